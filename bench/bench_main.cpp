@@ -1,0 +1,3 @@
+// Placeholder so the bench target exists until benchmarks land.
+#include <benchmark/benchmark.h>
+BENCHMARK_MAIN();

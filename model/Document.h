@@ -1,0 +1,159 @@
+// The tournament document: one state object holding every record list, the
+// counts block, the style pools, the derived tables and the document scalars.
+// Lists are std::vector with element 0 present and unused (FontTable uses it);
+// list k has elements 0..count where count lives in Counts.
+#pragma once
+
+#include "model/Records.h"
+#include "model/Hooks.h"
+#include "model/Settings.h"
+#include "model/Table.h"
+#include "model/ViewState.h"
+#include "platform/Measure.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// Per-frame name-area metrics (columns k = 1 NI, 2 NN, 3 NS, 4 NO).
+struct WakuMetrics {
+    std::array<Single, 5> ColWidth{};
+    std::array<Single, 5> ColHeight{};
+    Single NameWidth = 0;
+    Single NameHeight = 0;
+    Single CharHeight = 0;
+    Single CharWidth = 0;
+    Single PitchX = 0;
+    Single PitchY = 0;
+    Single WinnerWidth = 0;
+    Single WinnerHeight = 0;
+    Integer PitchFixed = 0;
+};
+
+// Per-frame widths of the separator-cut parts of each name column.
+struct WakuColumns {
+    std::array<Single, 3> NiParts{};
+    std::array<Single, 3> NnParts{};
+    std::array<Single, 3> NsParts{};
+    std::array<Single, 3> NoParts{};
+};
+
+// One time/place slot of the schedule texts.
+struct ScheduleSlot {
+    QString Time;
+    QString Place;
+    Integer Waku = 0;
+    Integer Round = 0;
+    Integer PairNo = 0;
+    QString State = "0";
+};
+
+struct Document {
+    // ---- stored ----
+    PageSetupRec PageSetup;
+    DocCountsRec Counts;
+    std::vector<WakuRec> Waku{1};
+    std::vector<ScheduleRec> WakuSchedule{1};
+
+    // text lists 1..10
+    std::vector<TextItem> NameItem{1}, TvItem{1}, ToItem{1}, TkItem{1}, TpItem{1},
+        CtItem{1}, CwItem{1}, TgItem{1}, TdItem{1}, TmItem{1};
+    // line lists 1..5
+    std::vector<LineItem> LnItem{1}, BvItem{1}, OnItem{1}, LjItem{1}, L5Item{1};
+    std::vector<PictureItem> PicItem{1};
+
+    std::vector<FontRec> FontTable{1};
+    std::vector<LineStyle> LineStyles{1};
+    std::vector<BoxStyle> BoxStyles{1};
+
+    std::vector<EntryRec> EntryList{1};
+    std::vector<KekkaRec> KekkaList{1};
+    std::vector<QString> MemberList{1};
+
+    Rec58Rec Rec58;
+    ShareSettingsRec ShareSettings;
+
+    // ---- derived (never stored) ----
+    std::vector<ScheduleSlot> ScheduleTable{1};
+    std::vector<WakuMetrics> WakuMetricsList{1};
+    std::vector<WakuColumns> WakuColumnsList{1};
+    std::vector<Integer> BlockRows{0};
+    Table<Integer, 3> BlockTable;        // (frame, pair 0..8, side 0..2)
+    Table<Single, 4> BracketCoords;      // (pair, level, side, frame)
+    Table<Integer, 3> NameIndex;         // (frame, row, column 0..5)
+    Table<Long, 4> LineIndex;            // (frame, kind 0..3, round, row)
+    Table<Long, 3> LineIndexWaku;        // (kind 0..3, round, row)
+    std::vector<EntryRec> WakuEntryList; // entries of one frame
+
+    // ---- read only while loading old files ----
+    std::vector<LegacyEntryRec> LegacyEntry{1};
+    std::vector<LegacyRec28> LegacyRec28List{1};
+
+    // ---- scratch frames used by other subsystems ----
+    WakuRec WakuBackup, WorkWaku, WorkWakuBackup;
+    WakuMetrics MetricsBackup;
+
+    // ---- default style records (not stored; indexes interned at start-up) ----
+    LineStyle NormalLine, VicterLine, StrikeLineStyle, L5LineStyle;
+    BoxStyle NameBoxStyle, VicterBoxStyle, BestBoxStyle;
+
+    // ---- scalars ----
+    Integer CurPage = 1;
+    Integer CurWaku = 0;
+    Integer PrevPage = 0;
+    Integer PrevWaku = 0;
+    Integer Modified = 0;
+
+    // ---- program settings the document logic reads ----
+    SvSettings Sv;
+
+    // ---- the main window's shapes over the page, and its call-backs ----
+    ViewState View;
+    ShellHooks Hooks;
+
+    // ---- the measuring surface (set by the program or a test; may be null) ----
+    MeasureSurface* MeasurePic = nullptr;
+
+    // ---- list access by number ----
+    std::vector<TextItem>* TextList(int k);   // 1..10, nullptr otherwise
+    std::vector<LineItem>* LineList(int k);   // 1..5, nullptr otherwise
+    Integer* TextCountRef(int k) { return (k >= 1 && k <= 10) ? &Counts.KindCounts[k] : nullptr; }
+    Integer* LineCountRef(int k) { return (k >= 1 && k <= 5) ? &Counts.LineCounts[k] : nullptr; }
+};
+
+// Length constants (twips), fixed for the life of the program.
+constexpr Single BoxInset = 28.35f;
+constexpr Single Twip1mm = 56.7f;
+constexpr Single TextGap = 28.35f;
+constexpr Single ListYOffset = 113.4f;
+constexpr Single TextLineHeight = 17.01f;
+
+// The largest count a list may hold (counts are 16-bit).
+constexpr int MaxListCount = 32767;
+
+// Appends one zero-filled record to a list whose count is `count`: raises the
+// count by one and resizes the list to 0..count. Returns the new record, or
+// nullptr (nothing changed) when the count would pass the 16-bit limit.
+template <class T>
+T* List_Append(std::vector<T>& list, Integer& count)
+{
+    if (count < 0 || count >= MaxListCount) return nullptr;
+    ++count;
+    list.resize(size_t(count) + 1);
+    list[size_t(count)] = T{};
+    return &list[size_t(count)];
+}
+
+// Sets a list to exactly 0..count elements.
+template <class T>
+void List_Resize(std::vector<T>& list, Integer count)
+{
+    list.resize(size_t(count < 0 ? 0 : count) + 1);
+}
+
+// True when i names a record 1..count of a list that really holds it.
+template <class T>
+bool List_Has(const std::vector<T>& list, int count, int i)
+{
+    return i >= 1 && i <= count && size_t(i) < list.size();
+}

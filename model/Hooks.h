@@ -1,0 +1,18 @@
+// Call-backs from the document logic into the main window (menu checks,
+// status bar, redraw, tool windows). Each is empty until the main window
+// installs it, so the logic runs the same with or without a window.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+struct ShellHooks {
+    std::function<void()> Form_Change_by_Waku;          // menu checks for the current frame
+    std::function<void(const QString&)> StatusBar_Set;  // status bar text
+    std::function<void()> Page_Redraw;                  // redraw the current page
+    std::function<void(const QString&)> ToolWins_Refresh;
+    std::function<void()> UndoButtons_Changed;          // undo/redo button state changed
+
+    template <class F, class... A>
+    static void Call(const F& f, A&&... a) { if (f) f(std::forward<A>(a)...); }
+};

@@ -1,0 +1,22 @@
+// Shapes the main window shows over the page picture, held as plain data in
+// page twips: the printable-area outline, the current-frame marker, the group
+// outline and the selection markers. The renderer draws them; the logic
+// reads and moves them.
+#pragma once
+
+#include "model/Records.h"
+#include <vector>
+
+struct ShapeRect {
+    Single Left = 0, Top = 0, Width = 0, Height = 0;
+    bool Visible = false;
+    Long BorderColor = 0;
+};
+
+struct ViewState {
+    ShapeRect Shape1;                 // printable area inside the margins
+    ShapeRect WakuMarker;             // 表示枠: outline of the current frame
+    ShapeRect Grp;                    // group outline
+    std::vector<ShapeRect> Unt{1};    // selection markers, element 0 first
+    double Scale = 1.0;               // page picture scale (zoom / 100)
+};

@@ -1,0 +1,41 @@
+// Message boxes, input boxes and the open, save, font and colour dialogs.
+// Everything that asks the user goes through the current Prompts object:
+// the Qt implementation in the program, a scripted stand-in in tests.
+#pragma once
+
+#include "platform/Measure.h"
+#include <QString>
+#include <optional>
+
+enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
+enum class MsgResult { OK, Cancel, Yes, No };
+
+struct FileDialogRequest {
+    QString Title;
+    QString Filter;        // "tmt|*.tmt" style or a Qt filter
+    QString InitialPath;   // folder or file
+};
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+    // Caption "" means the application title.
+    virtual MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::OK,
+                             const QString& caption = QString()) = 0;
+    // nullopt when cancelled.
+    virtual std::optional<QString> InputBox(const QString& prompt, const QString& caption = QString(),
+                                            const QString& defaultText = QString()) = 0;
+    virtual std::optional<QString> OpenFile(const FileDialogRequest& req) = 0;
+    virtual std::optional<QString> SaveFile(const FileDialogRequest& req) = 0;
+    // true and f updated when confirmed; false and f unchanged when cancelled.
+    virtual bool FontDialog(FontSpec& f) = 0;
+    // The chosen colour (0x00BBGGRR), nullopt when cancelled.
+    virtual std::optional<int32_t> ColorDialog(int32_t initial) = 0;
+};
+
+// The current prompts object (never null once the program or a test set one).
+Prompts& UI();
+void SetPrompts(Prompts* p);
+
+// The application title used as the default caption.
+extern const QString AppTitle;   // "クイロクス"
