@@ -1,0 +1,136 @@
+#include "model/Indexes.h"
+
+#include <algorithm>
+
+namespace {
+int wakuCount(const Document& d)
+{
+    return std::max<int>(0, d.Counts.WakuCount);
+}
+
+// Calls fn(row) for every piece of a comma row list that is a whole number;
+// empty pieces (the one after the trailing comma) are skipped.
+template <class F>
+void forEachRow(const QString& rowList, F fn)
+{
+    qsizetype start = 0;
+    const qsizetype len = rowList.size();
+    while (start <= len) {
+        qsizetype end = rowList.indexOf(u',', start);
+        if (end < 0) end = len;
+        if (end > start) {
+            bool ok = false;
+            const int s = QStringView(rowList).mid(start, end - start).trimmed().toInt(&ok);
+            if (ok) fn(s);
+        }
+        start = end + 1;
+    }
+}
+
+int nameColumn(const QString& kind)
+{
+    if (kind == u"NI") return ColNI;
+    if (kind == u"NN") return ColNN;
+    if (kind == u"NS") return ColNS;
+    if (kind == u"NO") return ColNO;
+    return 0;
+}
+}
+
+int Index_MaxEntries(const Document& d)
+{
+    int r = 0;
+    for (int f = 1; List_Has(d.Waku, d.Counts.WakuCount, f); ++f)
+        r = std::max<int>(r, d.Waku[size_t(f)].EntryCount);
+    return r;
+}
+
+int Index_MaxRoundsL(const Document& d)
+{
+    int m = 0;
+    for (int f = 1; List_Has(d.Waku, d.Counts.WakuCount, f); ++f)
+        m = std::max<int>(m, d.Waku[size_t(f)].RoundsL);
+    return m;
+}
+
+void Index_NameItems(Document& d)
+{
+    const int R = Index_MaxEntries(d);
+    d.NameIndex.Redim({wakuCount(d), R, 5});
+    for (int i = 1; List_Has(d.NameItem, d.Counts.KindCounts[1], i); ++i) {
+        const TextItem& t = d.NameItem[size_t(i)];
+        if (t.State == u"2") continue;
+        const int col = nameColumn(t.Kind);
+        if (col) d.NameIndex.Set(Integer(i), t.Waku, t.Row, col);
+    }
+    for (int i = 1; List_Has(d.OnItem, d.Counts.LineCounts[3], i); ++i) {
+        const LineItem& b = d.OnItem[size_t(i)];
+        if (b.State == u"2") continue;
+        d.NameIndex.Set(Integer(i), b.Waku, b.Row, int(ColON));
+    }
+}
+
+void Index_Lines(Document& d)
+{
+    const int R = Index_MaxEntries(d);
+    const int M = Index_MaxRoundsL(d);
+    d.LineIndex.Redim({wakuCount(d), 3, M + 2, R});
+    for (int i = 1; List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i) {
+        const LineItem& l = d.LnItem[size_t(i)];
+        if (l.State != u"0") continue;
+        if (l.StepCount > M + 1) continue;   // beyond the table: the line is not indexed
+        const bool joined = l.Kind == u"L2";
+        forEachRow(l.RowList, [&](int s) {
+            d.LineIndex.Set(l.No, l.Waku, joined ? int(LkJoinedStep) : int(LkStep), l.StepCount, s);
+            if (!joined) d.LineIndex.Set(l.No, l.Waku, int(LkRound), l.Round, s);
+        });
+    }
+}
+
+void Index_LinesWaku(Document& d, int w)
+{
+    int T = 1, E = 0;
+    if (List_Has(d.Waku, d.Counts.WakuCount, w)) {
+        const WakuRec& f = d.Waku[size_t(w)];
+        T = 1 + std::max<int>(f.RoundsL, f.RoundsR);
+        E = f.EntryCount;
+    }
+    d.LineIndexWaku.Redim({3, T, E});
+    for (int i = 1; List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i) {
+        const LineItem& l = d.LnItem[size_t(i)];
+        if (l.State != u"0" || l.Waku != w) continue;
+        if (l.Kind == u"L1" || l.Kind == u"L3") {
+            forEachRow(l.RowList, [&](int s) {
+                d.LineIndexWaku.Set(Long(i), int(LkStep), l.StepCount, s);
+                d.LineIndexWaku.Set(Long(i), int(LkRound), l.Round, s);
+            });
+        } else if (l.Kind == u"L2") {
+            forEachRow(l.RowList,
+                       [&](int s) { d.LineIndexWaku.Set(Long(i), int(LkJoinedStep), l.StepCount, s); });
+        }
+    }
+}
+
+void Index_Texts(Document& d, int count, const std::vector<TextItem>& list,
+                 Table<Integer, 3>& table, const QString& kind)
+{
+    const int R = Index_MaxEntries(d);
+    const int M = Index_MaxRoundsL(d);
+    table.Redim({wakuCount(d), R, M + 2});
+    for (int j = 1; List_Has(list, count, j); ++j) {
+        const TextItem& t = list[size_t(j)];
+        if (kind.isEmpty() || t.Kind == kind) table.Set(Integer(j), t.Waku, t.Row, t.Round);
+    }
+}
+
+void Entries_SelectWaku(Document& d, int w, Integer& n)
+{
+    n = 0;
+    d.WakuEntryList.clear();
+    for (int i = 1; List_Has(d.EntryList, d.Counts.EntryCount, i); ++i) {
+        if (d.EntryList[size_t(i)].Waku != w) continue;
+        ++n;
+        d.WakuEntryList.resize(size_t(n) + 1);
+        d.WakuEntryList[size_t(n)] = d.EntryList[size_t(i)];
+    }
+}
