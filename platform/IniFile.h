@@ -1,0 +1,55 @@
+// The settings file engine: a profile file ("[section]" lines followed by
+// "key=value" lines) in code page 932, with case-blind section and key names,
+// values replaced in place and new keys appended to their section.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class IniFile {
+public:
+    // Reads the file at path; a missing or unreadable file reads as empty.
+    explicit IniFile(const QString& path);
+
+    const QString& Path() const { return path_; }
+
+    // The integer of a key: the default when the key is absent or its value
+    // empty; otherwise an optional minus sign and the leading decimal digits
+    // (a value without leading digits gives 0).
+    long long GetInt(const QString& section, const QString& key, long long def) const;
+
+    // A number: like GetInt, but a fraction after a full stop is kept.
+    double GetNumber(const QString& section, const QString& key, double def) const;
+
+    // The text of a key with surrounding blanks and one pair of enclosing
+    // quotation marks dropped, or the default when the key is absent; cut to
+    // at most bufBytes - 1 bytes of code page 932 (never inside a character).
+    QString GetString(const QString& section, const QString& key, const QString& def,
+                      int bufBytes = 256) const;
+
+    bool HasKey(const QString& section, const QString& key) const;
+
+    // Replaces the key's value in place, or appends the key at the end of its
+    // section, or appends the section at the end of the file. Nothing is
+    // written to disk until Save.
+    void WriteString(const QString& section, const QString& key, const QString& value);
+
+    // Writes the whole file through a temporary file in the same folder; on
+    // failure the file on disk keeps what it had and false is returned.
+    bool Save() const;
+
+    // The lines as they stand (for tests and diagnostics).
+    const QStringList& Lines() const { return lines_; }
+
+private:
+    int findSection(const QString& section) const;                 // line index or -1
+    int findKey(int sectionLine, const QString& key) const;        // line index or -1
+    bool rawValue(const QString& section, const QString& key, QString& out) const;
+
+    QString path_;
+    QStringList lines_;
+};
+
+// Where Init.ini lives: the program's folder when it is writable, otherwise
+// the user's configuration folder (created when missing).
+QString Ini_DefaultPath();
