@@ -1,3 +1,3 @@
-// Placeholder so the bench target exists until benchmarks land.
+// Entry point of the benchmark program; the benchmarks live in the other files here.
 #include <benchmark/benchmark.h>
 BENCHMARK_MAIN();

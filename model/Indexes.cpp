@@ -1,5 +1,7 @@
 #include "model/Indexes.h"
 
+#include "model/Kinds.h"
+
 #include <algorithm>
 
 namespace {
@@ -10,30 +12,53 @@ int wakuCount(const Document& d)
 
 // Calls fn(row) for every piece of a comma row list that is a whole number;
 // empty pieces (the one after the trailing comma) are skipped.
+// The value of a row piece: plain digits are read directly; anything else goes
+// through the general conversion (surrounding blanks, a sign). False when the
+// piece is not a whole number.
+bool rowValue(QStringView piece, int& value)
+{
+    if (piece.size() > 0 && piece.size() <= 9) {
+        int v = 0;
+        bool digits = true;
+        for (QChar ch : piece) {
+            const char16_t c = ch.unicode();
+            if (c < u'0' || c > u'9') { digits = false; break; }
+            v = v * 10 + int(c - u'0');
+        }
+        if (digits) { value = v; return true; }
+    }
+    bool ok = false;
+    value = piece.trimmed().toInt(&ok);
+    return ok;
+}
+
+// Calls fn(row) for every piece of a comma row list that is a whole number;
+// empty pieces (the one after the trailing comma) are skipped.
 template <class F>
 void forEachRow(const QString& rowList, F fn)
 {
+    const QStringView all(rowList);
     qsizetype start = 0;
-    const qsizetype len = rowList.size();
-    while (start <= len) {
-        qsizetype end = rowList.indexOf(u',', start);
+    const qsizetype len = all.size();
+    while (start < len) {
+        qsizetype end = all.indexOf(u',', start);
         if (end < 0) end = len;
-        if (end > start) {
-            bool ok = false;
-            const int s = QStringView(rowList).mid(start, end - start).trimmed().toInt(&ok);
-            if (ok) fn(s);
-        }
+        int s = 0;
+        if (end > start && rowValue(all.mid(start, end - start), s)) fn(s);
         start = end + 1;
     }
 }
 
 int nameColumn(const QString& kind)
 {
-    if (kind == u"NI") return ColNI;
-    if (kind == u"NN") return ColNN;
-    if (kind == u"NS") return ColNS;
-    if (kind == u"NO") return ColNO;
-    return 0;
+    if (kind.size() != 2 || kind[0] != u'N') return 0;
+    switch (kind[1].unicode()) {
+    case u'I': return ColNI;
+    case u'N': return ColNN;
+    case u'S': return ColNS;
+    case u'O': return ColNO;
+    default: return 0;
+    }
 }
 }
 
@@ -59,13 +84,13 @@ void Index_NameItems(Document& d)
     d.NameIndex.Redim({wakuCount(d), R, 5});
     for (int i = 1; List_Has(d.NameItem, d.Counts.KindCounts[1], i); ++i) {
         const TextItem& t = d.NameItem[size_t(i)];
-        if (t.State == u"2") continue;
+        if (CharIs(t.State, '2')) continue;
         const int col = nameColumn(t.Kind);
         if (col) d.NameIndex.Set(Integer(i), t.Waku, t.Row, col);
     }
     for (int i = 1; List_Has(d.OnItem, d.Counts.LineCounts[3], i); ++i) {
         const LineItem& b = d.OnItem[size_t(i)];
-        if (b.State == u"2") continue;
+        if (CharIs(b.State, '2')) continue;
         d.NameIndex.Set(Integer(i), b.Waku, b.Row, int(ColON));
     }
 }
@@ -77,9 +102,9 @@ void Index_Lines(Document& d)
     d.LineIndex.Redim({wakuCount(d), 3, M + 2, R});
     for (int i = 1; List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i) {
         const LineItem& l = d.LnItem[size_t(i)];
-        if (l.State != u"0") continue;
+        if (!CharIs(l.State, '0')) continue;
         if (l.StepCount > M + 1) continue;   // beyond the table: the line is not indexed
-        const bool joined = l.Kind == u"L2";
+        const bool joined = KindIs(l.Kind, "L2");
         forEachRow(l.RowList, [&](int s) {
             d.LineIndex.Set(l.No, l.Waku, joined ? int(LkJoinedStep) : int(LkStep), l.StepCount, s);
             if (!joined) d.LineIndex.Set(l.No, l.Waku, int(LkRound), l.Round, s);
@@ -98,13 +123,13 @@ void Index_LinesWaku(Document& d, int w)
     d.LineIndexWaku.Redim({3, T, E});
     for (int i = 1; List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i) {
         const LineItem& l = d.LnItem[size_t(i)];
-        if (l.State != u"0" || l.Waku != w) continue;
-        if (l.Kind == u"L1" || l.Kind == u"L3") {
+        if (!CharIs(l.State, '0') || l.Waku != w) continue;
+        if (KindIs(l.Kind, "L1") || KindIs(l.Kind, "L3")) {
             forEachRow(l.RowList, [&](int s) {
                 d.LineIndexWaku.Set(Long(i), int(LkStep), l.StepCount, s);
                 d.LineIndexWaku.Set(Long(i), int(LkRound), l.Round, s);
             });
-        } else if (l.Kind == u"L2") {
+        } else if (KindIs(l.Kind, "L2")) {
             forEachRow(l.RowList,
                        [&](int s) { d.LineIndexWaku.Set(Long(i), int(LkJoinedStep), l.StepCount, s); });
         }

@@ -16,3 +16,16 @@ int TextListOfKind(const QString& k);
 
 // Line list number (1..5) that holds kind code k, or 0.
 int LineListOfKind(const QString& k);
+
+// True when kind code k is exactly the two-character code (a cheap comparison
+// for the tight loops over element lists).
+inline bool KindIs(const QString& k, const char (&code)[3])
+{
+    return k.size() == 2 && k[0] == QLatin1Char(code[0]) && k[1] == QLatin1Char(code[1]);
+}
+
+// True when a one-character state or flag field holds c.
+inline bool CharIs(const QString& field, char c)
+{
+    return field.size() == 1 && field[0] == QLatin1Char(c);
+}
