@@ -1,5 +1,7 @@
 #include "model/BlockTable.h"
 
+#include "model/TableLimits.h"
+
 #include <QStringList>
 #include <algorithm>
 
@@ -144,7 +146,7 @@ void Coords_Resize(Document& d, int n)
         P = std::max<int>(P, d.Waku[size_t(f)].BlocksAcross);
         L = std::max<int>(L, d.Waku[size_t(f)].RoundsL);
     }
-    d.BracketCoords.RedimPreserve({P, L + 4, 2, n});
+    Table_RedimChecked(d.BracketCoords, {P, L + 4, 2, n}, true);
 }
 
 void Coords_Copy(Document& d, int dest, int src)
@@ -174,7 +176,7 @@ void Coords_DeleteWakus(Document& d, const QString& list)
     int k = 0;
     for (int f = 1; f <= n; ++f)
         if (!listed(drop, f)) ++k;
-    t.Redim({old.UBound(0), old.UBound(1), old.UBound(2), k});
+    if (!Table_RedimChecked(t, {old.UBound(0), old.UBound(1), old.UBound(2), k})) return;
     int i = 0;
     for (int f = 1; f <= n; ++f) {
         if (listed(drop, f)) continue;

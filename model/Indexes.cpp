@@ -1,6 +1,7 @@
 #include "model/Indexes.h"
 
 #include "model/Kinds.h"
+#include "model/TableLimits.h"
 
 #include <algorithm>
 
@@ -81,7 +82,7 @@ int Index_MaxRoundsL(const Document& d)
 void Index_NameItems(Document& d)
 {
     const int R = Index_MaxEntries(d);
-    d.NameIndex.Redim({wakuCount(d), R, 5});
+    if (!Table_RedimChecked(d.NameIndex, {wakuCount(d), R, 5})) return;
     for (int i = 1; List_Has(d.NameItem, d.Counts.KindCounts[1], i); ++i) {
         const TextItem& t = d.NameItem[size_t(i)];
         if (CharIs(t.State, '2')) continue;
@@ -99,7 +100,7 @@ void Index_Lines(Document& d)
 {
     const int R = Index_MaxEntries(d);
     const int M = Index_MaxRoundsL(d);
-    d.LineIndex.Redim({wakuCount(d), 3, M + 2, R});
+    if (!Table_RedimChecked(d.LineIndex, {wakuCount(d), 3, M + 2, R})) return;
     for (int i = 1; List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i) {
         const LineItem& l = d.LnItem[size_t(i)];
         if (!CharIs(l.State, '0')) continue;
@@ -120,7 +121,7 @@ void Index_LinesWaku(Document& d, int w)
         T = 1 + std::max<int>(f.RoundsL, f.RoundsR);
         E = f.EntryCount;
     }
-    d.LineIndexWaku.Redim({3, T, E});
+    if (!Table_RedimChecked(d.LineIndexWaku, {3, T, E})) return;
     for (int i = 1; List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i) {
         const LineItem& l = d.LnItem[size_t(i)];
         if (!CharIs(l.State, '0') || l.Waku != w) continue;
@@ -141,7 +142,7 @@ void Index_Texts(Document& d, int count, const std::vector<TextItem>& list,
 {
     const int R = Index_MaxEntries(d);
     const int M = Index_MaxRoundsL(d);
-    table.Redim({wakuCount(d), R, M + 2});
+    if (!Table_RedimChecked(table, {wakuCount(d), R, M + 2})) return;
     for (int j = 1; List_Has(list, count, j); ++j) {
         const TextItem& t = list[size_t(j)];
         if (kind.isEmpty() || t.Kind == kind) table.Set(Integer(j), t.Waku, t.Row, t.Round);

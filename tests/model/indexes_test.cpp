@@ -1,4 +1,5 @@
 #include "model/Indexes.h"
+#include "model/BlockTable.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -201,4 +202,21 @@ TEST(Indexes, EntriesOfOneFrame)
     Entries_SelectWaku(d, 3, n);
     EXPECT_EQ(n, 0);
     EXPECT_TRUE(d.WakuEntryList.empty());
+}
+
+TEST(Indexes, AbsurdBoundsFromADamagedDocumentLeaveTablesEmpty)
+{
+    Fixture f;
+    f.line("L1", 1, 1, 1, "1,");
+    f.d.Waku[1].EntryCount = 32767;
+    f.d.Waku[1].RoundsL = 32767;      // the line index would need many gigabytes
+    Index_Lines(f.d);
+    EXPECT_TRUE(f.d.LineIndex.Empty());
+    EXPECT_EQ(f.d.LineIndex.Get(1, 1, 1, 1), 0);
+    Index_NameItems(f.d);             // small enough: built as usual
+    EXPECT_EQ(f.d.NameIndex.UBound(1), 32767);
+
+    f.d.Waku[1].BlocksAcross = 32767;
+    Coords_Resize(f.d, 2);
+    EXPECT_TRUE(f.d.BracketCoords.Empty());
 }
