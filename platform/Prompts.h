@@ -33,9 +33,13 @@ public:
     virtual std::optional<int32_t> ColorDialog(int32_t initial) = 0;
 };
 
-// The current prompts object (never null once the program or a test set one).
+// The current prompts object. Until one is set (or after SetPrompts(nullptr))
+// a silent stand-in answers: OK for an OK-only box, otherwise Cancel / No,
+// and nullopt / false for the dialogs.
 Prompts& UI();
 void SetPrompts(Prompts* p);
+// The object set with SetPrompts, or nullptr (so it can be put back later).
+Prompts* CurrentPrompts();
 
 // The application title used as the default caption.
 extern const QString AppTitle;   // "クイロクス"
