@@ -9,6 +9,8 @@
 #include "model/Settings.h"
 #include "model/Table.h"
 #include "model/ViewState.h"
+#include "model/Selection.h"
+#include "canvas/CanvasState.h"
 #include "platform/Measure.h"
 
 #include <QString>
@@ -103,6 +105,16 @@ struct Document {
     Integer PrevPage = 0;
     Integer PrevWaku = 0;
     Integer Modified = 0;
+    Integer CurMaxRound = 0;     // larger round count of the current frame
+
+    // ---- the group selection and the elements under edit ----
+    std::vector<SelEntry> SelList{1};
+    Integer SelCount = 0;
+    SelEntry CurElem;            // element under the mouse at a mouse-down
+    SelEntry EditTarget;         // element handed to an editor dialog
+
+    // ---- the canvas's mouse state ----
+    CanvasState Canvas;
 
     // ---- program settings the document logic reads ----
     SvSettings Sv;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/Records.h"
+#include <array>
 #include <vector>
 
 struct ShapeRect {
@@ -18,5 +19,6 @@ struct ViewState {
     ShapeRect WakuMarker;             // 表示枠: outline of the current frame
     ShapeRect Grp;                    // group outline
     std::vector<ShapeRect> Unt{1};    // selection markers, element 0 first
+    std::array<ShapeRect, 9> Handles{}; // 四角: frame sizing handles 1..8 (0 the template)
     double Scale = 1.0;               // page picture scale (zoom / 100)
 };
