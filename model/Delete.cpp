@@ -1,6 +1,6 @@
 #include "model/Delete.h"
 #include "model/BlockTable.h"
-#include <cmath>
+#include "platform/Runtime.h"
 
 #include <QStringList>
 
@@ -14,13 +14,8 @@ std::vector<double> WakuList_Numbers(const QString& frames)
 {
     std::vector<double> out;
     const QStringList pieces = frames.split(QLatin1Char(','));
-    for (const QString& p : pieces) {
-        // The same reading as CsvList_Contains: a piece counts when it is a number.
-        const QString t = p.trimmed();
-        bool ok = false;
-        const double v = t.toDouble(&ok);
-        if (ok && std::isfinite(v)) out.push_back(v);
-    }
+    for (const QString& p : pieces)
+        if (const auto v = rt::TryCDbl(p)) out.push_back(*v);
     return out;
 }
 
