@@ -1,5 +1,6 @@
 #include "app/IniSettings.h"
 
+#include "model/DocDefaults.h"
 #include "model/Document.h"
 #include "platform/IniFile.h"
 
@@ -75,7 +76,7 @@ const QString DefaultLabels[11] = {"", "D2", "D1", "S3", "S2", "S1", "", "", "",
 
 void readLine(const IniFile& f, const QString& sec, const QString& stem, int widthDef, LineStyle& l)
 {
-    readI32(f, sec, stem + "LineColor", Line1BorderColor, l.Color);
+    readI32(f, sec, stem + "LineColor", TemplateLineColor, l.Color);
     readI16(f, sec, stem + "LineWidth", widthDef, l.Width);
     readI16(f, sec, stem + "LineKind", 0, l.Kind);
 }
@@ -146,8 +147,8 @@ void Ini_Load(Document& d, const IniFile& f, const QString& programFolder)
     }
 
     // default styles
-    readLine(f, "Normal", "Normal", Line1BorderWidth, d.NormalLine);
-    readLine(f, "Victer", "Victer", Line1BorderWidth + 1, d.VicterLine);
+    readLine(f, "Normal", "Normal", TemplateLineWidth, d.NormalLine);
+    readLine(f, "Victer", "Victer", TemplateLineWidth + 1, d.VicterLine);
     readBox(f, "NameBox", d.NameBoxStyle);
     readBox(f, "VicterBox", d.VicterBoxStyle);
     readBox(f, "BestBox", d.BestBoxStyle);

@@ -7,11 +7,6 @@
 struct Document;
 class IniFile;
 
-// The border colour and width of the template line control: the system
-// window-text colour reference and 1 pixel.
-constexpr int Line1BorderColor = int(0x80000008u);
-constexpr int Line1BorderWidth = 1;
-
 // Reads every key into the document's settings globals. programFolder is the
 // default folder of the Excel templates.
 void Ini_Load(Document& d, const IniFile& f, const QString& programFolder);

@@ -1,6 +1,7 @@
 // Reading and writing the settings file: defaults without a file, the
 // sections and keys the writer produces, round trips and the frame-1 rule.
 #include "app/IniSettings.h"
+#include "model/DocDefaults.h"
 #include "model/Document.h"
 #include "platform/IniFile.h"
 
@@ -76,7 +77,7 @@ TEST(IniSettings, WithoutAFileTheDefaultsHold)
     EXPECT_EQ(d.PageSetup.PaperCode, 0);
     EXPECT_EQ(d.PageSetup.Orientation, 0);
     for (Single m : d.PageSetup.Margins) EXPECT_EQ(m, 15);
-    EXPECT_EQ(d.NormalLine.Color, Line1BorderColor);
+    EXPECT_EQ(d.NormalLine.Color, TemplateLineColor);
     EXPECT_EQ(d.NormalLine.Width, 1);
     EXPECT_EQ(d.VicterLine.Width, 2);
     EXPECT_EQ(d.NameBoxStyle.BorderColor, 14737632);
