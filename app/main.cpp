@@ -1,9 +1,37 @@
 // Program entry point: starts the main window, optionally opening the
 // tournament file named on the command line.
+#include "app/Form1.h"
+#include "platform/IniFile.h"
+
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    app.setApplicationName(QStringLiteral("Quillox"));
+    app.setOrganizationName(QStringLiteral("Quillox"));
+
+    // The whole command line is one path; "--quit-after-start" (or the
+    // environment variable QX_QUIT_AFTER_START=1) closes the window as soon as
+    // start-up has finished, which the start-up test uses.
+    bool quitAfterStart = qEnvironmentVariable("QX_QUIT_AFTER_START") == QLatin1String("1");
+    QStringList words;
+    for (int i = 1; i < argc; ++i) {
+        QString a = QString::fromLocal8Bit(argv[i]);
+        if (a == QLatin1String("--quit-after-start")) quitAfterStart = true;
+        else words << a;
+    }
+
+    StartUpEnv env;
+    env.IniPath = qEnvironmentVariableIsSet("QX_INI_PATH") ? qEnvironmentVariable("QX_INI_PATH")
+                                                          : Ini_DefaultPath();
+    env.ProgramFolder = QCoreApplication::applicationDirPath();
+    env.CommandLine = words.join(u' ');
+
+    Form1 w(env);
+    w.Form_Load();
+    w.show();
+    if (quitAfterStart) QTimer::singleShot(0, &w, [&w] { w.close(); });
+    return app.exec();
 }

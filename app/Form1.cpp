@@ -1,0 +1,375 @@
+#include "app/Form1.h"
+
+#include "app/MenuState.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWheelEvent>
+
+namespace {
+
+// The page picture: paints the current page at the paper size and zoom.
+class PagePicture : public QWidget {
+public:
+    PagePicture(Document& d, QWidget* parent) : QWidget(parent), d_(d) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        const double pw = d_.PageSetup.PaperWidth, ph = d_.PageSetup.PaperHeight;
+        if (pw <= 0 || ph <= 0) return;
+        // Paper twips onto the widget.
+        p.scale(width() / pw, height() / ph);
+        if (d_.View.Shape1.Visible) {
+            QPen pen(QColor(192, 192, 192));
+            pen.setCosmetic(true);
+            p.setPen(pen);
+            const ShapeRect& r = d_.View.Shape1;
+            p.drawRect(QRectF(r.Left, r.Top, r.Width, r.Height));
+        }
+    }
+
+private:
+    Document& d_;
+};
+
+QToolButton* toolButton(QToolBar* bar, const QString& objectName, const QString& tip, const QIcon& icon,
+                        const QString& text = QString())
+{
+    auto* b = new QToolButton(bar);
+    b->setObjectName(objectName);
+    b->setToolTip(tip);
+    if (!icon.isNull()) b->setIcon(icon);
+    if (!text.isEmpty()) {
+        b->setText(text);
+        b->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
+    }
+    bar->addWidget(b);
+    return b;
+}
+
+void apply(QToolButton* b, const ControlState& c)
+{
+    if (!b) return;
+    b->setEnabled(c.Enabled);
+    if (!c.Tip.isEmpty()) b->setToolTip(c.Tip);
+}
+
+void apply(QAction* a, const ControlState& c)
+{
+    if (!a) return;
+    a->setEnabled(c.Enabled);
+    if (a->isCheckable()) a->setChecked(c.Checked);
+    if (!c.Caption.isEmpty()) a->setText(c.Caption);
+}
+
+} // namespace
+
+Form1::Form1(StartUpEnv env, QWidget* parent) : QMainWindow(parent), env_(std::move(env))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(Form1Title);
+    if (!env_.Registry) {
+        registry_ = std::make_unique<QSettings>(QStringLiteral("Quillox"), QStringLiteral("Rvalm"));
+        env_.Registry = registry_.get();
+    }
+    buildMenus();
+    buildToolbar();
+    buildPageArea();
+    StatusPanel1 = new QLabel(this);
+    StatusPanel1->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->addWidget(StatusPanel1, 1);
+    installHooks();
+}
+
+Form1::~Form1()
+{
+    if (wheelInstalled_) qApp->removeEventFilter(this);
+    d.Hooks = ShellHooks{};
+}
+
+void Form1::buildMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    開く = file->addAction(QStringLiteral("開く(&O)"), this, [this] { 開く_Click(); });
+    名前を付けて保存 = file->addAction(QStringLiteral("名前を付けて保存(&S)"), this, [this] { 名前を付けて保存_Click(); });
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+    編集 = edit->menuAction();
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
+    QMenu* rate = view->addMenu(QStringLiteral("倍　率"));
+    for (int v : RateList) {
+        QAction* a = rate->addAction(QStringLiteral("%1%").arg(v), this, [this, v] { Rate_Click(v); });
+        a->setCheckable(true);
+        Rate[size_t(v / 25)] = a;
+    }
+    ページ表示 = view->addAction(QStringLiteral("ﾍﾟｰｼﾞ数を表示"));
+    ページ表示->setCheckable(true);
+    余白枠を表示 = view->addAction(QStringLiteral("余白枠を表示"));
+    余白枠を表示->setCheckable(true);
+    ヘルプナビを表示 = view->addAction(QStringLiteral("ﾍﾙﾌﾟﾅﾋﾞを表示"), this, [this] {
+        s.ヘルプナビを表示.Checked = !s.ヘルプナビを表示.Checked;
+        d.Sv.Navi = s.ヘルプナビを表示.Checked ? 1 : 0;
+        s.座標Visible = s.ヘルプナビを表示.Checked;
+        SyncControls();
+    });
+    ヘルプナビを表示->setCheckable(true);
+
+    試合進行予定 = menuBar()->addMenu(QStringLiteral("試合進行予定(&T)"))->menuAction();
+    試合番号 = menuBar()->addMenu(QStringLiteral("試合番号(&O)"))->menuAction();
+    優勝者Box = menuBar()->addMenu(QStringLiteral("優勝者Boｘ(&V)"))->menuAction();
+}
+
+void Form1::buildToolbar()
+{
+    QToolBar* bar = addToolBar(QStringLiteral("ツール"));
+    bar->setMovable(false);
+    QStyle* st = style();
+    CmdOpn = toolButton(bar, "CmdOpn", QStringLiteral("ﾄｰﾅﾒﾝﾄを開く"), st->standardIcon(QStyle::SP_DialogOpenButton));
+    CmdSaveF = toolButton(bar, "CmdSaveF", QStringLiteral("保存"), st->standardIcon(QStyle::SP_DialogSaveButton));
+    CmdUndo = toolButton(bar, "CmdUndo", QString(), st->standardIcon(QStyle::SP_ArrowBack));
+    CmdRedo = toolButton(bar, "CmdRedo", QStringLiteral("やり直し"), st->standardIcon(QStyle::SP_ArrowForward));
+    bar->addSeparator();
+    CmdNewPage = toolButton(bar, "CmdNewPage", QStringLiteral("新しいﾍﾟｰｼﾞ追加"), st->standardIcon(QStyle::SP_FileIcon));
+    CmdPageDelete = toolButton(bar, "CmdPageDelete", QStringLiteral("ﾍﾟｰｼ削除"), st->standardIcon(QStyle::SP_TrashIcon));
+    CmdFirst = toolButton(bar, "CmdFirst", QStringLiteral("先頭ﾍﾟｰｼﾞ表示"), st->standardIcon(QStyle::SP_MediaSkipBackward));
+    CmdBack = toolButton(bar, "CmdBack", QStringLiteral("前ﾍﾟｰｼﾞ表示"), st->standardIcon(QStyle::SP_MediaSeekBackward));
+    CmbPage = new QComboBox(bar);
+    CmbPage->setObjectName(QStringLiteral("CmbPage"));
+    CmbPage->addItem(QStringLiteral("1/1"));
+    bar->addWidget(CmbPage);
+    CmdNext = toolButton(bar, "CmdNext", QStringLiteral("次ﾍﾟｰｼﾞ表示"), st->standardIcon(QStyle::SP_MediaSeekForward));
+    CmdLast = toolButton(bar, "CmdLast", QStringLiteral("最終ﾍﾟｰｼﾞ表示"), st->standardIcon(QStyle::SP_MediaSkipForward));
+    bar->addSeparator();
+    Cmd基本 = toolButton(bar, "Cmd基本", QString(), QIcon(), QStringLiteral("基本設定"));
+    Cmd選手 = toolButton(bar, "Cmd選手", QString(), QIcon(), QStringLiteral("選手入力"));
+    Cmd罫線 = toolButton(bar, "Cmd罫線", QString(), QIcon(), QStringLiteral("罫線自動"));
+    Cmd結果 = toolButton(bar, "Cmd結果", QString(), QIcon(), QStringLiteral("試合結果"));
+
+    connect(CmdOpn, &QToolButton::clicked, this, [this] { CmdOpn_Click(); });
+    connect(CmdSaveF, &QToolButton::clicked, this, [this] { CmdSaveF_Click(); });
+    connect(CmdUndo, &QToolButton::clicked, this, [this] { CmdUndo_Click(); });
+    connect(CmdRedo, &QToolButton::clicked, this, [this] { CmdRedo_Click(); });
+    connect(CmdNewPage, &QToolButton::clicked, this, [this] { CmdNewPage_Click(); });
+    connect(CmdPageDelete, &QToolButton::clicked, this, [this] { CmdPageDelete_Click(); });
+    connect(CmdFirst, &QToolButton::clicked, this, [this] { CmdFirst_Click(); });
+    connect(CmdBack, &QToolButton::clicked, this, [this] { CmdBack_Click(); });
+    connect(CmdNext, &QToolButton::clicked, this, [this] { CmdNext_Click(); });
+    connect(CmdLast, &QToolButton::clicked, this, [this] { CmdLast_Click(); });
+    connect(CmbPage, &QComboBox::activated, this, [this](int) { CmbPage_Click(); });
+}
+
+void Form1::buildPageArea()
+{
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    座標 = new QLabel(central);
+    座標->setObjectName(QStringLiteral("座標"));
+    画面 = new QWidget(central);
+    画面->setObjectName(QStringLiteral("画面"));
+    画面->setAutoFillBackground(true);
+    QPalette pal = 画面->palette();
+    pal.setColor(QPalette::Window, QColor(128, 128, 128));
+    画面->setPalette(pal);
+    用紙 = new PagePicture(d, 画面);
+    用紙->setObjectName(QStringLiteral("用紙"));
+    VScroll1 = new QScrollBar(Qt::Vertical, 画面);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    HScroll1 = new QScrollBar(Qt::Horizontal, 画面);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int) { if (!syncing_) VScroll1_Change(); });
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this](int) { if (!syncing_) HScroll1_Change(); });
+}
+
+void Form1::installHooks()
+{
+    d.Hooks.Page_Redraw = [this] {
+        layoutPagePicture();
+        if (用紙) 用紙->update();
+        ++s.RepaintCount;
+    };
+    d.Hooks.StatusBar_Set = [this](const QString& kind) { StatusBar_Set(kind); };
+    // TODO(wire): d.Hooks.初期フォーム設定 once the hook exists.
+}
+
+double Form1::pxPerMm() const
+{
+    return logicalDpiX() / 25.4;
+}
+
+void Form1::Form_Load()
+{
+    if (loaded_) return;
+    loaded_ = true;
+    setEnabled(false);
+    ::Form_Load(d, s, env_);
+    // The wheel reaches the page through the window's event filter from now on.
+    qApp->installEventFilter(this);
+    wheelInstalled_ = true;
+    SyncControls();
+    setEnabled(true);
+}
+
+void Form1::SyncControls()
+{
+    syncing_ = true;
+    setWindowTitle(s.Caption);
+    setEnabled(s.Enabled);
+    apply(開く, s.開く);
+    apply(名前を付けて保存, s.名前を付けて保存);
+    apply(CmdOpn, s.CmdOpn);
+    apply(CmdSaveF, s.CmdSaveF);
+    apply(CmdUndo, s.CmdUndo);
+    apply(CmdRedo, s.CmdRedo);
+    apply(CmdNewPage, s.CmdNewPage);
+    apply(CmdPageDelete, s.CmdPageDelete);
+    apply(CmdFirst, s.CmdFirst);
+    apply(CmdBack, s.CmdBack);
+    apply(CmdNext, s.CmdNext);
+    apply(CmdLast, s.CmdLast);
+    apply(Cmd基本, s.Cmd基本);
+    apply(Cmd選手, s.Cmd選手);
+    apply(Cmd罫線, s.Cmd罫線);
+    apply(Cmd結果, s.Cmd結果);
+    apply(編集, s.編集);
+    apply(試合進行予定, s.試合進行予定);
+    apply(試合番号, s.試合番号);
+    apply(優勝者Box, s.優勝者Box);
+    apply(ページ表示, s.ページ表示);
+    apply(余白枠を表示, s.余白枠を表示);
+    apply(ヘルプナビを表示, s.ヘルプナビを表示);
+    for (int v : RateList) Rate[size_t(v / 25)]->setChecked(s.RateChecked[size_t(v / 25)]);
+    QStringList items;
+    for (int i = 0; i < CmbPage->count(); ++i) items << CmbPage->itemText(i);
+    if (items != s.CmbPageItems) {
+        CmbPage->clear();
+        CmbPage->addItems(s.CmbPageItems);
+    }
+    int at = s.CmbPageItems.indexOf(s.CmbPageText);
+    if (at >= 0) CmbPage->setCurrentIndex(at);
+    StatusPanel1->setText(s.StatusText);
+    座標->setText(s.座標Text);
+    座標->setVisible(s.座標Visible);
+    syncing_ = false;
+}
+
+void Form1::layoutPagePicture()
+{
+    if (!画面 || !用紙) return;
+    const double z = (d.Counts.Zoom > 0 ? d.Counts.Zoom : 100) / 100.0;
+    const double k = pxPerMm();
+    const int w = int(d.PageSetup.PaperWidth / 56.7 * z * k + 0.5);
+    const int h = int(d.PageSetup.PaperHeight / 56.7 * z * k + 0.5);
+    用紙->setGeometry(-HScroll1->value() * k, -VScroll1->value() * k, w, h);
+}
+
+void Form1::Form_Resize()
+{
+    QWidget* c = centralWidget();
+    if (!c) return;
+    const int labelH = 座標->sizeHint().height();
+    座標->setGeometry(0, 0, c->width(), labelH);
+    画面->setGeometry(0, labelH, c->width(), std::max(0, c->height() - labelH));
+    const int sb = int(5 * pxPerMm() + 0.5);
+    VScroll1->setGeometry(画面->width() - sb, 0, sb, 画面->height());
+    HScroll1->setGeometry(0, 画面->height() - sb, std::max(0, 画面->width() - sb), sb);
+    layoutPagePicture();
+}
+
+void Form1::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    Form_Resize();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* e)
+{
+    // Wheel events anywhere in this window step the vertical scroll bar.
+    if (e->type() == QEvent::Wheel && !s.WheelBusy) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == this) {
+            s.WheelBusy = true;
+            auto* we = static_cast<QWheelEvent*>(e);
+            if (we->angleDelta().y() < 0) vbWheelMinus(); else vbWheelPlus();
+            s.WheelBusy = false;
+            return true;
+        }
+    }
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == this) vbMButtonUp();
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void Form1::closeEvent(QCloseEvent* e)
+{
+    if (!loaded_) {
+        e->accept();
+        return;
+    }
+    if (!Form_Unload(d, s, env_)) {
+        SyncControls();
+        e->ignore();
+        return;
+    }
+    if (wheelInstalled_) {
+        qApp->removeEventFilter(this);
+        wheelInstalled_ = false;
+    }
+    e->accept();
+}
+
+// ---- handlers ----------------------------------------------------------------
+
+void Form1::開く_Click() { SyncControls(); }
+void Form1::名前を付けて保存_Click() { SyncControls(); }
+void Form1::CmdOpn_Click() { 開く_Click(); }
+void Form1::CmdSaveF_Click() { SyncControls(); }
+void Form1::CmdUndo_Click() { SyncControls(); }
+void Form1::CmdRedo_Click() { SyncControls(); }
+void Form1::CmdNewPage_Click() { SyncControls(); }
+void Form1::CmdPageDelete_Click() { SyncControls(); }
+void Form1::CmdFirst_Click() { SyncControls(); }
+void Form1::CmdBack_Click() { SyncControls(); }
+void Form1::CmdNext_Click() { SyncControls(); }
+void Form1::CmdLast_Click() { SyncControls(); }
+void Form1::CmbPage_Click() { SyncControls(); }
+void Form1::Rate_Click(int) { SyncControls(); }
+void Form1::Page_Move(bool, bool) { SyncControls(); }
+void Form1::StatusBar_Set(const QString&) { SyncControls(); }
+
+void Form1::VScroll1_Change() { layoutPagePicture(); }
+void Form1::HScroll1_Change() { layoutPagePicture(); }
+
+void Form1::vbWheelMinus()
+{
+    const int v = VScroll1->value() + 5;
+    if (v <= VScroll1->maximum()) VScroll1->setValue(v);
+    用紙->update();
+    ++s.RepaintCount;
+}
+
+void Form1::vbWheelPlus()
+{
+    const int v = VScroll1->value() - 5;
+    if (v >= VScroll1->minimum()) VScroll1->setValue(v);
+    用紙->update();
+    ++s.RepaintCount;
+}
+
+void Form1::vbMButtonUp() {}

@@ -1,0 +1,96 @@
+// The main window: menus, toolbar, page list, the page area with its page
+// picture and scroll bars, and the status bar. Handlers are thin: they call
+// the window-free procedures of app/ and copy the control record onto the
+// widgets.
+#pragma once
+
+#include "app/Form1State.h"
+#include "app/StartUp.h"
+#include "model/Document.h"
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QScrollBar;
+class QSettings;
+class QToolButton;
+class QWidget;
+
+class Form1 : public QMainWindow {
+public:
+    explicit Form1(StartUpEnv env, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    Document d;
+    Form1State s;
+
+    // Start-up: runs once, before the window is shown.
+    void Form_Load();
+    // Copies the control record onto the widgets.
+    void SyncControls();
+
+    // Handlers.
+    void 開く_Click();
+    void 名前を付けて保存_Click();
+    void CmdOpn_Click();
+    void CmdSaveF_Click();
+    void CmdUndo_Click();
+    void CmdRedo_Click();
+    void CmdNewPage_Click();
+    void CmdPageDelete_Click();
+    void CmdFirst_Click();
+    void CmdBack_Click();
+    void CmdNext_Click();
+    void CmdLast_Click();
+    void CmbPage_Click();
+    void Rate_Click(int index);
+    void VScroll1_Change();
+    void HScroll1_Change();
+    void Form_Resize();
+    void vbWheelMinus();
+    void vbWheelPlus();
+    void vbMButtonUp();
+    void Page_Move(bool select, bool relist);
+    void StatusBar_Set(const QString& kind);
+
+    // Widgets the tests and other windows reach.
+    QAction* 開く = nullptr;
+    QAction* 名前を付けて保存 = nullptr;
+    QAction *ページ表示 = nullptr, *余白枠を表示 = nullptr, *ヘルプナビを表示 = nullptr;
+    QAction *編集 = nullptr, *試合進行予定 = nullptr, *試合番号 = nullptr, *優勝者Box = nullptr;
+    std::array<QAction*, 9> Rate{};   // index = percentage / 25
+    QToolButton *CmdOpn = nullptr, *CmdSaveF = nullptr, *CmdUndo = nullptr, *CmdRedo = nullptr;
+    QToolButton *CmdNewPage = nullptr, *CmdPageDelete = nullptr;
+    QToolButton *CmdFirst = nullptr, *CmdBack = nullptr, *CmdNext = nullptr, *CmdLast = nullptr;
+    QToolButton *Cmd基本 = nullptr, *Cmd選手 = nullptr, *Cmd罫線 = nullptr, *Cmd結果 = nullptr;
+    QComboBox* CmbPage = nullptr;
+    QWidget* 画面 = nullptr;
+    QWidget* 用紙 = nullptr;
+    QScrollBar* VScroll1 = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    QLabel* 座標 = nullptr;
+    QLabel* StatusPanel1 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void buildPageArea();
+    void installHooks();
+    void layoutPagePicture();
+    double pxPerMm() const;
+
+    StartUpEnv env_;
+    std::unique_ptr<QSettings> registry_;
+    bool loaded_ = false;
+    bool wheelInstalled_ = false;
+    bool syncing_ = false;
+};

@@ -1,0 +1,55 @@
+// The main window's controls as plain data: caption, enabled states and tool
+// tips of its buttons and menu items, the page list, the zoom checks, the
+// status bar and the hint label. The window logic works on this record and
+// the window copies it onto its widgets, so the logic runs without widgets.
+#pragma once
+
+#include "model/Records.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// One toolbar button or menu item.
+struct ControlState {
+    bool Enabled = true;
+    bool Checked = false;
+    QString Tip;       // tool tip of a button
+    QString Caption;   // caption of a menu item ("" keeps the design caption)
+};
+
+struct Form1State {
+    QString Caption;                 // window title
+    bool Enabled = true;             // the whole window takes input
+
+    // File
+    ControlState 開く, 名前を付けて保存, CmdOpn, CmdSaveF;
+    // Undo and redo
+    ControlState CmdUndo, CmdRedo{true, false, QStringLiteral("やり直し"), {}};
+    // Pages
+    ControlState CmdNewPage, CmdPageDelete, CmdFirst, CmdBack, CmdNext, CmdLast;
+    QStringList CmbPageItems{QStringLiteral("1/1")};
+    QString CmbPageText = QStringLiteral("1/1");
+    // Zoom items, indexed by their percentage / 25 (1 = 25% .. 8 = 200%).
+    std::array<bool, 9> RateChecked{};
+    // Frame buttons and menus that follow the current frame.
+    ControlState Cmd選手, Cmd基本, Cmd罫線, Cmd結果;
+    ControlState 編集, 試合進行予定, 試合番号, 優勝者Box;
+    // View menu checks
+    ControlState ページ表示, 余白枠を表示, ヘルプナビを表示;
+
+    QString StatusText;              // first panel of the status bar
+    QString 座標Text;                 // hint label along the top
+    bool 座標Visible = true;
+
+    Integer SaveCancelled = 0;       // -1 when the last save-as wrote nothing
+    bool WheelBusy = false;
+    int RepaintCount = 0;            // repaints of the page picture asked for
+
+    // The printer found at start-up and its settings then, given back at exit.
+    bool HasPrinter = false;
+    PageSetupRec PrinterSave;
+};
+
+// The zoom values of the zoom menu.
+constexpr std::array<int, 8> RateList{25, 50, 75, 100, 125, 150, 175, 200};

@@ -1,0 +1,180 @@
+#include "app/StartUp.h"
+
+#include "app/IniSettings.h"
+#include "app/MenuState.h"
+#include "model/DocDefaults.h"
+#include "model/Document.h"
+#include "platform/IniFile.h"
+#include "platform/Printers.h"
+
+#include <QSettings>
+
+const QString Form1Title = QStringLiteral("クイロクス");
+const QString StartHint =
+    QStringLiteral("先ず「基本設定」からスタート。　用紙ｻｲｽﾞの変更は「ﾌｧｲﾙ」「用紙設定」で");
+
+bool PageSetup_IsValid(const PageSetupRec& p)
+{
+    return p.PaperWidth > 0 && p.PaperCode > 0 && p.PaperHeight > 0 &&
+           (p.Orientation == 1 || p.Orientation == 2);
+}
+
+void Settings_Repair(Document& d)
+{
+    SvSettings& sv = d.Sv;
+    if (sv.Range.isEmpty()) sv.Range = QStringLiteral("A1:Z200");
+    if (sv.Range2.isEmpty()) sv.Range2 = QStringLiteral("A3:K3");
+
+    // A spacing stays only strictly inside its range.
+    struct Rule { Single* v; Single upper; Single repl; };
+    const Rule rules[] = {
+        {&sv.DName1, 567.0f, 170.1f}, {&sv.DName3, 567.0f, 56.7f},
+        {&sv.DTango, 283.5f, 39.69f}, {&sv.DShiai, 283.5f, 56.7f},
+        {&sv.DTokuten, 283.5f, 28.35f}, {&sv.DSyozoku, 283.5f, 28.35f},
+    };
+    for (const Rule& r : rules)
+        if (!(*r.v > 0 && *r.v < r.upper)) *r.v = r.repl;
+
+    if (sv.Tnmtype.isEmpty() || sv.Tnmtype < QStringLiteral("1") || sv.Tnmtype > QStringLiteral("4"))
+        sv.Tnmtype = QStringLiteral("2");
+    else
+        sv.Tnmtype = sv.Tnmtype.left(1);
+}
+
+void RegistryMarks_Merge(Document& d, QSettings* registry)
+{
+    SvSettings& sv = d.Sv;
+    if (sv.markcnt != 0) return;
+    QStringList marks;
+    bool ok = false;
+    int n = registry ? registry->value(QStringLiteral("kekka/markcnt")).toString().trimmed().toInt(&ok) : 0;
+    if (!ok) n = 0;
+    if (n > 0) {
+        for (int i = 1; i <= n && i <= 32767; ++i)
+            marks << registry->value(QStringLiteral("kekka/mark%1").arg(i)).toString();
+    } else if (n == 0) {
+        marks << QStringLiteral("ｷ");
+    }
+    if (sv.MarkList.empty()) sv.MarkList.resize(1);
+    for (const QString& m : marks) {
+        bool found = false;
+        for (int i = 1; i <= sv.markcnt && size_t(i) < sv.MarkList.size(); ++i)
+            if (sv.MarkList[size_t(i)] == m) { found = true; break; }
+        if (found || sv.markcnt >= 32767) continue;
+        ++sv.markcnt;
+        sv.MarkList.resize(size_t(sv.markcnt) + 1);
+        sv.MarkList[size_t(sv.markcnt)] = m;
+    }
+}
+
+void ToolWindowGeometry_Defaults(Document& d)
+{
+    SvSettings& sv = d.Sv;
+    if (sv.FormGeometry.size() < 9) sv.FormGeometry.resize(38);
+    FormGeometryRec& g7 = sv.FormGeometry[7];
+    if (sv.GridColWidth7[1] <= 0 || g7.Width <= 0 || g7.Height <= 0) {
+        g7.Height = 7665;
+        g7.Width = 3660;
+        const Single w[] = {400, 1400, 700, 400, 700, 1400};
+        for (int i = 0; i < 6; ++i) sv.GridColWidth7[size_t(i + 1)] = w[i];
+    }
+    FormGeometryRec& g8 = sv.FormGeometry[8];
+    if (g8.Height <= 0 || g8.Width <= 0 || sv.GridColWidth8[1] <= 0) {
+        g8.Height = 7740;
+        g8.Width = 5850;
+        sv.GridColWidth8[1] = 1550;
+        sv.GridColWidth8[2] = 420;
+    }
+}
+
+namespace {
+
+// True when the current printer answers for its paper.
+bool PrinterInfo_Get()
+{
+    PrinterSystem& p = Printer();
+    if (p.Printers().isEmpty()) return false;
+    return p.PaperSize() != 0 && p.Height() > 0 && p.Width() > 0;
+}
+
+void Printer_CaptureInto(PageSetupRec& r)
+{
+    PrinterSystem& p = Printer();
+    r.PrinterName = p.DeviceName();
+    r.PaperBin = Integer(p.PaperBin());
+    r.Orientation = Integer(p.Orientation());
+    r.PaperCode = Integer(p.PaperSize());
+    r.PaperHeight = Single(p.Height());
+    r.PaperWidth = Single(p.Width());
+}
+
+} // namespace
+
+void 初期フォーム設定(Document& d, Form1State& s)
+{
+    RateMenu_Set(s, d.Counts.Zoom);
+    s.ページ表示.Checked = d.Counts.PagePrv != 0;
+    s.余白枠を表示.Checked = d.Counts.YohakuPrv != 0;
+    d.View.Shape1.Visible = d.Counts.YohakuPrv != 0;
+    s.ヘルプナビを表示.Checked = d.Sv.Navi == 1;
+    ShellHooks::Call(d.Hooks.Form_Change_by_Waku);
+    CommandButton_Enabled_Set(d, s);
+    CmbPageListSet(s, d.Counts.PageCount, d.CurPage);
+    CmbMoveEnabledSet(d, s, d.CurPage);
+}
+
+void Form_Load(Document& d, Form1State& s, const StartUpEnv& env)
+{
+    s.Enabled = false;
+    s.Caption = Form1Title;
+
+    // The settings file, then the fresh document built over what it gave.
+    IniFile ini(env.IniPath);
+    Ini_Load(d, ini, env.ProgramFolder);
+    const PageSetupRec stored = d.PageSetup;
+    const Integer pagePrv = d.Counts.PagePrv, yohakuPrv = d.Counts.YohakuPrv;
+    Settings_Repair(d);
+    d.Sv.CardMode = 1;
+    d.Sv.LeagueSpread = 1;
+    RegistryMarks_Merge(d, env.Registry);
+
+    // Counts, font table and the default styles interned.
+    Doc_InitDefaults(d);
+    d.PageSetup = PageSetup_IsValid(stored) ? stored : PageSetup_Default();
+    d.PageSetup.FileVersion = ProgramFileVersion;
+    d.Counts.PagePrv = pagePrv;
+    d.Counts.YohakuPrv = yohakuPrv;
+    d.ShareSettings.ShareResults = -1;
+
+    s.HasPrinter = PrinterInfo_Get();
+    if (s.HasPrinter) {
+        d.PageSetup.PrinterName = Printer().DeviceName();
+        Printer_CaptureInto(s.PrinterSave);
+    }
+
+    ToolWindowGeometry_Defaults(d);
+    d.CurPage = 1;
+    d.PrevPage = 1;
+    d.CurWaku = 0;
+
+    初期フォーム設定(d, s);
+    ShellHooks::Call(d.Hooks.Page_Redraw);
+
+    if (!env.CommandLine.isEmpty()) {
+        QString path = env.CommandLine;
+        path.remove(u'"');
+    } else if (d.Sv.Navi == 1) {
+        s.座標Text = StartHint;
+    }
+    ShellHooks::Call(d.Hooks.StatusBar_Set, QStringLiteral("1"));
+    d.Modified = 0;
+    s.Enabled = true;
+}
+
+bool Form_Unload(Document& d, Form1State& s, const StartUpEnv& env)
+{
+    IniFile ini(env.IniPath);
+    Ini_Save(d, ini);
+    ini.Save();
+    return true;
+}

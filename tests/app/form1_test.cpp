@@ -1,0 +1,60 @@
+// The main window as a program: it starts, shows its controls in their
+// start-up state and quits cleanly under the offscreen platform.
+#include "app/Form1.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+TEST(Executable, StartsAndQuitsCleanlyWritingTheSettingsFile)
+{
+    QTemporaryDir dir;
+    QString exe = QCoreApplication::applicationDirPath() + "/../quillox";
+    ASSERT_TRUE(QFile::exists(exe)) << exe.toStdString();
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QX_INI_PATH", dir.filePath("Init.ini"));
+    env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+    p.setProcessEnvironment(env);
+    p.start(exe, {"--quit-after-start"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+    QFile ini(dir.filePath("Init.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    QByteArray text = ini.readAll();
+    EXPECT_TRUE(text.startsWith("[paper]\r\nWidth=11904\r\nHeight=16836\r\nSize=9\r\nOrient=1\r\n"));
+    EXPECT_TRUE(text.contains("[TAISEN2]"));
+}
+
+TEST(Form1Window, StartsWithItsTitleAndControlsInTheirStartState)
+{
+    QTemporaryDir dir;
+    QSettings registry(dir.filePath("reg.ini"), QSettings::IniFormat);
+    StartUpEnv env;
+    env.IniPath = dir.filePath("Init.ini");
+    env.ProgramFolder = dir.path();
+    env.Registry = &registry;
+    Form1 w(env);
+    w.Form_Load();
+    EXPECT_EQ(w.objectName(), "Form1");
+    EXPECT_EQ(w.windowTitle(), "クイロクス");
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_EQ(w.CmdRedo->toolTip(), "やり直し");
+    EXPECT_EQ(w.CmdOpn->toolTip(), "ﾄｰﾅﾒﾝﾄを開く");
+    EXPECT_EQ(w.Cmd基本->text(), "基本設定");
+    EXPECT_EQ(w.開く->text(), "開く(&O)");
+    ASSERT_EQ(w.CmbPage->count(), 1);
+    EXPECT_EQ(w.CmbPage->currentText(), "1/1");
+    for (QToolButton* b : {w.CmdFirst, w.CmdBack, w.CmdNext, w.CmdLast}) EXPECT_FALSE(b->isEnabled());
+    for (int v : RateList) EXPECT_EQ(w.Rate[size_t(v / 25)]->isChecked(), v == 100) << v;
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(QFile::exists(env.IniPath));
+}
