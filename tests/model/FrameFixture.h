@@ -20,6 +20,7 @@ inline Integer AddWaku(Document& d, Integer page, Integer entries = 0, const QSt
     w.BlocksAcross = 1;
     w.BlocksDown = 1;
     w.RoundsL = 1;
+    w.Pages = 1;
     w.X = 100 * n;
     w.Y = 200 * n;
     w.Width = 1000;
