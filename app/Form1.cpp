@@ -81,7 +81,7 @@ void apply(QAction* a, const ControlState& c)
 Form1::Form1(StartUpEnv env, QWidget* parent) : QMainWindow(parent), env_(std::move(env))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(Form1Title);
+    setWindowTitle(AppTitle);
     if (!env_.Registry) {
         registry_ = std::make_unique<QSettings>(QStringLiteral("Quillox"), QStringLiteral("Rvalm"));
         env_.Registry = registry_.get();

@@ -3,6 +3,7 @@
 #include "model/DocDefaults.h"
 #include "model/Document.h"
 #include "platform/IniFile.h"
+#include "platform/Runtime.h"
 
 #include <limits>
 
@@ -125,10 +126,7 @@ QString kekkaText(Integer v)
 
 QString Ini_NumberText(float v)
 {
-    // TODO(runtime): use the run-time's single-precision text once it is available.
-    QString s = QString::number(double(v), 'g', 7);
-    if (s.contains(u'e')) s = s.toUpper();
-    return s;
+    return rt::CStr(v);
 }
 
 void Ini_Load(Document& d, const IniFile& f, const QString& programFolder)

@@ -4,12 +4,13 @@
 #include "app/MenuState.h"
 #include "model/DocDefaults.h"
 #include "model/Document.h"
+#include "model/WakuNew.h"
+#include "render/ViewSize.h"
 #include "platform/IniFile.h"
 #include "platform/Printers.h"
 
 #include <QSettings>
 
-const QString Form1Title = QStringLiteral("クイロクス");
 const QString StartHint =
     QStringLiteral("先ず「基本設定」からスタート。　用紙ｻｲｽﾞの変更は「ﾌｧｲﾙ」「用紙設定」で");
 
@@ -126,7 +127,7 @@ void 初期フォーム設定(Document& d, Form1State& s)
 void Form_Load(Document& d, Form1State& s, const StartUpEnv& env)
 {
     s.Enabled = false;
-    s.Caption = Form1Title;
+    s.Caption = AppTitle;
 
     // The settings file, then the fresh document built over what it gave.
     IniFile ini(env.IniPath);
@@ -155,7 +156,10 @@ void Form_Load(Document& d, Form1State& s, const StartUpEnv& env)
     ToolWindowGeometry_Defaults(d);
     d.CurPage = 1;
     d.PrevPage = 1;
+    View_SetSize(d);
     d.CurWaku = 0;
+    Waku_New(d, d.CurPage);
+    d.View.Shape1.Visible = true;
 
     初期フォーム設定(d, s);
     ShellHooks::Call(d.Hooks.Page_Redraw);

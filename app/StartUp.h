@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/Form1State.h"
+#include "platform/Prompts.h"
 
 #include <QString>
 
@@ -16,9 +17,6 @@ struct StartUpEnv {
     QString CommandLine;              // the whole command-line text
     QSettings* Registry = nullptr;    // the registry mark list (group "kekka"); null: none
 };
-
-// The application title, the window's caption until a file is opened.
-extern const QString Form1Title;   // "クイロクス"
 
 // The hint shown when the program starts without a file and the help
 // navigator is on.

@@ -1,5 +1,7 @@
 #include "platform/IniFile.h"
 
+#include "platform/Codec932.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -7,36 +9,11 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include <iconv.h>
 
 namespace {
 
-// TODO(codec): use platform/Codec932.h once it is available.
-QByteArray convert(const char* to, const char* from, const QByteArray& in)
-{
-    iconv_t cd = iconv_open(to, from);
-    if (cd == iconv_t(-1)) return {};
-    QByteArray out;
-    QByteArray buf(4096, '\0');
-    char* inp = const_cast<char*>(in.constData());
-    size_t inleft = size_t(in.size());
-    while (inleft > 0) {
-        char* outp = buf.data();
-        size_t outleft = size_t(buf.size());
-        size_t r = iconv(cd, &inp, &inleft, &outp, &outleft);
-        out.append(buf.constData(), buf.size() - int(outleft));
-        if (r == size_t(-1) && errno != E2BIG) {
-            // skip one byte that does not convert
-            ++inp;
-            --inleft;
-            out.append('?');
-        }
-    }
-    iconv_close(cd);
-    return out;
-}
-QByteArray toCp932(const QString& s) { return convert("CP932", "UTF-8", s.toUtf8()); }
-QString fromCp932(const QByteArray& b) { return QString::fromUtf8(convert("UTF-8", "CP932", b)); }
+QByteArray toCp932(const QString& s) { return cp932::Encode(s); }
+QString fromCp932(const QByteArray& b) { return cp932::Decode(b); }
 
 QString stripValue(QString v)
 {
@@ -167,13 +144,13 @@ QString IniFile::GetString(const QString& section, const QString& key, const QSt
     if (!rawValue(section, key, v)) v = def;
     int limit = bufBytes - 1;
     if (limit < 0) limit = 0;
-    if (toCp932(v).size() <= limit) return v;
+    if (cp932::ByteLength(v) <= limit) return v;
     // Cut at the byte limit without splitting a character.
     QString out;
     int bytes = 0;
     for (int i = 0; i < v.size(); ++i) {
         int len = (v[i].isHighSurrogate() && i + 1 < v.size()) ? 2 : 1;
-        int b = int(toCp932(v.mid(i, len)).size());
+        int b = cp932::ByteLength(v.mid(i, len));
         if (bytes + b > limit) break;
         bytes += b;
         out += v.mid(i, len);

@@ -52,6 +52,13 @@ TEST(StartUp, WithoutASettingsFileGivesTheFreshDocument)
     EXPECT_EQ(d.Counts.KTKakko, 0);
     EXPECT_EQ(d.Counts.KTSheed, -1);
     EXPECT_EQ(d.CurPage, 1);
+    EXPECT_EQ(d.Counts.WakuCount, 1);
+    EXPECT_EQ(d.CurWaku, 1);
+    EXPECT_EQ(d.Waku[1].Page, 1);
+    EXPECT_EQ(d.Waku[1].Type, "2");
+    EXPECT_TRUE(t.s.Cmd基本.Enabled);
+    EXPECT_FALSE(t.s.Cmd選手.Enabled);
+    EXPECT_FALSE(t.s.編集.Enabled);
     EXPECT_EQ(d.Modified, 0);
     EXPECT_EQ(d.Sv.Tnmtype, "2");
     EXPECT_EQ((std::vector<float>{d.Sv.DName1, d.Sv.DName3, d.Sv.DTango, d.Sv.DShiai, d.Sv.DTokuten,
