@@ -1,0 +1,72 @@
+#include "model/Purge.h"
+
+namespace {
+
+template <class T>
+void PurgeList(std::vector<T>& list, Integer& count)
+{
+    std::vector<T> old;
+    old.swap(list);
+    list.resize(1);
+    int j = 0;
+    for (int i = 1; i <= count; ++i) {
+        if (!List_Has(old, count, i) || old[size_t(i)].State == "2") continue;
+        ++j;
+        list.push_back(std::move(old[size_t(i)]));
+        list.back().No = decltype(list.back().No)(j);
+    }
+    count = Integer(j);
+}
+
+} // namespace
+
+void Items_PurgeDeleted(Document& d)
+{
+    for (int k : {1, 2, 3, 5, 6, 7, 9}) Texts_Purge(d, *d.TextList(k), *d.TextCountRef(k));
+    for (int k : {1, 2, 4}) Lines_Purge(*d.LineList(k), *d.LineCountRef(k));
+    Pictures_Purge(d);
+}
+
+void Texts_Purge(Document& d, std::vector<TextItem>& list, Integer& count)
+{
+    if (count == 0) return;
+    if (List_Has(list, count, 1) && list[1].Kind == QLatin1String("TO")) ScheduleTable_Purge(d, list, count);
+    PurgeList(list, count);
+}
+
+void Lines_Purge(std::vector<LineItem>& list, Integer& count)
+{
+    if (count == 0) return;
+    PurgeList(list, count);
+}
+
+void Pictures_Purge(Document& d)
+{
+    PurgeList(d.PicItem, d.Counts.PictureCount);
+}
+
+void ScheduleTable_Purge(Document& d, std::vector<TextItem>& list, Integer count)
+{
+    std::vector<ScheduleSlot> old;
+    old.swap(d.ScheduleTable);
+    const int oldCount = d.Counts.ScheduleCount;
+    d.ScheduleTable.resize(1);
+    Integer k = 0;
+    for (int j = 1; j <= count; ++j) {
+        if (!List_Has(list, count, j)) continue;
+        TextItem& t = list[size_t(j)];
+        const Integer s = t.ScheduleNo;
+        if (s == 0) continue;
+        if (t.State == "2") {
+            t.ScheduleNo = 0;
+            continue;
+        }
+        ScheduleSlot* slot = List_Append(d.ScheduleTable, k);
+        if (!slot) break;
+        // A slot the table in memory does not hold (it is not stored in the
+        // file) becomes an empty slot.
+        if (List_Has(old, oldCount, s)) *slot = old[size_t(s)];
+        t.ScheduleNo = k;
+    }
+    d.Counts.ScheduleCount = k;
+}

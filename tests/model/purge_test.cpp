@@ -1,0 +1,91 @@
+#include "FrameFixture.h"
+#include "model/Purge.h"
+#include "schedule/ScheduleTable.h"
+
+#include <gtest/gtest.h>
+
+using namespace fx;
+
+TEST(ItemsPurgeDeleted, PurgedListsCloseUpAndTheOthersKeepTheirMarks)
+{
+    Document d;
+    for (int k = 1; k <= 10; ++k) {
+        AddText(d, k, "XX", 1, 1, 0, "2");
+        AddText(d, k, "XX", 1, 1, 0, "1");
+        AddText(d, k, "XX", 1, 1, 0, "2");
+    }
+    for (int k = 1; k <= 5; ++k) {
+        AddLine(d, k, "XX", 1, 1);
+        AddLine(d, k, "XX", 1, 1, "2");
+    }
+    AddPicture(d, 1, 1, "2");
+    AddPicture(d, 1, 1).Slot = 4;
+    Items_PurgeDeleted(d);
+
+    for (int k : {1, 2, 3, 5, 6, 7, 9}) {
+        EXPECT_EQ(d.Counts.KindCounts[size_t(k)], 1) << k;
+        EXPECT_TRUE(NumberedInOrder(*d.TextList(k), 1)) << k;
+        EXPECT_EQ((*d.TextList(k))[1].State, "1");
+    }
+    for (int k : {4, 8, 10}) EXPECT_EQ(d.Counts.KindCounts[size_t(k)], 3) << k;
+    for (int k : {1, 2, 4}) EXPECT_EQ(d.Counts.LineCounts[size_t(k)], 1) << k;
+    for (int k : {3, 5}) EXPECT_EQ(d.Counts.LineCounts[size_t(k)], 2) << k;
+    ASSERT_EQ(d.Counts.PictureCount, 1);
+    EXPECT_EQ(d.PicItem[1].No, 1);
+    EXPECT_EQ(d.PicItem[1].Slot, 4);   // the picture slot stays as it was
+}
+
+TEST(TextsPurge, AllDeletedLeavesAnEmptyList)
+{
+    Document d;
+    AddText(d, 2, "TV", 1, 1, 0, "2");
+    AddText(d, 2, "TV", 1, 1, 0, "2");
+    Texts_Purge(d, d.TvItem, d.Counts.KindCounts[2]);
+    EXPECT_EQ(d.Counts.KindCounts[2], 0);
+    EXPECT_EQ(d.TvItem.size(), 1u);
+
+    Lines_Purge(d.LnItem, d.Counts.LineCounts[1]);
+    EXPECT_EQ(d.LnItem.size(), 1u);
+    Pictures_Purge(d);
+    EXPECT_EQ(d.PicItem.size(), 1u);
+    EXPECT_EQ(d.Counts.PictureCount, 0);
+}
+
+TEST(TextsPurge, MatchNumberListCompactsTheScheduleTable)
+{
+    Document d;
+    for (int s = 1; s <= 5; ++s) {
+        ScheduleSlot slot;
+        slot.Time = QString("%1:00").arg(8 + s);
+        ScheduleTable_Append(d, slot);
+    }
+    AddText(d, 3, "TO", 1, 1);
+    AddText(d, 3, "TY", 1, 1).ScheduleNo = 5;
+    AddText(d, 3, "TY", 1, 1, 0, "2").ScheduleNo = 3;
+    AddText(d, 3, "TY", 1, 1).ScheduleNo = 2;
+    AddText(d, 3, "TY", 1, 1).ScheduleNo = 9;   // a slot the table does not hold
+
+    Texts_Purge(d, d.ToItem, d.Counts.KindCounts[3]);
+    ASSERT_EQ(d.Counts.KindCounts[3], 4);
+    EXPECT_EQ(d.ToItem[2].ScheduleNo, 1);
+    EXPECT_EQ(d.ToItem[3].ScheduleNo, 2);
+    EXPECT_EQ(d.ToItem[4].ScheduleNo, 3);
+    ASSERT_EQ(d.Counts.ScheduleCount, 3);
+    ASSERT_EQ(d.ScheduleTable.size(), 4u);
+    EXPECT_EQ(d.ScheduleTable[1].Time, "13:00");
+    EXPECT_EQ(d.ScheduleTable[2].Time, "10:00");
+    EXPECT_EQ(d.ScheduleTable[3].Time, "");
+}
+
+TEST(TextsPurge, ListStartingWithAScheduleTextLeavesTheTableAlone)
+{
+    Document d;
+    ScheduleTable_Append(d, ScheduleSlot{});
+    ScheduleTable_Append(d, ScheduleSlot{});
+    AddText(d, 3, "TY", 1, 1).ScheduleNo = 2;
+    AddText(d, 3, "TO", 1, 1, 0, "2");
+    Texts_Purge(d, d.ToItem, d.Counts.KindCounts[3]);
+    EXPECT_EQ(d.Counts.KindCounts[3], 1);
+    EXPECT_EQ(d.ToItem[1].ScheduleNo, 2);
+    EXPECT_EQ(d.Counts.ScheduleCount, 2);
+}
