@@ -116,6 +116,13 @@ struct Document {
     // ---- the canvas's mouse state ----
     CanvasState Canvas;
 
+    // ---- print options left by the printer dialog for the print loop (not stored) ----
+    Integer PrintCopies = 1;      // 1..100
+    Integer PrintRangeOpt = 2;    // 1 all pages, 2 the shown page or the page list
+    QString PrintPages;           // page list as typed ("1-2,4"), or the shown page's number
+    Integer PrintColorOpt = 2;    // 1 monochrome, 2 colour
+    Integer PrintCancel = 0;      // -1 while the dialog is open without OK, 0 after OK
+
     // ---- program settings the document logic reads ----
     SvSettings Sv;
 

@@ -12,6 +12,7 @@ struct ShellHooks {
     std::function<void()> Page_Redraw;                  // redraw the current page
     std::function<void(const QString&)> ToolWins_Refresh;
     std::function<void()> UndoButtons_Changed;          // undo/redo button state changed
+    std::function<void()> ZoomChecks_Set;               // check the zoom menu item of the current zoom
     std::function<void()> 初期フォーム設定;              // menus, buttons and page list after a structural change
 
     template <class F, class... A>

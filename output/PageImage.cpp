@@ -1,0 +1,58 @@
+// JPEG and BMP page images.
+#include "output/PageImage.h"
+
+#include "platform/Prompts.h"
+
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace {
+// Writes through a temporary file renamed over the target, so a failed write
+// leaves any old file as it was.
+bool Image_Write(const QImage& picture, const QString& fileName, const char* format, int quality)
+{
+    if (fileName.isEmpty()) return false;
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    QImageWriter w(&f, format);
+    if (quality >= 0) w.setQuality(quality);
+    if (!w.write(picture)) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+}
+
+int Jpeg_Save(const QImage* picture, const QString& fileName, int quality)
+{
+    if (!picture || picture->isNull()) return JpegNoPicture;
+    if (quality > 100) quality = 100;
+    if (quality < 0) quality = 0;
+    return Image_Write(*picture, fileName, "jpeg", quality) ? JpegOk : JpegWriteFailed;
+}
+
+bool Bmp_Save(const QImage& picture, const QString& fileName)
+{
+    return !picture.isNull() && Image_Write(picture, fileName, "bmp", -1);
+}
+
+void Page_SaveImage(Document& d, const QImage& page)
+{
+    QString& remembered = d.Sv.FilePath[7];
+    FileDialogRequest req;
+    req.Filter = QStringLiteral("*.jpg|*.jpg|*.bmp|*.bmp");
+    if (!remembered.isEmpty()) {
+        req.InitialPath = remembered;
+    } else {
+        QString tmt = d.Sv.FilePath[1];
+        if (tmt.endsWith(QLatin1String(".tmt"), Qt::CaseInsensitive)) tmt.chop(4);
+        req.InitialPath = tmt;
+    }
+    std::optional<QString> name = UI().SaveFile(req);
+    if (!name || name->isEmpty()) return;
+    remembered = *name;
+    bool ok = name->right(3) == QLatin1String("jpg") ? Jpeg_Save(&page, *name, 70) == JpegOk
+                                                     : Bmp_Save(page, *name);
+    if (!ok) UI().MsgBox(QStringLiteral("画像ファイルを書き込めませんでした。\r%1").arg(*name), MsgButtons::OK);
+}

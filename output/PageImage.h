@@ -1,0 +1,27 @@
+// Page images: the JPEG writer (also used for the pictures of the HTML export)
+// and the command that saves the current page as a JPEG or BMP file.
+#pragma once
+
+#include "model/Document.h"
+
+#include <QImage>
+#include <QString>
+
+// Status results of Jpeg_Save.
+constexpr int JpegOk = 0;
+constexpr int JpegNoPicture = 13;
+constexpr int JpegWriteFailed = 7;
+
+// Writes the picture as a JPEG file at the quality (0..100; above 100 is
+// taken as 100). An existing file is replaced only by a complete new one.
+// 0 when written, 13 when there is no picture, 7 when the file could not be written.
+int Jpeg_Save(const QImage* picture, const QString& fileName, int quality);
+
+// Writes the picture as a Windows bitmap file; false when it could not.
+bool Bmp_Save(const QImage& picture, const QString& fileName);
+
+// The command that saves the current page as an image: asks for the file
+// (starting from the last page image saved, or from the tournament file),
+// remembers the path and writes a JPEG (quality 70) when the name ends in
+// "jpg", else a BMP. A file that cannot be written is reported.
+void Page_SaveImage(Document& d, const QImage& page);
