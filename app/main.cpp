@@ -2,6 +2,7 @@
 // tournament file named on the command line.
 #include "app/Form1.h"
 #include "platform/IniFile.h"
+#include "platform/Printers_qt.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -11,6 +12,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Quillox"));
     app.setOrganizationName(QStringLiteral("Quillox"));
+
+    // The machine's printers (a print-to-PDF printer where none is installed).
+    QtPrinters printers;
+    SetPrinterSystem(&printers);
 
     // The whole command line is one path; "--quit-after-start" (or the
     // environment variable QX_QUIT_AFTER_START=1) closes the window as soon as
