@@ -7,4 +7,5 @@ struct CanvasState {
     // "C", "M" or "D" followed by a kind code, "COT", "MOT", "MWK", "ND", or ""
     // when no gesture is under way.
     QString DragMode;
+    QString CopyMode;   // "GC" while a group copy is armed
 };

@@ -106,6 +106,9 @@ struct Document {
     Integer PrevWaku = 0;
     Integer Modified = 0;
     Integer CurMaxRound = 0;     // larger round count of the current frame
+    Integer PageCopySource = 0;  // page last copied by the page-copy command, 0 none
+    QString ShareResultPath;     // shared results file (".dat1") of the result window
+    QString ShareDetailPath;     // shared details file (".dat2") of the result window
 
     // ---- the group selection and the elements under edit ----
     std::vector<SelEntry> SelList{1};
