@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 
 #include "app/MenuState.h"
+#include "app/PageCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -342,15 +343,20 @@ void Form1::CmdOpn_Click() { 開く_Click(); }
 void Form1::CmdSaveF_Click() { SyncControls(); }
 void Form1::CmdUndo_Click() { SyncControls(); }
 void Form1::CmdRedo_Click() { SyncControls(); }
-void Form1::CmdNewPage_Click() { SyncControls(); }
-void Form1::CmdPageDelete_Click() { SyncControls(); }
-void Form1::CmdFirst_Click() { SyncControls(); }
-void Form1::CmdBack_Click() { SyncControls(); }
-void Form1::CmdNext_Click() { SyncControls(); }
-void Form1::CmdLast_Click() { SyncControls(); }
-void Form1::CmbPage_Click() { SyncControls(); }
-void Form1::Rate_Click(int) { SyncControls(); }
-void Form1::Page_Move(bool, bool) { SyncControls(); }
+void Form1::CmdNewPage_Click() { ::CmdNewPage_Click(d, s); SyncControls(); }
+void Form1::CmdPageDelete_Click() { ::CmdPageDelete_Click(d, s); SyncControls(); }
+void Form1::CmdFirst_Click() { ::CmdFirst_Click(d, s); SyncControls(); }
+void Form1::CmdBack_Click() { ::CmdBack_Click(d, s); SyncControls(); }
+void Form1::CmdNext_Click() { ::CmdNext_Click(d, s); SyncControls(); }
+void Form1::CmdLast_Click() { ::CmdLast_Click(d, s); SyncControls(); }
+void Form1::CmbPage_Click()
+{
+    ::CmbPage_Click(d, s, CmbPage->currentText());
+    用紙->setFocus();
+    SyncControls();
+}
+void Form1::Rate_Click(int index) { ::Rate_Click(d, s, index); SyncControls(); }
+void Form1::Page_Move(bool select, bool relist) { ::Page_Move(d, s, select, relist); SyncControls(); }
 void Form1::StatusBar_Set(const QString&) { SyncControls(); }
 
 void Form1::VScroll1_Change() { layoutPagePicture(); }

@@ -4,6 +4,7 @@
 #include "model/Delete.h"
 #include "model/Document.h"
 #include "model/Indexes.h"
+#include "model/Pages.h"
 #include "model/Select.h"
 #include "model/WakuNew.h"
 #include "platform/Runtime.h"
@@ -111,7 +112,7 @@ void CmdPageDelete_Click(Document& d, Form1State& s)
     // Everything left on the page goes with it, pictures and backgrounds
     // included, so that the page is really removed.
     Page_DeleteElements(d, p);
-    // TODO(wire): Pages_RemoveEmpty(d);
+    Pages_RemoveEmpty(d);
     if (d.Counts.PageCount == 0) {
         d.Counts.PageCount = 1;
         d.Counts.WakuCount = 0;
