@@ -2,6 +2,7 @@
 
 #include "app/MenuState.h"
 #include "app/PageCommands.h"
+#include "app/StatusBar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -357,7 +358,15 @@ void Form1::CmbPage_Click()
 }
 void Form1::Rate_Click(int index) { ::Rate_Click(d, s, index); SyncControls(); }
 void Form1::Page_Move(bool select, bool relist) { ::Page_Move(d, s, select, relist); SyncControls(); }
-void Form1::StatusBar_Set(const QString&) { SyncControls(); }
+void Form1::StatusBar_Set(const QString& kind)
+{
+    // A number selects a status kind; any other text is shown as it is.
+    bool isKind = false;
+    const int k = kind.toInt(&isKind);
+    if (isKind) ::StatusBar_Set(d, s, k);
+    else s.StatusText = kind;
+    if (StatusPanel1) StatusPanel1->setText(s.StatusText);
+}
 
 void Form1::VScroll1_Change() { layoutPagePicture(); }
 void Form1::HScroll1_Change() { layoutPagePicture(); }

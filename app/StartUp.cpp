@@ -2,9 +2,11 @@
 
 #include "app/IniSettings.h"
 #include "app/MenuState.h"
+#include "app/StatusBar.h"
 #include "model/DocDefaults.h"
 #include "model/Document.h"
 #include "model/WakuNew.h"
+#include "output/Paper.h"
 #include "render/ViewSize.h"
 #include "platform/IniFile.h"
 #include "platform/Printers.h"
@@ -128,6 +130,7 @@ void Form_Load(Document& d, Form1State& s, const StartUpEnv& env)
 {
     s.Enabled = false;
     s.Caption = AppTitle;
+    PaperTable_Init();
 
     // The settings file, then the fresh document built over what it gave.
     IniFile ini(env.IniPath);
@@ -170,7 +173,7 @@ void Form_Load(Document& d, Form1State& s, const StartUpEnv& env)
     } else if (d.Sv.Navi == 1) {
         s.座標Text = StartHint;
     }
-    ShellHooks::Call(d.Hooks.StatusBar_Set, QStringLiteral("1"));
+    StatusBar_Set(d, s, 1);
     d.Modified = 0;
     s.Enabled = true;
 }

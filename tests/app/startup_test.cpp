@@ -72,6 +72,7 @@ TEST(StartUp, WithoutASettingsFileGivesTheFreshDocument)
     EXPECT_EQ(d.Sv.MarkList[1], "ｷ");
     EXPECT_EQ(d.ShareSettings.ShareResults, -1);
     EXPECT_EQ(t.s.座標Text, StartHint);
+    EXPECT_EQ(t.s.StatusText, "用紙 A4、210 x 297mm 縦向");
     EXPECT_EQ(t.s.CmbPageItems, QStringList{"1/1"});
     EXPECT_TRUE(t.s.RateChecked[4]);
     // The default styles are interned and their indexes kept.
