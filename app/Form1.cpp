@@ -205,7 +205,25 @@ void Form1::installHooks()
         ++s.RepaintCount;
     };
     d.Hooks.StatusBar_Set = [this](const QString& kind) { StatusBar_Set(kind); };
-    // TODO(wire): d.Hooks.初期フォーム設定 once the hook exists.
+    d.Hooks.初期フォーム設定 = [this] {
+        ::初期フォーム設定(d, s);
+        SyncControls();
+    };
+    d.Hooks.ZoomChecks_Set = [this] {
+        RateMenu_Set(s, d.Counts.Zoom);
+        SyncControls();
+    };
+    // A frame became current: the frame buttons follow it.
+    d.Hooks.Form_Change_by_Waku = [this] {
+        CommandButton_Enabled_Set(d, s);
+        SyncControls();
+    };
+    d.Hooks.ToolWins_Refresh = [this](const QString& code) {
+        if (code == QLatin1String("W")) {
+            CommandButton_Enabled_Set(d, s);
+            SyncControls();
+        }
+    };
 }
 
 double Form1::pxPerMm() const
