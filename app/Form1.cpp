@@ -199,30 +199,11 @@ void Form1::buildPageArea()
 
 void Form1::installHooks()
 {
+    Shell_InstallHooks(d, s, [this] { SyncControls(); });
     d.Hooks.Page_Redraw = [this] {
         layoutPagePicture();
         if (用紙) 用紙->update();
         ++s.RepaintCount;
-    };
-    d.Hooks.StatusBar_Set = [this](const QString& kind) { StatusBar_Set(kind); };
-    d.Hooks.初期フォーム設定 = [this] {
-        ::初期フォーム設定(d, s);
-        SyncControls();
-    };
-    d.Hooks.ZoomChecks_Set = [this] {
-        RateMenu_Set(s, d.Counts.Zoom);
-        SyncControls();
-    };
-    // A frame became current: the frame buttons follow it.
-    d.Hooks.Form_Change_by_Waku = [this] {
-        CommandButton_Enabled_Set(d, s);
-        SyncControls();
-    };
-    d.Hooks.ToolWins_Refresh = [this](const QString& code) {
-        if (code == QLatin1String("W")) {
-            CommandButton_Enabled_Set(d, s);
-            SyncControls();
-        }
     };
 }
 
@@ -376,15 +357,7 @@ void Form1::CmbPage_Click()
 }
 void Form1::Rate_Click(int index) { ::Rate_Click(d, s, index); SyncControls(); }
 void Form1::Page_Move(bool select, bool relist) { ::Page_Move(d, s, select, relist); SyncControls(); }
-void Form1::StatusBar_Set(const QString& kind)
-{
-    // A number selects a status kind; any other text is shown as it is.
-    bool isKind = false;
-    const int k = kind.toInt(&isKind);
-    if (isKind) ::StatusBar_Set(d, s, k);
-    else s.StatusText = kind;
-    if (StatusPanel1) StatusPanel1->setText(s.StatusText);
-}
+void Form1::StatusBar_Set(const QString& kind) { ShellHooks::Call(d.Hooks.StatusBar_Set, kind); }
 
 void Form1::VScroll1_Change() { layoutPagePicture(); }
 void Form1::HScroll1_Change() { layoutPagePicture(); }

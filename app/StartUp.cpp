@@ -126,6 +126,38 @@ void 初期フォーム設定(Document& d, Form1State& s)
     CmbMoveEnabledSet(d, s, d.CurPage);
 }
 
+void Shell_InstallHooks(Document& d, Form1State& s, std::function<void()> sync)
+{
+    auto done = [sync] { if (sync) sync(); };
+    d.Hooks.初期フォーム設定 = [&d, &s, done] {
+        初期フォーム設定(d, s);
+        done();
+    };
+    d.Hooks.ZoomChecks_Set = [&d, &s, done] {
+        RateMenu_Set(s, d.Counts.Zoom);
+        done();
+    };
+    // A frame became current: the frame buttons follow it.
+    d.Hooks.Form_Change_by_Waku = [&d, &s, done] {
+        CommandButton_Enabled_Set(d, s);
+        done();
+    };
+    d.Hooks.ToolWins_Refresh = [&d, &s, done](const QString& code) {
+        if (code != QLatin1String("W")) return;
+        CommandButton_Enabled_Set(d, s);
+        done();
+    };
+    // A number selects a status kind; any other text is shown as it is.
+    d.Hooks.StatusBar_Set = [&d, &s, done](const QString& kind) {
+        bool isKind = false;
+        const int k = kind.toInt(&isKind);
+        if (isKind) StatusBar_Set(d, s, k);
+        else s.StatusText = kind;
+        done();
+    };
+    d.Hooks.Page_Redraw = [&s] { ++s.RepaintCount; };
+}
+
 void Form_Load(Document& d, Form1State& s, const StartUpEnv& env)
 {
     s.Enabled = false;

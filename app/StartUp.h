@@ -6,6 +6,7 @@
 #include "platform/Prompts.h"
 
 #include <QString>
+#include <functional>
 
 struct Document;
 class QSettings;
@@ -29,6 +30,11 @@ void Form_Load(Document& d, Form1State& s, const StartUpEnv& env);
 // Asks to save a modified document and writes the settings file. Returns
 // false (nothing done) when the user cancels.
 bool Form_Unload(Document& d, Form1State& s, const StartUpEnv& env);
+
+// Installs the document's call-backs into the window's control record; sync
+// (may be empty) then copies the record onto the widgets. The page redraw
+// only counts here: the window installs its own.
+void Shell_InstallHooks(Document& d, Form1State& s, std::function<void()> sync = {});
 
 // Refreshes the view menus, the frame buttons and the page list from the
 // document (after start-up, a load or an undo step).

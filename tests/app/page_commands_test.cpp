@@ -20,6 +20,7 @@ struct Started {
         StartUpEnv env;
         env.IniPath = dir.filePath("Init.ini");
         env.Registry = &registry;
+        Shell_InstallHooks(d, s);
         Form_Load(d, s, env);
     }
     void comment(Integer page, const QString& text)
