@@ -205,6 +205,10 @@ void Form1::installHooks()
         if (用紙) 用紙->update();
         ++s.RepaintCount;
     };
+    // A line drawn at once by a one-click command shows with the next paint.
+    d.Hooks.Line_Draw = [this](const LineItem&) {
+        if (用紙) 用紙->update();
+    };
 }
 
 double Form1::pxPerMm() const

@@ -156,6 +156,16 @@ void Shell_InstallHooks(Document& d, Form1State& s, std::function<void()> sync)
         done();
     };
     d.Hooks.Page_Redraw = [&s] { ++s.RepaintCount; };
+    // The bracket-line commands disable the window while they run and put
+    // their hint on the hint label.
+    d.Hooks.Form_SetEnabled = [&s, done](bool on) {
+        s.Enabled = on;
+        done();
+    };
+    d.Hooks.Hint_Set = [&s, done](const QString& text) {
+        s.座標Text = text;
+        done();
+    };
 }
 
 void Form_Load(Document& d, Form1State& s, const StartUpEnv& env)

@@ -1,6 +1,7 @@
 // The canvas's mouse and selection state as far as the document logic clears it.
 #pragma once
 
+#include "model/Records.h"
 #include <QString>
 
 struct CanvasState {
@@ -8,4 +9,9 @@ struct CanvasState {
     // when no gesture is under way.
     QString DragMode;
     QString CopyMode;   // "GC" while a group copy is armed
+    // Copy of the line, connector, box or name box found under the mouse by the
+    // last hit test.
+    LineItem HitLine;
+    // Copy of the text element found by the last text hit test.
+    TextItem HitText;
 };

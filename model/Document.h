@@ -93,6 +93,7 @@ struct Document {
 
     // ---- scratch frames used by other subsystems ----
     WakuRec WakuBackup, WorkWaku, WorkWakuBackup;
+    Table<Integer, 3> GroupBlockTable;   // (page of the group, block 0..8, half 0..2) being set up
     WakuMetrics MetricsBackup;
 
     // ---- default style records (not stored; indexes interned at start-up) ----
@@ -125,6 +126,11 @@ struct Document {
     QString PrintPages;           // page list as typed ("1-2,4"), or the shown page's number
     Integer PrintColorOpt = 2;    // 1 monochrome, 2 colour
     Integer PrintCancel = 0;      // -1 while the dialog is open without OK, 0 after OK
+    // ---- bracket-line drawing settings (memory only, 1 at start-up) ----
+    Integer LineStepCount = 1;       // rounds one click draws or adds
+    Integer AutoLineStepCount = 1;   // rounds of an automatic first-round line without its own count
+    // Remembered look of a winner box and text: style index and direction.
+    WordRec WinBoxArg;
 
     // ---- program settings the document logic reads ----
     SvSettings Sv;

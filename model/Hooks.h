@@ -3,6 +3,7 @@
 // installs it, so the logic runs the same with or without a window.
 #pragma once
 
+#include "model/Records.h"
 #include <QString>
 #include <functional>
 
@@ -14,6 +15,9 @@ struct ShellHooks {
     std::function<void()> UndoButtons_Changed;          // undo/redo button state changed
     std::function<void()> ZoomChecks_Set;               // check the zoom menu item of the current zoom
     std::function<void()> 初期フォーム設定;              // menus, buttons and page list after a structural change
+    std::function<void(bool)> Form_SetEnabled;          // main window enabled while a command runs or not
+    std::function<void(const QString&)> Hint_Set;       // the hint label 座標
+    std::function<void(const LineItem&)> Line_Draw;     // draw one line at once onto the page picture
 
     template <class F, class... A>
     static void Call(const F& f, A&&... a) { if (f) f(std::forward<A>(a)...); }
