@@ -8,6 +8,7 @@
 #include "model/Hooks.h"
 #include "model/Settings.h"
 #include "model/Table.h"
+#include "model/UndoHistory.h"
 #include "model/ViewState.h"
 #include "model/Selection.h"
 #include "canvas/CanvasState.h"
@@ -132,8 +133,15 @@ struct Document {
     // Remembered look of a winner box and text: style index and direction.
     WordRec WinBoxArg;
 
+    // ---- printer state of the program (set at start-up) ----
+    Integer HasPrinter = 0;       // not 0 when a printer is installed
+    PageSetupRec PrinterSave;     // the user's printer settings, restored at exit
+
     // ---- program settings the document logic reads ----
     SvSettings Sv;
+
+    // ---- the undo history (snapshot files and button states) ----
+    UndoHistory Undo;
 
     // ---- the main window's shapes over the page, and its call-backs ----
     ViewState View;

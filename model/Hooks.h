@@ -4,6 +4,8 @@
 #pragma once
 
 #include "model/Records.h"
+#include "model/StringGrid.h"
+
 #include <QString>
 #include <functional>
 
@@ -18,6 +20,19 @@ struct ShellHooks {
     std::function<void(bool)> Form_SetEnabled;          // main window enabled while a command runs or not
     std::function<void(const QString&)> Hint_Set;       // the hint label 座標
     std::function<void(const LineItem&)> Line_Draw;     // draw one line at once onto the page picture
+    std::function<void(int)> 試合進行と順番EnabledSet;    // schedule/match-number menu items for a frame
+
+    // The player list window (Form7) and the result entry window (Form8).
+    // The windows keep View.FormOpen[7] and View.FormOpen[8] up to date.
+    std::function<StringGrid()> Form7_GridTexts;        // the list grid's texts, rows × columns
+    // Resets the list grid to its empty layout, fills it from an undo copy of
+    // the grid (UndoGrid_ApplyTo) and renumbers the list.
+    std::function<void(const StringGrid&)> Form7_GridRestore;
+    std::function<void(int)> Form7_StatusBar_Set;       // help text n and the filled-row count
+    std::function<void()> Form7_Show;                   // open modeless; loads its grid from the undo copy
+    std::function<void()> Form7_Unload;
+    std::function<void()> Form8_Show;                   // open modeless; builds its grid from the document
+    std::function<void()> Form8_Unload;
 
     template <class F, class... A>
     static void Call(const F& f, A&&... a) { if (f) f(std::forward<A>(a)...); }

@@ -5,6 +5,9 @@
 #pragma once
 
 #include "model/Records.h"
+
+#include <QByteArray>
+#include <QString>
 #include <array>
 #include <vector>
 
@@ -21,4 +24,18 @@ struct ViewState {
     std::vector<ShapeRect> Unt{1};    // selection markers, element 0 first
     std::array<ShapeRect, 9> Handles{}; // 四角: frame sizing handles 1..8 (0 the template)
     double Scale = 1.0;               // page picture scale (zoom / 100)
+
+    // Picture holders of the page (element 0 the template): the encoded image
+    // a picture element shows and the path it was loaded from ("" when it came
+    // from elsewhere, for example the clipboard).
+    struct PictureHolder {
+        QString Tag;
+        QByteArray Image;
+        bool operator==(const PictureHolder&) const = default;
+    };
+    std::vector<PictureHolder> Pic{1};
+
+    // Tool-window registry: 0 closed, 1 open, 2 closed for a refresh;
+    // element 7 the player list window, element 8 the result entry window.
+    std::array<Integer, 51> FormOpen{};
 };

@@ -1,0 +1,47 @@
+// Recording and restoring undo snapshots: each edit ends with Undo_Save, the
+// undo and redo commands step the position and load its snapshot.
+#pragma once
+
+#include "model/Document.h"
+
+#include <QByteArray>
+
+// Creates the private snapshot folder and its eight empty files and empties
+// the history. False when the folder cannot be made.
+bool Undo_Init(Document& d);
+// Deletes the snapshot files and their folder.
+void Undo_Close(Document& d);
+// Empties the history, keeping the files (the next snapshot is position 1).
+void Undo_Reset(Document& d);
+
+// Records a snapshot of d at the next position under the caption and marks
+// the document modified. A new snapshot drops the positions after it (there
+// is nothing left to redo) and goes to a file no earlier position uses. When
+// the snapshot cannot be written the history is left as it was (false); the
+// document is still marked modified.
+bool Undo_Save(Document& d, const QString& caption);
+
+// Sets the undo and redo button states from the history and tells the window.
+void Undo_SetButtons(Document& d);
+
+// The undo and redo commands: step the position (not below 1, not above 8),
+// set the buttons and restore the position. Modified does not change. False
+// when the snapshot could not be read (the document is then unchanged).
+bool Undo_Undo(Document& d);
+bool Undo_Redo(Document& d);
+// Loads the snapshot of position q: the stream, the player list part, the
+// rebuild after load, and the result window reopened.
+bool Undo_Restore(Document& d, int q);
+
+// The snapshot stream of d: the document without pool and pictures, then the
+// list and result window flags and, while the list window is open, its grid.
+bool Undo_WriteSnapshot(Document& d, QByteArray& out, QString* error = nullptr);
+
+// Puts an undo copy of the player list grid into a grid that was just reset
+// to its empty layout: when the copy has at least 4 rows the grid gets the
+// copy's row count, and rows 0..R−2, columns 0..C−2 of the copy (the copy's
+// trailing blank row and last column are left out).
+void UndoGrid_ApplyTo(const StringGrid& copy, StringGrid& grid);
+
+// When the result window is open, closes it and opens it again.
+void Form8_Reopen(Document& d);

@@ -1,0 +1,498 @@
+#include "model/tmt/RecordIO.h"
+
+#include <cstring>
+
+namespace tmt {
+
+// ---- writing -------------------------------------------------------------------
+
+void Put(Writer& w, const PageSetupRec& r)
+{
+    w.Str(r.PrinterName);
+    w.F32(r.PaperWidth);
+    w.F32(r.PaperHeight);
+    w.I16(r.PaperCode);
+    w.I16(r.Orientation);
+    w.I16(r.PaperBin);
+    w.I16(r.FileVersion);
+    w.I16(r.PrintQuality);
+    for (Single m : r.Margins) w.F32(m);
+}
+
+void Put(Writer& w, const DocCountsRec& r)
+{
+    std::array<Integer, 93> v;
+    std::memcpy(v.data(), &r, sizeof r);
+    for (Integer i : v) w.I16(i);
+}
+
+void Put(Writer& w, const WakuRec& r)
+{
+    w.I16(r.No);
+    w.I16(r.Page);
+    w.Chr(r.State, 1);
+    w.Chr(r.Type, 1);
+    w.F32(r.X); w.F32(r.Y); w.F32(r.Width); w.F32(r.Height);
+    w.I16(r.FirstEntry);
+    w.I16(r.EntryCount);
+    w.I16(r.RoundsL);
+    w.I16(r.RoundsR);
+    w.I16(r.TreeLevels);
+    w.I16(r.Reserved1);
+    w.I16(r.GroupId);
+    w.I16(r.Reserved2);
+    w.F32(r.BlockGap);
+    w.F32(r.CenterLine);
+    w.I16(r.BlocksDown);
+    w.I16(r.BlocksAcross);
+    w.I16(r.VenueCount);
+    w.I16(r.PrefixIndex);
+    w.Chr(r.Placement, 1);
+    w.I16(r.ShowDigits);
+    w.I16(r.KikenShown);
+    w.I16(r.StrikeShown);
+    w.I16(r.MatchNoShown);
+    w.I32(r.BackColor);
+    w.I16(r.NumbersShown);
+    w.I16(r.CommentsShown);
+    w.I16(r.WordsShown);
+    w.Str(r.NameSeparator);
+    w.Chr(r.NameDir, 1);
+    w.Chr(r.Reserved3, 3);
+    w.Raw(r.Reserved44.data(), 44);
+    w.Chr(r.NameBoxHidden, 1);
+    w.Chr(r.WinnerBoxHidden, 1);
+    w.Chr(r.BestBoxHidden, 1);
+    w.I16(r.BestLevel);
+    w.I16(r.WinLineStyle);
+    w.I16(r.NormalLineStyle);
+    w.I16(r.NameBoxStyle);
+    w.I16(r.WinBoxStyle);
+    w.I16(r.BestBoxStyle);
+    w.F32(r.TangoGap); w.F32(r.ShiaiGap); w.F32(r.TokutenGap); w.F32(r.NameGap);
+    w.Chr(r.SepAlign, 1);
+    w.Chr(r.NoPosition, 1);
+    w.I16(r.Level);
+    w.I16(r.KakkoOpt);
+    w.I16(r.Pages);
+    w.I16(r.DetailCircle);
+    w.F32(r.SyozokuGap);
+    w.I16(r.ScheduleShown);
+    w.Chr(r.Priority, 1);
+    w.Chr(r.SetupMode, 1);
+    w.Chr(r.FinalSyozoku, 1);
+    w.Chr(r.RightToLeft, 1);
+}
+
+void Put(Writer& w, const KekkaRec& r)
+{
+    w.I16(r.Waku);
+    w.I16(r.Round);
+    w.I16(r.No);
+    w.Str(r.WinMark);
+    w.Str(r.Score);
+    w.I16(r.PairNo);
+}
+
+void Put(Writer& w, const LegacyEntryRec& r)
+{
+    w.I16(r.No);
+    w.I16(r.Waku);
+    w.I16(r.Row);
+    w.Str(r.Other);
+    w.Str(r.Seed);
+    w.I16(r.LineSteps);
+}
+
+void Put(Writer& w, const TextItem& r)
+{
+    w.I16(r.No);
+    w.Chr(r.Kind, 2);
+    w.I16(r.Page);
+    w.I16(r.Waku);
+    w.Chr(r.State, 1);
+    w.Chr(r.Side, 1);
+    w.I16(r.PairNo);
+    w.I16(r.Row);
+    w.F32(r.X); w.F32(r.Y); w.F32(r.W); w.F32(r.H);
+    w.Str(r.Text);
+    w.Chr(r.Dir, 1);
+    w.Chr(r.Placement, 1);
+    w.I16(r.FontNo);
+    w.I16(r.Round);
+    w.I16(r.Link);
+    w.I16(r.MemberNo);
+    w.Chr(r.PosCode, 1);
+    w.Chr(r.Relative, 1);
+    w.I16(r.ScheduleNo);
+    w.I16(r.LineCount);
+}
+
+void Put(Writer& w, const LineItem& r)
+{
+    w.I32(r.No);
+    w.Chr(r.Kind, 2);
+    w.I16(r.Page);
+    w.I16(r.Waku);
+    w.Chr(r.State, 1);
+    w.I16(r.StepCount);
+    w.I16(r.Round);
+    w.I16(r.Row);
+    w.F32(r.X); w.F32(r.Y); w.F32(r.dX); w.F32(r.dY);
+    w.I16(r.StyleNo);
+    w.Str(r.RowList);
+    w.I16(r.RowKey);
+    w.I16(r.WinRow);
+    w.Chr(r.WinFlag, 1);
+    w.Chr(r.Side, 1);
+    w.I16(r.PairNo);
+    w.I16(r.FirstRow);
+    w.I16(r.PoolIndex);
+    w.I16(r.PoolStart);
+    w.I16(r.PoolLength);
+    w.I16(r.Reserved);
+}
+
+void Put(Writer& w, const FontRec& r)
+{
+    w.I32(r.Color);
+    w.Var(r.Name);
+    w.F32(r.Size);
+    w.I16(r.Underline);
+    w.I16(r.Bold);
+    w.I16(r.Italic);
+    w.I16(r.Strike);
+    w.F32(r.LineSpacing);
+    w.F32(r.CharSpacing);
+    w.F32(r.ItemGap);
+    w.I16(r.Reserved);
+}
+
+void Put(Writer& w, const LineStyle& r)
+{
+    w.I16(r.Index);
+    w.I16(r.Kind);
+    w.I32(r.Color);
+    w.I16(r.Width);
+    w.Raw(r.Reserved.data(), 6);
+}
+
+void Put(Writer& w, const BoxStyle& r)
+{
+    w.I16(r.Index);
+    w.I16(r.BoxType);
+    w.Chr(r.Reserved1, 1);
+    w.I32(r.BorderColor);
+    w.I16(r.BorderWidth);
+    w.I16(r.FillStyle);
+    w.I32(r.FillColor);
+    w.I16(r.LineKind);
+    w.I16(r.Reserved2);
+    w.I16(r.Reserved3);
+}
+
+void Put(Writer& w, const PictureItem& r)
+{
+    w.I16(r.No);
+    w.Chr(r.Kind, 2);
+    w.I16(r.Page);
+    w.I16(r.Waku);
+    w.Chr(r.State, 1);
+    w.F32(r.X); w.F32(r.Y); w.F32(r.W); w.F32(r.H);
+    w.Str(r.FileName);
+    w.I16(r.Slot);
+}
+
+void Put(Writer& w, const LegacyRec28& r)
+{
+    w.I16(r.I);
+    w.Raw(r.Bytes.data(), 24);
+}
+
+void Put(Writer& w, const Rec58Rec& r)
+{
+    w.I16(r.I1);
+    for (const QString& c : r.C1) w.Chr(c, 1);
+    w.I16(r.I2);
+    for (const QString& c : r.C2) w.Chr(c, 1);
+    w.Chr(r.C20, 20);
+    w.I16(r.I3);
+}
+
+void Put(Writer& w, const ScheduleRec& r)
+{
+    w.Str(r.Date);
+    w.I16(r.FirstRound);
+    w.I16(r.LastRound);
+    w.Str(r.StartTime);
+    w.Str(r.EndTime);
+    w.I16(r.Interval);
+    w.Str(r.TimeList);
+    w.Str(r.PlaceList);
+    w.Str(r.PlacePrefix);
+    w.I16(r.PlaceCount);
+    w.I16(r.Switch);
+    w.I16(r.Reserved1);
+    w.I16(r.PlacesShown);
+    w.I16(r.TimesShown);
+    w.I16(r.DateLinesShown);
+    w.I16(r.Reserved2[0]);
+    w.I16(r.Reserved2[1]);
+}
+
+void Put(Writer& w, const ShareSettingsRec& r)
+{
+    w.I16(r.ShareResults);
+    for (Integer i : r.ReservedInts) w.I16(i);
+    for (const QString& s : r.ReservedStrings) w.Str(s);
+}
+
+// ---- reading -------------------------------------------------------------------
+
+void Get(Reader& in, PageSetupRec& r)
+{
+    r.PrinterName = in.Str();
+    r.PaperWidth = in.F32();
+    r.PaperHeight = in.F32();
+    r.PaperCode = in.I16();
+    r.Orientation = in.I16();
+    r.PaperBin = in.I16();
+    r.FileVersion = in.I16();
+    r.PrintQuality = in.I16();
+    for (Single& m : r.Margins) m = in.F32();
+}
+
+void Get(Reader& in, DocCountsRec& r)
+{
+    std::array<Integer, 93> v;
+    for (Integer& i : v) i = in.I16();
+    std::memcpy(static_cast<void*>(&r), v.data(), sizeof r);
+}
+
+void Get(Reader& in, LegacyCounts& r)
+{
+    for (Integer& i : r) i = in.I16();
+}
+
+void Get(Reader& in, WakuRec& r)
+{
+    r.No = in.I16();
+    r.Page = in.I16();
+    r.State = in.Chr(1);
+    r.Type = in.Chr(1);
+    r.X = in.F32(); r.Y = in.F32(); r.Width = in.F32(); r.Height = in.F32();
+    r.FirstEntry = in.I16();
+    r.EntryCount = in.I16();
+    r.RoundsL = in.I16();
+    r.RoundsR = in.I16();
+    r.TreeLevels = in.I16();
+    r.Reserved1 = in.I16();
+    r.GroupId = in.I16();
+    r.Reserved2 = in.I16();
+    r.BlockGap = in.F32();
+    r.CenterLine = in.F32();
+    r.BlocksDown = in.I16();
+    r.BlocksAcross = in.I16();
+    r.VenueCount = in.I16();
+    r.PrefixIndex = in.I16();
+    r.Placement = in.Chr(1);
+    r.ShowDigits = in.I16();
+    r.KikenShown = in.I16();
+    r.StrikeShown = in.I16();
+    r.MatchNoShown = in.I16();
+    r.BackColor = in.I32();
+    r.NumbersShown = in.I16();
+    r.CommentsShown = in.I16();
+    r.WordsShown = in.I16();
+    r.NameSeparator = in.Str();
+    r.NameDir = in.Chr(1);
+    r.Reserved3 = in.Chr(3);
+    in.Raw(r.Reserved44.data(), 44);
+    r.NameBoxHidden = in.Chr(1);
+    r.WinnerBoxHidden = in.Chr(1);
+    r.BestBoxHidden = in.Chr(1);
+    r.BestLevel = in.I16();
+    r.WinLineStyle = in.I16();
+    r.NormalLineStyle = in.I16();
+    r.NameBoxStyle = in.I16();
+    r.WinBoxStyle = in.I16();
+    r.BestBoxStyle = in.I16();
+    r.TangoGap = in.F32(); r.ShiaiGap = in.F32(); r.TokutenGap = in.F32(); r.NameGap = in.F32();
+    r.SepAlign = in.Chr(1);
+    r.NoPosition = in.Chr(1);
+    r.Level = in.I16();
+    r.KakkoOpt = in.I16();
+    r.Pages = in.I16();
+    r.DetailCircle = in.I16();
+    r.SyozokuGap = in.F32();
+    r.ScheduleShown = in.I16();
+    r.Priority = in.Chr(1);
+    r.SetupMode = in.Chr(1);
+    r.FinalSyozoku = in.Chr(1);
+    r.RightToLeft = in.Chr(1);
+}
+
+void Get(Reader& in, KekkaRec& r)
+{
+    r.Waku = in.I16();
+    r.Round = in.I16();
+    r.No = in.I16();
+    r.WinMark = in.Str();
+    r.Score = in.Str();
+    r.PairNo = in.I16();
+}
+
+void Get(Reader& in, LegacyEntryRec& r)
+{
+    r.No = in.I16();
+    r.Waku = in.I16();
+    r.Row = in.I16();
+    r.Other = in.Str();
+    r.Seed = in.Str();
+    r.LineSteps = in.I16();
+}
+
+void Get(Reader& in, TextItem& r)
+{
+    r.No = in.I16();
+    r.Kind = in.Chr(2);
+    r.Page = in.I16();
+    r.Waku = in.I16();
+    r.State = in.Chr(1);
+    r.Side = in.Chr(1);
+    r.PairNo = in.I16();
+    r.Row = in.I16();
+    r.X = in.F32(); r.Y = in.F32(); r.W = in.F32(); r.H = in.F32();
+    r.Text = in.Str();
+    r.Dir = in.Chr(1);
+    r.Placement = in.Chr(1);
+    r.FontNo = in.I16();
+    r.Round = in.I16();
+    r.Link = in.I16();
+    r.MemberNo = in.I16();
+    r.PosCode = in.Chr(1);
+    r.Relative = in.Chr(1);
+    r.ScheduleNo = in.I16();
+    r.LineCount = in.I16();
+}
+
+void Get(Reader& in, LineItem& r)
+{
+    r.No = in.I32();
+    r.Kind = in.Chr(2);
+    r.Page = in.I16();
+    r.Waku = in.I16();
+    r.State = in.Chr(1);
+    r.StepCount = in.I16();
+    r.Round = in.I16();
+    r.Row = in.I16();
+    r.X = in.F32(); r.Y = in.F32(); r.dX = in.F32(); r.dY = in.F32();
+    r.StyleNo = in.I16();
+    r.RowList = in.Str();
+    r.RowKey = in.I16();
+    r.WinRow = in.I16();
+    r.WinFlag = in.Chr(1);
+    r.Side = in.Chr(1);
+    r.PairNo = in.I16();
+    r.FirstRow = in.I16();
+    r.PoolIndex = in.I16();
+    r.PoolStart = in.I16();
+    r.PoolLength = in.I16();
+    r.Reserved = in.I16();
+}
+
+void Get(Reader& in, FontRec& r)
+{
+    r.Color = in.I32();
+    r.Name = in.Var();
+    r.Size = in.F32();
+    r.Underline = in.I16();
+    r.Bold = in.I16();
+    r.Italic = in.I16();
+    r.Strike = in.I16();
+    r.LineSpacing = in.F32();
+    r.CharSpacing = in.F32();
+    r.ItemGap = in.F32();
+    r.Reserved = in.I16();
+}
+
+void Get(Reader& in, LineStyle& r)
+{
+    r.Index = in.I16();
+    r.Kind = in.I16();
+    r.Color = in.I32();
+    r.Width = in.I16();
+    in.Raw(r.Reserved.data(), 6);
+}
+
+void Get(Reader& in, BoxStyle& r)
+{
+    r.Index = in.I16();
+    r.BoxType = in.I16();
+    r.Reserved1 = in.Chr(1);
+    r.BorderColor = in.I32();
+    r.BorderWidth = in.I16();
+    r.FillStyle = in.I16();
+    r.FillColor = in.I32();
+    r.LineKind = in.I16();
+    r.Reserved2 = in.I16();
+    r.Reserved3 = in.I16();
+}
+
+void Get(Reader& in, PictureItem& r)
+{
+    r.No = in.I16();
+    r.Kind = in.Chr(2);
+    r.Page = in.I16();
+    r.Waku = in.I16();
+    r.State = in.Chr(1);
+    r.X = in.F32(); r.Y = in.F32(); r.W = in.F32(); r.H = in.F32();
+    r.FileName = in.Str();
+    r.Slot = in.I16();
+}
+
+void Get(Reader& in, LegacyRec28& r)
+{
+    r.I = in.I16();
+    in.Raw(r.Bytes.data(), 24);
+}
+
+void Get(Reader& in, Rec58Rec& r)
+{
+    r.I1 = in.I16();
+    for (QString& c : r.C1) c = in.Chr(1);
+    r.I2 = in.I16();
+    for (QString& c : r.C2) c = in.Chr(1);
+    r.C20 = in.Chr(20);
+    r.I3 = in.I16();
+}
+
+void Get(Reader& in, ScheduleRec& r)
+{
+    r.Date = in.Str();
+    r.FirstRound = in.I16();
+    r.LastRound = in.I16();
+    r.StartTime = in.Str();
+    r.EndTime = in.Str();
+    r.Interval = in.I16();
+    r.TimeList = in.Str();
+    r.PlaceList = in.Str();
+    r.PlacePrefix = in.Str();
+    r.PlaceCount = in.I16();
+    r.Switch = in.I16();
+    r.Reserved1 = in.I16();
+    r.PlacesShown = in.I16();
+    r.TimesShown = in.I16();
+    r.DateLinesShown = in.I16();
+    r.Reserved2[0] = in.I16();
+    r.Reserved2[1] = in.I16();
+}
+
+void Get(Reader& in, ShareSettingsRec& r)
+{
+    r.ShareResults = in.I16();
+    for (Integer& i : r.ReservedInts) i = in.I16();
+    for (QString& s : r.ReservedStrings) s = in.Str();
+}
+
+} // namespace tmt

@@ -1,0 +1,216 @@
+// Reading the tournament file and undo snapshot streams.
+#include "model/tmt/Tmt.h"
+#include "model/tmt/TmtInternal.h"
+
+#include "model/Utils.h"
+#include "model/tmt/RecordIO.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using namespace tmt;
+
+namespace {
+
+// The text lists in the order the stream holds them.
+constexpr int TextListOrder[10] = {1, 2, 3, 4, 8, 5, 6, 7, 9, 10};
+
+// Largest picture file the reader loads.
+constexpr qint64 MaxPictureBytes = qint64(64) << 20;
+
+void Counts_FromLegacy(DocCountsRec& c, const LegacyCounts& l)
+{
+    c.Zoom = l[1];
+    c.WakuCount = l[2];
+    c.EntryCount = l[3];
+    c.KekkaCount = l[4];
+    for (int i = 0; i <= 10; ++i) {
+        c.KindCounts[size_t(i)] = l[size_t(5 + i)];
+        c.LineCounts[size_t(i)] = l[size_t(16 + i)];
+        c.CatStyle[size_t(i)] = l[size_t(27 + i)];
+    }
+    Integer* twelve[12] = {&c.PictureCount, &c.PicSlotCount, &c.FontCount, &c.LineStyleCount,
+                           &c.BoxStyleCount, &c.PageCount, &c.PagePrv, &c.YohakuPrv,
+                           &c.FormatMark, &c.Rec28KCount, &c.TextPoolCount, &c.MemberCount};
+    for (int i = 0; i < 12; ++i) *twelve[i] = l[size_t(38 + i)];
+    c.ScheduleCount = l[51];
+}
+
+template <class T>
+bool readList(Reader& in, std::vector<T>& list, int count, int minSize, const char* what)
+{
+    if (!in.CheckCount(count, minSize, what)) return false;
+    list.assign(size_t(count) + 1, T{});
+    for (int i = 1; i <= count && in.Ok(); ++i) Get(in, list[size_t(i)]);
+    return in.Ok();
+}
+
+bool loadPicture(const QString& path, QByteArray& out)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    if (f.size() > MaxPictureBytes || f.size() <= 0) return false;
+    out = f.readAll();
+    return out.size() == f.size();
+}
+
+// Reads the whole stream into d (which may be left half-filled on failure).
+TmtResult readInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype* end)
+{
+    TmtResult res;
+    Reader in(bytes);
+    const bool file = mode == TmtMode::File;
+
+    Get(in, d.PageSetup);
+    const int v = d.PageSetup.FileVersion;
+    if (in.Ok() && file && v < 100)
+        in.Fail(QStringLiteral("トーナメントファイルではありません（版 %1）。").arg(v));
+
+    // Counts block: files older than 510 have the 104-byte legacy block.
+    if (file && v < ProgramFileVersion) {
+        LegacyCounts l{};
+        Get(in, l);
+        Counts_FromLegacy(d.Counts, l);
+    } else {
+        Get(in, d.Counts);
+    }
+    DocCountsRec& c = d.Counts;
+
+    readList(in, d.Waku, c.WakuCount, MinWaku, "枠");
+    if (in.Ok()) d.WakuColumnsList.assign(size_t(c.WakuCount) + 1, WakuColumns{});
+    readList(in, d.KekkaList, c.KekkaCount, MinKekka, "試合結果");
+    readList(in, d.LegacyEntry, c.EntryCount, MinKekka, "エントリー");
+
+    for (int k : TextListOrder) readList(in, *d.TextList(k), c.KindCounts[size_t(k)], MinText, "テキスト");
+    for (int k = 1; k <= 5; ++k) readList(in, *d.LineList(k), c.LineCounts[size_t(k)], MinLine, "罫線");
+
+    // Fonts 1..FontCount now, element 0 after the legacy table.
+    if (in.CheckCount(c.FontCount, MinFont, "フォント")) {
+        FontRec keep0 = d.FontTable.empty() ? FontRec{} : d.FontTable[0];
+        d.FontTable.assign(size_t(c.FontCount) + 1, FontRec{});
+        d.FontTable[0] = keep0;
+        for (int i = 1; i <= c.FontCount && in.Ok(); ++i) Get(in, d.FontTable[size_t(i)]);
+    }
+    readList(in, d.LineStyles, c.LineStyleCount, MinLineStyle, "線種");
+    readList(in, d.BoxStyles, c.BoxStyleCount, MinBoxStyle, "ボックス");
+
+    // Pictures: the records, and in File mode their files into the holders.
+    if (in.Ok() && c.PicSlotCount < 0)
+        in.Fail(QStringLiteral("ファイルの形式が正しくありません（画像枠の数 %1）。").arg(c.PicSlotCount));
+    readList(in, d.PicItem, c.PictureCount, MinPicture, "画像");
+    if (in.Ok()) {
+        if (file) {
+            d.View.Pic.resize(1);
+            d.View.Pic.resize(size_t(c.PicSlotCount) + 1);
+        }
+        const QString folder = Tmt_PictureFolder(d.Sv.FilePath[1]);
+        for (int i = 1; i <= c.PictureCount && in.Ok(); ++i) {
+            PictureItem& p = d.PicItem[size_t(i)];
+            p.FileName = Picture_PlainName(p.FileName);
+            if (!file) continue;
+            if (p.Slot < 0 || p.Slot > c.PicSlotCount) {
+                in.Fail(QStringLiteral("ファイルの形式が正しくありません（画像 %1 の画像枠 %2）。").arg(i).arg(p.Slot));
+                break;
+            }
+            if (p.Slot == 0) continue;
+            const QString path = p.FileName.isEmpty() ? QString() : Path_Join(folder, p.FileName);
+            auto& holder = d.View.Pic[size_t(p.Slot)];
+            if (!path.isEmpty() && loadPicture(path, holder.Image)) {
+                holder.Tag = path;
+            } else {
+                holder = {};
+                p.State = "2";
+                res.Findings << QStringLiteral("画像ファイルが読めません: %1").arg(path.isEmpty() ? p.FileName : path);
+            }
+        }
+    }
+
+    readList(in, d.LegacyRec28List, c.Rec28KCount, MinRec28, "旧テーブル");
+    if (in.Ok()) {
+        if (d.FontTable.empty()) d.FontTable.resize(1);
+        Get(in, d.FontTable[0]);
+    }
+
+    // The text pool and the row lists of line list 1.
+    if (file && in.CheckCount(c.TextPoolCount, MinString, "文字列プール")) {
+        std::vector<QString> pool(size_t(c.TextPoolCount) + 1);
+        for (int i = 1; i <= c.TextPoolCount && in.Ok(); ++i) pool[size_t(i)] = in.Str();
+        for (int i = 1; i <= c.LineCounts[1] && in.Ok(); ++i) {
+            LineItem& l = d.LnItem[size_t(i)];
+            if (l.State == "2" || l.PoolIndex == 0) continue;
+            if (l.PoolIndex < 1 || l.PoolIndex > c.TextPoolCount || l.PoolStart < 1 || l.PoolLength < 0
+                || l.PoolStart - 1 + l.PoolLength > pool[size_t(l.PoolIndex)].size()) {
+                in.Fail(QStringLiteral("ファイルの形式が正しくありません（罫線 %1 の文字列プール参照）。").arg(i));
+                break;
+            }
+            l.RowList = pool[size_t(l.PoolIndex)].mid(l.PoolStart - 1, l.PoolLength);
+        }
+    }
+
+    if (in.CheckCount(c.MemberCount, MinString, "団体選手")) {
+        d.MemberList.assign(size_t(c.MemberCount) + 1, QString());
+        for (int i = 1; i <= c.MemberCount && in.Ok(); ++i) d.MemberList[size_t(i)] = in.Str();
+    }
+    Get(in, d.Rec58);
+
+    if (readList(in, d.WakuSchedule, c.WakuCount, MinSchedule, "日程") && file) {
+        for (int i = 1; i <= c.WakuCount; ++i) {
+            ScheduleRec& s = d.WakuSchedule[size_t(i)];
+            if (v < 400) s.PlacesShown = s.TimesShown = s.DateLinesShown = 1;
+            if (v <= 400) s.Switch = 1;
+        }
+    }
+
+    if (!file || v >= 500) Get(in, d.ShareSettings);
+
+    if (in.Ok() && file && in.Remaining() != 0)
+        in.Fail(QStringLiteral("ファイルの終わりに余分なデータがあります（%1 バイト）。").arg(in.Remaining()));
+
+    if (end) *end = in.Pos();
+    res.Ok = in.Ok();
+    if (!res.Ok) {
+        res.Error = in.Error();
+        res.Findings.clear();
+    }
+    return res;
+}
+
+} // namespace
+
+QString Picture_PlainName(const QString& name)
+{
+    QString n = Path_FileName(name);
+    if (n == "." || n == "..") return QString();
+    return n;
+}
+
+QString Tmt_PictureFolder(const QString& tmtPath)
+{
+    if (tmtPath.isEmpty()) return QString();
+    return tmtPath.left(tmtPath.size() - 4) + "img";
+}
+
+int Tmt_SniffVersion(const QByteArray& head)
+{
+    Reader in(head);
+    PageSetupRec p;
+    Get(in, p);
+    return in.Ok() ? p.FileVersion : -1;
+}
+
+TmtResult tmt::ReadInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype* end)
+{
+    return readInto(d, bytes, mode, end);
+}
+
+TmtResult Tmt_Read(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype* end)
+{
+    Document next = d;
+    qsizetype pos = 0;
+    TmtResult res = readInto(next, bytes, mode, &pos);
+    if (res.Ok) {
+        d = std::move(next);
+        if (end) *end = pos;
+    }
+    return res;
+}
