@@ -120,6 +120,7 @@ struct Document {
 
     // ---- the canvas's mouse state ----
     CanvasState Canvas;
+    Integer CurFontStyle = -1;   // font index last put on a surface by Font_Select; -1 none
 
     // ---- print options left by the printer dialog for the print loop (not stored) ----
     Integer PrintCopies = 1;      // 1..100
@@ -139,6 +140,7 @@ struct Document {
 
     // ---- program settings the document logic reads ----
     SvSettings Sv;
+    PrintSettingsRec Print;
 
     // ---- the undo history (snapshot files and button states) ----
     UndoHistory Undo;

@@ -15,6 +15,24 @@ struct ShapeRect {
     Single Left = 0, Top = 0, Width = 0, Height = 0;
     bool Visible = false;
     Long BorderColor = 0;
+    Integer Tag = 0;                  // sign of the extent an outline was laid over
+    int Pointer = 0;                  // sizing mouse pointer: 6 NE-SW, 7 N-S, 8 NW-SE, 9 W-E
+};
+
+// The page picture 用紙: outer place and size in the container's millimetres,
+// user scale in paper twips.
+struct PagePictureState {
+    double Left = 0, Top = 0, Width = 0, Height = 0;
+    double ScaleLeft = 0, ScaleTop = 0, ScaleWidth = 0, ScaleHeight = 0;
+    bool Visible = false;
+    Long BackColor = 0xFFFFFF;
+};
+
+// A scroll bar of the container 画面 (values in millimetres, lengths in mm).
+struct ScrollBarState {
+    bool Visible = false;
+    int Value = 0, Min = 0, Max = 0, LargeChange = 1, SmallChange = 1;
+    double Width = 0, Height = 0;
 };
 
 struct ViewState {
@@ -38,4 +56,12 @@ struct ViewState {
     // Tool-window registry: 0 closed, 1 open, 2 closed for a refresh;
     // element 7 the player list window, element 8 the result entry window.
     std::array<Integer, 51> FormOpen{};
+
+    PagePictureState 用紙;             // the page picture
+    double ContainerWidth = 0;        // 画面 ScaleWidth, mm
+    double ContainerHeight = 0;       // 画面 ScaleHeight, mm
+    ScrollBarState HScroll1, VScroll1;
+    double StatusBarHeight = 0;       // mm
+    std::array<ShapeRect, 9> Handles3{}; // 四角3: picture sizing handles 1..8 (0 the template)
+    std::vector<ShapeRect> Shape2{3}; // page outlines; member 2 follows the page picture
 };

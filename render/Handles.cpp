@@ -1,9 +1,17 @@
 #include "render/Handles.h"
 
-void Handle_Set(Document& d, const ShapeRect& target)
+#include "bracket/SelBounds.h"
+#include "canvas/Seiretu.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int PointerOf[9] = {0, 7, 7, 9, 9, 6, 6, 8, 8};
+
+void PlaceHandles(std::array<ShapeRect, 9>& handles, const ShapeRect& target, Single s)
 {
     const Single L = target.Left, T = target.Top, W = target.Width, H = target.Height;
-    const Single s = HandleSize;
     const Single pos[9][2] = {
         {0, 0},
         {L + (W - s) / 2, T - s / 2},
@@ -15,8 +23,11 @@ void Handle_Set(Document& d, const ShapeRect& target)
         {L - s / 2, T - s / 2},
         {L + W - s / 2, T + H - s / 2},
     };
+    handles[0].Width = s;
+    handles[0].Height = s;
     for (int n = 1; n <= 8; ++n) {
-        ShapeRect& h = d.View.Handles[size_t(n)];
+        ShapeRect& h = handles[size_t(n)];
+        h.Pointer = PointerOf[n];
         h.Left = pos[n][0];
         h.Top = pos[n][1];
         h.Width = s;
@@ -25,7 +36,141 @@ void Handle_Set(Document& d, const ShapeRect& target)
     }
 }
 
+void HideOutlines(Document& d)
+{
+    const int n = d.SelCount;
+    for (int i = 0; i <= n && size_t(i) < d.View.Unt.size(); ++i) d.View.Unt[size_t(i)].Visible = false;
+}
+
+} // namespace
+
+void Handle_Set(Document& d, const ShapeRect& target)
+{
+    PlaceHandles(d.View.Handles, target, HandleSize);
+}
+
+void Handle3_Set(Document& d, const ShapeRect& target)
+{
+    PlaceHandles(d.View.Handles3, target, Handle3Size);
+}
+
 void Handle_Hide(Document& d)
 {
     for (ShapeRect& h : d.View.Handles) h.Visible = false;
+}
+
+void Handle3_Hide(Document& d)
+{
+    for (ShapeRect& h : d.View.Handles3) h.Visible = false;
+}
+
+void Shape_SetRect(Single x, Single y, Single w, Single h, ShapeRect& target)
+{
+    const Single xw = x + w, yh = y + h;
+    target.Left = xw > x ? x : xw;
+    target.Top = yh > y ? y : yh;
+    target.Width = w != 0 ? std::fabs(w) + 5.67f : 28.35f;
+    target.Height = h != 0 ? std::fabs(h) + 5.67f : 28.35f;
+    target.Tag = w < 0 ? -1 : 1;
+    target.Visible = true;
+}
+
+void Sel_HideMarks(Document& d)
+{
+    HideOutlines(d);
+    Handle3_Hide(d);
+    d.Canvas.DragMode.clear();
+}
+
+void Sel_HideGroup(Document& d)
+{
+    HideOutlines(d);
+    d.View.Grp.Visible = false;
+    d.Canvas.DragMode.clear();
+}
+
+void Handle_Resize(Document& d, ShapeRect& t, int n)
+{
+    const Single PX = d.CurElem.X, PY = d.CurElem.Y;
+    const Single dX = PX - d.CurElem.OffsetX, dY = PY - d.CurElem.OffsetY;
+    const Single W = t.Width, H = t.Height;
+    switch (n) {
+    case 1: t.Top = PY; t.Height = H - dY; break;
+    case 2: t.Height = H + dY; break;
+    case 3: t.Left = PX; t.Width = W - dX; break;
+    case 4: t.Width = W + dX; break;
+    case 5: t.Top = PY; t.Height = H - dY; t.Width = W + dX; break;
+    case 6: t.Height = H + dY; t.Left = PX; t.Width = W - dX; break;
+    case 7: t.Top = PY; t.Height = H - dY; t.Left = PX; t.Width = W - dX; break;
+    default: t.Height = H + dY; t.Width = W + dX; break;
+    }
+}
+
+void Handle_ResizeKeepRatio(Document& d, ShapeRect& t, int n)
+{
+    if (t.Width == 0 || t.Height == 0) return;
+    const Single PX = d.CurElem.X, PY = d.CurElem.Y;
+    const Single dX = PX - d.CurElem.OffsetX, dY = PY - d.CurElem.OffsetY;
+    const Single W = t.Width, H = t.Height;
+    const Single r = W / H;
+    switch (n) {
+    case 1:
+    case 5: t.Top = PY; t.Height = H - dY; t.Width = r * t.Height; break;
+    case 2: t.Height = H + dY; t.Width = r * t.Height; break;
+    case 3: t.Left = PX; t.Width = W - dX; t.Height = t.Width / r; break;
+    case 4: t.Width = W + dX; t.Height = t.Width / r; break;
+    case 6: t.Height = H + dY; t.Left = PX; t.Width = r * t.Height; break;
+    case 7: t.Top = PY; t.Height = H - dY; t.Left = PX; t.Width = r * t.Height; break;
+    default: t.Height = H + dY; t.Width = r * t.Height; break;
+    }
+}
+
+void Sel_ShowMarks(Document& d)
+{
+    if (!d.View.Grp.Visible) return;
+    d.Canvas.GroupBox = {9999999.0f, 0.0f, 9999999.0f, 0.0f};
+    const int n = d.SelCount;
+    for (int i = 1; i <= n && size_t(i) < d.SelList.size(); ++i) {
+        if (d.View.Unt.size() <= size_t(i)) d.View.Unt.resize(size_t(i) + 1);   // load member i, hidden
+        const SelEntry& s = d.SelList[size_t(i)];
+        const int e = s.ElemNo;
+        Single X = 0, Y = 0, W = 0, H = 0;
+        bool found = false;
+        auto text = [&](const std::vector<TextItem>& list, int k) {
+            if (!List_Has(list, d.Counts.KindCounts[size_t(k)], e)) return;
+            const TextItem& t = list[size_t(e)];
+            X = t.X; Y = t.Y; W = t.W; H = t.H; found = true;
+        };
+        const QString& k = s.Kind;
+        if (k == QLatin1String("GW")) {
+            if (List_Has(d.Waku, d.Counts.WakuCount, e)) {
+                const WakuRec& w = d.Waku[size_t(e)];
+                X = w.X; Y = w.Y; W = w.Width; H = w.Height; found = true;
+            }
+        } else if (k == QLatin1String("CW")) text(d.CwItem, 7);
+        else if (k == QLatin1String("CT")) text(d.CtItem, 6);
+        else if (k == QLatin1String("TM") || k == QLatin1String("BT")) text(d.TmItem, 10);
+        else if (k == QLatin1String("TP")) text(d.TpItem, 5);
+        else if (k == QLatin1String("TO") || k == QLatin1String("TY")) text(d.ToItem, 3);
+        else if (k == QLatin1String("P ")) {
+            if (List_Has(d.PicItem, d.Counts.PictureCount, e)) {
+                const PictureItem& p = d.PicItem[size_t(e)];
+                X = p.X; Y = p.Y; W = p.W; H = p.H; found = true;
+            }
+        } else if (k == QLatin1String("L5")) {
+            if (List_Has(d.L5Item, d.Counts.LineCounts[5], e)) {
+                const LineItem& l = d.L5Item[size_t(e)];
+                X = l.X; Y = l.Y; W = l.dX; H = l.dY; found = true;
+            }
+        }
+        if (!found) continue;
+        ShapeRect& u = d.View.Unt[size_t(i)];
+        u.Left = W < 0 ? X + W : X;
+        u.Top = H < 0 ? Y + H : Y;
+        u.Width = std::fabs(W);
+        u.Height = std::fabs(H);
+        u.Visible = true;
+        Sel_WidenBounds(d, d.SelList[size_t(i)]);
+    }
+    Seiretu_Check(d);
 }

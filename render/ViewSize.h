@@ -1,13 +1,19 @@
-// Page view sizing as far as the document depends on it: the zoom default and
-// the printable-area outline Shape1 inside the margins, in page twips.
+// View sizing and scrolling: the page picture takes the paper at the current
+// zoom with a paper-twips user scale, its background and margin rectangle,
+// and the scroll bars of its container fit it.
 #pragma once
 
 #include "model/Document.h"
+#include "platform/Surface.h"
 
-// Millimetres to twips.
-constexpr double TwipsPerMm = 56.7;
-
-// Sets a zero zoom to 100, the view scale to zoom / 100 and places Shape1 on
-// the area inside the margins of the paper. The main window sizes its page
-// picture and scroll bars from these values.
-void View_SetSize(Document& d);
+// Sizes the page picture (d.View.用紙) and the margin rectangle Shape1, then
+// View_SetScroll. Returns 0.
+Single View_SetSize(Document& d);
+// Puts the page picture at the container's corner and decides which scroll
+// bars show, with their ranges and steps (whole millimetres).
+void View_SetScroll(Document& d);
+// Gives a surface the page picture's outer size, paper-twips scale and background.
+void View_ApplyTo(const Document& d, DrawSurface& surface);
+// Sets a scroll bar's value and raises its change handler; a value outside
+// the bar's range is refused and changes nothing.
+void ScrollBar_SetValue(Document& d, ScrollBarState& bar, int value);

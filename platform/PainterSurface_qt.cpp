@@ -1,0 +1,288 @@
+#include "platform/PainterSurface_qt.h"
+
+#include <QFontMetricsF>
+#include <QPrinter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double Pi = 3.14159265358979323846;
+
+Qt::PenStyle PenStyleOf(int drawStyle)
+{
+    switch (drawStyle) {
+    case 1: return Qt::DashLine;
+    case 2: return Qt::DotLine;
+    case 3: return Qt::DashDotLine;
+    case 4: return Qt::DashDotDotLine;
+    case 5: return Qt::NoPen;
+    default: return Qt::SolidLine;
+    }
+}
+
+QRectF RectOf(double x1, double y1, double x2, double y2)
+{
+    return QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)));
+}
+
+// The lines of a text (a final line feed adds no line).
+QStringList LinesOf(const QString& s)
+{
+    QStringList l = s.split(QChar(10));
+    if (l.size() > 1 && l.back().isEmpty()) l.removeLast();
+    return l;
+}
+} // namespace
+
+std::vector<QImage>& PicSlots()
+{
+    static std::vector<QImage> images(1);
+    return images;
+}
+
+QColor Color_FromStored(int32_t c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+PainterSurface::PainterSurface(double twipsPerPixel) : tpp_(twipsPerPixel > 0 ? twipsPerPixel : 15)
+{
+    SetOuterSize(tpp_, tpp_);
+}
+
+PainterSurface::PainterSurface(QPrinter* printer) : printer_(printer)
+{
+    if (printer_) tpp_ = 1440.0 / std::max(1, printer_->resolution());
+}
+
+PainterSurface::~PainterSurface()
+{
+    endPainting();
+}
+
+QPaintDevice* PainterSurface::device()
+{
+    if (printer_) return printer_;
+    return &image_;
+}
+
+double PainterSurface::devWidth() const
+{
+    if (printer_) return printer_->pageRect(QPrinter::DevicePixel).width();
+    return image_.width();
+}
+
+double PainterSurface::devHeight() const
+{
+    if (printer_) return printer_->pageRect(QPrinter::DevicePixel).height();
+    return image_.height();
+}
+
+QTransform PainterSurface::userTransform() const
+{
+    QTransform t;
+    const double sw = ScaleWidth() != 0 ? ScaleWidth() : 1;
+    const double sh = ScaleHeight() != 0 ? ScaleHeight() : 1;
+    t.scale(devWidth() / sw, devHeight() / sh);
+    t.translate(-ScaleLeft(), -ScaleTop());
+    return t;
+}
+
+QPainter& PainterSurface::painter()
+{
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>();
+        if (!jobEnded_ || !printer_) painter_->begin(device());
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+        painter_->setWorldTransform(userTransform());
+    }
+    return *painter_;
+}
+
+void PainterSurface::endPainting()
+{
+    if (painter_) {
+        if (painter_->isActive()) painter_->end();
+        painter_.reset();
+    }
+}
+
+const QImage& PainterSurface::Image()
+{
+    if (!printer_) endPainting();
+    return image_;
+}
+
+void PainterSurface::SetScale(double left, double top, double width, double height)
+{
+    DrawSurface::SetScale(left, top, width, height);
+    if (painter_) painter_->setWorldTransform(userTransform());
+    FontChanged();
+}
+
+void PainterSurface::SetOuterSize(double widthTwips, double heightTwips)
+{
+    DrawSurface::SetOuterSize(widthTwips, heightTwips);
+    if (printer_) return;
+    endPainting();
+    const int w = std::max(1, int(std::lround(widthTwips / tpp_)));
+    const int h = std::max(1, int(std::lround(heightTwips / tpp_)));
+    image_ = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+    const int dpm = int(std::lround(1440.0 / tpp_ / 0.0254));
+    image_.setDotsPerMeterX(dpm);
+    image_.setDotsPerMeterY(dpm);
+    image_.fill(Color_FromStored(BackColor()));
+    FontChanged();
+}
+
+void PainterSurface::FontChanged()
+{
+    QFont f(Font().Name);
+    f.setPointSizeF(Font().Size > 0 ? Font().Size : 9);
+    f.setBold(Font().Bold);
+    f.setItalic(Font().Italic);
+    f.setUnderline(Font().Underline);
+    f.setStrikeOut(Font().Strike);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    qfont_ = f;
+}
+
+double PainterSurface::TextWidth(const QString& s)
+{
+    QFontMetricsF fm(qfont_, device());
+    double px = 0;
+    for (const QString& l : LinesOf(s)) px = std::max(px, fm.horizontalAdvance(l));
+    const double k = devWidth() / (ScaleWidth() != 0 ? ScaleWidth() : 1);
+    return k != 0 ? px / k : 0;
+}
+
+double PainterSurface::TextHeight(const QString& s)
+{
+    QFontMetricsF fm(qfont_, device());
+    const double px = fm.height() * LinesOf(s).size();
+    const double k = devHeight() / (ScaleHeight() != 0 ? ScaleHeight() : 1);
+    return k != 0 ? px / k : 0;
+}
+
+QPen PainterSurface::pen(int32_t color) const
+{
+    QPen p(Color_FromStored(color));
+    p.setCosmetic(true);
+    p.setWidth(DrawWidth());
+    p.setStyle(PenStyleOf(DrawStyle));
+    p.setCapStyle(Qt::FlatCap);
+    return p;
+}
+
+QBrush PainterSurface::fillBrush() const
+{
+    if (FillStyle == 0) return QBrush(Color_FromStored(FillColor));
+    return Qt::NoBrush;
+}
+
+void PainterSurface::Cls()
+{
+    if (printer_) return;
+    endPainting();
+    image_.fill(Color_FromStored(BackColor()));
+}
+
+void PainterSurface::Line(double x1, double y1, double x2, double y2, int32_t color, LineForm form)
+{
+    QPainter& p = painter();
+    switch (form) {
+    case LineForm::Plain:
+        p.setPen(pen(color));
+        p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+        break;
+    case LineForm::Box:
+        p.setPen(pen(color));
+        p.setBrush(fillBrush());
+        p.drawRect(RectOf(x1, y1, x2, y2));
+        break;
+    case LineForm::FilledBox:
+        p.fillRect(RectOf(x1, y1, x2, y2), Color_FromStored(color));
+        break;
+    }
+}
+
+void PainterSurface::Circle(double cx, double cy, double r, int32_t color, double aspect)
+{
+    double rx = r, ry = r;
+    if (aspect < 1) ry = r * aspect;
+    else if (aspect > 1) rx = r / aspect;
+    QPainter& p = painter();
+    p.setPen(pen(color));
+    p.setBrush(fillBrush());
+    p.drawEllipse(QPointF(cx, cy), rx, ry);
+}
+
+void PainterSurface::Arc(double cx, double cy, double r, int32_t color, double start, double end)
+{
+    double span = end - start;
+    if (span <= 0) span += 2 * Pi;
+    QPainter& p = painter();
+    p.setPen(pen(color));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(cx - r, cy - r, 2 * r, 2 * r), int(std::lround(start * 180 / Pi * 16)),
+              int(std::lround(span * 180 / Pi * 16)));
+}
+
+void PainterSurface::Print(const QString& s)
+{
+    const double w = TextWidth(s);
+    if (!s.isEmpty()) {
+        QPainter& p = painter();
+        const QPointF at = userTransform().map(QPointF(CurrentX, CurrentY));
+        p.save();
+        p.resetTransform();
+        p.setFont(qfont_);
+        QFontMetricsF fm(qfont_, device());
+        if (!FontTransparent)
+            p.fillRect(QRectF(at.x(), at.y(), fm.horizontalAdvance(s), fm.height()), Color_FromStored(BackColor()));
+        p.setPen(Color_FromStored(ForeColor));
+        p.drawText(QPointF(at.x(), at.y() + fm.ascent()), s);
+        p.restore();
+    }
+    CurrentX += w;
+}
+
+void PainterSurface::PaintPicture(int slot, double x, double y, double w, double h)
+{
+    const std::vector<QImage>& images = PicSlots();
+    if (slot < 1 || size_t(slot) >= images.size() || images[size_t(slot)].isNull()) return;
+    painter().drawImage(QRectF(x, y, w, h), images[size_t(slot)]);
+}
+
+int PainterSurface::ColorMode() const
+{
+    if (!printer_) return 2;
+    return printer_->colorMode() == QPrinter::Color ? 2 : 1;
+}
+
+void PainterSurface::SetColorMode(int mode)
+{
+    if (printer_) printer_->setColorMode(mode == 1 ? QPrinter::GrayScale : QPrinter::Color);
+}
+
+void PainterSurface::SetCopies(int n)
+{
+    if (printer_ && n >= 1) printer_->setCopyCount(n);
+}
+
+void PainterSurface::NewPage()
+{
+    if (printer_) {
+        painter();
+        printer_->newPage();
+    }
+}
+
+void PainterSurface::EndDoc()
+{
+    if (printer_) {
+        painter();
+        endPainting();
+        jobEnded_ = true;
+    }
+}

@@ -1,0 +1,74 @@
+// The drawing surface on QPainter: over a QImage back buffer (the page picture
+// and off-screen pictures) or over a QPrinter. Colours stored as 0x00BBGGRR
+// become QColor only here; Windows font names go through the font map.
+#pragma once
+
+#include "platform/Surface.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QTransform>
+#include <memory>
+#include <vector>
+
+class QPrinter;
+
+// The loaded images of picture elements, by slot number (slot 0 is never an image).
+std::vector<QImage>& PicSlots();
+
+// The colour of a stored 0x00BBGGRR value.
+QColor Color_FromStored(int32_t c);
+
+class PainterSurface : public DrawSurface {
+public:
+    // A picture surface; twipsPerPixel is the device's resolution (15 on the screen).
+    explicit PainterSurface(double twipsPerPixel = 15);
+    // A printer surface; the job starts at the first drawing and ends with EndDoc.
+    explicit PainterSurface(QPrinter* printer);
+    ~PainterSurface() override;
+
+    // The back buffer (the painting is finished first).
+    const QImage& Image();
+
+    void SetScale(double left, double top, double width, double height) override;
+    void SetOuterSize(double widthTwips, double heightTwips) override;
+
+    double TextWidth(const QString& s) override;
+    double TextHeight(const QString& s) override;
+
+    void Cls() override;
+    void Line(double x1, double y1, double x2, double y2, int32_t color, LineForm form) override;
+    void Circle(double cx, double cy, double r, int32_t color, double aspect) override;
+    void Arc(double cx, double cy, double r, int32_t color, double start, double end) override;
+    void Print(const QString& s) override;
+    void PaintPicture(int slot, double x, double y, double w, double h) override;
+
+    bool IsPrinter() const override { return printer_ != nullptr; }
+    double TwipsPerPixelX() const override { return tpp_; }
+    int ColorMode() const override;
+    void SetColorMode(int mode) override;
+    void SetCopies(int n) override;
+    void NewPage() override;
+    void EndDoc() override;
+
+protected:
+    void FontChanged() override;
+
+private:
+    QPainter& painter();
+    void endPainting();
+    QPaintDevice* device();
+    QTransform userTransform() const;
+    QPen pen(int32_t color) const;
+    QBrush fillBrush() const;
+    double devWidth() const;
+    double devHeight() const;
+
+    QImage image_;
+    QPrinter* printer_ = nullptr;
+    std::unique_ptr<QPainter> painter_;
+    double tpp_ = 15;
+    QFont qfont_;
+    bool jobEnded_ = false;
+};
