@@ -34,12 +34,6 @@ QStringList LinesOf(const QString& s)
 }
 } // namespace
 
-std::vector<QImage>& PicSlots()
-{
-    static std::vector<QImage> images(1);
-    return images;
-}
-
 QColor Color_FromStored(int32_t c)
 {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -247,11 +241,17 @@ void PainterSurface::Print(const QString& s)
     CurrentX += w;
 }
 
-void PainterSurface::PaintPicture(int slot, double x, double y, double w, double h)
+void PainterSurface::PaintPicture(int slot, const QByteArray& image, double x, double y, double w, double h)
 {
-    const std::vector<QImage>& images = PicSlots();
-    if (slot < 1 || size_t(slot) >= images.size() || images[size_t(slot)].isNull()) return;
-    painter().drawImage(QRectF(x, y, w, h), images[size_t(slot)]);
+    if (slot < 1 || image.isEmpty()) return;
+    if (decoded_.size() <= size_t(slot)) decoded_.resize(size_t(slot) + 1);
+    Decoded& dc = decoded_[size_t(slot)];
+    if (dc.source.constData() != image.constData() || dc.source.size() != image.size()) {
+        dc.source = image;
+        dc.image = QImage::fromData(image);
+    }
+    if (dc.image.isNull()) return;
+    painter().drawImage(QRectF(x, y, w, h), dc.image);
 }
 
 int PainterSurface::ColorMode() const

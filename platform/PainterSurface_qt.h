@@ -14,9 +14,6 @@
 
 class QPrinter;
 
-// The loaded images of picture elements, by slot number (slot 0 is never an image).
-std::vector<QImage>& PicSlots();
-
 // The colour of a stored 0x00BBGGRR value.
 QColor Color_FromStored(int32_t c);
 
@@ -42,7 +39,7 @@ public:
     void Circle(double cx, double cy, double r, int32_t color, double aspect) override;
     void Arc(double cx, double cy, double r, int32_t color, double start, double end) override;
     void Print(const QString& s) override;
-    void PaintPicture(int slot, double x, double y, double w, double h) override;
+    void PaintPicture(int slot, const QByteArray& image, double x, double y, double w, double h) override;
 
     bool IsPrinter() const override { return printer_ != nullptr; }
     double TwipsPerPixelX() const override { return tpp_; }
@@ -71,4 +68,7 @@ private:
     double tpp_ = 15;
     QFont qfont_;
     bool jobEnded_ = false;
+    // Decoded pictures by slot, kept while the slot's encoded image is the same.
+    struct Decoded { QByteArray source; QImage image; };
+    std::vector<Decoded> decoded_;
 };

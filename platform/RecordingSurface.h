@@ -72,7 +72,7 @@ public:
         Ops.push_back(o);
         CurrentX += TextWidth(s);
     }
-    void PaintPicture(int slot, double x, double y, double w, double h) override
+    void PaintPicture(int slot, const QByteArray&, double x, double y, double w, double h) override
     {
         DrawOp o = op(DrawOp::Picture);
         o.slot = slot; o.x1 = x; o.y1 = y; o.x2 = x + w; o.y2 = y + h;

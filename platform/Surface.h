@@ -6,6 +6,7 @@
 
 #include "platform/Measure.h"
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 
@@ -70,8 +71,9 @@ public:
     // Prints s with its cell's top-left corner at (CurrentX, CurrentY) in
     // ForeColor and the current font; CurrentX moves to the end of the text.
     virtual void Print(const QString& s) = 0;
-    // Draws the image of picture slot `slot` stretched into the rectangle.
-    virtual void PaintPicture(int slot, double x, double y, double w, double h) = 0;
+    // Draws the encoded image (JPEG, BMP, PNG...) of picture slot `slot`
+    // stretched into the rectangle; an image that does not decode draws nothing.
+    virtual void PaintPicture(int slot, const QByteArray& image, double x, double y, double w, double h) = 0;
 
     // ---- the printer ----
     virtual bool IsPrinter() const { return false; }
