@@ -88,6 +88,11 @@ struct Document {
     Table<Long, 3> LineIndexWaku;        // (kind 0..3, round, row)
     std::vector<EntryRec> WakuEntryList; // entries of one frame
 
+    // The roster buffer, indexed by entry number within a frame group (row 0
+    // unused); empty until first dimensioned. Not stored, not in undo snapshots.
+    std::vector<QString> RosterNo, RosterName, RosterSyozoku, RosterOther;
+    std::vector<Integer> RosterMember, RosterBoxStyle;
+
     // ---- read only while loading old files ----
     std::vector<LegacyEntryRec> LegacyEntry{1};
     std::vector<LegacyRec28> LegacyRec28List{1};
@@ -107,6 +112,7 @@ struct Document {
     Integer PrevPage = 0;
     Integer PrevWaku = 0;
     Integer Modified = 0;
+    Integer CurFontStyle = -1;   // font index last selected by Font_Select; -1 none
     Integer CurMaxRound = 0;     // larger round count of the current frame
     Integer PageCopySource = 0;  // page last copied by the page-copy command, 0 none
     QString ShareResultPath;     // shared results file (".dat1") of the result window

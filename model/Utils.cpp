@@ -1,5 +1,6 @@
 #include "model/Utils.h"
 #include "model/Document.h"
+#include "platform/Runtime.h"
 
 #include <QStringList>
 #include <cmath>
@@ -15,15 +16,10 @@ int lastSep(const QString& path)
     return -1;
 }
 
-// A comma-list item read as a number (surrounding blanks allowed).
+// A comma-list item read as a number.
 std::optional<double> itemNumber(const QString& item)
 {
-    const QString t = item.trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
+    return rt::TryCDbl(item);
 }
 
 bool isOpen(QChar c) { return c == u'(' || c == QChar(0xFF08); }
@@ -104,9 +100,9 @@ std::optional<Integer> CsvList_First(const QString& list)
     if (list.isEmpty()) return std::nullopt;
     const auto v = itemNumber(list.section(u',', 0, 0));
     if (!v) return std::nullopt;
-    const double r = std::nearbyint(*v);   // halves to even
-    if (r < -32768.0 || r > 32767.0) return std::nullopt;
-    return Integer(r);
+    const auto r = rt::TryCInt(*v);   // halves to even; refused when it does not fit
+    if (!r) return std::nullopt;
+    return Integer(*r);
 }
 
 // ---- parentheses and text checks ----------------------------------------------------
@@ -142,10 +138,9 @@ QString Str_StripTrailingCtrl(const QString& s)
 
 bool Str_IsInteger(const QString& s)
 {
-    bool ok = false;
-    const double v = s.toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return false;
-    const double f = std::floor(v);
+    const auto v = rt::TryCDbl(s);
+    if (!v || !std::isfinite(*v)) return false;
+    const double f = rt::Int(*v);
     if (f < -32768.0 || f > 32767.0) return false;
     return QString::number(int(f)) == s;
 }

@@ -1,0 +1,268 @@
+#include "layout/NameMetrics.h"
+
+#include "bracket/WakuGroup.h"
+#include "layout/Fonts.h"
+#include "model/Indexes.h"
+#include "platform/Runtime.h"
+#include "render/FontSelect.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace {
+
+const QString kRef = QStringLiteral("織");
+
+bool validFrame(const Document& d, int p)
+{
+    return p >= 1 && p <= d.Counts.WakuCount && size_t(p) < d.Waku.size()
+        && size_t(p) < d.WakuMetricsList.size() && size_t(p) < d.WakuColumnsList.size();
+}
+
+const FontRec* fontAt(const Document& d, int idx)
+{
+    if (idx < 0 || size_t(idx) >= d.FontTable.size()) return nullptr;
+    return &d.FontTable[size_t(idx)];
+}
+
+// FontTable(CatStyle(cat)), or nullptr when the slot names no font.
+const FontRec* catFont(const Document& d, int cat)
+{
+    if (cat < 0 || cat >= int(d.Counts.CatStyle.size())) return nullptr;
+    return fontAt(d, d.Counts.CatStyle[size_t(cat)]);
+}
+
+bool isOpen(QChar c) { return c == u'(' || c == QChar(0xFF08); }
+bool isClose(QChar c) { return c == u')' || c == QChar(0xFF09); }
+
+// A line cut at the frame's separator (case ignored) when the frame aligns
+// its names there; otherwise the whole line.
+QStringList cutAtSeparator(const WakuRec& w, const QString& line)
+{
+    if (w.SepAlign == QLatin1String("0") && !w.NameSeparator.isEmpty())
+        return line.split(w.NameSeparator, Qt::KeepEmptyParts, Qt::CaseInsensitive);
+    return {line};
+}
+
+} // namespace
+
+void Waku_NameMetrics(Document& d, int p)
+{
+    if (!validFrame(d, p)) return;
+    {
+        WakuMetrics& m = d.WakuMetricsList[size_t(p)];
+        m.ColWidth.fill(0);
+        m.ColHeight.fill(0);
+        m.NameWidth = 0;
+        m.NameHeight = 0;
+        d.WakuColumnsList[size_t(p)] = WakuColumns{};
+    }
+    MeasureSurface* mp = d.MeasurePic;
+    if (!mp) return;
+    const WakuRec w = d.Waku[size_t(p)];
+
+    // The frame's name font: the first live name text of the frame, else the
+    // name category's default.
+    int fontNo = d.Counts.CatStyle[2];
+    for (int i = 1; i <= d.Counts.KindCounts[1] && size_t(i) < d.NameItem.size(); ++i) {
+        const TextItem& t = d.NameItem[size_t(i)];
+        if (t.Waku == p && t.State == QLatin1String("0") && t.Kind == QLatin1String("NN")) {
+            fontNo = t.FontNo;
+            break;
+        }
+    }
+    if (const FontRec* f = fontAt(d, fontNo)) Font_Apply(*f, *mp, 1);
+
+    {
+        WakuMetrics& m = d.WakuMetricsList[size_t(p)];
+        m.CharWidth = Single(mp->TextWidth(kRef));
+        m.CharHeight = Single(mp->TextHeight(kRef));
+    }
+
+    QString noSample;
+    if (w.Type == QLatin1String("1") && w.NameDir == QLatin1String("1")) {
+        noSample = w.NumbersShown != 0 ? kRef : QString();
+    } else {
+        const int n = WakuGroup_EntryCount(d, p, w.Level);
+        const int digits = int(QString::number(std::abs(n)).size());
+        noSample = QStringLiteral("123456789").left(digits);
+    }
+
+    WakuColumns cols;
+    Waku_ColumnExtent(d, *mp, QStringLiteral("NI"), 1, noSample, cols.NiParts, p);
+    Waku_ColumnExtent(d, *mp, QStringLiteral("NN"), 2, QStringLiteral("ＡＢＣＤ"), cols.NnParts, p);
+    Waku_ColumnExtent(d, *mp, QStringLiteral("NS"), 3, QString(), cols.NsParts, p);
+    Waku_ColumnExtent(d, *mp, QStringLiteral("NO"), 4, QString(), cols.NoParts, p);
+    d.WakuColumnsList[size_t(p)] = cols;
+
+    WakuMetrics& m = d.WakuMetricsList[size_t(p)];
+    const std::array<int, 4> order = w.NoPosition == QLatin1String("1")
+        ? std::array<int, 4>{2, 3, 4, 1} : std::array<int, 4>{1, 2, 3, 4};
+    const double g = w.NameGap;
+    double nameH = 0, nameW = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int u = order[size_t(i)];
+        const int v = i + 1 < 4 ? order[size_t(i + 1)] : 0;
+        nameH += m.ColHeight[size_t(u)] + ((v && m.ColHeight[size_t(v)] != 0) ? g : 0.0);
+        nameW += m.ColWidth[size_t(u)] + ((v && m.ColWidth[size_t(v)] != 0) ? g : 0.0);
+        if (u == 3) {
+            const bool bare = w.KakkoOpt == 1;
+            nameH += (bare || m.ColHeight[3] == 0) ? 0.0 : 2.0 * w.SyozokuGap;
+            nameW += (bare || m.ColWidth[3] == 0) ? 0.0 : 2.0 * w.SyozokuGap;
+        }
+    }
+    m.NameHeight = Single(nameH);
+    m.NameWidth = Single(nameW);
+}
+
+void Waku_ColumnExtent(Document& d, MeasureSurface& surface, const QString& kind, int k,
+                       const QString& sample, std::array<Single, 3>& parts, int p)
+{
+    parts.fill(0);
+    if (!validFrame(d, p) || k < 1 || k > 4) return;
+    const WakuRec w = d.Waku[size_t(p)];
+
+    double sp = 0;
+    if (const FontRec* f = catFont(d, k)) {
+        Font_Apply(*f, surface, 1);
+        sp = double(f->CharSpacing) / 100.0;
+    }
+    d.CurFontStyle = -1;
+
+    const bool refOnly = w.Type == QLatin1String("1") && w.NameDir != QLatin1String("2");
+    bool openSeen = false, closeSeen = false, any = false;
+    double allowance = 0;
+    const double a = w.SyozokuGap;
+    double pw[3] = {0, 0, 0};
+
+    for (int i = 1; i <= d.Counts.KindCounts[1] && size_t(i) < d.NameItem.size(); ++i) {
+        {
+            const TextItem& t = d.NameItem[size_t(i)];
+            if (t.Waku != p || t.State != QLatin1String("0") || t.Kind != kind || t.Text.isEmpty())
+                continue;
+        }
+        any = true;
+        Font_Select(d, surface, d.NameItem[size_t(i)], 1);
+        const TextItem& t = d.NameItem[size_t(i)];
+        const double hA = surface.TextHeight(QStringLiteral("A"));
+        const double wA = surface.TextWidth(QStringLiteral("A"));
+
+        QString s = t.Text;
+        if (isOpen(s.front())) {
+            openSeen = true;
+            const QChar c = s.front();
+            s.remove(c);
+        }
+        if (!s.isEmpty() && isClose(s.back())) {
+            closeSeen = true;
+            const QChar c = s.back();
+            s.remove(c);
+        }
+
+        const bool vertical = t.Dir == QLatin1String("V");
+        allowance = 0;
+        if (vertical) {
+            s = rt::StrConvWide(s);
+            if (kind != QLatin1String("NI"))
+                allowance = (openSeen ? hA + a : 0.0) + (closeSeen ? hA + a : 0.0);
+        } else {
+            allowance = (openSeen ? wA + a : 0.0) + (closeSeen ? wA + a : 0.0);
+        }
+
+        for (const QString& line : s.split(u'\n')) {
+            if (line.isEmpty()) continue;
+            const QStringList cut = cutAtSeparator(w, line);
+            for (int j = 0; j < 3 && j < cut.size(); ++j) {
+                const QString& part = cut[j];
+                const double n = double(part.size());
+                double width;
+                if (kind == QLatin1String("NI"))
+                    width = refOnly ? surface.TextWidth(kRef) : surface.TextWidth(part);
+                else if (vertical)
+                    width = hA * n + hA * sp * (n - 1);
+                else
+                    width = (1 + sp) * surface.TextWidth(part);
+                if (width > pw[j]) pw[j] = width;
+            }
+        }
+    }
+
+    if (!any) {
+        if (kind == QLatin1String("NI")) {
+            if (w.NumbersShown == 0) {
+                pw[0] = 0;
+            } else {
+                const double width = refOnly ? surface.TextWidth(kRef) : surface.TextWidth(sample);
+                if (width > pw[0]) pw[0] = sample.isEmpty() ? 0.0 : width;
+            }
+        } else {
+            const double width = (1 + sp) * surface.TextWidth(sample);
+            if (width > pw[0]) pw[0] = width;
+        }
+    }
+
+    // Separator gaps are measured in the surface's current font.
+    const bool aligned = w.SepAlign == QLatin1String("0");
+    double colH = 0, colW = 0;
+    for (int j = 0; j < 3; ++j) {
+        colH += pw[j];
+        colW += pw[j];
+        if (aligned && j <= 1 && pw[1] != 0 && pw[j + 1] != 0) {
+            colH += surface.TextHeight(kRef) * (1 + sp);
+            colW += surface.TextWidth(kRef) * (1 + sp);
+        }
+    }
+    colH += allowance;
+    colW += allowance;
+
+    for (int j = 0; j < 3; ++j) parts[size_t(j)] = Single(pw[j]);
+    WakuMetrics& m = d.WakuMetricsList[size_t(p)];
+    m.ColHeight[size_t(k)] = Single(colH);
+    m.ColWidth[size_t(k)] = Single(colW);
+}
+
+Integer Waku_FitNoFont(Document& d, Single maxW, Single maxH, int p)
+{
+    MeasureSurface* mp = d.MeasurePic;
+    if (!mp || !validFrame(d, p)) return 10;
+    if (const FontRec* f = catFont(d, 1)) Font_Apply(*f, *mp, 1);
+    FontSpec spec = mp->Font();
+    const double remembered = rt::RoundHalfEven(spec.Size);   // halves to even
+
+    const int digits = int(QString::number(std::abs(int(d.Waku[size_t(p)].EntryCount))).size());
+    Integer chosen = 1;
+    for (int size = 10; size >= 1; --size) {
+        spec.Size = size;
+        mp->SetFont(spec);
+        const double wa = mp->TextWidth(QStringLiteral("a")) * digits;
+        const double ha = mp->TextHeight(QStringLiteral("a"));
+        if (wa <= maxW && ha <= maxH) {
+            chosen = Integer(size);
+            break;
+        }
+    }
+    spec.Size = remembered;
+    mp->SetFont(spec);
+    return chosen;
+}
+
+void Waku_BlockSizes(Document& d, int p)
+{
+    Integer n = 0;
+    Entries_SelectWaku(d, p, n);
+    Entries_SortByRow(d.WakuEntryList, n);
+}
+
+void Entries_SortByRow(std::vector<EntryRec>& list, int n)
+{
+    if (n > int(list.size()) - 1) n = int(list.size()) - 1;
+    for (int i = 1; i < n; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            if (list[size_t(j)].Row < list[size_t(i)].Row) std::swap(list[size_t(i)], list[size_t(j)]);
+}
+
+Integer Text_LineCount(const QString& text)
+{
+    if (text.isEmpty()) return 0;
+    return Integer(std::min<qsizetype>(text.count(u'\n') + 1, 32767));
+}

@@ -1,0 +1,13 @@
+// Frame layout: the round count, pitches and centre line of a frame and its
+// plane of the bracket coordinate table (name-area edge and round levels).
+#pragma once
+
+#include "model/Document.h"
+
+// Lays frame p out from its settings, name texts and winner texts; a frame
+// without entries is left as it is. With a fixed round pitch the pitch is
+// rescaled by the frame's size against d.WakuBackup.
+void Waku_Layout(Document& d, int p);
+
+// The number of rounds frame p's bracket spans (its blocks across included).
+int Waku_RoundCount(const WakuRec& w);
