@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
@@ -221,6 +222,12 @@ void Form1::Form_Load()
     if (loaded_) return;
     loaded_ = true;
     setEnabled(false);
+    // The width of the screen and its height less 450 twips, at its top-left corner.
+    if (QScreen* scr = screen()) {
+        const QRect g = scr->availableGeometry();
+        const int less = int(450.0 / 1440.0 * logicalDpiY() + 0.5);
+        setGeometry(g.left(), g.top(), g.width(), std::max(200, g.height() - less));
+    }
     ::Form_Load(d, s, env_);
     // The wheel reaches the page through the window's event filter from now on.
     qApp->installEventFilter(this);
