@@ -45,10 +45,6 @@ struct Form1State {
     Integer SaveCancelled = 0;       // -1 when the last save-as wrote nothing
     bool WheelBusy = false;
     int RepaintCount = 0;            // repaints of the page picture asked for
-
-    // The printer found at start-up and its settings then, given back at exit.
-    bool HasPrinter = false;
-    PageSetupRec PrinterSave;
 };
 
 // The zoom values of the zoom menu.

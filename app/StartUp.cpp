@@ -5,6 +5,7 @@
 #include "app/StatusBar.h"
 #include "model/DocDefaults.h"
 #include "model/Document.h"
+#include "model/Printer.h"
 #include "model/WakuNew.h"
 #include "output/Paper.h"
 #include "render/ViewSize.h"
@@ -100,17 +101,6 @@ bool PrinterInfo_Get()
     return p.PaperSize() != 0 && p.Height() > 0 && p.Width() > 0;
 }
 
-void Printer_CaptureInto(PageSetupRec& r)
-{
-    PrinterSystem& p = Printer();
-    r.PrinterName = p.DeviceName();
-    r.PaperBin = Integer(p.PaperBin());
-    r.Orientation = Integer(p.Orientation());
-    r.PaperCode = Integer(p.PaperSize());
-    r.PaperHeight = Single(p.Height());
-    r.PaperWidth = Single(p.Width());
-}
-
 } // namespace
 
 void 初期フォーム設定(Document& d, Form1State& s)
@@ -192,11 +182,16 @@ void Form_Load(Document& d, Form1State& s, const StartUpEnv& env)
     d.Counts.YohakuPrv = yohakuPrv;
     d.ShareSettings.ShareResults = -1;
 
-    s.HasPrinter = PrinterInfo_Get();
-    if (s.HasPrinter) {
+    d.HasPrinter = PrinterInfo_Get() ? -1 : 0;
+    if (d.HasPrinter) {
         d.PageSetup.PrinterName = Printer().DeviceName();
-        Printer_CaptureInto(s.PrinterSave);
+        Printer_Capture(d, d.PrinterSave);
     }
+
+    Printer_SelectByName(d, d.PageSetup);
+    d.PrintRangeOpt = 2;
+    d.PrintCopies = 1;
+    d.PrintColorOpt = 2;
 
     ToolWindowGeometry_Defaults(d);
     d.CurPage = 1;
@@ -225,5 +220,6 @@ bool Form_Unload(Document& d, Form1State& s, const StartUpEnv& env)
     IniFile ini(env.IniPath);
     Ini_Save(d, ini);
     ini.Save();
+    Printer_SelectByName(d, d.PrinterSave);
     return true;
 }

@@ -2,6 +2,7 @@
 // the fresh document, the registry marks and the hint.
 #include "app/StartUp.h"
 #include "model/Document.h"
+#include "platform/FakePrinters.h"
 #include "platform/IniFile.h"
 
 #include <QSettings>
@@ -210,4 +211,31 @@ TEST(StartUp, TheHintNeedsTheNavigatorAndNoFile)
     t.ini("Sv", "Navi", "0");
     Form_Load(t.d, t.s, t.env);
     EXPECT_EQ(t.s.座標Text, "");
+}
+
+TEST(StartUp, ThePrinterIsCapturedGivenTheDocumentsPaperAndRestoredAtExit)
+{
+    FakePrinters printers;
+    FakePrinterDef& p = printers.Add("Office");
+    p.Papers = {{9, "A4"}, {8, "A3"}};
+    p.PaperSize = 8;
+    p.Orientation = 2;
+    SetPrinterSystem(&printers);
+    {
+        StartFixture t;
+        Form_Load(t.d, t.s, t.env);
+        EXPECT_NE(t.d.HasPrinter, 0);
+        EXPECT_EQ(t.d.PageSetup.PrinterName, "Office");
+        EXPECT_EQ(t.d.PrinterSave.PaperCode, 8);
+        EXPECT_EQ(t.d.PrinterSave.Orientation, 2);
+        EXPECT_EQ(printers.Current()->PaperSize, 9);      // the document's A4 portrait
+        EXPECT_EQ(printers.Current()->Orientation, 1);
+        EXPECT_TRUE(Form_Unload(t.d, t.s, t.env));
+        EXPECT_EQ(printers.Current()->PaperSize, 8);
+        EXPECT_EQ(printers.Current()->Orientation, 2);
+    }
+    SetPrinterSystem(nullptr);
+    StartFixture t;
+    Form_Load(t.d, t.s, t.env);
+    EXPECT_EQ(t.d.HasPrinter, 0);
 }
