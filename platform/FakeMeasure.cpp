@@ -18,17 +18,7 @@ double FakeMeasure::CharWidth(char32_t c, double size)
     return 20 * size;
 }
 
-int FakeMeasure::LineCount(const QString& s)
-{
-    QString t = s;
-    if (t.endsWith('\n')) t.chop(1);   // a final line feed adds no line
-    int lines = int(t.count('\n'));
-    qsizetype last = t.lastIndexOf('\n');
-    // The last line counts when it holds something other than control characters.
-    for (qsizetype i = last + 1; i < t.size(); ++i)
-        if (t[i].unicode() >= 0x20) { ++lines; break; }
-    return std::max(lines, 1);
-}
+int FakeMeasure::LineCount(const QString& s) { return MeasureLineCount(s); }
 
 double FakeMeasure::TextWidth(const QString& s)
 {

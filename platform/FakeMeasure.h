@@ -12,10 +12,7 @@
 //  - every other character (a surrogate pair counts as one) is 20 x size;
 //  - a line is 20 x size twips high.
 // Lines are separated by line feeds. TextWidth is the width of the widest
-// line. TextHeight is the line height times the number of lines, counted the
-// way the program counts lines of a text element: a final line feed adds no
-// line, an empty last line does not count, and a text always has at least one
-// line ("" and "A\n" are 1 line, "A\nB" 2, "A\n\n" 1, "A\n\nB" 3).
+// line. TextHeight is the line height times MeasureLineCount(s) (Measure.h).
 class FakeMeasure : public MeasureSurface {
 public:
     FakeMeasure() = default;
@@ -32,7 +29,7 @@ public:
 
     // Width of one character (code point) at the given size.
     static double CharWidth(char32_t c, double size);
-    // Number of lines of s by the rule above.
+    // Number of lines of s (MeasureLineCount).
     static int LineCount(const QString& s);
 
 private:

@@ -30,3 +30,9 @@ public:
     // Height of s in twips: the line height times the number of lines.
     virtual double TextHeight(const QString& s) = 0;
 };
+
+// The number of lines a surface counts in s, the way the program counts the
+// lines of a text element: line feeds separate lines, a final line feed adds
+// no line, an empty last line does not count, and a text always has at least
+// one line ("" and "A\n" are 1 line, "A\nB" 2, "A\n\n" 1, "A\n\nB" 3).
+int MeasureLineCount(const QString& s);

@@ -1,0 +1,37 @@
+// The program's measuring surface: real font metrics from the installed
+// fonts, independent of the screen, the zoom and the printers.
+#pragma once
+
+#include "platform/Measure.h"
+#include <QFont>
+#include <memory>
+
+class QFontMetricsF;
+
+// Fonts are laid out at 1440 dots per inch (one pixel is one twip), with
+// hinting off, so widths are the fonts' design advances scaled to the size.
+// The document's font name is mapped to an installed family (FontMap.h).
+// Lines are counted by MeasureLineCount; TextHeight is the number of
+// lines times the font's line height (ascent + descent). A size of 0 or less
+// measures as a 1-twip font (Qt cannot lay out a zero-size font).
+class QtMeasure : public MeasureSurface {
+public:
+    QtMeasure();
+    ~QtMeasure() override;
+
+    void SetFont(const FontSpec& f) override;
+    const FontSpec& Font() const override { return spec_; }
+    double TextWidth(const QString& s) override;
+    double TextHeight(const QString& s) override;
+
+    // The Qt font used for f (family mapped, size in pixels = twips).
+    static QFont QFontFor(const FontSpec& f);
+    // The family actually drawn for f after mapping (for tests and the
+    // font dialog).
+    const QFont& CurrentQFont() const { return qfont_; }
+
+private:
+    FontSpec spec_;
+    QFont qfont_;
+    std::unique_ptr<QFontMetricsF> metrics_;
+};

@@ -1,0 +1,175 @@
+// The font name table, the real measuring surface and the Qt dialogs
+// (built and answered offscreen, never waiting for a click).
+#include "platform/FontMap.h"
+#include "platform/QtMeasure_qt.h"
+#include "platform/QtPrompts_qt.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+TEST(FontMap, WindowsNamesMapToIpaFamilies)
+{
+    struct { const char* name; const char* family; } cases[] = {
+        {"ＭＳ 明朝", "IPAMincho"}, {"MS 明朝", "IPAMincho"}, {"ms mincho", "IPAMincho"},
+        {"ＭＳ ゴシック", "IPAGothic"}, {"ＭＳ　ｺﾞｼｯｸ", "IPAGothic"}, {"MS Gothic", "IPAGothic"},
+        {"ＭＳ Ｐ明朝", "IPAPMincho"}, {"MS PMincho", "IPAPMincho"},
+        {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"MS PGothic", "IPAPGothic"}, {"MS UI Gothic", "IPAPGothic"},
+        {"メイリオ", "IPAPGothic"}, {"Meiryo", "IPAPGothic"},
+        {"游ゴシック", "IPAGothic"}, {"Yu Gothic", "IPAGothic"}, {"游明朝", "IPAMincho"},
+    };
+    for (auto c : cases) {
+        EXPECT_EQ(MapFontFamily(QString::fromUtf8(c.name)).toStdString(), c.family) << c.name;
+        EXPECT_EQ(KnownFontFamily(QString::fromUtf8(c.name)).toStdString(), c.family) << c.name;
+    }
+    auto none = [](const QString&) { return false; };
+    auto all = [](const QString&) { return true; };
+    EXPECT_EQ(MapFontFamily(QStringLiteral("HG丸ｺﾞｼｯｸM-PRO")), QStringLiteral("HG丸ｺﾞｼｯｸM-PRO"));
+    EXPECT_EQ(MapFontFamily(QStringLiteral("HG丸ｺﾞｼｯｸM-PRO"), none), FallbackFontFamily);
+    EXPECT_EQ(MapFontFamily(QStringLiteral("DejaVu Sans"), all), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(MapFontFamily(QString(), all), FallbackFontFamily);
+    EXPECT_EQ(KnownFontFamily(QStringLiteral("Arial")), QString());
+}
+
+TEST(QtMeasure, MeasuresInstalledIpaFontsInTwips)
+{
+    ASSERT_TRUE(QFontDatabase::hasFamily(QStringLiteral("IPAGothic")));
+    QtMeasure m;
+    FontSpec f;
+    f.Name = QStringLiteral("ＭＳ ゴシック");
+    f.Size = 9;
+    m.SetFont(f);
+    EXPECT_EQ(m.Font(), f);                                  // the document's name is kept
+    EXPECT_EQ(m.CurrentQFont().family(), QStringLiteral("IPAGothic"));
+    // A fixed-pitch Japanese font: a full-width character is one em, half-width half an em.
+    EXPECT_NEAR(m.TextWidth(QStringLiteral("織")), 180, 0.01);
+    EXPECT_NEAR(m.TextWidth(QStringLiteral("A")), 90, 0.01);
+    EXPECT_NEAR(m.TextWidth(QStringLiteral("ABC\r\n織")), 270, 0.01);
+    double h = m.TextHeight(QStringLiteral("A"));
+    EXPECT_GT(h, 180);
+    EXPECT_LT(h, 300);
+    EXPECT_DOUBLE_EQ(m.TextHeight(QString()), h);
+    EXPECT_DOUBLE_EQ(m.TextHeight(QStringLiteral("A\n\nB")), 3 * h);
+    EXPECT_DOUBLE_EQ(m.TextHeight(QStringLiteral("A\n")), h);
+
+    f.Size = 18;                                             // twice the size, twice the extent
+    m.SetFont(f);
+    EXPECT_NEAR(m.TextWidth(QStringLiteral("織")), 360, 0.01);
+    EXPECT_NEAR(m.TextHeight(QStringLiteral("A")), 2 * h, 2);
+
+    f.Name = QStringLiteral("ＭＳ Ｐゴシック");                  // proportional
+    m.SetFont(f);
+    EXPECT_EQ(m.CurrentQFont().family(), QStringLiteral("IPAPGothic"));
+    EXPECT_LT(m.TextWidth(QStringLiteral("i")), m.TextWidth(QStringLiteral("W")));
+
+    f.Name = QStringLiteral("No Such Font 123");
+    m.SetFont(f);
+    EXPECT_EQ(m.CurrentQFont().family(), FallbackFontFamily);
+    EXPECT_EQ(m.Font().Name, f.Name);
+}
+
+TEST(QtPrompts, MessageBoxesHaveExactlyTheirButtonsAndNoIcon)
+{
+    struct { MsgButtons set; QMessageBox::StandardButtons std; } cases[] = {
+        {MsgButtons::OK, QMessageBox::Ok},
+        {MsgButtons::OKCancel, QMessageBox::Ok | QMessageBox::Cancel},
+        {MsgButtons::YesNo, QMessageBox::Yes | QMessageBox::No},
+        {MsgButtons::YesNoCancel, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+    };
+    for (auto c : cases) {
+        auto box = MakeMessageBox(QStringLiteral("本文"), c.set, QString(), nullptr);
+        EXPECT_EQ(box->standardButtons(), c.std);
+        EXPECT_EQ(box->buttons().size(), c.std.toInt() == QMessageBox::Ok ? 1
+                                         : (c.set == MsgButtons::YesNoCancel ? 3 : 2));
+        EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+        EXPECT_EQ(box->windowTitle(), AppTitle);
+        EXPECT_EQ(box->text(), QStringLiteral("本文"));
+    }
+    auto box = MakeMessageBox(QStringLiteral("x"), MsgButtons::YesNo, QStringLiteral("確認"), nullptr);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("確認"));
+    EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QStringLiteral("はい(&Y)"));
+
+    EXPECT_EQ(MsgResultOf(QMessageBox::Yes, MsgButtons::YesNo), MsgResult::Yes);
+    EXPECT_EQ(MsgResultOf(QMessageBox::NoButton, MsgButtons::YesNo), MsgResult::No);
+    EXPECT_EQ(MsgResultOf(QMessageBox::NoButton, MsgButtons::YesNoCancel), MsgResult::Cancel);
+    EXPECT_EQ(MsgResultOf(QMessageBox::NoButton, MsgButtons::OK), MsgResult::OK);
+}
+
+namespace {
+// Clicks the button of the next modal dialog whose text is `label`.
+void ClickWhenShown(const QString& label, const std::function<void(QWidget*)>& before = {})
+{
+    QTimer::singleShot(0, [label, before] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        if (before) before(w);
+        for (auto* b : w->findChildren<QAbstractButton*>())
+            if (b->text() == label) { b->click(); return; }
+        ADD_FAILURE() << "no button " << label.toStdString();
+    });
+}
+} // namespace
+
+TEST(QtPrompts, MessageAndInputBoxesAnswerWithTheClickedButton)
+{
+    QtPrompts p;
+    ClickWhenShown(QStringLiteral("いいえ(&N)"));
+    EXPECT_EQ(p.MsgBox(QStringLiteral("保存しますか？"), MsgButtons::YesNoCancel), MsgResult::No);
+    ClickWhenShown(QStringLiteral("キャンセル"));
+    EXPECT_EQ(p.MsgBox(QStringLiteral("消します"), MsgButtons::OKCancel), MsgResult::Cancel);
+
+    ClickWhenShown(QStringLiteral("OK"), [](QWidget* w) {
+        auto* dlg = qobject_cast<QInputDialog*>(w);
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(dlg->windowTitle(), AppTitle);
+        EXPECT_EQ(dlg->textValue(), QStringLiteral("既定"));
+        dlg->setTextValue(QStringLiteral("入力"));
+    });
+    EXPECT_EQ(p.InputBox(QStringLiteral("名前"), QString(), QStringLiteral("既定")), QStringLiteral("入力"));
+    ClickWhenShown(QStringLiteral("キャンセル"));
+    EXPECT_EQ(p.InputBox(QStringLiteral("名前")), std::nullopt);
+}
+
+TEST(QtPrompts, FiltersColoursAndFonts)
+{
+    struct { const char* in; const char* out; } filters[] = {
+        {"tmt|*.tmt", "tmt (*.tmt)"},
+        {"テキスト|*.rtf;*.txt", "テキスト (*.rtf *.txt)"},
+        {"CSV|*.csv|すべて|*.*", "CSV (*.csv);;すべて (*.*)"},
+        {"tmt|*.tmt|broken", "tmt (*.tmt)"},
+        {"Images (*.png)", "Images (*.png)"},
+        {"", ""},
+    };
+    for (auto f : filters)
+        EXPECT_EQ(QtFileFilter(QString::fromUtf8(f.in)).toStdString(), f.out) << f.in;
+
+    EXPECT_EQ(ColorFromBgr(0x0000FF), QColor(255, 0, 0));
+    EXPECT_EQ(ColorFromBgr(0xFF0000), QColor(0, 0, 255));
+    EXPECT_EQ(BgrFromColor(QColor(0x12, 0x34, 0x56)), 0x563412);
+    EXPECT_EQ(BgrFromColor(ColorFromBgr(0x00ABCDEF)), 0x00ABCDEF);
+
+    FontSpec f;
+    f.Name = QStringLiteral("ＭＳ 明朝");
+    f.Size = 10.5;
+    f.Bold = true;
+    f.Color = 0x0000FF;
+    QFont q = DialogFontOf(f);
+    EXPECT_EQ(q.family(), QStringLiteral("IPAMincho"));
+    EXPECT_DOUBLE_EQ(q.pointSizeF(), 10.5);
+    EXPECT_EQ(FontSpecOf(q, f), f);                          // unchanged: the name is kept
+    q.setFamily(QStringLiteral("IPAPGothic"));
+    q.setPointSizeF(12);
+    q.setBold(false);
+    q.setUnderline(true);
+    FontSpec g = FontSpecOf(q, f);
+    EXPECT_EQ(g.Name, QStringLiteral("ＭＳ Ｐゴシック"));
+    EXPECT_DOUBLE_EQ(g.Size, 12);
+    EXPECT_FALSE(g.Bold);
+    EXPECT_TRUE(g.Underline);
+    EXPECT_EQ(g.Color, 0x0000FF);
+}
