@@ -35,6 +35,7 @@ struct Form1State {
     // Frame buttons and menus that follow the current frame.
     ControlState Cmd選手, Cmd基本, Cmd罫線, Cmd結果;
     ControlState 編集, 試合進行予定, 試合番号, 優勝者Box;
+    ControlState 棄権者の字消;          // strike-out lines of withdrawn entries shown
     // View menu checks
     ControlState ページ表示, 余白枠を表示, ヘルプナビを表示;
 

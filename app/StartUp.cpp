@@ -130,8 +130,12 @@ void Shell_InstallHooks(Document& d, Form1State& s, std::function<void()> sync)
     // A frame became current: the frame buttons follow it.
     d.Hooks.Form_Change_by_Waku = [&d, &s, done] {
         CommandButton_Enabled_Set(d, s);
+        if (List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku))
+            s.棄権者の字消.Checked = d.Waku[size_t(d.CurWaku)].StrikeShown != 0;
         done();
     };
+    // New strike-out lines are shown while 棄権者の字消 is ticked.
+    d.Hooks.棄権者の字消_Checked = [&s] { return s.棄権者の字消.Checked; };
     d.Hooks.ToolWins_Refresh = [&d, &s, done](const QString& code) {
         if (code != QLatin1String("W")) return;
         CommandButton_Enabled_Set(d, s);
