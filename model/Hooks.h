@@ -16,7 +16,6 @@ struct ShellHooks {
     std::function<void(const QString&)> ToolWins_Refresh;
     std::function<void()> UndoButtons_Changed;          // undo/redo button state changed
     std::function<void()> ZoomChecks_Set;               // check the zoom menu item of the current zoom
-    std::function<void(int)> StatusBar_Refresh;         // Form1.StatusBar_Set(kind)
     std::function<void()> 初期フォーム設定;              // menus, buttons and page list after a structural change
     std::function<void(bool)> Form_SetEnabled;          // main window enabled while a command runs or not
     std::function<void(const QString&)> Hint_Set;       // the hint label 座標

@@ -174,3 +174,30 @@ void Sel_ShowMarks(Document& d)
     }
     Seiretu_Check(d);
 }
+
+void View_DrawMarks(const Document& d, DrawSurface& s)
+{
+    constexpr int32_t Blue = 0xFF0000, LightBlue = 0xFF6868, Highlight = 0xD77800, Grey = 0xC0C0C0;
+    auto outline = [&](const ShapeRect& r, int32_t color, int style) {
+        if (!r.Visible) return;
+        s.DrawStyle = style;
+        s.SetDrawWidth(1);
+        s.FillStyle = 1;
+        s.Line(r.Left, r.Top, double(r.Left) + r.Width, double(r.Top) + r.Height, color, LineForm::Box);
+    };
+    if (d.Counts.YohakuPrv != 0) {
+        ShapeRect m = d.View.Shape1;
+        m.Visible = true;
+        outline(m, Grey, 0);
+    }
+    outline(d.View.Grp, Blue, 2);
+    for (const ShapeRect& u : d.View.Unt) outline(u, Highlight, 0);
+    outline(d.View.WakuMarker, Blue, 2);
+    for (int n = 1; n <= 8; ++n) {
+        const ShapeRect& h = d.View.Handles[size_t(n)];
+        if (h.Visible) s.Line(h.Left, h.Top, double(h.Left) + h.Width, double(h.Top) + h.Height, Blue, LineForm::FilledBox);
+        const ShapeRect& h3 = d.View.Handles3[size_t(n)];
+        if (h3.Visible)
+            s.Line(h3.Left, h3.Top, double(h3.Left) + h3.Width, double(h3.Top) + h3.Height, LightBlue, LineForm::FilledBox);
+    }
+}

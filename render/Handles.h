@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/Document.h"
+#include "platform/Surface.h"
 
 // Sides of one frame handle and of one picture handle, in page twips.
 constexpr Single HandleSize = 100.0f;
@@ -39,3 +40,8 @@ void Handle_ResizeKeepRatio(Document& d, ShapeRect& target, int n);
 // the group bounds again and updates the group commands. Nothing happens while
 // the group rectangle is hidden.
 void Sel_ShowMarks(Document& d);
+
+// Draws what lies over the page picture from d.View onto a surface: the
+// margin rectangle (when shown), the group rectangle, the element outlines,
+// the frame marker and the visible handles of both kinds.
+void View_DrawMarks(const Document& d, DrawSurface& surface);

@@ -52,7 +52,7 @@ void Page_Redraw(Document& d, DrawSurface& surface, const QString& search)
     WakuShape_Move(d, d.CurWaku);
     if (d.View.WakuMarker.Visible) Handle_Set(d, d.View.WakuMarker);
     if (d.View.VScroll1.Visible) ScrollBar_SetValue(d, d.View.VScroll1, vValue);
-    ShellHooks::Call(d.Hooks.StatusBar_Refresh, 1);
+    ShellHooks::Call(d.Hooks.StatusBar_Set, QStringLiteral("1"));
 }
 
 void Page_RenderToPicture(Document& d, DrawSurface& target)
