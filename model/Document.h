@@ -126,7 +126,6 @@ struct Document {
 
     // ---- the canvas's mouse state ----
     CanvasState Canvas;
-    Integer CurFontStyle = -1;   // font index last put on a surface by Font_Select; -1 none
 
     // ---- print options left by the printer dialog for the print loop (not stored) ----
     Integer PrintCopies = 1;      // 1..100
