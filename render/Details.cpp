@@ -19,11 +19,6 @@ QString Cell(const QStringList& cells, int i)
 
 bool Reaches(const QStringList& cells, int i) { return i < cells.size(); }
 
-void RaiseTo(Single& w, double v)
-{
-    if (v > w) w = Single(v);
-}
-
 } // namespace
 
 QStringList Detail_Rows(const QString& text)
@@ -53,33 +48,6 @@ DetailNameParts Detail_SplitName(const QString& cell, const QString& delimiter)
         for (int k = 2; k < parts.size(); ++k) p.Part1 += delimiter + parts[k];
     }
     return p;
-}
-
-void Detail_ColWidths(const Document& d, const QString& text, DetailWidths& w,
-                      MeasureSurface& surface, int frame)
-{
-    w.fill(0);
-    const WakuRec* f = WakuOf(d, frame);
-    const bool align = f && f->SepAlign == QLatin1String("0");
-    const QString delim = f ? f->NameSeparator : QString();
-    auto player = [&](const QStringList& cells, int cell, int c1, int c2) {
-        if (!Reaches(cells, cell) || cells[cell].isEmpty()) return;
-        if (!align) {
-            RaiseTo(w[size_t(c1)], surface.TextWidth(cells[cell]));
-            return;
-        }
-        const DetailNameParts p = Detail_SplitName(cells[cell], delim);
-        RaiseTo(w[size_t(c1)], surface.TextWidth(p.Part0));
-        if (p.HasPart1) RaiseTo(w[size_t(c2)], surface.TextWidth(p.Part1));
-    };
-    for (const QString& row : Detail_Rows(text)) {
-        const QStringList cells = Detail_Cells(row);
-        if (Reaches(cells, 3) && !cells[3].isEmpty()) RaiseTo(w[3], surface.TextWidth(cells[3]));
-        if (Reaches(cells, 7) && !cells[7].isEmpty()) RaiseTo(w[4], surface.TextWidth(cells[7]));
-        player(cells, 8, 1, 2);
-        player(cells, 9, 5, 6);
-        if (Reaches(cells, 10) && !cells[10].isEmpty()) RaiseTo(w[10], surface.TextWidth(cells[10]));
-    }
 }
 
 void Text_Circle(Document& d, DrawSurface& surface, const TextItem& rec)

@@ -24,12 +24,6 @@ DetailNameParts Detail_SplitName(const QString& cell, const QString& delimiter);
 QStringList Detail_Rows(const QString& text);
 QStringList Detail_Cells(const QString& row);
 
-// Measures the detail text with the surface's current font; frame is the
-// owning frame, whose delimiter-alignment switch and name delimiter decide how
-// player names are measured.
-void Detail_ColWidths(const Document& d, const QString& text, DetailWidths& w,
-                      MeasureSurface& surface, int frame);
-
 // Draws every live result detail of the page (or of the current frame for
 // page -1), or writes it as HTML in mode "3".
 void Details_Draw(Document& d, std::vector<TextItem>& list, int count, int page,

@@ -1,6 +1,5 @@
 #include "render/Render.h"
 
-#include "layout/Fonts.h"
 
 #include <algorithm>
 
@@ -22,21 +21,4 @@ const FontRec& Font_Of(const Document& d, int fontNo)
     static const FontRec blank;
     if (fontNo < 0 || size_t(fontNo) >= d.FontTable.size()) return blank;
     return d.FontTable[size_t(fontNo)];
-}
-
-void Font_Select(Document& d, MeasureSurface& surface, TextItem& item, double scale)
-{
-    int f = item.FontNo;
-    if (f == d.CurFontStyle) return;
-    if (f <= d.Counts.FontCount && f >= 0 && size_t(f) < d.FontTable.size() && d.FontTable[size_t(f)].Name.isEmpty())
-        Font_Default(d, f);
-    if (f > d.Counts.FontCount) {
-        f = 1;
-        item.FontNo = 1;
-    }
-    if (f < 0 || size_t(f) >= d.FontTable.size()) return;   // no such record: nothing to set
-    const FontRec& rec = d.FontTable[size_t(f)];
-    surface.SetFont(Font_Spec(rec, Single(scale)));
-    if (d.MeasurePic) d.MeasurePic->SetFont(Font_Spec(rec, 1));
-    d.CurFontStyle = item.FontNo;
 }

@@ -4,6 +4,7 @@
 
 #include "model/Document.h"
 #include "platform/Surface.h"
+#include "render/FontSelect.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,11 +30,6 @@ inline bool Elem_OnRequest(const Document& d, const QString& state, int elemPage
 // Numbers of the frames owning at least one name-list text on the page, in
 // the order of each frame's first such text (whatever the texts' state).
 std::vector<Integer> Page_CollectWaku(const Document& d, int page);
-
-// Puts the font of text element `item` on `surface` at scale × its size and
-// on d.MeasurePic at its own size, unless it is the font last selected
-// (d.CurFontStyle). A font index above FontCount becomes 1, in the element too.
-void Font_Select(Document& d, MeasureSurface& surface, TextItem& item, double scale);
 
 // The zoom factor of the document (Zoom / 100, 0 counting as 100).
 inline double Zoom_Scale(const Document& d)
