@@ -1,13 +1,11 @@
 #include "render/Waku.h"
 
+#include "layout/NameMetrics.h"
 #include "output/Html.h"
 #include "platform/Runtime.h"
 #include "render/Texts.h"
 
 namespace {
-
-// Lines of a text split at line feeds (0 for an empty text).
-Integer LineCountOf(const QString& t) { return t.isEmpty() ? 0 : Integer(t.count(QChar(10)) + 1); }
 
 bool IsOpenParen(QChar c) { return c == QChar('(') || c == QChar(0xFF08); }
 bool IsCloseParen(QChar c) { return c == QChar(')') || c == QChar(0xFF09); }
@@ -39,7 +37,7 @@ void DrawPieces(Document& d, DrawSurface& surface, const std::vector<TextItem>& 
 void DrawThroughPieces(Document& d, DrawSurface& surface, TextItem& e, int frame,
                        const std::array<Single, 3>& sizes, HtmlLines* html, const QString& mode)
 {
-    e.LineCount = LineCountOf(e.Text);
+    e.LineCount = Text_LineCount(e.Text);
     if (e.Dir == QLatin1String("V")) e.Text = rt::StrConvWide(e.Text);
     DrawPieces(d, surface, NameText_Pieces(d, e, frame, surface, sizes), html, mode);
 }
