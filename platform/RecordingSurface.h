@@ -35,6 +35,7 @@ public:
     bool Printer = false;             // stands for the printer
     double PrinterTwipsPerPixel = 15;
     int Colour = 2;
+    std::vector<int> ColourModesSet;  // every colour mode set, in order
     int Copies = 1;
 
     void SetFont(const FontSpec& f) override
@@ -81,7 +82,7 @@ public:
     bool IsPrinter() const override { return Printer; }
     double TwipsPerPixelX() const override { return PrinterTwipsPerPixel; }
     int ColorMode() const override { return Colour; }
-    void SetColorMode(int m) override { Colour = m; }
+    void SetColorMode(int m) override { Colour = m; ColourModesSet.push_back(m); }
     void SetCopies(int n) override { Copies = n; }
     void NewPage() override { Ops.push_back(op(DrawOp::NewPage)); }
     void EndDoc() override { Ops.push_back(op(DrawOp::EndDoc)); }
