@@ -1,5 +1,9 @@
 #include "platform/PainterSurface_qt.h"
 
+#include "platform/FontMap.h"
+
+#include <QFontDatabase>
+
 #include <QFontMetricsF>
 #include <QPrinter>
 #include <algorithm>
@@ -131,7 +135,7 @@ void PainterSurface::SetOuterSize(double widthTwips, double heightTwips)
 
 void PainterSurface::FontChanged()
 {
-    QFont f(Font().Name);
+    QFont f(MapFontFamily(Font().Name, [](const QString& family) { return QFontDatabase::hasFamily(family); }));
     f.setPointSizeF(Font().Size > 0 ? Font().Size : 9);
     f.setBold(Font().Bold);
     f.setItalic(Font().Italic);
