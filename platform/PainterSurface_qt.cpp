@@ -46,11 +46,14 @@ QColor Color_FromStored(int32_t c)
 PainterSurface::PainterSurface(double twipsPerPixel) : tpp_(twipsPerPixel > 0 ? twipsPerPixel : 15)
 {
     SetOuterSize(tpp_, tpp_);
+    FontChanged();
 }
 
 PainterSurface::PainterSurface(QPrinter* printer) : printer_(printer)
 {
     if (printer_) tpp_ = 1440.0 / std::max(1, printer_->resolution());
+    updateTransform();
+    FontChanged();
 }
 
 PainterSurface::~PainterSurface()
@@ -86,13 +89,29 @@ QTransform PainterSurface::userTransform() const
     return t;
 }
 
+void PainterSurface::updateTransform()
+{
+    transform_ = userTransform();
+    if (painter_) painter_->setWorldTransform(transform_);
+}
+
+QFontMetricsF& PainterSurface::metrics()
+{
+    if (!metrics_) {
+        metrics_ = std::make_unique<QFontMetricsF>(qfont_, device());
+        widths_.clear();
+    }
+    return *metrics_;
+}
+
 QPainter& PainterSurface::painter()
 {
     if (!painter_) {
         painter_ = std::make_unique<QPainter>();
         if (!jobEnded_ || !printer_) painter_->begin(device());
         painter_->setRenderHint(QPainter::Antialiasing, false);
-        painter_->setWorldTransform(userTransform());
+        painter_->setWorldTransform(transform_);
+        fontOnPainter_ = false;
     }
     return *painter_;
 }
@@ -114,23 +133,24 @@ const QImage& PainterSurface::Image()
 void PainterSurface::SetScale(double left, double top, double width, double height)
 {
     DrawSurface::SetScale(left, top, width, height);
-    if (painter_) painter_->setWorldTransform(userTransform());
-    FontChanged();
+    updateTransform();
 }
 
 void PainterSurface::SetOuterSize(double widthTwips, double heightTwips)
 {
     DrawSurface::SetOuterSize(widthTwips, heightTwips);
     if (printer_) return;
-    endPainting();
     const int w = std::max(1, int(std::lround(widthTwips / tpp_)));
     const int h = std::max(1, int(std::lround(heightTwips / tpp_)));
+    if (!image_.isNull() && image_.width() == w && image_.height() == h) return;   // the buffer is kept
+    endPainting();
     image_ = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
     const int dpm = int(std::lround(1440.0 / tpp_ / 0.0254));
     image_.setDotsPerMeterX(dpm);
     image_.setDotsPerMeterY(dpm);
     image_.fill(Color_FromStored(BackColor()));
-    FontChanged();
+    metrics_.reset();
+    updateTransform();
 }
 
 void PainterSurface::FontChanged()
@@ -142,22 +162,29 @@ void PainterSurface::FontChanged()
     f.setUnderline(Font().Underline);
     f.setStrikeOut(Font().Strike);
     f.setHintingPreference(QFont::PreferNoHinting);
+    if (f == qfont_ && metrics_) return;
     qfont_ = f;
+    metrics_.reset();
+    fontOnPainter_ = false;
 }
 
 double PainterSurface::TextWidth(const QString& s)
 {
-    QFontMetricsF fm(qfont_, device());
+    QFontMetricsF& fm = metrics();
     double px = 0;
-    for (const QString& l : LinesOf(s)) px = std::max(px, fm.horizontalAdvance(l));
+    if (s.size() <= 4 && !s.contains(QChar(10))) {
+        auto it = widths_.constFind(s);
+        if (it == widths_.constEnd()) it = widths_.insert(s, fm.horizontalAdvance(s));
+        px = *it;
+    } else if (!s.contains(QChar(10))) px = fm.horizontalAdvance(s);
+    else for (const QString& l : LinesOf(s)) px = std::max(px, fm.horizontalAdvance(l));
     const double k = devWidth() / (ScaleWidth() != 0 ? ScaleWidth() : 1);
     return k != 0 ? px / k : 0;
 }
 
 double PainterSurface::TextHeight(const QString& s)
 {
-    QFontMetricsF fm(qfont_, device());
-    const double px = fm.height() * LinesOf(s).size();
+    const double px = metrics().height() * (s.contains(QChar(10)) ? LinesOf(s).size() : 1);
     const double k = devHeight() / (ScaleHeight() != 0 ? ScaleHeight() : 1);
     return k != 0 ? px / k : 0;
 }
@@ -231,16 +258,18 @@ void PainterSurface::Print(const QString& s)
     const double w = TextWidth(s);
     if (!s.isEmpty()) {
         QPainter& p = painter();
-        const QPointF at = userTransform().map(QPointF(CurrentX, CurrentY));
-        p.save();
-        p.resetTransform();
-        p.setFont(qfont_);
-        QFontMetricsF fm(qfont_, device());
+        const QPointF at = transform_.map(QPointF(CurrentX, CurrentY));
+        p.setWorldTransform(QTransform());
+        if (!fontOnPainter_) {
+            p.setFont(qfont_);
+            fontOnPainter_ = true;
+        }
+        QFontMetricsF& fm = metrics();
         if (!FontTransparent)
             p.fillRect(QRectF(at.x(), at.y(), fm.horizontalAdvance(s), fm.height()), Color_FromStored(BackColor()));
         p.setPen(Color_FromStored(ForeColor));
         p.drawText(QPointF(at.x(), at.y() + fm.ascent()), s);
-        p.restore();
+        p.setWorldTransform(transform_);
     }
     CurrentX += w;
 }

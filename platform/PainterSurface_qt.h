@@ -6,6 +6,8 @@
 #include "platform/Surface.h"
 
 #include <QFont>
+#include <QHash>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QTransform>
@@ -57,6 +59,8 @@ private:
     void endPainting();
     QPaintDevice* device();
     QTransform userTransform() const;
+    void updateTransform();
+    QFontMetricsF& metrics();
     QPen pen(int32_t color) const;
     QBrush fillBrush() const;
     double devWidth() const;
@@ -67,6 +71,10 @@ private:
     std::unique_ptr<QPainter> painter_;
     double tpp_ = 15;
     QFont qfont_;
+    std::unique_ptr<QFontMetricsF> metrics_;   // of qfont_ on the device
+    QTransform transform_;                     // user scale onto the device
+    QHash<QString, double> widths_;            // device widths of short texts in qfont_
+    bool fontOnPainter_ = false;               // qfont_ is the painter's font
     bool jobEnded_ = false;
     // Decoded pictures by slot, kept while the slot's encoded image is the same.
     struct Decoded { QByteArray source; QImage image; };
