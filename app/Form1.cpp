@@ -3,6 +3,11 @@
 #include "app/MenuState.h"
 #include "app/PageCommands.h"
 #include "app/StatusBar.h"
+#include "platform/PainterSurface_qt.h"
+#include "platform/RecordingSurface.h"
+#include "render/Handles.h"
+#include "render/Lines.h"
+#include "render/Redraw.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,31 +27,60 @@
 
 namespace {
 
-// The page picture: paints the current page at the paper size and zoom.
+// The page picture: the renderer paints the current page into a back buffer
+// at every redraw; the widget shows the buffer at its size with the markers,
+// handles and outlines of the view drawn over it.
 class PagePicture : public QWidget {
 public:
     PagePicture(Document& d, QWidget* parent) : QWidget(parent), d_(d) {}
+
+    // Repaints the page into the back buffer (search marks for a search text).
+    void Redraw(const QString& search = QString())
+    {
+        ::Page_Redraw(d_, buffer_, search);
+        drawn_ = true;
+        update();
+    }
+    // Draws one line element straight onto the back buffer.
+    void DrawLine(const LineItem& line)
+    {
+        if (!drawn_) return;
+        LineStyle_Apply(d_, buffer_, line, 0);
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         p.fillRect(rect(), Qt::white);
+        if (drawn_) p.drawImage(QRectF(rect()), buffer_.Image());
         const double pw = d_.PageSetup.PaperWidth, ph = d_.PageSetup.PaperHeight;
         if (pw <= 0 || ph <= 0) return;
         // Paper twips onto the widget.
         p.scale(width() / pw, height() / ph);
-        if (d_.View.Shape1.Visible) {
-            QPen pen(QColor(192, 192, 192));
-            pen.setCosmetic(true);
-            p.setPen(pen);
-            const ShapeRect& r = d_.View.Shape1;
-            p.drawRect(QRectF(r.Left, r.Top, r.Width, r.Height));
+        RecordingSurface marks;
+        View_DrawMarks(d_, marks);
+        for (const DrawOp& o : marks.Ops) {
+            const QRectF r(QPointF(std::min(o.x1, o.x2), std::min(o.y1, o.y2)),
+                           QPointF(std::max(o.x1, o.x2), std::max(o.y1, o.y2)));
+            if (o.kind == DrawOp::FilledBox) {
+                p.fillRect(r, Color_FromStored(o.color));
+            } else if (o.kind == DrawOp::Box) {
+                QPen pen(Color_FromStored(o.color));
+                pen.setCosmetic(true);
+                pen.setStyle(o.style == 2 ? Qt::DotLine : Qt::SolidLine);
+                p.setPen(pen);
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(r);
+            }
         }
     }
 
 private:
     Document& d_;
+    PainterSurface buffer_{15};
+    bool drawn_ = false;
 };
 
 QToolButton* toolButton(QToolBar* bar, const QString& objectName, const QString& tip, const QIcon& icon,
@@ -202,13 +236,13 @@ void Form1::installHooks()
 {
     Shell_InstallHooks(d, s, [this] { SyncControls(); });
     d.Hooks.Page_Redraw = [this] {
+        if (用紙) static_cast<PagePicture*>(用紙)->Redraw();
         layoutPagePicture();
-        if (用紙) 用紙->update();
         ++s.RepaintCount;
     };
-    // A line drawn at once by a one-click command shows with the next paint.
-    d.Hooks.Line_Draw = [this](const LineItem&) {
-        if (用紙) 用紙->update();
+    // A line drawn at once by a one-click command goes straight onto the page.
+    d.Hooks.Line_Draw = [this](const LineItem& line) {
+        if (用紙) static_cast<PagePicture*>(用紙)->DrawLine(line);
     };
 }
 
