@@ -103,3 +103,46 @@ TEST(SmokeRender, ZoomedPageAndAPrintedPdf)
     EXPECT_TRUE(prn.IsPrinter());
     EXPECT_GT(QFileInfo(path).size(), 1000);
 }
+
+#include "app/Form1.h"
+
+#include <QSettings>
+
+TEST(SmokeRender, MainWindowPagePictureShowsTheRenderedPage)
+{
+    QTemporaryDir dir;
+    QSettings registry(dir.filePath("reg.ini"), QSettings::IniFormat);
+    StartUpEnv env;
+    env.IniPath = dir.filePath("Init.ini");
+    env.ProgramFolder = dir.path();
+    env.Registry = &registry;
+    Form1 w(env);
+    w.Form_Load();
+    w.resize(1000, 800);
+    Document& d = w.d;
+    LineStyle* ls = List_Append(d.LineStyles, d.Counts.LineStyleCount);
+    ls->Width = 3;
+    ls->Color = 0x0000FF;   // red
+    LineItem* l = List_Append(d.L5Item, d.Counts.LineCounts[5]);
+    l->Kind = "L5";
+    l->Page = d.CurPage;
+    l->X = 1500;
+    l->Y = 3000;
+    l->dX = 6000;
+    l->StyleNo = d.Counts.LineStyleCount;
+    ShellHooks::Call(d.Hooks.Page_Redraw);
+    QWidget* page = w.用紙;
+    ASSERT_NE(page, nullptr);
+    ASSERT_GT(page->width(), 0);
+    const QImage shot = page->grab().toImage();
+    shot.save(QDir::current().filePath("render_smoke_window_page.png"));
+    const double kx = shot.width() / double(d.PageSetup.PaperWidth);
+    const double ky = shot.height() / double(d.PageSetup.PaperHeight);
+    bool red = false;
+    for (int dy = -3; dy <= 3 && !red; ++dy) {
+        const QColor c = shot.pixelColor(int(4500 * kx), int(3000 * ky) + dy);
+        red = c.red() > 200 && c.green() < 80 && c.blue() < 80;
+    }
+    EXPECT_TRUE(red);
+    EXPECT_TRUE(w.close());
+}
