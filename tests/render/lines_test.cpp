@@ -167,3 +167,22 @@ TEST(BracketDraw, PiecesLieWhereTheirKindSays)
     Bracket_Draw(2, 0, 0, 100, 50, r.s, 0);
     EXPECT_EQ(r.s.Ops[0].width, 2);
 }
+
+TEST(LineStyleApply, DrawsTheNewLineInItsStyleWithoutAnyFilter)
+{
+    RenderDoc r;
+    LineItem l;
+    l.State = "2";          // not looked at
+    l.X = 10; l.Y = 20; l.dX = 30; l.dY = 40;
+    l.StyleNo = r.AddLineStyle(2, 0x00FF00, 3);
+    r.s.Printer = true;     // no widening either
+    LineStyle_Apply(r.d, r.s, l, 0);
+    LineStyle_Apply(r.d, r.s, l, 1);
+    ASSERT_EQ(r.s.Ops.size(), 2u);
+    EXPECT_EQ(r.s.Ops[0].kind, DrawOp::Line);
+    EXPECT_EQ(r.s.Ops[0].width, 3);
+    EXPECT_EQ(r.s.Ops[0].style, 2);
+    EXPECT_DOUBLE_EQ(r.s.Ops[0].x2, 40);
+    EXPECT_EQ(r.s.Ops[1].kind, DrawOp::Box);
+    EXPECT_EQ(r.s.Ops[1].fillStyle, 0);
+}

@@ -145,3 +145,23 @@ TEST(AdvanceTexts, ParenthesesBecomeTallBracketsOnlyWithTheOptionAndSeveralLines
         }
     }
 }
+
+TEST(WakuDraw, HtmlModeWritesLinesAndBracketsInsteadOfDrawing)
+{
+    Frame t;
+    Document& d = t.r.d;
+    d.Waku[size_t(t.f)].EntryCount = 1;
+    d.NameIndex.Redim({t.f, 1, 5});
+    t.r.Text(1, "NI", "1", 1500, 3000, 600, 400, 1, 1, t.f);
+    t.r.Text(1, "NS", "(東京\n大阪)", 3000, 3000, 1000, 400, 1, 1, t.f);
+    d.NameIndex.Set(Integer(1), t.f, 1, 1);
+    d.NameIndex.Set(Integer(2), t.f, 1, 3);
+    HtmlLines html;
+    Waku_Draw(d, t.r.s, {t.f}, &html, "3");
+    EXPECT_TRUE(t.r.s.Of(DrawOp::Text).empty());
+    EXPECT_TRUE(t.r.s.Of(DrawOp::Arc).empty());
+    // the number, two brackets (one line each) and four characters
+    ASSERT_EQ(html.size(), 7);
+    EXPECT_TRUE(html[0].endsWith(">1</div>"));
+    EXPECT_EQ(html.filter("kakko2_").size(), 2);
+}
