@@ -45,6 +45,15 @@ struct BracketDoc {
         r.Line(1, 4500, 2900, 1000, 0, line, 1, f);          // final
         r.Line(2, 5500, 2700, 1200, 400, box, 1, f);
         r.Text(2, "TV", "優勝", 5550, 2800, 1100, 200, 1, 1, f);
+        // elsewhere on the page: a filled rounded box, a vertical comment in
+        // parentheses, a two-line advancing team in tall brackets, a detail
+        const Integer round = r.AddBoxStyle(2, 0x000000, 1, 0, 0xFFE0C0);
+        r.Line(2, 1000, 6000, 3000, 800, round, 1, f);
+        TextItem& v = r.Text(6, "CT", "(第一)", 5000, 6000, 300, 1200, 1, 1, f);
+        v.Dir = "V";
+        d.Counts.KTKakko = 1;
+        r.Text(4, "TK", "(東京\n大阪)", 1000, 7500, 1500, 500, 1, 1, f).Placement = "0";
+        r.Text(9, "TD", "1#$A#$*#$3#$2#$B#$#$1#$山田#$川口#$先鋒#$#%", 1000, 8500, 0, 0, 1, 1, f);
     }
 };
 
