@@ -63,8 +63,12 @@ bool findInRows(const Document& d, int w, int i, int first, int last, double pos
 
 SlotHit Slot_HitTest(const Document& d, Single x, Single y)
 {
+    return Slot_HitTestWaku(d, x, y, d.CurWaku);
+}
+
+SlotHit Slot_HitTestWaku(const Document& d, Single x, Single y, int w)
+{
     SlotHit hit;
-    const int w = d.CurWaku;
     if (!List_Has(d.Waku, d.Counts.WakuCount, w)) return hit;
     const WakuRec& f = d.Waku[size_t(w)];
     const int rounds = f.RoundsL;
@@ -104,18 +108,23 @@ SlotHit Slot_HitTest(const Document& d, Single x, Single y)
 
 SlotHit Box_HitTest(const Document& d, Single x, Single y)
 {
+    return Box_HitTestOn(d, x, y, d.CurPage, d.CurWaku);
+}
+
+SlotHit Box_HitTestOn(const Document& d, Single x, Single y, int page, int w)
+{
     SlotHit hit;
     for (int i = 1; List_Has(d.BvItem, d.Counts.LineCounts[2], i); ++i) {
         const LineItem& b = d.BvItem[size_t(i)];
-        if (b.Page != d.CurPage) continue;
+        if (b.Page != page) continue;
         const double left = double(b.X) - 200, right = double(b.X) + double(b.dX) + 200;
         const double bottomEdge = double(b.Y) + double(b.dY);
         const double top = bottomEdge - 200, bottom = bottomEdge + 400;
         if (x < left || x > right || y < top || y > bottom) continue;
         hit.Line = i;
         hit.PairNo = 1;
-        hit.Round = List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku)
-                        ? Integer(d.Waku[size_t(d.CurWaku)].RoundsL + 1)
+        hit.Round = List_Has(d.Waku, d.Counts.WakuCount, w)
+                        ? Integer(d.Waku[size_t(w)].RoundsL + 1)
                         : Integer(1);
         hit.Side = QStringLiteral("L");
         hit.Row = CsvList_First(b.RowList).value_or(0);
@@ -126,10 +135,13 @@ SlotHit Box_HitTest(const Document& d, Single x, Single y)
 
 void Text_SnapToSlot(Document& d, TextItem& t, Single x, Single y)
 {
-    SlotHit hit = Slot_HitTest(d, x, y);
-    if (hit.Line == 0 && List_Has(d.Waku, d.Counts.WakuCount, t.Waku)
-        && CharIs(d.Waku[size_t(t.Waku)].Type, '3'))
-        hit = Box_HitTest(d, x, y);
+    // The text's own frame decides its slot: testing another frame (the
+    // current one, perhaps on another page) would tie it to a foreign match.
+    const bool own = List_Has(d.Waku, d.Counts.WakuCount, t.Waku);
+    const int w = own ? int(t.Waku) : int(d.CurWaku);
+    SlotHit hit = Slot_HitTestWaku(d, x, y, w);
+    if (hit.Line == 0 && own && CharIs(d.Waku[size_t(w)].Type, '3'))
+        hit = Box_HitTestOn(d, x, y, d.Waku[size_t(w)].Page, w);
     if (hit.Line == 0) return;
     t.PairNo = hit.PairNo;
     t.Round = Integer(hit.Round - 1);

@@ -21,10 +21,14 @@ constexpr Single SlotTolerance = 200.0f;
 // match's two lines before they meet, between the two lines, with 200 twips
 // of tolerance on the names' side.
 SlotHit Slot_HitTest(const Document& d, Single x, Single y);
+// The same against the bracket of frame w.
+SlotHit Slot_HitTestWaku(const Document& d, Single x, Single y, int w);
 
 // The first winner box of the current page whose band around its bottom edge
 // (200 twips above to 400 below, 200 beyond each side) holds (x, y).
 SlotHit Box_HitTest(const Document& d, Single x, Single y);
+// The same over the winner boxes of the page, a hit giving frame w's round count + 1.
+SlotHit Box_HitTestOn(const Document& d, Single x, Single y, int page, int w);
 
 // Re-attaches every text of the list (items 1..count) of frame w, whatever its
 // state: relative texts follow the frame's rectangle from d.WakuBackup, texts
@@ -36,7 +40,8 @@ void Texts_Reattach(Document& d, int count, int w, std::vector<TextItem>& list);
 // next re-attachment places it by its slot.
 void Texts_ClearRelative(Document& d, int count, int w, std::vector<TextItem>& list);
 
-// Attaches t to the slot of the current frame under (x, y), or, in a two-sided
-// frame when no slot is there, to the winner box under it; then measures and
-// anchors it. Nothing is hit: t stays as it was.
+// Attaches t to the slot of its own frame under (x, y) (of the current frame
+// when t names no frame), or, in a two-sided frame when no slot is there, to
+// the winner box of its frame's page under it; then measures and anchors it.
+// Nothing is hit: t stays as it was.
 void Text_SnapToSlot(Document& d, TextItem& t, Single x, Single y);

@@ -160,3 +160,37 @@ TEST_F(HitTest, ReattachScalesRelativeTextsAnchorsSlottedOnesAndSnapsTheRest)
 }
 
 } // namespace
+
+namespace {
+
+// Re-laying a frame that is not current must not tie its texts to the current
+// frame's matches, even where the two frames' brackets overlap on the page.
+TEST_F(HitTest, SnapUsesTheTextsOwnFrame)
+{
+    const int own = listBracket();
+    const int other = addWaku("2", 1000, 1000, 6000, 4000);
+    d.Waku[size_t(other)].Page = 2;
+    redimTables();
+    coord(own, 1, {1028.35f, 2000, 3000, 4000});
+    coord(other, 1, {1028.35f, 2000, 3000, 4000});
+    d.BlockTable.Set(4, own, 1, 1);
+    d.BlockTable.Set(2, other, 1, 1);
+    addLine(other, "L3", 1, 1, "1,", 2000, 2500, 1000, 0);
+    addLine(other, "L3", 1, 1, "2,", 2000, 2900, 1000, 0);
+    addLine(other, "L1", 2, 2, "1,2,", 3000, 2700, 1000, 0);
+    Index_Lines(d);
+
+    d.CurWaku = Integer(own);   // the other frame is not current
+    TextItem t = addText(7, "CW", other, "ab", 2400, 2600, 200, 200);
+    Text_SnapToSlot(d, t, 2500, 2600);   // a slot of the other frame only
+    EXPECT_EQ(t.Round, 1);
+    EXPECT_EQ(t.Row, 1);
+
+    TextItem u = addText(7, "CW", other, "ab", 2400, 1600, 200, 200);
+    Text_SnapToSlot(d, u, 2500, 1600);   // a slot of the current frame only
+    EXPECT_EQ(u.Round, 0);
+    EXPECT_EQ(u.X, 2400);
+    EXPECT_EQ(Slot_HitTest(d, 2500, 1600).Line, 5);   // the current frame's own test
+}
+
+} // namespace
