@@ -1,5 +1,7 @@
 #include "bracket/WakuGroup.h"
 
+#include "platform/Runtime.h"
+
 #include <algorithm>
 
 namespace {
@@ -19,8 +21,7 @@ bool levelMatches(int level, int key)
 
 Integer WakuGroup_PageSpan(const Document& d, int k)
 {
-    if (!List_Has(d.Waku, d.Counts.WakuCount, k)) return 0;
-    const Integer g = d.Waku[size_t(k)].GroupId;
+    const Integer g = groupOf(d, k);
     int lo = 9999, hi = 0;
     for (int i = 1; List_Has(d.Waku, d.Counts.WakuCount, i); ++i) {
         const WakuRec& w = d.Waku[size_t(i)];
@@ -41,4 +42,15 @@ Integer WakuGroup_EntryCount(const Document& d, int k, int key)
         sum += w.EntryCount;
     }
     return Integer(std::clamp(sum, -32768, 32767));
+}
+
+Integer WakuGroup_Find(const Document& d, int k, int key)
+{
+    const Integer g = groupOf(d, k);
+    for (int i = 1; List_Has(d.Waku, d.Counts.WakuCount, i); ++i) {
+        const WakuRec& w = d.Waku[size_t(i)];
+        if (rt::Val(w.State) == 2 || w.GroupId != g || w.EntryCount <= 0) continue;
+        if (levelMatches(w.Level, key)) return Integer(i);
+    }
+    return 0;
 }

@@ -16,3 +16,7 @@ Integer WakuGroup_PageSpan(const Document& d, int k);
 // The sum of the entry counts of the live frames of frame k's group whose level
 // matches key (99: any level above 1). Frame k outside the list means group 0.
 Integer WakuGroup_EntryCount(const Document& d, int k, int key);
+
+// The first live frame of frame k's group whose level matches key (99: any
+// level above 1) and that has entries; 0 when there is none.
+Integer WakuGroup_Find(const Document& d, int k, int key);
