@@ -98,6 +98,19 @@ bool CsvList_ContainsAll(const QString& list, const QString& sub)
 std::optional<Integer> CsvList_First(const QString& list)
 {
     if (list.isEmpty()) return std::nullopt;
+    // Plain decimal digits, the form row lists are written in, are read
+    // directly; anything else goes through the general number conversion.
+    const qsizetype comma = list.indexOf(u',');
+    const QStringView head = QStringView(list).left(comma < 0 ? list.size() : comma);
+    if (!head.isEmpty() && head.size() <= 9) {
+        int n = 0;
+        bool digits = true;
+        for (QChar ch : head) {
+            if (ch < u'0' || ch > u'9') { digits = false; break; }
+            n = n * 10 + (ch.unicode() - u'0');
+        }
+        if (digits) return n <= 32767 ? std::optional<Integer>(Integer(n)) : std::nullopt;
+    }
     const auto v = itemNumber(list.section(u',', 0, 0));
     if (!v) return std::nullopt;
     const auto r = rt::TryCInt(*v);   // halves to even; refused when it does not fit

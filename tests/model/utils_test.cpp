@@ -96,6 +96,9 @@ TEST(CsvList, FirstItem)
     EXPECT_FALSE(CsvList_First(",3"));
     EXPECT_FALSE(CsvList_First("a,3"));
     EXPECT_FALSE(CsvList_First("99999"));
+    EXPECT_EQ(CsvList_First("32767,1,"), 32767);   // the largest row, read directly
+    EXPECT_FALSE(CsvList_First("32768,1,"));
+    EXPECT_EQ(CsvList_First(" 7,"), 7);            // not plain digits: the general conversion
 }
 
 TEST(TextUtils, Parentheses)
