@@ -37,7 +37,9 @@ const WakuMetrics* metricsOf(const Document& d, int w)
 
 QString Path_Join(const QString& folder, const QString& name)
 {
-    if (!folder.isEmpty() && isSep(folder.back())) return folder + name;
+    // No folder means the name alone, never the root of the file system.
+    if (folder.isEmpty()) return name;
+    if (isSep(folder.back())) return folder + name;
     return folder + u'/' + name;
 }
 

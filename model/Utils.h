@@ -13,7 +13,8 @@ struct Document;
 // Paths may hold "\" (documents written on Windows) or "/" separators; both
 // split a path, and a join always writes "/".
 
-// folder + name, with one separator between them.
+// folder + name, with one separator between them; the name alone when the
+// folder is empty.
 QString Path_Join(const QString& folder, const QString& name);
 // The folder with its final separator; "" when the path has no separator.
 QString Path_Folder(const QString& path);

@@ -46,7 +46,7 @@ TEST(PathUtils, JoinWritesSlash)
     EXPECT_EQ(Path_Join("C:\\a\\", "b.tmt"), "C:\\a\\b.tmt");
     EXPECT_EQ(Path_Join("/a", "b.tmt"), "/a/b.tmt");
     EXPECT_EQ(Path_Join("/a/", "b.tmt"), "/a/b.tmt");
-    EXPECT_EQ(Path_Join("", "b.tmt"), "/b.tmt");
+    EXPECT_EQ(Path_Join("", "b.tmt"), "b.tmt");   // never the root folder
 }
 
 TEST(PathUtils, FileDialogPresets)
