@@ -267,3 +267,20 @@ TEST_F(LayoutTest, TwoLineNameCentresItsRow)
     EXPECT_NEAR(boxOf(d, p, 1)->Y, y0 - 200 - 17.01, kTol);
     EXPECT_NEAR(boxOf(d, p, 1)->dY, 400 + 34.02, kTol);
 }
+
+TEST_F(LayoutTest, AffiliationParenthesesFollowTheCurrentFrame)
+{
+    const int p = addFrame({.type = "2", .entries = 2, .gap = 100});
+    const int cur = addFrame({.type = "2", .entries = 2, .gap = 100, .group = 2});
+    Roster_Redim(d, 2);
+    d.RosterSyozoku[1] = QStringLiteral("東京");
+    d.CurWaku = Integer(cur);
+    d.Waku[cur].KakkoOpt = 1;
+    Roster_ToWaku(d, p, p, p);
+    EXPECT_EQ(find(d, p, 1, "NS")->Text, QStringLiteral("東京"));
+    EXPECT_EQ(find(d, p, 2, "NS")->Text, "");   // never "()"
+    d.Waku[cur].KakkoOpt = 0;
+    Roster_ToWaku(d, p, p, p);
+    EXPECT_EQ(find(d, p, 1, "NS")->Text, QStringLiteral("(東京)"));
+    EXPECT_EQ(find(d, p, 2, "NS")->Text, "");
+}

@@ -168,3 +168,15 @@ TEST_F(LayoutTest, RowFrameFitsTheNumberFont)
     EXPECT_EQ(same.CharSpacing, before.CharSpacing);
     EXPECT_EQ(fm.Font().Size, 10);   // the measurer's size is put back
 }
+
+TEST_F(LayoutTest, FewerRoundsKeepTheHigherLevels)
+{
+    const int p = addFrame({.type = "2", .gap = 1000});
+    Waku_Layout(d, p);
+    const Single level5 = coord(1, 5, 1, p);
+    ASSERT_GT(level5, 0);
+    d.Waku[p].RoundsL = d.Waku[p].RoundsR = 2;
+    Waku_Layout(d, p);
+    EXPECT_EQ(coord(1, 5, 1, p), level5);
+    EXPECT_NEAR(coord(1, 3, 1, p), coord(1, 2, 1, p) + metrics(p).PitchX, kTol);
+}
