@@ -17,44 +17,48 @@ const LineItem* lineAt(const Document& d, Long i)
     return List_Has(d.LnItem, d.Counts.LineCounts[1], i) ? &d.LnItem[size_t(i)] : nullptr;
 }
 
-// True when v lies between a and b, ends included, in whichever order.
-bool between(double v, double a, double b)
+// True when two different rows of the upper line's row list have lines that
+// reach round i - 1 and enclose pos between them (ends included): along X
+// for type "1", along Y otherwise. Rows that are empty, not numbers or without
+// such a line take no part.
+bool pairEncloses(const Document& d, int w, int i, const QString& rowList, double pos, bool alongX)
 {
-    return std::min(a, b) <= v && v <= std::max(a, b);
+    long long below = 0, above = 0, equal = 0;
+    for (const QStringView part : QStringView(rowList).split(u',')) {
+        if (part.isEmpty()) continue;
+        bool ok = false;
+        const int r = part.trimmed().toInt(&ok);
+        if (!ok) continue;
+        const LineItem* l = lineAt(d, d.LineIndex.Get(w, int(LkStep), i - 1, r));
+        if (!l) continue;
+        const double v = alongX ? l->X : l->Y;
+        if (v <= pos) ++below;
+        if (v >= pos) ++above;
+        if (v == pos) ++equal;
+    }
+    // Ordered pairs (a below or on, b above or on) less those where a is b.
+    return below * above - equal > 0;
 }
 
-// Searches rows first..last for the upper line of round i whose two member
-// lines (reaching round i - 1) enclose pos: along X for type "1" (horizontal),
-// along Y otherwise.
+// Searches rows first..last, in rising order, for the upper line of round i
+// whose member lines enclose pos. Rows of one upper line give one answer, so
+// each upper line is looked at once.
 bool findInRows(const Document& d, int w, int i, int first, int last, double pos, bool alongX,
                 SlotHit& hit)
 {
+    std::vector<bool> seen(size_t(std::max<int>(d.Counts.LineCounts[1], 0)) + 1, false);
     for (int j = first; j <= last; ++j) {
         const Long J = d.LineIndex.Get(w, int(LkRound), i, j);
         const LineItem* upper = lineAt(d, J);
-        if (!upper) continue;
-        const QStringList parts = upper->RowList.split(u',');
-        for (qsizetype p = 0; p + 1 < parts.size(); ++p) {
-            if (parts[p].isEmpty()) continue;
-            for (qsizetype q = p + 1; q < parts.size(); ++q) {
-                if (parts[q].isEmpty()) continue;
-                bool okP = false, okQ = false;
-                const int rp = parts[p].trimmed().toInt(&okP);
-                const int rq = parts[q].trimmed().toInt(&okQ);
-                if (!okP || !okQ) continue;
-                const LineItem* A = lineAt(d, d.LineIndex.Get(w, int(LkStep), i - 1, rp));
-                const LineItem* B = lineAt(d, d.LineIndex.Get(w, int(LkStep), i - 1, rq));
-                if (!A || !B) continue;
-                const bool in = alongX ? between(pos, A->X, B->X) : between(pos, A->Y, B->Y);
-                if (!in) continue;
-                hit.Line = J;
-                hit.Round = Integer(i);
-                hit.PairNo = alongX ? Integer(1) : upper->PairNo;
-                hit.Side = alongX ? QStringLiteral("L") : upper->Side;
-                hit.Row = CsvList_First(upper->RowList).value_or(0);
-                return true;
-            }
-        }
+        if (!upper || seen[size_t(J)]) continue;
+        seen[size_t(J)] = true;
+        if (!pairEncloses(d, w, i, upper->RowList, pos, alongX)) continue;
+        hit.Line = J;
+        hit.Round = Integer(i);
+        hit.PairNo = alongX ? Integer(1) : upper->PairNo;
+        hit.Side = alongX ? QStringLiteral("L") : upper->Side;
+        hit.Row = CsvList_First(upper->RowList).value_or(0);
+        return true;
     }
     return false;
 }

@@ -194,3 +194,30 @@ TEST_F(HitTest, SnapUsesTheTextsOwnFrame)
 }
 
 } // namespace
+
+namespace {
+
+// Odd row lists: members at one coordinate, a row named twice, pieces that are
+// not rows, rows without a line.
+TEST_F(HitTest, RowListsThatAreNotPlainPairs)
+{
+    const int w = addWaku("2", 0, 0, 6000, 4000, 2, 6);
+    redimTables();
+    coord(w, 1, {0, 2000, 3000});
+    d.BlockTable.Set(6, w, 1, 1);
+    addLine(w, "L3", 1, 1, "1,", 2000, 1000, 1000, 0);
+    addLine(w, "L3", 1, 1, "2,", 2000, 1000, 1000, 0);   // same Y as row 1
+    addLine(w, "L3", 1, 1, "3,", 2000, 2000, 1000, 0);
+    addLine(w, "L3", 1, 1, "5,", 2000, 3000, 1000, 0);
+    addLine(w, "L1", 2, 2, "1,2,", 3000, 1000, 1000, 0);
+    addLine(w, "L1", 2, 2, "3,x,4,3,", 3000, 2000, 1000, 0);   // row 4 has no line
+    addLine(w, "L1", 2, 2, "5,", 3000, 3000, 1000, 0);         // a single row
+    Index_Lines(d);
+    struct Case {
+        Single y;
+        long line;
+    } cases[] = {{1000, 5}, {1001, 0}, {999, 0}, {2000, 6}, {2001, 0}, {3000, 0}};
+    for (const Case& c : cases) EXPECT_EQ(Slot_HitTest(d, 2500, c.y).Line, c.line) << c.y;
+}
+
+} // namespace
