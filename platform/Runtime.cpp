@@ -254,8 +254,7 @@ QString Format(float value, const QString& mask)
     return FormatNumber(double(value), mask, 7);
 }
 
-QString Format(int value, const QString& mask) { return Format(double(value), mask); }
-QString Format(long long value, const QString& mask)
+QString FormatInteger(long long value, const QString& mask)
 {
     if (mask.isEmpty()) return QString::number(value);
     return FormatNumber(double(value), mask, 17);
@@ -349,11 +348,10 @@ QString Format(const QTime& t, const QString& mask)
 
 QString CStr(float v) { return FormatReal(double(v), 7); }
 QString CStr(double v) { return FormatReal(v, 15); }
-QString CStr(int v) { return QString::number(v); }
-QString CStr(long long v) { return QString::number(v); }
+QString CStrInteger(long long v) { return QString::number(v); }
 QString Str(float v) { return StrOf(CStr(v)); }
 QString Str(double v) { return StrOf(CStr(v)); }
-QString Str(int v) { return StrOf(CStr(v)); }
+QString StrInteger(long long v) { return StrOf(CStrInteger(v)); }
 
 // ---- Val / IsNumeric --------------------------------------------------------
 

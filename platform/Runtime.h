@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QTime>
+#include <concepts>
 #include <cstdint>
 #include <optional>
 
@@ -50,8 +51,10 @@ double Fix(double x);
 // zero keeps its sign ("-0.0").
 QString Format(double value, const QString& mask);
 QString Format(float value, const QString& mask);
-QString Format(int value, const QString& mask);
-QString Format(long long value, const QString& mask);
+QString FormatInteger(long long value, const QString& mask);
+// Any whole-number type (Integer, Long, qsizetype, ...) formats exactly.
+template <std::integral T>
+QString Format(T value, const QString& mask) { return FormatInteger((long long)value, mask); }
 
 // Format of a date and time: yyyy, yy, mm / m (month, or minutes right after
 // an hour field or right before a seconds field), dd / d, hh / h (24-hour),
@@ -69,13 +72,16 @@ QString CStr(float v);
 // The text of a Double: the same with 15 significant digits (exponent form
 // from 1e15 on).
 QString CStr(double v);
-QString CStr(int v);
-QString CStr(long long v);
+QString CStrInteger(long long v);
+template <std::integral T>
+QString CStr(T v) { return CStrInteger((long long)v); }
 // Str: like CStr but a non-negative number gets a leading blank and a
 // leading "0." loses its zero (Str(0.5) = " .5", Str(-0.5) = "-.5").
 QString Str(float v);
 QString Str(double v);
-QString Str(int v);
+QString StrInteger(long long v);
+template <std::integral T>
+QString Str(T v) { return StrInteger((long long)v); }
 
 // ---- Reading numbers -------------------------------------------------------
 // Val: reads the longest number at the start of s. Blanks, tabs and line

@@ -77,11 +77,17 @@ TEST(Runtime, FormatNumberMasks)
         {999.96, "##0.0", "1000.0"},    // carry through every digit
         {1.5, "#.##", "1.5"},
         {7, "0\"mm\"", "7mm"},
+        {-2.5, "0", "-3"},
+        {0.5, ".00", ".50"},
+        {1e20, "0", "100000000000000000000"},
     };
     for (auto c : cases)
         EXPECT_EQ(S(Format(c.v, QString::fromUtf8(c.mask))), c.out) << c.v << " " << c.mask;
 
-    EXPECT_EQ(S(Format(12, QStringLiteral("00000"))), "00012");           // int overload
+    EXPECT_EQ(S(Format(12, QStringLiteral("00000"))), "00012");           // whole-number types
+    EXPECT_EQ(S(Format(int16_t(-1), QStringLiteral("00000"))), "-00001");
+    EXPECT_EQ(S(Format(qsizetype(7), QStringLiteral("00"))), "07");
+    EXPECT_EQ(S(Format(9007199254740993LL, QString())), "9007199254740993");
     EXPECT_EQ(S(Format(-1, QStringLiteral("00000"))), "-00001");
     EXPECT_EQ(S(Format(float(567 / 56.7 + 0.05), QStringLiteral("##0.0"))), "10.1");
     EXPECT_EQ(S(Format(0.45f, QStringLiteral("0.0"))), "0.5");             // a Single's 7 digits
@@ -129,6 +135,8 @@ TEST(Runtime, SingleAndDoubleText)
     EXPECT_EQ(S(CStr(100 / 3.0)), "33.3333333333333");
     EXPECT_EQ(S(CStr(-42)), "-42");
     EXPECT_EQ(S(Str(42)), " 42");
+    EXPECT_EQ(S(CStr(qsizetype(-3))), "-3");
+    EXPECT_EQ(S(CStr(0.0001f)), "0.0001");
 }
 
 TEST(Runtime, Val)
