@@ -15,9 +15,8 @@ double RoundHalfEven(double x)
 {
     if (!std::isfinite(x))
         return x;
-    double r = std::nearbyint(x);   // default rounding mode: to nearest, ties to even
-    // Guard against a changed floating-point environment.
-    double f = std::floor(x), diff = x - f;
+    // Explicit, so a changed floating-point rounding mode cannot alter it.
+    double r, f = std::floor(x), diff = x - f;
     if (diff < 0.5) r = f;
     else if (diff > 0.5) r = f + 1;
     else r = (std::fmod(f, 2.0) == 0) ? f : f + 1;
@@ -360,13 +359,12 @@ namespace {
 bool IsValBlank(QChar c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 // Reads &H / &O digits starting after the prefix letter.
-double RadixValue(const QString& s, qsizetype i, int radix, bool skipBlanks, qsizetype* end)
+double RadixValue(const QString& s, qsizetype i, int radix, qsizetype* end)
 {
     unsigned long long v = 0;
     int n = 0;
     for (; i < s.size(); ++i) {
         QChar c = s[i];
-        if (skipBlanks && IsValBlank(c)) continue;
         int d = -1;
         if (c >= '0' && c <= '9') d = c.unicode() - '0';
         else if (radix == 16 && c.toLower() >= 'a' && c.toLower() <= 'f') d = c.toLower().unicode() - 'a' + 10;
@@ -391,8 +389,8 @@ double Val(const QString& s)
         if (!IsValBlank(c)) t += c;
     if (t.size() >= 2 && t[0] == '&') {
         QChar k = t[1].toUpper();
-        if (k == 'H') return RadixValue(t, 2, 16, false, nullptr);
-        if (k == 'O') return RadixValue(t, 2, 8, false, nullptr);
+        if (k == 'H') return RadixValue(t, 2, 16, nullptr);
+        if (k == 'O') return RadixValue(t, 2, 8, nullptr);
         return 0;
     }
     std::string num;
@@ -428,7 +426,7 @@ std::optional<double> TryCDbl(const QString& input)
     if (s.isEmpty()) return std::nullopt;
     if (s.size() >= 3 && s[0] == '&' && (s[1].toUpper() == 'H' || s[1].toUpper() == 'O')) {
         qsizetype end = 0;
-        double v = RadixValue(s, 2, s[1].toUpper() == 'H' ? 16 : 8, false, &end);
+        double v = RadixValue(s, 2, s[1].toUpper() == 'H' ? 16 : 8, &end);
         if (end != s.size() || end - 2 > 8) return std::nullopt;
         return v;
     }
