@@ -7,6 +7,22 @@
 
 namespace tmt {
 
+namespace {
+// Plain ASCII is the same in code page 932: most texts of a document skip the codec.
+bool isAscii(const QString& s)
+{
+    for (QChar c : s)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+bool isAscii(const char* p, qsizetype n)
+{
+    for (qsizetype i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(p[i]) >= 0x80) return false;
+    return true;
+}
+} // namespace
+
 void Writer::I16(Integer v)
 {
     char b[2];
@@ -34,7 +50,7 @@ void Writer::Raw(const void* p, qsizetype n) { Buf.append(static_cast<const char
 
 void Writer::Str(const QString& s)
 {
-    QByteArray b = cp932::Encode(s);
+    QByteArray b = isAscii(s) ? s.toLatin1() : cp932::Encode(s);
     if (b.size() > 0xFFFF) {
         if (Error.isEmpty())
             Error = QStringLiteral("%1 バイトを超える文字列は保存できません（%2 バイト: 「%3…」）。")
@@ -47,7 +63,15 @@ void Writer::Str(const QString& s)
     Buf.append(b);
 }
 
-void Writer::Chr(const QString& s, int n) { Buf.append(cp932::EncodeFixed(s, n)); }
+void Writer::Chr(const QString& s, int n)
+{
+    if (s.size() <= n && isAscii(s)) {
+        Buf.append(s.toLatin1());
+        Buf.append(n - s.size(), ' ');
+        return;
+    }
+    Buf.append(cp932::EncodeFixed(s, n));
+}
 
 void Writer::Var(const QString& s)
 {
@@ -112,7 +136,8 @@ QString Reader::Str()
     qsizetype n = qFromLittleEndian<quint16>(data_.constData() + pos_);
     pos_ += 2;
     if (!need(n)) return QString();
-    QString s = cp932::Decode(data_.constData() + pos_, n);
+    const char* p = data_.constData() + pos_;
+    QString s = isAscii(p, n) ? QString::fromLatin1(p, n) : cp932::Decode(p, n);
     pos_ += n;
     return s;
 }
@@ -120,7 +145,8 @@ QString Reader::Str()
 QString Reader::Chr(int n)
 {
     if (!need(n)) return QString();
-    QString s = cp932::DecodeFixed(QByteArray::fromRawData(data_.constData() + pos_, n));
+    const char* p = data_.constData() + pos_;
+    QString s = isAscii(p, n) ? QString::fromLatin1(p, n) : cp932::DecodeFixed(QByteArray::fromRawData(p, n));
     pos_ += n;
     return s;
 }

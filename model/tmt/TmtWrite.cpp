@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <map>
 
@@ -43,18 +44,27 @@ std::vector<QString> TextPool_Build(std::vector<LineItem>& lines, int count)
         }
         byLength[int(l.RowList.size())].push_back(i);
     }
+    // The pool only grows at its end, so the first place a row list was found
+    // stays its first place: equal row lists share one search.
+    QHash<QString, std::pair<int, int>> seen;
     for (auto& [len, idx] : byLength) {
         for (int i : idx) {
             LineItem& l = lines[size_t(i)];
             int found = 0, at = -1;
-            for (size_t j = 1; j < pool.size(); ++j) {
-                at = int(pool[j].indexOf(l.RowList));
-                if (at >= 0) { found = int(j); break; }
-            }
-            if (!found) {
-                pool.push_back(l.RowList);
-                found = int(pool.size()) - 1;
-                at = 0;
+            if (auto hit = seen.constFind(l.RowList); hit != seen.cend()) {
+                found = hit->first;
+                at = hit->second;
+            } else {
+                for (size_t j = 1; j < pool.size(); ++j) {
+                    at = int(pool[j].indexOf(l.RowList));
+                    if (at >= 0) { found = int(j); break; }
+                }
+                if (!found) {
+                    pool.push_back(l.RowList);
+                    found = int(pool.size()) - 1;
+                    at = 0;
+                }
+                seen.insert(l.RowList, {found, at});
             }
             l.PoolIndex = Integer(found);
             l.PoolStart = Integer(at + 1);

@@ -1,0 +1,246 @@
+#include "model/Undo.h"
+
+#include "model/Rebuild.h"
+#include "model/tmt/RecordIO.h"
+#include "model/tmt/TmtInternal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int Depth = UndoHistory::Depth;
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    if (path.isEmpty()) return false;
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+// The player list part after section 18 of a snapshot.
+struct GridPart {
+    Integer ListFlag = 0;
+    Integer ResultFlag = 0;
+    StringGrid Grid;
+};
+
+bool readGridPart(const QByteArray& bytes, qsizetype pos, GridPart& g)
+{
+    tmt::Reader in(bytes, pos);
+    g.ListFlag = in.I16();
+    g.ResultFlag = in.I16();
+    if (g.ListFlag == 1) {
+        int rows = in.I16(), cols = in.I16();
+        if (!in.CheckCount(rows, 0, "行") || !in.CheckCount(cols, 0, "列")
+            || !in.CheckCount(rows * cols, tmt::MinString, "セル"))
+            return false;
+        g.Grid.Resize(rows, cols);
+        for (int c = 0; c < cols && in.Ok(); ++c)
+            for (int r = 0; r < rows && in.Ok(); ++r) g.Grid.Set(r, c, in.Str());
+    }
+    return in.Ok();
+}
+
+} // namespace
+
+bool Undo_Init(Document& d)
+{
+    UndoHistory& u = d.Undo;
+    Undo_Close(d);
+    auto dir = std::make_shared<QTemporaryDir>(QDir::tempPath() + "/tnn-XXXXXX");
+    if (!dir->isValid()) return false;
+    QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    u.Folder = dir;
+    for (int s = 1; s <= Depth; ++s) {
+        u.UndoFile[size_t(s)] = dir->filePath(QStringLiteral("tnn%1.tmp").arg(s));
+        QFile f(u.UndoFile[size_t(s)]);
+        if (f.open(QIODevice::WriteOnly)) f.close();
+    }
+    Undo_Reset(d);
+    return true;
+}
+
+void Undo_Close(Document& d)
+{
+    UndoHistory& u = d.Undo;
+    if (u.Folder) u.Folder->remove();
+    u.Folder.reset();
+    u.UndoFile.fill(QString());
+}
+
+void Undo_Reset(Document& d)
+{
+    UndoHistory& u = d.Undo;
+    u.UndoRing = 0;
+    u.UndoCount = 0;
+    u.UndoSlot.fill(0);
+    u.UndoCaption.fill(QString());
+}
+
+bool Undo_WriteSnapshot(Document& d, QByteArray& out, QString* error)
+{
+    QByteArray body;
+    TmtResult r = Tmt_Write(d, body, TmtMode::Snapshot);
+    if (!r.Ok) {
+        if (error) *error = r.Error;
+        return false;
+    }
+    tmt::Writer w;
+    w.Buf = std::move(body);
+    const Integer listOpen = d.View.FormOpen[7];
+    w.I16(listOpen);
+    w.I16(d.View.FormOpen[8]);
+    if (listOpen == 1) {
+        if (d.Hooks.Form7_GridTexts) d.Undo.UndoGrid = d.Hooks.Form7_GridTexts();
+        const StringGrid& g = d.Undo.UndoGrid;
+        if (g.Rows > MaxListCount || g.Cols > MaxListCount) {
+            if (error) *error = QStringLiteral("選手一覧が大きすぎて記録できません。");
+            return false;
+        }
+        w.I16(Integer(g.Rows));
+        w.I16(Integer(g.Cols));
+        for (int c = 0; c < g.Cols; ++c)
+            for (int r = 0; r < g.Rows; ++r) w.Str(g.Get(r, c));
+    }
+    if (!w.Ok()) {
+        if (error) *error = w.Error;
+        return false;
+    }
+    out = std::move(w.Buf);
+    return true;
+}
+
+bool Undo_Save(Document& d, const QString& caption)
+{
+    UndoHistory& u = d.Undo;
+    d.Modified = -1;
+    d.PrevWaku = d.CurWaku;
+    d.PrevPage = d.CurPage;
+    if (!u.Folder && !Undo_Init(d)) return false;
+
+    QByteArray bytes;
+    if (!Undo_WriteSnapshot(d, bytes)) return false;
+
+    // The position after the current one; a full history drops its oldest.
+    int count = u.UndoCount + 1;
+    auto posSlots = u.UndoSlot;
+    auto captions = u.UndoCaption;
+    if (count > Depth) {
+        count = Depth;
+        for (int i = 1; i < Depth; ++i) {
+            posSlots[size_t(i)] = posSlots[size_t(i + 1)];
+            captions[size_t(i)] = captions[size_t(i + 1)];
+        }
+    }
+    // The next ring slot that no earlier position still refers to.
+    int slot = u.UndoRing;
+    for (int tries = 0; tries < Depth; ++tries) {
+        slot = slot % Depth + 1;
+        bool used = false;
+        for (int i = 1; i < count; ++i) used |= posSlots[size_t(i)] == slot;
+        if (!used) break;
+    }
+    if (!writeFile(u.UndoFile[size_t(slot)], bytes)) return false;
+
+    posSlots[size_t(count)] = Integer(slot);
+    captions[size_t(count)] = caption;
+    for (int i = count + 1; i <= Depth + 1; ++i) {
+        posSlots[size_t(i)] = 0;
+        if (i <= Depth) captions[size_t(i)] = QString();
+    }
+    u.UndoSlot = posSlots;
+    u.UndoCaption = captions;
+    u.UndoRing = Integer(slot);
+    u.UndoCount = Integer(count);
+    Undo_SetButtons(d);
+    return true;
+}
+
+void Undo_SetButtons(Document& d)
+{
+    UndoHistory& u = d.Undo;
+    const int n = u.UndoCount;
+    u.RedoEnabled = n + 1 <= Depth && u.UndoSlot[size_t(n + 1)] != 0;
+    if (u.RedoEnabled) u.RedoTip = u.UndoCaption[size_t(n + 1)] + QStringLiteral("に戻す");
+    u.UndoEnabled = n >= 2;
+    if (u.UndoEnabled) u.UndoTip = u.UndoCaption[size_t(n)] + QStringLiteral("をやり直す");
+    ShellHooks::Call(d.Hooks.UndoButtons_Changed);
+}
+
+bool Undo_Undo(Document& d)
+{
+    UndoHistory& u = d.Undo;
+    if (u.UndoCount < 1) return false;
+    u.UndoCount = Integer(std::max(1, u.UndoCount - 1));
+    Undo_SetButtons(d);
+    return Undo_Restore(d, u.UndoCount);
+}
+
+bool Undo_Redo(Document& d)
+{
+    UndoHistory& u = d.Undo;
+    if (u.UndoCount < 1) return false;
+    // Nothing recorded beyond the position: there is nothing to redo.
+    if (u.UndoCount < Depth && u.UndoSlot[size_t(u.UndoCount + 1)] == 0) return false;
+    u.UndoCount = Integer(std::min(Depth, u.UndoCount + 1));
+    Undo_SetButtons(d);
+    return Undo_Restore(d, u.UndoCount);
+}
+
+bool Undo_Restore(Document& d, int q)
+{
+    UndoHistory& u = d.Undo;
+    if (q < 1 || q > Depth) return false;
+    const int slot = u.UndoSlot[size_t(q)];
+    if (slot < 1 || slot > Depth) return false;
+    QFile f(u.UndoFile[size_t(slot)]);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = f.readAll();
+    f.close();
+
+    Document next = d;
+    qsizetype end = 0;
+    if (!tmt::ReadInto(next, bytes, TmtMode::Snapshot, &end).Ok) return false;
+    GridPart g;
+    if (!readGridPart(bytes, end, g)) return false;
+    d = std::move(next);
+
+    // The player list: refilled, opened or closed to match the snapshot.
+    if (g.ListFlag == 1) {
+        d.Undo.UndoGrid = g.Grid;
+        if (d.View.FormOpen[7] != 0) ShellHooks::Call(d.Hooks.Form7_GridRestore, d.Undo.UndoGrid);
+        else ShellHooks::Call(d.Hooks.Form7_Show);
+        ShellHooks::Call(d.Hooks.Form7_StatusBar_Set, 3);
+    } else if (d.View.FormOpen[7] == 1) {
+        ShellHooks::Call(d.Hooks.Form7_Unload);
+    }
+    Doc_RebuildAfterLoad(d);
+    Form8_Reopen(d);
+    return true;
+}
+
+void UndoGrid_ApplyTo(const StringGrid& copy, StringGrid& grid)
+{
+    if (copy.Rows < 4) return;
+    StringGrid out;
+    out.Resize(copy.Rows, grid.Cols);
+    for (int j = 0; j < grid.Cols; ++j) out.Set(0, j, grid.Get(0, j));
+    for (int i = 0; i <= copy.Rows - 2; ++i)
+        for (int j = 0; j <= copy.Cols - 2; ++j) out.Set(i, j, copy.Get(i, j));
+    grid = std::move(out);
+}
+
+void Form8_Reopen(Document& d)
+{
+    if (d.View.FormOpen[8] != 1) return;
+    ShellHooks::Call(d.Hooks.Form8_Unload);
+    ShellHooks::Call(d.Hooks.Form8_Show);
+}

@@ -1,0 +1,71 @@
+// Opening and saving tournament files on disk.
+#include "model/tmt/Tmt.h"
+
+#include "model/Purge.h"
+#include "model/Rebuild.h"
+#include "model/tmt/TmtInternal.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+// Largest tournament file the program opens.
+constexpr qint64 MaxFileBytes = qint64(512) << 20;
+}
+
+TmtResult Tmt_Open(Document& d, const QString& path)
+{
+    TmtResult res;
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
+        res.Error = QStringLiteral("ファイルを開けません: %1").arg(path);
+        return res;
+    }
+    if (f.size() > MaxFileBytes) {
+        res.Error = QStringLiteral("ファイルが大きすぎます: %1").arg(path);
+        return res;
+    }
+    const QByteArray bytes = f.readAll();
+    if (bytes.size() != f.size()) {
+        res.Error = QStringLiteral("ファイルを読めません: %1（%2）").arg(path, f.errorString());
+        return res;
+    }
+    f.close();
+
+    Document next = d;
+    next.Sv.FilePath[1] = path;
+    res = tmt::ReadInto(next, bytes, TmtMode::File, nullptr);
+    if (!res.Ok) {
+        res.Error = QStringLiteral("%1 を開けません。%2").arg(QFileInfo(path).fileName(), res.Error);
+        return res;
+    }
+    d = std::move(next);
+    d.CurWaku = 1;
+    Tmt_UpgradeOld(d);
+    Doc_RebuildAfterLoad(d);
+    return res;
+}
+
+TmtResult Tmt_Save(Document& d, const QString& path)
+{
+    d.PageSetup.FileVersion = ProgramFileVersion;
+    Items_PurgeDeleted(d);
+    QByteArray bytes;
+    TmtResult res = Tmt_Write(d, bytes, TmtMode::File, Tmt_PictureFolder(path));
+    if (!res.Ok) {
+        res.Error = QStringLiteral("保存できませんでした。%1").arg(res.Error);
+        return res;
+    }
+    QSaveFile f(path);
+    bool ok = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    if (ok) ok = f.commit();
+    else f.cancelWriting();
+    if (!ok) {
+        res.Ok = false;
+        res.Error = QStringLiteral("保存できませんでした: %1（%2）").arg(path, f.errorString());
+        return res;
+    }
+    d.Modified = 0;
+    return res;
+}

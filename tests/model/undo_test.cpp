@@ -1,0 +1,226 @@
+// The undo history: positions, captions and buttons, one file per position,
+// the player list copy and the result window, and snapshots that fail.
+#include "tmt/TmtFixture.h"
+
+#include "model/Rebuild.h"
+#include "model/Undo.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace fx;
+
+namespace {
+
+// The stored state of a document as a load leaves it (derived tables rebuilt).
+QByteArray State(Document d)
+{
+    QByteArray out;
+    Tmt_Write(d, out, TmtMode::Snapshot);
+    EXPECT_TRUE(Tmt_Read(d, out, TmtMode::Snapshot).Ok);
+    d.CurWaku = 0;   // selecting the frame copies its fonts into CatStyle
+    Doc_RebuildAfterLoad(d);
+    Tmt_Write(d, out, TmtMode::Snapshot);
+    return out;
+}
+
+// An edit: the comment's text changes.
+void Edit(Document& d, const QString& caption)
+{
+    d.CtItem[1].Text = caption;
+    Undo_Save(d, caption);
+}
+
+struct UndoTest : ::testing::Test {
+    Document d = SmallDoc();
+    void SetUp() override { ASSERT_TRUE(Undo_Init(d)); }
+    void TearDown() override { Undo_Close(d); }
+};
+
+} // namespace
+
+TEST_F(UndoTest, StepsBackAndForthWithCaptionsAndButtons)
+{
+    int changed = 0;
+    d.Hooks.UndoButtons_Changed = [&] { ++changed; };
+    Edit(d, "初期表示");
+    EXPECT_FALSE(d.Undo.UndoEnabled);
+    EXPECT_FALSE(d.Undo.RedoEnabled);
+    const QByteArray initial = State(d);
+    Edit(d, "A");
+    const QByteArray a = State(d);
+    Edit(d, "B");
+    const QByteArray b = State(d);
+    Edit(d, "C");
+    EXPECT_EQ(d.Undo.UndoCount, 4);
+    EXPECT_EQ(d.Undo.UndoTip, "Cをやり直す");
+    EXPECT_EQ(d.Modified, -1);
+
+    d.Modified = 0;
+    ASSERT_TRUE(Undo_Undo(d));
+    EXPECT_EQ(State(d), b);
+    ASSERT_TRUE(Undo_Undo(d));
+    EXPECT_EQ(State(d), a);
+    EXPECT_EQ(d.Undo.UndoCount, 2);
+    EXPECT_TRUE(d.Undo.UndoEnabled);
+    EXPECT_EQ(d.Undo.UndoTip, "Aをやり直す");
+    EXPECT_TRUE(d.Undo.RedoEnabled);
+    EXPECT_EQ(d.Undo.RedoTip, "Bに戻す");
+    EXPECT_EQ(d.Modified, 0);   // stepping does not mark the document
+
+    ASSERT_TRUE(Undo_Undo(d));
+    EXPECT_EQ(State(d), initial);
+    EXPECT_FALSE(d.Undo.UndoEnabled);
+    ASSERT_TRUE(Undo_Undo(d));   // stays at position 1 and reloads it
+    EXPECT_EQ(d.Undo.UndoCount, 1);
+    EXPECT_EQ(State(d), initial);
+
+    ASSERT_TRUE(Undo_Redo(d));
+    EXPECT_EQ(State(d), a);
+    EXPECT_GT(changed, 0);
+
+    // A new edit after undoing drops what could be redone.
+    Edit(d, "D");
+    EXPECT_EQ(d.Undo.UndoCount, 3);
+    EXPECT_FALSE(d.Undo.RedoEnabled);
+    EXPECT_EQ(d.Undo.UndoSlot[4], 0);
+    ASSERT_TRUE(Undo_Undo(d));
+    EXPECT_EQ(State(d), a);
+}
+
+TEST_F(UndoTest, EightPositionsEachWithItsOwnFile)
+{
+    std::vector<QByteArray> states;
+    for (int i = 0; i < 10; ++i) {
+        Edit(d, QString("E%1").arg(i));
+        states.push_back(State(d));
+    }
+    EXPECT_EQ(d.Undo.UndoCount, 8);
+    EXPECT_EQ(d.Undo.UndoCaption[1], "E2");
+    EXPECT_EQ(d.Undo.UndoCaption[8], "E9");
+    for (int i = 1; i <= 8; ++i)
+        for (int j = i + 1; j <= 8; ++j) EXPECT_NE(d.Undo.UndoSlot[size_t(i)], d.Undo.UndoSlot[size_t(j)]);
+
+    // Back to the oldest position, then a new edit: the new snapshot must not
+    // take the file of the position it follows.
+    for (int i = 0; i < 7; ++i) ASSERT_TRUE(Undo_Undo(d));
+    EXPECT_EQ(State(d), states[2]);
+    Edit(d, "new");
+    ASSERT_TRUE(Undo_Undo(d));
+    EXPECT_EQ(State(d), states[2]);
+    ASSERT_TRUE(Undo_Redo(d));
+    EXPECT_EQ(d.CtItem[1].Text, "new");
+    EXPECT_FALSE(Undo_Redo(d));   // nothing beyond the newest position
+    EXPECT_EQ(d.Undo.UndoCount, 2);
+}
+
+TEST_F(UndoTest, PrivateFolderRemovedAtClose)
+{
+    Edit(d, "初期表示");
+    const QString folder = QFileInfo(d.Undo.UndoFile[1]).absolutePath();
+    const auto perms = QFileInfo(folder).permissions();
+    EXPECT_TRUE(perms.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    EXPECT_FALSE(perms & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                          | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
+    for (int s = 1; s <= 8; ++s) EXPECT_TRUE(QFileInfo::exists(d.Undo.UndoFile[size_t(s)])) << s;
+    Undo_Close(d);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+TEST_F(UndoTest, SnapshotThatCannotBeWrittenIsNotRecorded)
+{
+    Edit(d, "初期表示");
+    Edit(d, "A");
+    const auto before = d.Undo;
+    // The file the next snapshot would take cannot be written.
+    const int next = d.Undo.UndoRing % 8 + 1;
+    const QString file = d.Undo.UndoFile[size_t(next)];
+    QFile::remove(file);
+    QDir().mkdir(file);
+    d.Modified = 0;
+    d.CtItem[1].Text = "B";
+    EXPECT_FALSE(Undo_Save(d, "B"));
+    EXPECT_EQ(d.Modified, -1);
+    EXPECT_EQ(d.Undo.UndoCount, before.UndoCount);
+    EXPECT_EQ(d.Undo.UndoSlot, before.UndoSlot);
+    EXPECT_EQ(d.Undo.UndoCaption, before.UndoCaption);
+    QDir().rmdir(file);
+}
+
+TEST_F(UndoTest, DamagedSnapshotLeavesTheDocument)
+{
+    Edit(d, "初期表示");
+    Edit(d, "A");
+    QFile f(d.Undo.UndoFile[size_t(d.Undo.UndoSlot[1])]);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.resize(f.size() / 2);
+    f.close();
+    const QByteArray now = State(d);
+    EXPECT_FALSE(Undo_Undo(d));
+    EXPECT_EQ(State(d), now);
+}
+
+TEST_F(UndoTest, PlayerListTravelsWithTheSnapshot)
+{
+    StringGrid list;
+    list.Resize(10, 7);
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 7; ++c) list.Set(r, c, QString("%1-%2").arg(r).arg(c));
+    std::vector<StringGrid> restored;
+    std::vector<int> status;
+    int shown = 0, unloaded = 0, f8shown = 0, f8unloaded = 0;
+    d.Hooks.Form7_GridTexts = [&] { return list; };
+    d.Hooks.Form7_GridRestore = [&](const StringGrid& g) { restored.push_back(g); };
+    d.Hooks.Form7_StatusBar_Set = [&](int n) { status.push_back(n); };
+    d.Hooks.Form7_Show = [&] { ++shown; d.View.FormOpen[7] = 1; };
+    d.Hooks.Form7_Unload = [&] { ++unloaded; d.View.FormOpen[7] = 0; };
+    d.Hooks.Form8_Show = [&] { ++f8shown; };
+    d.Hooks.Form8_Unload = [&] { ++f8unloaded; };
+
+    Edit(d, "初期表示");           // list window closed
+    d.View.FormOpen[7] = 1;
+    Edit(d, "A");                  // list window open: its grid is copied
+    EXPECT_EQ(d.Undo.UndoGrid, list);
+    list.Set(3, 1, "changed");
+    Edit(d, "B");
+
+    d.View.FormOpen[8] = 1;
+    ASSERT_TRUE(Undo_Undo(d));     // to A, list open: refilled from A's copy
+    ASSERT_EQ(restored.size(), 1u);
+    EXPECT_EQ(restored[0].Get(3, 1), "3-1");
+    EXPECT_EQ(status, std::vector<int>{3});
+    EXPECT_EQ(f8unloaded, 1);
+    EXPECT_EQ(f8shown, 1);
+
+    ASSERT_TRUE(Undo_Undo(d));     // to the start: the list was closed then
+    EXPECT_EQ(unloaded, 1);
+    ASSERT_TRUE(Undo_Redo(d));     // to A again: the list window opens
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(d.Undo.UndoGrid.Get(3, 1), "3-1");
+}
+
+TEST(UndoGrid, CopyFillsAllButItsLastRowAndColumn)
+{
+    StringGrid copy;
+    copy.Resize(10, 7);
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 7; ++c) copy.Set(r, c, QString("%1,%2").arg(r).arg(c));
+    StringGrid grid;
+    grid.Resize(2, 7);
+    grid.Set(0, 6, "団体選手");
+    UndoGrid_ApplyTo(copy, grid);
+    EXPECT_EQ(grid.Rows, 10);
+    EXPECT_EQ(grid.Get(8, 5), "8,5");
+    EXPECT_EQ(grid.Get(0, 0), "0,0");
+    for (int c = 0; c < 7; ++c) EXPECT_EQ(grid.Get(9, c), "");
+    for (int r = 1; r < 10; ++r) EXPECT_EQ(grid.Get(r, 6), "");
+
+    StringGrid small;
+    small.Resize(3, 7);
+    StringGrid reset;
+    reset.Resize(2, 7);
+    StringGrid kept = reset;
+    UndoGrid_ApplyTo(small, kept);
+    EXPECT_EQ(kept, reset);
+}
