@@ -264,7 +264,9 @@ TEST(TmtRead, EveryTruncationAndRandomDamageFailsCleanly)
         TmtResult r = Tmt_Read(t, bad, TmtMode::File);
         if (r.Ok) {
             ++accepted;
-            // A damaged file that still reads is whole: it writes back and reads again.
+            // A damaged file that still reads is whole: it saves (in the
+            // current version) and reads again.
+            t.PageSetup.FileVersion = 510;
             Document again;
             EXPECT_TRUE(Tmt_Read(again, Write(t), TmtMode::File).Ok);
         } else {
