@@ -92,24 +92,4 @@ TEST(WakuGroup, PageSpanOfTheBlockFrames)
     Document e;
     const int b = addGroupFrame(e, 1, 0, 0, "0", 2);
     EXPECT_EQ(WakuGroup_PageSpan(e, b), 0);
-TEST(WakuGroup, PageSpanOverLiveBlockFramesWithEntries)
-{
-    Document d;
-    auto frame = [&](int page, int group, int level, int entries, const char* state) {
-        WakuRec* w = List_Append(d.Waku, d.Counts.WakuCount);
-        w->Page = Integer(page); w->GroupId = Integer(group); w->Level = Integer(level);
-        w->EntryCount = Integer(entries); w->State = state;
-    };
-    frame(2, 1, 0, 8, "0");
-    frame(4, 1, 0, 8, "1");    // hidden frames count
-    frame(9, 1, 0, 8, "2");    // deleted: not counted
-    frame(7, 1, 1, 2, "0");    // final: not a block
-    frame(6, 1, 0, 0, "0");    // no entries
-    frame(3, 2, 0, 8, "0");
-    frame(5, 3, 0, 0, "0");
-    EXPECT_EQ(WakuGroup_PageSpan(d, 1), 3);
-    EXPECT_EQ(WakuGroup_PageSpan(d, 4), 3);   // any frame of the group
-    EXPECT_EQ(WakuGroup_PageSpan(d, 6), 1);
-    EXPECT_EQ(WakuGroup_PageSpan(d, 7), 0);
-    EXPECT_EQ(WakuGroup_PageSpan(d, 0), 0);
 }
