@@ -115,6 +115,24 @@ TEST_F(UndoTest, EightPositionsEachWithItsOwnFile)
     EXPECT_EQ(d.Undo.UndoCount, 2);
 }
 
+TEST_F(UndoTest, SnapshotsOfAnOldFileUseTheCurrentLayout)
+{
+    // A document opened from a 430 file keeps its version until it is saved;
+    // its snapshots are still read in the layout they were written in.
+    d.PageSetup.FileVersion = 430;
+    d.ShareSettings.ReservedStrings[2] = "共有設定";
+    d.WakuSchedule[1].Switch = 0;
+    Edit(d, "初期表示");
+    const QByteArray initial = State(d);
+    d.ShareSettings.ReservedStrings[2] = "";
+    Edit(d, "A");
+    ASSERT_TRUE(Undo_Undo(d));
+    EXPECT_EQ(State(d), initial);
+    EXPECT_EQ(d.ShareSettings.ReservedStrings[2], "共有設定");
+    EXPECT_EQ(d.WakuSchedule[1].Switch, 0);
+    EXPECT_EQ(d.PageSetup.FileVersion, 430);
+}
+
 TEST_F(UndoTest, PrivateFolderRemovedAtClose)
 {
     Edit(d, "初期表示");
