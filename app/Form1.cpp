@@ -3,6 +3,7 @@
 #include "app/MenuState.h"
 #include "app/PageCommands.h"
 #include "app/StatusBar.h"
+#include "commands/LineAuto.h"
 #include "platform/PainterSurface_qt.h"
 #include "platform/RecordingSurface.h"
 #include "render/Handles.h"
@@ -202,6 +203,7 @@ void Form1::buildToolbar()
     connect(CmdUndo, &QToolButton::clicked, this, [this] { CmdUndo_Click(); });
     connect(CmdRedo, &QToolButton::clicked, this, [this] { CmdRedo_Click(); });
     connect(CmdNewPage, &QToolButton::clicked, this, [this] { CmdNewPage_Click(); });
+    connect(Cmd罫線, &QToolButton::clicked, this, [this] { Cmd罫線_Click(); });
     connect(CmdPageDelete, &QToolButton::clicked, this, [this] { CmdPageDelete_Click(); });
     connect(CmdFirst, &QToolButton::clicked, this, [this] { CmdFirst_Click(); });
     connect(CmdBack, &QToolButton::clicked, this, [this] { CmdBack_Click(); });
@@ -389,6 +391,7 @@ void Form1::CmdSaveF_Click() { SyncControls(); }
 void Form1::CmdUndo_Click() { SyncControls(); }
 void Form1::CmdRedo_Click() { SyncControls(); }
 void Form1::CmdNewPage_Click() { ::CmdNewPage_Click(d, s); SyncControls(); }
+void Form1::Cmd罫線_Click() { ::Cmd罫線_Click(d, s); SyncControls(); }
 void Form1::CmdPageDelete_Click() { ::CmdPageDelete_Click(d, s); SyncControls(); }
 void Form1::CmdFirst_Click() { ::CmdFirst_Click(d, s); SyncControls(); }
 void Form1::CmdBack_Click() { ::CmdBack_Click(d, s); SyncControls(); }

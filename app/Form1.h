@@ -41,6 +41,7 @@ public:
     void CmdUndo_Click();
     void CmdRedo_Click();
     void CmdNewPage_Click();
+    void Cmd罫線_Click();
     void CmdPageDelete_Click();
     void CmdFirst_Click();
     void CmdBack_Click();
