@@ -54,8 +54,8 @@ bool Lines_Connect(Document& d, int p, const WakuRec& F, Single split, int count
     for (int k = 1; k <= n; ++k) {
         const SelEntry& e = entries[size_t(k)];
         if (!isRoundLineKind(e.Kind)) continue;
-        const QStringView all(e.RowList);
-        const QStringView firstPiece = all.left(std::max<qsizetype>(0, all.indexOf(u',') < 0 ? all.size() : all.indexOf(u',')));
+        const qsizetype comma = e.RowList.indexOf(u',');
+        const QStringView firstPiece = QStringView(e.RowList).left(comma < 0 ? e.RowList.size() : comma);
         int r = 0;
         if (rowNumber(firstPiece, r) && r >= 0 && r <= rows) flag[size_t(r)] = 1;
     }
