@@ -100,6 +100,7 @@ struct Document {
     // ---- scratch frames used by other subsystems ----
     WakuRec WakuBackup, WorkWaku, WorkWakuBackup;
     Table<Integer, 3> GroupBlockTable;   // (page of the group, block 0..8, half 0..2) being set up
+    std::vector<EntryRec> GroupEntryList{1};   // entry records of the group being set up
     WakuMetrics MetricsBackup;
 
     // ---- default style records (not stored; indexes interned at start-up) ----
