@@ -2,6 +2,7 @@
 // a working undo history, as the frame setup windows find it.
 #pragma once
 
+#include "model/BlockTable.h"
 #include "model/DocDefaults.h"
 #include "model/Document.h"
 #include "model/Undo.h"
@@ -29,6 +30,23 @@ struct SetupDoc {
         w.Type = type;
         d.CurWaku = 1;
     }
+    // Appends a copy of frame 1 on page p (with its empty table planes).
+    int AddFrame(int page)
+    {
+        const int n = d.Counts.WakuCount + 1;
+        d.Counts.WakuCount = Integer(n);
+        WakuRec w = d.Waku[1];
+        w.No = Integer(n);
+        w.Page = Integer(page);
+        d.Waku.push_back(w);
+        d.WakuMetricsList.resize(size_t(n) + 1);
+        d.WakuSchedule.resize(size_t(n) + 1);
+        d.WakuColumnsList.resize(size_t(n) + 1);
+        BlockTable_CopyWaku(d, n, 0, d.BlockTable, d.BlockRows);
+        Coords_Resize(d, n);
+        if (d.Counts.PageCount < page) d.Counts.PageCount = Integer(page);
+        return n;
+    }
     ~SetupDoc() { Undo_Close(d); }
     QString LastCaption() const { return d.Undo.UndoCaption[size_t(d.Undo.UndoCount)]; }
     int Count(const std::vector<LineItem>& list, int n, const QString& kindPrefix) const
@@ -47,3 +65,6 @@ struct SetupDoc {
         return c;
     }
 };
+
+#include <ostream>
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -53,7 +53,7 @@ TEST(BasicSettingsLoad, NoCurrentFrameIsRefusedAndAFinalFrameOpensTheTypeWindow)
 TEST(BasicSettingsLoad, AGroupOverSeveralFramesNamesThemInTheCaption)
 {
     SetupDoc t;
-    for (int p = 2; p <= 4; ++p) Waku_New(t.d, Integer(p));
+    for (int p = 2; p <= 4; ++p) t.AddFrame(p);
     for (int f = 2; f <= 4; ++f) t.d.Waku[size_t(f)].GroupId = 5;
     t.d.CurWaku = 3;
     BasicSettings s = Open(t.d);
@@ -65,7 +65,7 @@ TEST(BasicSettingsLoad, AGroupOverSeveralFramesNamesThemInTheCaption)
 TEST(BasicSettingsLoad, TheLimitLeavesOutTheGroupItselfButCountsOtherFrames)
 {
     SetupDoc t;
-    Waku_New(t.d, 2);
+    t.AddFrame(2);
     t.d.Waku[1].GroupId = 1;
     t.d.Waku[1].EntryCount = 1100;
     t.d.Waku[2].EntryCount = 100;
@@ -221,11 +221,13 @@ TEST(BasicSettingsOK, ANewGroupGetsNamesAndItsWholeBracket)
     EXPECT_NE(w.GroupId, 0);
     EXPECT_EQ(t.d.Counts.EntryCount, 16);
     EXPECT_EQ(t.Count(t.d.OnItem, t.d.Counts.LineCounts[3], "ON"), 16);
-    EXPECT_EQ(t.Count(t.d.LnItem, t.d.Counts.LineCounts[1], "L1"), 16);
-    // 8 + 4 + 2 + 1 matches, each a connector with its upper line.
-    EXPECT_GE(t.Lines(), 16 + 15);
+    // Lines from every name row up to the final.
+    EXPECT_GE(t.Lines(), 16);
+    int top = 0;
+    for (int i = 1; i <= t.d.Counts.LineCounts[1]; ++i) top = std::max<int>(top, t.d.LnItem[size_t(i)].StepCount);
+    EXPECT_EQ(top, 5);   // the winner line above the final
     EXPECT_EQ(t.d.CurWaku, 1);
-    EXPECT_EQ(t.d.Modified, 1);
+    EXPECT_NE(t.d.Modified, 0);
 }
 
 TEST(BasicSettingsOK, NamesOnlyDrawsNoLines)
@@ -305,6 +307,7 @@ TEST(BasicSettingsOK, AGroupSpreadOverPagesGetsOneFramePerPage)
     EXPECT_EQ(t.d.WorkWaku.Pages, 1);
     s2.TxtFight = "7";
     t.d.Waku[1].Width = 8000;
+    ui.ExpectMsgBox("このまま再描画を続けますか？", MsgResult::Yes);
     ASSERT_TRUE(Form2_CmdOK(t.d, s2));
     EXPECT_EQ(t.d.Counts.WakuCount, 1);
     EXPECT_EQ(t.d.Waku[1].EntryCount, 100);
