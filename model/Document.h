@@ -146,7 +146,6 @@ struct Document {
 
     // ---- program settings the document logic reads ----
     SvSettings Sv;
-    PrintSettingsRec Print;
 
     // ---- the undo history (snapshot files and button states) ----
     UndoHistory Undo;

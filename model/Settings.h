@@ -82,12 +82,3 @@ struct SvSettings {
     TemplatePath TaisenPath;                   // match-card template
     TemplatePath Taisen2Path;                  // match-list template
 };
-
-// The print settings of the printer dialog, read by printing.
-struct PrintSettingsRec {
-    Integer PrintCopies = 1;     // copies of the whole selection
-    Integer PrintRangeOpt = 2;   // 1 all pages, 2 the pages of PrintPages
-    QString PrintPages;          // page list: "1,3-5"
-    Integer PrintColorOpt = 2;   // printer colour mode: 1 monochrome, 2 colour
-    Integer PrintCancel = 0;     // -1 while the dialog was not confirmed
-};

@@ -71,11 +71,11 @@ std::vector<bool> Print_SelectPages(const Document& d)
 {
     const int pages = d.Counts.PageCount;
     std::vector<bool> sel(size_t(std::max(0, pages)) + 1, false);
-    if (d.Print.PrintRangeOpt == 1) {
+    if (d.PrintRangeOpt == 1) {
         for (int p = 1; p <= pages; ++p) sel[size_t(p)] = true;
         return sel;
     }
-    for (const QString& pieceRaw : d.Print.PrintPages.split(QLatin1Char(','))) {
+    for (const QString& pieceRaw : d.PrintPages.split(QLatin1Char(','))) {
         if (pieceRaw.isEmpty()) continue;
         const QStringList parts = pieceRaw.split(QLatin1Char('-'));
         QString a = parts.front(), b = parts.back();
@@ -94,9 +94,9 @@ int Pages_Print(Document& d, DrawSurface& printer)
     const std::vector<bool> sel = Print_SelectPages(d);
     bool any = false;
     for (size_t p = 1; p < sel.size(); ++p) any = any || sel[p];
-    if (!any || d.Print.PrintCopies < 1) return 0;
+    if (!any || d.PrintCopies < 1) return 0;
     const int oldMode = printer.ColorMode();
-    printer.SetColorMode(d.Print.PrintColorOpt);
+    printer.SetColorMode(d.PrintColorOpt);
     printer.SetScale(0, 0, d.PageSetup.PaperWidth, double(d.PageSetup.PaperHeight) + 10);
     printer.FontTransparent = true;
     printer.CurrentX = 0;
@@ -104,7 +104,7 @@ int Pages_Print(Document& d, DrawSurface& printer)
     printer.Print(QString());
     printer.SetCopies(1);
     int printed = 0;
-    for (int copy = 1; copy <= d.Print.PrintCopies; ++copy) {
+    for (int copy = 1; copy <= d.PrintCopies; ++copy) {
         for (int p = 1; p < int(sel.size()); ++p) {
             if (!sel[size_t(p)]) continue;
             if (printed > 0) printer.NewPage();

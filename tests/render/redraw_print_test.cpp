@@ -118,8 +118,8 @@ TEST(PrintSelectPages, PageListGrammar)
     for (const Case& c : cases) {
         Document d;
         d.Counts.PageCount = Integer(c.pages);
-        d.Print.PrintRangeOpt = 2;
-        d.Print.PrintPages = c.list;
+        d.PrintRangeOpt = 2;
+        d.PrintPages = c.list;
         const std::vector<bool> sel = Print_SelectPages(d);
         std::vector<int> got;
         for (size_t p = 1; p < sel.size(); ++p)
@@ -128,8 +128,8 @@ TEST(PrintSelectPages, PageListGrammar)
     }
     Document d;
     d.Counts.PageCount = 3;
-    d.Print.PrintRangeOpt = 1;
-    d.Print.PrintPages = "2";
+    d.PrintRangeOpt = 1;
+    d.PrintPages = "2";
     EXPECT_EQ(Print_SelectPages(d), (std::vector<bool>{false, true, true, true}));
 }
 
@@ -139,9 +139,9 @@ TEST(PagesPrint, CopiesRepeatThePagesCollatedAndTheColourModeIsRestored)
     Document& d = t.r.d;
     t.r.s.Printer = true;
     t.r.s.Colour = 2;
-    d.Print.PrintRangeOpt = 1;
-    d.Print.PrintCopies = 3;
-    d.Print.PrintColorOpt = 1;
+    d.PrintRangeOpt = 1;
+    d.PrintCopies = 3;
+    d.PrintColorOpt = 1;
     EXPECT_EQ(Pages_Print(d, t.r.s), 6);
     EXPECT_EQ(t.r.s.Of(DrawOp::NewPage).size(), 5u);
     EXPECT_EQ(t.r.s.Of(DrawOp::EndDoc).size(), 1u);
@@ -159,8 +159,8 @@ TEST(PagesPrint, AListWithoutAnExistingPageStartsNoJob)
 {
     PageDoc t;
     t.r.s.Printer = true;
-    t.r.d.Print.PrintRangeOpt = 2;
-    t.r.d.Print.PrintPages = "7-9";
+    t.r.d.PrintRangeOpt = 2;
+    t.r.d.PrintPages = "7-9";
     EXPECT_EQ(Pages_Print(t.r.d, t.r.s), 0);
     EXPECT_TRUE(t.r.s.Ops.empty());
 }

@@ -106,8 +106,8 @@ TEST(SmokeRender, ZoomedPageAndAPrintedPdf)
     const QString path = dir.filePath("page.pdf");
     printer.setOutputFileName(path);
     PainterSurface prn(&printer);
-    b.r.d.Print.PrintRangeOpt = 1;
-    b.r.d.Print.PrintCopies = 2;
+    b.r.d.PrintRangeOpt = 1;
+    b.r.d.PrintCopies = 2;
     EXPECT_EQ(Pages_Print(b.r.d, prn), 2);
     EXPECT_TRUE(prn.IsPrinter());
     EXPECT_GT(QFileInfo(path).size(), 1000);
