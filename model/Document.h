@@ -137,6 +137,7 @@ struct Document {
     // ---- bracket-line drawing settings (memory only, 1 at start-up) ----
     Integer LineStepCount = 1;       // rounds one click draws or adds
     Integer AutoLineStepCount = 1;   // rounds of an automatic first-round line without its own count
+    QString SizeUnit = QStringLiteral("ﾋﾟｸｾﾙ");   // unit of the frame size window: "ﾋﾟｸｾﾙ" or "mm"
     // Remembered look of a winner box and text: style index and direction.
     WordRec WinBoxArg;
 
