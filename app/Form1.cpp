@@ -3,12 +3,15 @@
 #include "app/MenuState.h"
 #include "app/PageCommands.h"
 #include "app/StatusBar.h"
+#include "canvas/PageMenu.h"
 #include "commands/LineAuto.h"
 #include "platform/PainterSurface_qt.h"
 #include "platform/RecordingSurface.h"
 #include "render/Handles.h"
 #include "render/Lines.h"
 #include "render/Redraw.h"
+#include "setup/Form2.h"
+#include "setup/SetupWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -170,6 +173,17 @@ void Form1::buildMenus()
     試合進行予定 = menuBar()->addMenu(QStringLiteral("試合進行予定(&T)"))->menuAction();
     試合番号 = menuBar()->addMenu(QStringLiteral("試合番号(&O)"))->menuAction();
     優勝者Box = menuBar()->addMenu(QStringLiteral("優勝者Boｘ(&V)"))->menuAction();
+
+    QMenu* settings = menuBar()->addMenu(QStringLiteral("設定(&S)"));
+    位置調整 = settings->addAction(QStringLiteral("位置調整(&P)"), this, [this] { 位置調整_Click(); });
+    やぐら幅 = settings->addAction(QStringLiteral("やぐら幅(&W)"), this, [this] { やぐら幅_Click(); });
+    ワンクリック罫線 = settings->addAction(QStringLiteral("ワンクリック罫線(&C)"), this, [this] { ワンクリック罫線_Click(); });
+    自動罫線設定 = settings->addAction(QStringLiteral("自動罫線設定(&A)"), this, [this] { 自動罫線設定_Click(); });
+
+    用紙編集 = new QMenu(this);
+    用紙編集->setObjectName(QStringLiteral("用紙編集"));
+    枠サイズ = 用紙編集->addAction(QStringLiteral("枠ﾌﾟﾛﾊﾟﾃｨ"), this, [this] { 枠サイズ_Click(); });
+    枠タイプ = 用紙編集->addAction(QStringLiteral("枠タイプ"), this, [this] { 枠タイプ_Click(); });
 }
 
 void Form1::buildToolbar()
@@ -204,6 +218,7 @@ void Form1::buildToolbar()
     connect(CmdRedo, &QToolButton::clicked, this, [this] { CmdRedo_Click(); });
     connect(CmdNewPage, &QToolButton::clicked, this, [this] { CmdNewPage_Click(); });
     connect(Cmd罫線, &QToolButton::clicked, this, [this] { Cmd罫線_Click(); });
+    connect(Cmd基本, &QToolButton::clicked, this, [this] { Cmd基本_Click(); });
     connect(CmdPageDelete, &QToolButton::clicked, this, [this] { CmdPageDelete_Click(); });
     connect(CmdFirst, &QToolButton::clicked, this, [this] { CmdFirst_Click(); });
     connect(CmdBack, &QToolButton::clicked, this, [this] { CmdBack_Click(); });
@@ -226,6 +241,8 @@ void Form1::buildPageArea()
     画面->setPalette(pal);
     用紙 = new PagePicture(d, 画面);
     用紙->setObjectName(QStringLiteral("用紙"));
+    用紙->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(用紙, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { PageMenu_Popup(p); });
     VScroll1 = new QScrollBar(Qt::Vertical, 画面);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     HScroll1 = new QScrollBar(Qt::Horizontal, 画面);
@@ -427,3 +444,82 @@ void Form1::vbWheelPlus()
 }
 
 void Form1::vbMButtonUp() {}
+
+// ---- frame setup windows ----
+namespace {
+
+// Opens a window over the main window; modal ones keep the main window
+// disabled until they close.
+template <class W>
+void showWindow(W* w, bool modal)
+{
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setModal(modal);
+    w->show();
+}
+
+} // namespace
+
+void Form1::Cmd基本_Click()
+{
+    auto* f = new Form2(d, this);
+    switch (f->Form_Load()) {
+    case Form2LoadResult::Loaded: showWindow(f, true); break;
+    case Form2LoadResult::ShowFormA:
+        delete f;
+        枠タイプ_Click();
+        break;
+    case Form2LoadResult::Refused: delete f; break;
+    }
+}
+
+void Form1::枠タイプ_Click()
+{
+    auto* f = new FormA(d, this);
+    if (f->Form_Load()) showWindow(f, true);
+    else delete f;
+}
+
+void Form1::枠サイズ_Click()
+{
+    auto* f = new Form6(d, this);
+    f->Form_Load();
+    showWindow(f, false);
+}
+
+void Form1::位置調整_Click()
+{
+    auto* f = new FormW(d, this);
+    f->Form_Load();
+    showWindow(f, false);
+}
+
+void Form1::やぐら幅_Click()
+{
+    auto* f = new FormE(d, this);
+    f->Form_Load();
+    showWindow(f, false);
+}
+
+void Form1::ワンクリック罫線_Click()
+{
+    auto* f = new FormY(d, this);
+    f->Form_Load();
+    showWindow(f, false);
+}
+
+void Form1::自動罫線設定_Click()
+{
+    auto* f = new FormV(d, this);
+    f->Form_Load();
+    showWindow(f, false);
+}
+
+void Form1::PageMenu_Popup(const QPoint& at)
+{
+    PageMenuState m;
+    PageMenu_Set(d, m);
+    枠サイズ->setVisible(m.枠サイズVisible);
+    枠タイプ->setVisible(m.枠タイプVisible);
+    用紙編集->popup(用紙->mapToGlobal(at));
+}

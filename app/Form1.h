@@ -15,6 +15,7 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QScrollBar;
 class QSettings;
 class QToolButton;
@@ -57,6 +58,16 @@ public:
     void vbMButtonUp();
     void Page_Move(bool select, bool relist);
     void StatusBar_Set(const QString& kind);
+    // Frame setup windows.
+    void Cmd基本_Click();
+    void 枠サイズ_Click();
+    void 枠タイプ_Click();
+    void 位置調整_Click();
+    void やぐら幅_Click();
+    void ワンクリック罫線_Click();
+    void 自動罫線設定_Click();
+    // Shows the page pop-up menu 用紙編集 at a point of the page picture.
+    void PageMenu_Popup(const QPoint& at);
 
     // Widgets the tests and other windows reach.
     QAction* 開く = nullptr;
@@ -69,6 +80,9 @@ public:
     QToolButton *CmdFirst = nullptr, *CmdBack = nullptr, *CmdNext = nullptr, *CmdLast = nullptr;
     QToolButton *Cmd基本 = nullptr, *Cmd選手 = nullptr, *Cmd罫線 = nullptr, *Cmd結果 = nullptr;
     QComboBox* CmbPage = nullptr;
+    QMenu* 用紙編集 = nullptr;             // the page pop-up menu
+    QAction *枠サイズ = nullptr, *枠タイプ = nullptr;
+    QAction *位置調整 = nullptr, *やぐら幅 = nullptr, *ワンクリック罫線 = nullptr, *自動罫線設定 = nullptr;
     QWidget* 画面 = nullptr;
     QWidget* 用紙 = nullptr;
     QScrollBar* VScroll1 = nullptr;
