@@ -300,6 +300,9 @@ TEST(BasicSettingsOK, AGroupSpreadOverPagesGetsOneFramePerPage)
     EXPECT_EQ(t.d.Counts.EntryCount, 100);
 
     // Back to one page: the frames after the first go and the names stay in order.
+    const int nn = t.d.NameIndex.Get(2, 1, ColNN);
+    ASSERT_GT(nn, 0);
+    t.d.NameItem[size_t(nn)].Text = "佐藤";
     BasicSettings s2 = Open(t.d);
     EXPECT_EQ(s2.Caption, "第1～4枠の基本設定");
     ScriptedUi ui;
@@ -312,6 +315,9 @@ TEST(BasicSettingsOK, AGroupSpreadOverPagesGetsOneFramePerPage)
     EXPECT_EQ(t.d.Counts.WakuCount, 1);
     EXPECT_EQ(t.d.Waku[1].EntryCount, 100);
     EXPECT_EQ(t.d.Counts.EntryCount, 100);
+    const int moved = t.d.NameIndex.Get(1, 26, ColNN);
+    ASSERT_GT(moved, 0);
+    EXPECT_EQ(t.d.NameItem[size_t(moved)].Text, "佐藤");
 }
 
 TEST(BasicSettingsOK, AFailedBuildPutsTheDocumentBackAndSaysSo)
