@@ -131,13 +131,14 @@ Form2::Form2(Document& d, QWidget* parent) : QDialog(parent), d_(d)
     });
     connect(CmdGyosu, &QPushButton::clicked, this, [this] { CmdGyosu_Click(); });
     connect(CmdOK, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
+    // Closing, with OK or without: the main window's buttons follow the current frame.
+    connect(this, &QDialog::finished, this, [this](int) {
+        ShellHooks::Call(d_.Hooks.Form_SetEnabled, true);
+        ShellHooks::Call(d_.Hooks.Form_Change_by_Waku);
+    });
 }
 
-Form2::~Form2()
-{
-    ShellHooks::Call(d_.Hooks.Form_SetEnabled, true);
-    ShellHooks::Call(d_.Hooks.Form_Change_by_Waku);
-}
+Form2::~Form2() = default;
 
 Form2LoadResult Form2::Form_Load()
 {

@@ -142,9 +142,9 @@ Form6::Form6(Document& d, QWidget* parent) : QDialog(parent), d_(d)
     connect(CmdRight, &QPushButton::clicked, this, [this] { Form6_Align(d_, s, 2); Sync(); });
     connect(CmdBack, &QPushButton::clicked, this, [this] { Form6_Back(d_, s); Sync(); });
     connect(CmdOK, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
+    connect(this, &QDialog::finished, this, [this](int) { Form6_Unload(d_, s); });
 }
 
-Form6::~Form6() { Form6_Unload(d_, s); }
 
 void Form6::Form_Load()
 {

@@ -39,7 +39,6 @@ private:
 class Form6 : public QDialog {
 public:
     Form6(Document& d, QWidget* parent = nullptr);
-    ~Form6() override;
     void Form_Load();
     void CmdOK_Click();
     void Sync();

@@ -263,3 +263,26 @@ TEST(LineSteps, ItemsUpToRoundsLessOneAndCountsBelowOneRefused)
     EXPECT_EQ(t.d.AutoLineStepCount, 2);
     EXPECT_EQ(t.LastCaption(), "自動罫線設定");
 }
+
+TEST(FrameType, OkBuildsTheFinalFrameForItsNewSize)
+{
+    SetupDoc t;
+    WakuRec& fin = t.d.Waku[1];
+    fin.Level = 1;
+    fin.GroupId = 2;
+    fin.EntryCount = 2;
+    fin.RoundsL = fin.RoundsR = 1;
+    FrameTypeState s;
+    ASSERT_TRUE(FormA_Load(t.d, s));
+    FormA_OptBest_Click(t.d, s, 8);
+    FormA_Optype_MouseUp(t.d, s, 2);
+    FormA_CmdOK(t.d, s);
+    const WakuRec& w = t.d.Waku[1];
+    EXPECT_EQ(w.EntryCount, 8);
+    EXPECT_EQ(w.RoundsL, 3);
+    EXPECT_EQ(w.TreeLevels, 4);
+    EXPECT_EQ(w.Type, "2");
+    EXPECT_EQ(t.Count(t.d.OnItem, t.d.Counts.LineCounts[3], "ON"), 8);
+    EXPECT_GE(t.Lines(), 8);
+    EXPECT_EQ(t.LastCaption(), "枠タイプ変更");
+}
