@@ -254,6 +254,13 @@ void Form1::buildPageArea()
 void Form1::installHooks()
 {
     Shell_InstallHooks(d, s, [this] { SyncControls(); });
+    // A new current frame: the frame size and offset windows show it.
+    d.Hooks.ToolWins_Refresh = [this, shell = d.Hooks.ToolWins_Refresh](const QString& code) {
+        ShellHooks::Call(shell, code);
+        if (code != QLatin1String("W")) return;
+        if (auto* f = findChild<QDialog*>(QStringLiteral("Form6"))) static_cast<Form6*>(f)->Form_Load();
+        if (auto* f = findChild<QDialog*>(QStringLiteral("FormW"))) static_cast<FormW*>(f)->Form_Load();
+    };
     d.Hooks.Page_Redraw = [this] {
         if (用紙) static_cast<PagePicture*>(用紙)->Redraw();
         layoutPagePicture();

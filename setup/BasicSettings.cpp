@@ -127,6 +127,13 @@ Form2LoadResult Form2_Load(Document& d, BasicSettings& s)
     s.Label2 = QStringLiteral("(") + QString::number(s.Limit) + QStringLiteral(")まで");
 
     Group_CopyTables(d, s.sp, s.ep);
+    if (d.BlockTable.UBound(0) < s.ep) {
+        // No stored table for this group: the work tables are made afresh
+        // rather than left as another group had them.
+        d.GroupEntryList.assign(1, EntryRec{});
+        d.GroupBlockTable.Redim({0, 8, 2});
+        if (d.WorkWaku.EntryCount >= 2) Entries_Distribute(d.WorkWaku, d.GroupBlockTable, d.GroupEntryList, 2);
+    }
 
     s.OptAuto = rt::Val(d.Sv.Auto_draw) == 2 ? 2 : 1;
     OptAuto_Sync(d, s);

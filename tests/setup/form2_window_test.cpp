@@ -4,6 +4,7 @@
 #include "app/Form1.h"
 #include "canvas/PageMenu.h"
 #include "model/tmt/Tmt.h"
+#include "platform/Runtime.h"
 #include "setup/Form2.h"
 #include "setup/SetupWindows.h"
 
@@ -127,4 +128,31 @@ TEST(PageMenu, FrameTypeOnlyForFinalAndPlacementFramesWithEntries)
     t.d.CurWaku = 0;
     PageMenu_Set(t.d, m);
     EXPECT_FALSE(m.枠サイズVisible);
+}
+
+TEST(SetupWindows, TheSizeWindowFollowsTheCurrentFrame)
+{
+    QTemporaryDir dir;
+    QSettings registry(dir.filePath("reg.ini"), QSettings::IniFormat);
+    StartUpEnv env;
+    env.IniPath = dir.filePath("Init.ini");
+    env.ProgramFolder = dir.path();
+    env.Registry = &registry;
+    Form1 w(env);
+    w.Form_Load();
+    w.d.Waku[1].X = 1500;
+    w.枠サイズ_Click();
+    Form6* f = window<Form6>(w, "Form6");
+    ASSERT_NE(f, nullptr);
+    const double tpp = f->s.TppX;
+    EXPECT_EQ(f->s.Txt[1], QString::number(rt::RoundHalfEven(1500 / tpp)));
+    w.d.Waku[1].X = 3000;
+    ShellHooks::Call(w.d.Hooks.ToolWins_Refresh, QStringLiteral("W"));
+    EXPECT_EQ(f->s.Txt[1], QString::number(rt::RoundHalfEven(3000 / tpp)));
+    // The unit chosen outlives the window.
+    Form6_UnitClick(w.d, f->s, UnitMm);
+    f->close();
+    flushDeletes();
+    EXPECT_EQ(w.d.SizeUnit, UnitMm);
+    EXPECT_TRUE(w.close());
 }
