@@ -496,8 +496,11 @@ void Lines_Redraw(Document& d, int first, int lastBefore, int lastAfter)
 
 bool Form2_CmdOK(Document& d, BasicSettings& s)
 {
+    // OK works on the entry count shown.
+    if (holdsNumber(s.TxtEntry) && d.WorkWaku.EntryCount != int(rt::Val(s.TxtEntry)))
+        Form2_TxtEntry_Changed(d, s, s.TxtEntry);
     if (!Entries_Check(d, s) || !Rounds_Check(d, s) || !PaperWidth_Check(d, s)) return false;
-    if (d.WorkWaku.Pages < 1 || d.WorkWaku.EntryCount != int(rt::Val(s.TxtEntry))) {
+    if (d.WorkWaku.Pages < 1) {
         UI().MsgBox(QStringLiteral("エントリー数に対するページ数がおかしいです"), MsgButtons::OK);
         s.Focus = QStringLiteral("CmbPage");
         return false;
@@ -542,14 +545,17 @@ bool Form2_CmdOK(Document& d, BasicSettings& s)
     if (d.Counts.WakuCount < ee || d.Waku[size_t(ee)].GroupId == 0)
         return fail(QStringLiteral("枠の数が上限に達するため、枠を作成できません。"));
     BlockTable_SetWaku(d, d.GroupBlockTable, sp);
-    Entries_Store(d, d.GroupEntryList, sp, ep, ee);
+    // Frames after a shrunk group have moved down to ee + 1: only the group's
+    // own frames sp..ee are rewritten from here on.
+    const int own = std::min(ep, ee);
+    Entries_Store(d, d.GroupEntryList, sp, own, ee);
     Roster_ToWaku(d, sp, ep, ee);
 
     const Integer nk = d.Counts.KindCounts[4];
     for (int i = 1; i <= nk; ++i) {
         if (!List_Has(d.TkItem, nk, i)) continue;
         TextItem& t = d.TkItem[size_t(i)];
-        if (t.Waku < sp || t.Waku > ep || !List_Has(d.Waku, d.Counts.WakuCount, t.Waku)) continue;
+        if (t.Waku < sp || t.Waku > own || !List_Has(d.Waku, d.Counts.WakuCount, t.Waku)) continue;
         t.Dir = d.Waku[size_t(t.Waku)].Type == QLatin1String("1") ? QStringLiteral("V") : QStringLiteral("H");
         Text_Measure(d, t);
         Text_Anchor(d, t, t.Waku);
@@ -557,7 +563,7 @@ bool Form2_CmdOK(Document& d, BasicSettings& s)
         if (List_Has(d.NameItem, d.Counts.KindCounts[1], name)) t.Side = d.NameItem[size_t(name)].Side;
     }
 
-    if (!lines) Items_DeleteByKind(d, QStringLiteral("L"), WakuList_WithEntries(d, sp, std::max(ep, ee)));
+    if (!lines) Items_DeleteByKind(d, QStringLiteral("L"), WakuList_WithEntries(d, sp, ee));
     Index_Lines(d);
     if (lines) {
         if (redraw) Lines_Redraw(d, sp, ep, ee);

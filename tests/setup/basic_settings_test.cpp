@@ -299,6 +299,19 @@ TEST(BasicSettingsOK, AGroupSpreadOverPagesGetsOneFramePerPage)
     EXPECT_EQ(t.d.Waku[2].Width, 10204);
     EXPECT_EQ(t.d.Counts.EntryCount, 100);
 
+    // A frame of its own after the group.
+    const int other = t.AddFrame(5);
+    t.d.Waku[size_t(other)].EntryCount = 2;
+    t.d.Waku[size_t(other)].GroupId = 99;
+    for (int r = 1; r <= 2; ++r) {
+        EntryRec* e = List_Append(t.d.EntryList, t.d.Counts.EntryCount);
+        e->Waku = Integer(other);
+        e->Row = Integer(r);
+    }
+    LineItem* l = List_Append(t.d.LnItem, t.d.Counts.LineCounts[1]);
+    l->Kind = "L1";
+    l->Waku = Integer(other);
+
     // Back to one page: the frames after the first go and the names stay in order.
     const int nn = t.d.NameIndex.Get(2, 1, ColNN);
     ASSERT_GT(nn, 0);
@@ -312,9 +325,13 @@ TEST(BasicSettingsOK, AGroupSpreadOverPagesGetsOneFramePerPage)
     t.d.Waku[1].Width = 8000;
     ui.ExpectMsgBox("このまま再描画を続けますか？", MsgResult::Yes);
     ASSERT_TRUE(Form2_CmdOK(t.d, s2));
-    EXPECT_EQ(t.d.Counts.WakuCount, 1);
+    ASSERT_EQ(t.d.Counts.WakuCount, 2);
     EXPECT_EQ(t.d.Waku[1].EntryCount, 100);
-    EXPECT_EQ(t.d.Counts.EntryCount, 100);
+    EXPECT_EQ(t.d.Waku[2].GroupId, 99);
+    EXPECT_EQ(t.d.Counts.EntryCount, 102);
+    int otherLines = 0;
+    for (int i = 1; i <= t.d.Counts.LineCounts[1]; ++i) otherLines += t.d.LnItem[size_t(i)].Waku == 2;
+    EXPECT_EQ(otherLines, 1);
     const int moved = t.d.NameIndex.Get(1, 26, ColNN);
     ASSERT_GT(moved, 0);
     EXPECT_EQ(t.d.NameItem[size_t(moved)].Text, "佐藤");
