@@ -7,6 +7,10 @@
 #include "setup/Offsets.h"
 #include "setup/RowsPerBlock.h"
 #include "setup/TowerWidth.h"
+#include "setup/FormJ.h"
+
+#include <QPushButton>
+#include <QTableWidget>
 
 #include "SetupFixture.h"
 #include "support/ScriptedUi.h"
@@ -285,4 +289,30 @@ TEST(FrameType, OkBuildsTheFinalFrameForItsNewSize)
     EXPECT_EQ(t.Count(t.d.OnItem, t.d.Counts.LineCounts[3], "ON"), 8);
     EXPECT_GE(t.Lines(), 8);
     EXPECT_EQ(t.LastCaption(), "枠タイプ変更");
+}
+
+TEST(RowsPerBlockWindow, GridEditsReachTheTablesAndClosingAsksOnce)
+{
+    SetupDoc t("1", 1800);
+    BasicSettings s = Opened(t.d, "10");
+    {
+        FormJ j(t.d, false);
+        j.Form_Load();
+        ASSERT_EQ(j.MSFlexGrid1->rowCount(), 2);
+        EXPECT_EQ(j.MSFlexGrid1->item(1, 4)->text(), "5");
+        j.MSFlexGrid1->item(0, 4)->setText("4");
+        j.MSFlexGrid1->item(1, 4)->setText("6");
+        j.CmdOK->click();
+        EXPECT_EQ(t.d.GroupBlockTable.Get(1, 1, 1), 4);
+        EXPECT_EQ(t.d.GroupBlockTable.Get(2, 1, 1), 6);
+    }
+    FormJ j(t.d, false);
+    j.Form_Load();
+    j.MSFlexGrid1->item(0, 4)->setText("3");
+    j.MSFlexGrid1->item(1, 4)->setText("7");
+    ScriptedUi ui;
+    ui.ExpectMsgBox("データが更新されています、更新しますか?", MsgResult::No);
+    j.show();
+    j.close();
+    EXPECT_EQ(t.d.GroupBlockTable.Get(1, 1, 1), 4);
 }
