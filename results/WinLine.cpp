@@ -26,14 +26,14 @@ void WinLine_Mark(Document& d, int p, int q, int r, int flag)
         if (show) l.StyleNo = f.WinLineStyle;
     };
     if (LineItem* a = lineAt(d, d.LineIndex.Get(p, int(LkStep), q, r))) mark(*a);
-    if (LineItem* b = lineAt(d, d.LineIndex.Get(p, int(LkJoinedStep), q, r))) {
-        mark(*b);
-        for (int i = 1; List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i) {
-            LineItem& c = d.LnItem[size_t(i)];
-            if (c.Waku == p && CharIs(c.State, '0') && KindIs(c.Kind, "L2") && c.StepCount == q
-                && CsvList_Contains(c.RowList, r))
-                mark(c);
-        }
+    if (LineItem* b = lineAt(d, d.LineIndex.Get(p, int(LkJoinedStep), q, r))) mark(*b);
+    // Every shown connector of the round that carries the row, also where the
+    // index holds none for it (connectors drawn by hand).
+    for (int i = 1; List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i) {
+        LineItem& c = d.LnItem[size_t(i)];
+        if (c.Waku == p && CharIs(c.State, '0') && KindIs(c.Kind, "L2") && c.StepCount == q
+            && CsvList_Contains(c.RowList, r))
+            mark(c);
     }
     Long ci = d.LineIndex.Get(p, int(LkStep), q + 1, r);
     if (!lineAt(d, ci)) ci = d.LineIndex.Get(p, int(LkRound), q + 1, r);
