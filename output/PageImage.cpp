@@ -37,6 +37,13 @@ bool Bmp_Save(const QImage& picture, const QString& fileName)
     return !picture.isNull() && Image_Write(picture, fileName, "bmp", -1);
 }
 
+bool PageImage_IsJpegName(const QString& fileName)
+{
+    // Case-blind, and ".jpeg" as well: a JPEG name never gets bitmap bytes.
+    return fileName.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive)
+        || fileName.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive);
+}
+
 void Page_SaveImage(Document& d, const QImage& page)
 {
     QString& remembered = d.Sv.FilePath[7];
@@ -52,7 +59,6 @@ void Page_SaveImage(Document& d, const QImage& page)
     std::optional<QString> name = UI().SaveFile(req);
     if (!name || name->isEmpty()) return;
     remembered = *name;
-    bool ok = name->right(3) == QLatin1String("jpg") ? Jpeg_Save(&page, *name, 70) == JpegOk
-                                                     : Bmp_Save(page, *name);
+    bool ok = PageImage_IsJpegName(*name) ? Jpeg_Save(&page, *name, 70) == JpegOk : Bmp_Save(page, *name);
     if (!ok) UI().MsgBox(QStringLiteral("画像ファイルを書き込めませんでした。\r%1").arg(*name), MsgButtons::OK);
 }

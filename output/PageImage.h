@@ -20,8 +20,12 @@ int Jpeg_Save(const QImage* picture, const QString& fileName, int quality);
 // Writes the picture as a Windows bitmap file; false when it could not.
 bool Bmp_Save(const QImage& picture, const QString& fileName);
 
+// True when the file name asks for a JPEG: it ends in ".jpg" or ".jpeg", in
+// any case.
+bool PageImage_IsJpegName(const QString& fileName);
+
 // The command that saves the current page as an image: asks for the file
 // (starting from the last page image saved, or from the tournament file),
 // remembers the path and writes a JPEG (quality 70) when the name ends in
-// "jpg", else a BMP. A file that cannot be written is reported.
+// ".jpg" or ".jpeg" (any case), else a BMP. A file that cannot be written is reported.
 void Page_SaveImage(Document& d, const QImage& page);
