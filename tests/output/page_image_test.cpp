@@ -48,14 +48,15 @@ TEST(JpegSave, WritesAJpegOfThePicturesSizeAndClampsTheQuality)
     EXPECT_FALSE(QFile::exists(dir.filePath("none.jpg")));
 }
 
-TEST(PageSaveImage, LowerCaseJpgGivesJpegEverythingElseBmp)
+TEST(PageSaveImage, JpegNamesInAnyCaseGiveJpegEverythingElseBmp)
 {
     QTemporaryDir dir;
     Document d;
     d.Sv.FilePath[1] = dir.filePath("cup.tmt");
     QImage page = Page();
     struct Case { const char* name; const char* format; };
-    const Case cases[] = {{"p.jpg", "jpeg"}, {"p.JPG", "bmp"}, {"noext", "bmp"}, {"q.bmp", "bmp"}};
+    const Case cases[] = {{"p.jpg", "jpeg"}, {"p.JPG", "jpeg"}, {"p.jpeg", "jpeg"},
+                            {"r.Jpeg", "jpeg"}, {"noext", "bmp"}, {"q.bmp", "bmp"}, {"q.BMP", "bmp"}};
     for (const auto& c : cases) {
         ScriptedUi ui;
         ui.ExpectSaveFile(dir.filePath(c.name));
@@ -63,6 +64,10 @@ TEST(PageSaveImage, LowerCaseJpgGivesJpegEverythingElseBmp)
         QImageReader r(dir.filePath(c.name));
         r.setDecideFormatFromContent(true);
         EXPECT_EQ(r.format(), QByteArray(c.format)) << c.name;
+        QFile f(dir.filePath(c.name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray head = f.read(3);
+        EXPECT_TRUE(head.startsWith(QByteArray(c.format) == "jpeg" ? "\xFF\xD8\xFF" : "BM")) << c.name;
         EXPECT_EQ(r.read().size(), page.size()) << c.name;
         EXPECT_EQ(d.Sv.FilePath[7], dir.filePath(c.name));
         EXPECT_EQ(ui.Asked().front().File.Filter, "*.jpg|*.jpg|*.bmp|*.bmp");
