@@ -1,4 +1,8 @@
 #include "app/Form1.h"
+#include "model/Printer.h"
+#include "output/Form9.h"
+#include "output/PageImage.h"
+#include "output/PrtDialog.h"
 
 #include "app/MenuState.h"
 #include "app/PageCommands.h"
@@ -147,6 +151,18 @@ void Form1::buildMenus()
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
     開く = file->addAction(QStringLiteral("開く(&O)"), this, [this] { 開く_Click(); });
     名前を付けて保存 = file->addAction(QStringLiteral("名前を付けて保存(&S)"), this, [this] { 名前を付けて保存_Click(); });
+    file->addSeparator();
+    file->addAction(QStringLiteral("用紙設定"), this, [this] {
+        ShowForm9(d, this);
+        SyncControls();
+    });
+    file->addAction(QStringLiteral("プリンターの設定"), this, [this] {
+        Printer_SelectByName(d, d.PageSetup);
+        ShowPrtDialog(d, this);
+    });
+    file->addAction(QStringLiteral("現在のページを画像に保存"), this, [this] {
+        if (用紙) Page_SaveImage(d, 用紙->grab().toImage());
+    });
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
     編集 = edit->menuAction();

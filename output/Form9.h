@@ -1,0 +1,37 @@
+// The paper settings window ("用紙設定"): a modal window over Form9Logic.
+#pragma once
+
+#include "output/PaperSettings.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class Form9 : public QDialog {
+public:
+    Form9(Document& d, QWidget* owner);
+
+    Form9Logic& Logic() { return logic_; }
+    // Runs the load handler and shows its result.
+    void Load();
+    void Refresh();
+
+    QComboBox* Cmb用紙;
+    QRadioButton* Opt用紙向き[3] = {};
+    QLineEdit* Txt余白[5] = {};
+    QPushButton* CmdOK;
+
+protected:
+    void done(int r) override;
+
+private:
+    Form9Logic logic_;
+    bool unloaded_ = false;
+};
+
+// Shows the paper settings window modally over owner (the main window's
+// 用紙設定 command).
+void ShowForm9(Document& d, QWidget* owner);
