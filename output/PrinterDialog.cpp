@@ -96,7 +96,7 @@ void PrtDialogLogic::Quality_Set()
 void PrtDialogLogic::Form_Load()
 {
     PrinterSystem& p = Printer();
-    d_.Print.PrintCancel = -1;
+    d_.PrintCancel = -1;
     ChgFlg = 0;
     Enabled = false;
     Printer_Capture(d_, OrgPrinter);
@@ -122,10 +122,10 @@ void PrtDialogLogic::Form_Load()
 
     CmbCopies.Clear();
     for (int i = 1; i <= 100; ++i) CmbCopies.AddItem(QString::number(i), i);
-    CmbCopies.Text = QString::number(d_.Print.PrintCopies);
-    CmbCopies.ListIndex = CmbCopies.FindData(d_.Print.PrintCopies);
+    CmbCopies.Text = QString::number(d_.PrintCopies);
+    CmbCopies.ListIndex = CmbCopies.FindData(d_.PrintCopies);
 
-    OptPrintPg_Click(d_.Print.PrintRangeOpt);
+    OptPrintPg_Click(d_.PrintRangeOpt);
 
     CmbQuality.Clear();
     CmbQuality.AddItem(QStringLiteral("簡易印刷"), -1);
@@ -134,7 +134,7 @@ void PrtDialogLogic::Form_Load()
     CmbQuality.AddItem(QStringLiteral("高品位"), -4);
     Quality_Set();
 
-    OptColor_Click(d_.Print.PrintColorOpt);
+    OptColor_Click(d_.PrintColorOpt);
     OutPage.clear();
     Enabled = true;
 }
@@ -156,7 +156,7 @@ void PrtDialogLogic::PrtName_Click(const QString& name)
     }
     PrtOrientation = p.Orientation();
     Quality_Set();
-    OptColor = d_.Print.PrintColorOpt;
+    OptColor = d_.PrintColorOpt;
     ChgFlg = 1;
     Enabled = true;
 }
@@ -225,18 +225,18 @@ void PrtDialogLogic::CmbCopies_Click(int i)
     if (i < 0 || i >= CmbCopies.Count()) return;
     CmbCopies.Choose(i);
     int n = int(rt::Val(CmbCopies.Text));
-    if (n != d_.Print.PrintCopies) {
+    if (n != d_.PrintCopies) {
         ChgFlg = 1;
-        d_.Print.PrintCopies = Integer(n);
+        d_.PrintCopies = Integer(n);
     }
 }
 
 void PrtDialogLogic::OptPrintPg_Click(int index)
 {
     OptPrintPg = index;
-    if (d_.Print.PrintRangeOpt != index) {
+    if (d_.PrintRangeOpt != index) {
         ChgFlg = 1;
-        d_.Print.PrintRangeOpt = Integer(index);
+        d_.PrintRangeOpt = Integer(index);
     }
     if (index == 1) OutPage.clear();
 }
@@ -250,7 +250,7 @@ void PrtDialogLogic::OutPage_Change(const QString& text)
 void PrtDialogLogic::OptColor_Click(int index)
 {
     OptColor = index;
-    d_.Print.PrintColorOpt = Integer(index);
+    d_.PrintColorOpt = Integer(index);
 }
 
 void PrtDialogLogic::CmdDetail_Click()
@@ -261,19 +261,19 @@ void PrtDialogLogic::CmdDetail_Click()
 
 bool PrtDialogLogic::CmdOK_Click()
 {
-    d_.Print.PrintPages.clear();
+    d_.PrintPages.clear();
     if (!OutPage.isEmpty()) {
         if (!PageList_IsValid(OutPage)) {
             UI().MsgBox(QStringLiteral("出力ﾍﾟｰｼﾞの指定がおかしい？"), MsgButtons::OK);
             OutPageFocus = true;
             return false;
         }
-        d_.Print.PrintPages = OutPage;
+        d_.PrintPages = OutPage;
     } else if (OptPrintPg == 2) {
-        d_.Print.PrintPages = QString::number(d_.CurPage);
+        d_.PrintPages = QString::number(d_.CurPage);
     }
     if (ChgFlg == 1) ChgFlg = 2;
-    d_.Print.PrintCancel = 0;
+    d_.PrintCancel = 0;
     Closed = true;
     return true;
 }

@@ -38,10 +38,10 @@ struct PrinterDialogTest : ::testing::Test {
 
 TEST_F(PrinterDialogTest, LoadShowsThePrinterAndTheOptions)
 {
-    d.Print.PrintCopies = 3;
+    d.PrintCopies = 3;
     PrtDialogLogic p(d);
     p.Form_Load();
-    EXPECT_EQ(d.Print.PrintCancel, -1);
+    EXPECT_EQ(d.PrintCancel, -1);
     EXPECT_EQ(p.PrtName.Items, (QStringList{"Office", "Lab"}));
     EXPECT_EQ(p.PrtName.Text, "Office");
     EXPECT_EQ(p.PrtSize.Count(), 4);
@@ -69,9 +69,9 @@ TEST_F(PrinterDialogTest, PageListsAreCheckedOnOk)
         p.OutPage_Change(list);
         ScriptedUi ui;
         EXPECT_TRUE(p.CmdOK_Click()) << list;
-        EXPECT_EQ(d.Print.PrintPages, QString(list));
-        EXPECT_EQ(d.Print.PrintCancel, 0);
-        EXPECT_EQ(d.Print.PrintRangeOpt, 2);
+        EXPECT_EQ(d.PrintPages, QString(list));
+        EXPECT_EQ(d.PrintCancel, 0);
+        EXPECT_EQ(d.PrintRangeOpt, 2);
     }
     for (const char* list : {"1-a", "x", "1,2b"}) {
         PrtDialogLogic p(d);
@@ -81,7 +81,7 @@ TEST_F(PrinterDialogTest, PageListsAreCheckedOnOk)
         ui.ExpectMsgBox(QStringLiteral("出力ﾍﾟｰｼﾞの指定がおかしい？"), MsgResult::OK);
         EXPECT_FALSE(p.CmdOK_Click()) << list;
         EXPECT_TRUE(p.OutPageFocus);
-        EXPECT_EQ(d.Print.PrintCancel, -1);
+        EXPECT_EQ(d.PrintCancel, -1);
         EXPECT_FALSE(p.Closed);
     }
 }
@@ -92,7 +92,7 @@ TEST_F(PrinterDialogTest, EmptyListPrintsTheShownPageOrAllPages)
     p.Form_Load();
     ScriptedUi ui;
     ASSERT_TRUE(p.CmdOK_Click());
-    EXPECT_EQ(d.Print.PrintPages, "3");
+    EXPECT_EQ(d.PrintPages, "3");
 
     PrtDialogLogic q(d);
     q.Form_Load();
@@ -101,8 +101,8 @@ TEST_F(PrinterDialogTest, EmptyListPrintsTheShownPageOrAllPages)
     q.OptPrintPg_Click(1);
     EXPECT_TRUE(q.OutPage.isEmpty());
     ASSERT_TRUE(q.CmdOK_Click());
-    EXPECT_EQ(d.Print.PrintPages, "");
-    EXPECT_EQ(d.Print.PrintRangeOpt, 1);
+    EXPECT_EQ(d.PrintPages, "");
+    EXPECT_EQ(d.PrintRangeOpt, 1);
 }
 
 TEST_F(PrinterDialogTest, ChoicesGoToThePrinterAtOnce)
@@ -120,7 +120,7 @@ TEST_F(PrinterDialogTest, ChoicesGoToThePrinterAtOnce)
     EXPECT_EQ(printers.PrintQuality(), -2);
     EXPECT_EQ(d.PageSetup.PrintQuality, -2);
     p.CmbCopies_Click(4);
-    EXPECT_EQ(d.Print.PrintCopies, 5);
+    EXPECT_EQ(d.PrintCopies, 5);
     EXPECT_EQ(p.ChgFlg, 1);
     ScriptedUi ui;
     ASSERT_TRUE(p.CmdOK_Click());
@@ -150,8 +150,8 @@ TEST_F(PrinterDialogTest, ClosingWithoutOkPutsThePrinterAndTheDocumentBack)
     EXPECT_EQ(printers.PaperBin(), 4);
     EXPECT_EQ(d.PageSetup.PrinterName, "Office");
     EXPECT_EQ(d.PageSetup.PrintQuality, -3);
-    EXPECT_EQ(d.Print.PrintCancel, -1);
-    EXPECT_EQ(d.Print.PrintColorOpt, 1);   // the colour choice stays for the next print
+    EXPECT_EQ(d.PrintCancel, -1);
+    EXPECT_EQ(d.PrintColorOpt, 1);   // the colour choice stays for the next print
 }
 
 TEST_F(PrinterDialogTest, OnlyAnInstalledPrinterOfExactlyThatNameIsTaken)
@@ -181,7 +181,7 @@ TEST_F(PrinterDialogTest, UserPaperAcceptedClosesTheDialogAsOk)
     ScriptedUi ui;
     p.PrtSize_Click(3);
     EXPECT_TRUE(p.Closed);
-    EXPECT_EQ(d.Print.PrintCancel, 0);
+    EXPECT_EQ(d.PrintCancel, 0);
     EXPECT_EQ(p.ChgFlg, 2);
     EXPECT_EQ(printers.PaperSize(), 256);
     EXPECT_EQ(p.PrtOrientation, 2);
@@ -195,7 +195,7 @@ TEST_F(PrinterDialogTest, UserPaperAbandonedPutsThePaperBackInTheBox)
     p.PrtSize_Click(3);
     EXPECT_EQ(p.PrtSize.Text, "A4");
     EXPECT_FALSE(p.Closed);
-    EXPECT_EQ(d.Print.PrintCancel, -1);
+    EXPECT_EQ(d.PrintCancel, -1);
     EXPECT_EQ(printers.PaperSize(), 9);
 }
 

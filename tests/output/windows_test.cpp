@@ -86,11 +86,11 @@ TEST_F(WindowsTest, PrinterDialogAcceptsOnlyAValidPageList)
     ui.ExpectMsgBox(QStringLiteral("出力ﾍﾟｰｼﾞの指定がおかしい？"), MsgResult::OK);
     w.CmdOK->click();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(d.Print.PrintCancel, -1);
+    EXPECT_EQ(d.PrintCancel, -1);
     w.OutPage->setText("1-2,4");
     emit w.OutPage->textEdited("1-2,4");
     w.CmdOK->click();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(d.Print.PrintCancel, 0);
-    EXPECT_EQ(d.Print.PrintPages, "1-2,4");
+    EXPECT_EQ(d.PrintCancel, 0);
+    EXPECT_EQ(d.PrintPages, "1-2,4");
 }
