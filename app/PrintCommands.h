@@ -1,0 +1,30 @@
+// The print commands of the main window: print from the menu (with the
+// paper and orientation checks), from the toolbar (after switching to the
+// document's printer), and the printer set-up; and printing the selected
+// pages on the current printer.
+#pragma once
+
+#include "model/Document.h"
+
+#include <functional>
+
+// How the commands reach the windows: ShowPrtDialog shows the printer dialog
+// modally (it leaves d.PrintCancel 0 on OK); Print prints the selected pages.
+struct PrintActions {
+    std::function<void()> ShowPrtDialog;
+    std::function<void()> Print;
+};
+
+// Prints the pages the print settings select on the current printer's
+// device; the number of printer pages sent (0 without a printer).
+int Pages_PrintOnPrinter(Document& d);
+
+// The print menu command: the printer dialog, the checks of the printer's
+// paper and orientation against the document's (No shows the dialog again),
+// then printing.
+void CmdPrint_Click(Document& d, const PrintActions& a);
+// The print button: the document's printer and settings first, then as the menu.
+void CmdPrint2_Click(Document& d, const PrintActions& a);
+// The printer set-up command: the document's printer, the dialog, and on OK
+// the question whether to print now.
+void プリンターの設定_Click(Document& d, const PrintActions& a);

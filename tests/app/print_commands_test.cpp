@@ -1,0 +1,159 @@
+// The print commands: the paper and orientation checks with the printer
+// dialog shown again, the printer set-up command, and a whole print job
+// onto the print-to-PDF printer.
+#include "app/PrintCommands.h"
+#include "model/Document.h"
+#include "platform/FakePrinters.h"
+#include "platform/Printers_qt.h"
+#include "tests/support/ScriptedUi.h"
+
+#include <QFile>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString PaperQ = "メイン画面で設定した用紙サイズ と プリンターの用紙サイズが違っていますが、よろしいですか？";
+const QString OrientQ = "プリンターの印刷向きが違っていますが、よろしいですか？";
+const QString SmallQ = "プリンターの用紙サイズ が小さいようです。設定し直しますか？";
+
+struct Rig {
+    FakePrinters fake;
+    Document d;
+    int dialogs = 0, prints = 0;
+    std::vector<Integer> cancels;   // PrintCancel the dialog leaves, per showing (0 after the last)
+    PrintActions a;
+    Rig()
+    {
+        FakePrinterDef& p = fake.Add("Office");
+        p.PaperSize = 9;
+        p.Orientation = 1;
+        SetPrinterSystem(&fake);
+        d.HasPrinter = 1;
+        d.PageSetup.PrinterName = "Office";
+        d.PageSetup.PaperCode = 9;
+        d.PageSetup.Orientation = 1;
+        d.PageSetup.PaperWidth = 11904;
+        d.PageSetup.PaperHeight = 16836;
+        a.ShowPrtDialog = [this] {
+            d.PrintCancel = size_t(dialogs) < cancels.size() ? cancels[size_t(dialogs)] : 0;
+            ++dialogs;
+        };
+        a.Print = [this] { ++prints; };
+    }
+    ~Rig() { SetPrinterSystem(nullptr); }
+};
+
+} // namespace
+
+TEST(PrintCommands, MatchingPrinterPrintsRightAfterTheDialog)
+{
+    Rig r;
+    ScriptedUi ui;
+    CmdPrint_Click(r.d, r.a);
+    EXPECT_EQ(r.dialogs, 1);
+    EXPECT_EQ(r.prints, 1);
+}
+
+TEST(PrintCommands, QuestionsShowTheDialogAgainOrPrint)
+{
+    struct Case {
+        int paper, orient;
+        double userWidth;            // portrait width of a user paper
+        std::vector<std::pair<QString, MsgResult>> asked;
+        std::vector<Integer> cancels;
+        int dialogs, prints;
+    };
+    const Case cases[] = {
+        // Yes to the paper question prints although the orientation differs too.
+        {11, 2, 0, {{PaperQ, MsgResult::Yes}}, {}, 1, 1},
+        // No shows the dialog again; cancelling it ends without printing.
+        {11, 1, 0, {{PaperQ, MsgResult::No}}, {0, -1}, 2, 0},
+        {9, 2, 0, {{OrientQ, MsgResult::No}, {OrientQ, MsgResult::Yes}}, {}, 2, 1},
+        // A user paper up to 10 twips narrower passes; 11 twips asks, and No ends.
+        {256, 1, 11904 - 5, {}, {}, 1, 1},
+        {256, 1, 11904 - 11, {{SmallQ, MsgResult::No}}, {}, 1, 0},
+        {256, 1, 11904 - 11, {{SmallQ, MsgResult::Yes}}, {0, -1}, 2, 0},
+    };
+    for (const Case& c : cases) {
+        Rig r;
+        r.d.PageSetup.PaperCode = c.paper == 256 ? 256 : 9;
+        FakePrinterDef& p = *r.fake.Current();
+        p.PaperSize = c.paper;
+        p.Orientation = c.orient;
+        if (c.paper == 256) {
+            p.UserWidth = c.userWidth;
+            p.UserHeight = 16836;
+        }
+        r.cancels = c.cancels;
+        ScriptedUi ui;
+        for (const auto& [text, answer] : c.asked) ui.ExpectMsgBox(text, answer);
+        CmdPrint_Click(r.d, r.a);
+        EXPECT_EQ(r.dialogs, c.dialogs) << c.paper << " " << c.orient;
+        EXPECT_EQ(r.prints, c.prints) << c.paper << " " << c.orient;
+    }
+}
+
+TEST(PrintCommands, CancelledDialogPrintsNothing)
+{
+    Rig r;
+    r.cancels = {-1, -1};
+    ScriptedUi ui;
+    CmdPrint_Click(r.d, r.a);
+    プリンターの設定_Click(r.d, r.a);
+    EXPECT_EQ(r.prints, 0);
+}
+
+TEST(PrintCommands, SetUpAsksBeforePrintingAndTheButtonSwitchesPrinter)
+{
+    Rig r;
+    r.fake.Add("Other");
+    r.fake.SelectPrinter("Other");
+    ScriptedUi ui;
+    ui.ExpectMsgBox("印刷しますか?", MsgResult::No);
+    プリンターの設定_Click(r.d, r.a);
+    EXPECT_EQ(r.fake.DeviceName(), "Office");
+    EXPECT_EQ(r.prints, 0);
+    ui.ExpectMsgBox("印刷しますか?", MsgResult::Yes);
+    プリンターの設定_Click(r.d, r.a);
+    EXPECT_EQ(r.prints, 1);
+
+    r.fake.SelectPrinter("Other");
+    CmdPrint2_Click(r.d, r.a);
+    EXPECT_EQ(r.fake.DeviceName(), "Office");
+    EXPECT_EQ(r.prints, 2);
+}
+
+TEST(PrintCommands, AllPagesOfATwoPageDocumentGiveATwoPagePdf)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer is installed; the PDF pseudo printer is not offered";
+    QTemporaryDir dir;
+    QtPrinters qp;
+    SetPrinterSystem(&qp);
+    qp.PdfOutputPath = dir.filePath("chart.pdf");
+    Document d;
+    d.PageSetup.PaperCode = qp.PaperSize();
+    d.PageSetup.Orientation = qp.Orientation();
+    d.PageSetup.PaperWidth = 11904;
+    d.PageSetup.PaperHeight = 16836;
+    d.Counts.PageCount = 2;
+    d.CurPage = 1;
+    d.PrintRangeOpt = 2;   // start-up prints the shown page only
+    PrintActions a;
+    a.ShowPrtDialog = [&d] {   // the dialog's "全ﾍﾟｰｼﾞ印刷" and OK
+        d.PrintRangeOpt = 1;
+        d.PrintCancel = 0;
+    };
+    {
+        ScriptedUi ui;
+        CmdPrint_Click(d, a);
+    }
+    SetPrinterSystem(nullptr);
+    QFile f(qp.PdfOutputPath);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 2);
+}
