@@ -4,9 +4,11 @@
 #include "model/Delete.h"
 #include "model/Entries.h"
 #include "model/Indexes.h"
+#include "model/Pages.h"
 #include "model/Utils.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -76,6 +78,9 @@ void moveBracketLines(Document& d, int sp, int ep, const RowMapT& map)
             if (const auto* e = lookup(map, f, *first)) {
                 l.FirstRow = Integer(e->second);
                 l.Waku = Integer(e->first);
+                // Built upper lines and connectors hold row 0: the page goes
+                // with the frame, or they would stay behind on the old page.
+                l.Page = pageOf(d, e->first);
             }
         }
         if (const auto* e = lookup(map, f, l.Row)) {
@@ -130,6 +135,12 @@ void Waku_ShiftAfter(Document& d, int ep, int ee, int mode)
         List_Resize(d.WakuColumnsList, Integer(m));
         BlockTable_Resize(d, m, d.BlockTable, d.BlockRows);
         Coords_Resize(d, m);
+        // Frames on the page of frame ep or later move delta pages on with
+        // their elements, while they still carry their old numbers.
+        const Integer fromPage = d.Waku[size_t(ep)].Page;
+        for (int i = n; i > ep; --i)
+            if (d.Waku[size_t(i)].Page >= fromPage)
+                Waku_SetPage(d, Integer(i), Integer(d.Waku[size_t(i)].Page + delta));
         WakuMap map(size_t(n) + 1, 0);
         for (int i = n; i > ep; --i) {
             const int j = i + delta;
@@ -150,6 +161,7 @@ void Waku_ShiftAfter(Document& d, int ep, int ee, int mode)
             d.WakuColumnsList[size_t(i)] = WakuColumns{};
         }
         Waku_RemapIds(d, map);
+        d.Counts.PageCount = Integer(std::min(d.Counts.PageCount + delta, int(MaxListCount)));
         if (d.CurWaku > ep) d.CurWaku = Integer(d.CurWaku + delta);
         return;
     }

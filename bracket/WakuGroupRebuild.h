@@ -17,7 +17,9 @@
 // order, to the new frames.
 void WakuGroup_Rebuild(Document& d, const WakuRec& work, const BlockTableT& table, int sp, int ep, int ee);
 
-// Opens (mode 1, ee > ep) ee - ep empty frame positions after frame ep, or
+// Opens (mode 1, ee > ep) ee - ep empty frame positions after frame ep (the
+// frames standing on frame ep's page or later move ee - ep pages on, and the
+// page count grows by as much), or
 // closes (any mode other than 0 and 1, ee < ep) positions ee + 1..ep, deleting
 // those frames with whatever they still own; the frames after them and every
 // element, entry and result that names them are renumbered. Mode 0 does
