@@ -8,6 +8,12 @@
 #include "app/PageCommands.h"
 #include "app/StatusBar.h"
 #include "canvas/PageMenu.h"
+#include "app/Help.h"
+#include "app/Pictures.h"
+#include "app/PrintCommands.h"
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include "commands/LineAuto.h"
 #include "platform/PainterSurface_qt.h"
 #include "platform/RecordingSurface.h"
@@ -156,11 +162,9 @@ void Form1::buildMenus()
         ShowForm9(d, this);
         SyncControls();
     });
-    file->addAction(QStringLiteral("プリンターの設定"), this, [this] {
-        Printer_SelectByName(d, d.PageSetup);
-        ShowPrtDialog(d, this);
-    });
-    file->addAction(QStringLiteral("現在のページを画像に保存"), this, [this] {
+    file->addAction(QStringLiteral("印刷開始(&P)"), this, [this] { CmdPrint_Click(d, printActions()); });
+    file->addAction(QStringLiteral("ﾌﾟﾘﾝﾀｰの設定(&U)"), this, [this] { プリンターの設定_Click(d, printActions()); });
+    file->addAction(QStringLiteral("現在のﾍﾟｰｼﾞを画像に保存(&G)"), this, [this] {
         if (用紙) Page_SaveImage(d, 用紙->grab().toImage());
     });
 
@@ -196,10 +200,22 @@ void Form1::buildMenus()
     ワンクリック罫線 = settings->addAction(QStringLiteral("ワンクリック罫線(&C)"), this, [this] { ワンクリック罫線_Click(); });
     自動罫線設定 = settings->addAction(QStringLiteral("自動罫線設定(&A)"), this, [this] { 自動罫線設定_Click(); });
 
+    QMenu* insert = menuBar()->addMenu(QStringLiteral("挿入(&I)"));
+    QMenu* background = insert->addMenu(QStringLiteral("背景(&B)"));
+    background->addAction(QStringLiteral("背景画(&P)"), this, [this] { 背景画_Click(d); });
+    background->addAction(QStringLiteral("背景色(&C)"), this, [this] { 背景色_Click(d); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    help->addAction(QStringLiteral("使用方法(&M)"), this, [this] { 使用方法_Click(env_.ProgramFolder); });
+    help->addAction(QStringLiteral("作者HP(&U)"), this, [] { 作者HP_Click(); });
+
     用紙編集 = new QMenu(this);
     用紙編集->setObjectName(QStringLiteral("用紙編集"));
     枠サイズ = 用紙編集->addAction(QStringLiteral("枠ﾌﾟﾛﾊﾟﾃｨ"), this, [this] { 枠サイズ_Click(); });
     枠タイプ = 用紙編集->addAction(QStringLiteral("枠タイプ"), this, [this] { 枠タイプ_Click(); });
+    図貼付 = 用紙編集->addAction(QStringLiteral("図  貼  付"), this, [this] {
+        図貼付_Click(d, QGuiApplication::clipboard()->image());
+    });
 }
 
 void Form1::buildToolbar()
@@ -222,6 +238,9 @@ void Form1::buildToolbar()
     bar->addWidget(CmbPage);
     CmdNext = toolButton(bar, "CmdNext", QStringLiteral("次ﾍﾟｰｼﾞ表示"), st->standardIcon(QStyle::SP_MediaSeekForward));
     CmdLast = toolButton(bar, "CmdLast", QStringLiteral("最終ﾍﾟｰｼﾞ表示"), st->standardIcon(QStyle::SP_MediaSkipForward));
+    bar->addSeparator();
+    CmdPrint2 = toolButton(bar, "CmdPrint2", QStringLiteral("印刷開始"), st->standardIcon(QStyle::SP_FileDialogDetailedView));
+    connect(CmdPrint2, &QToolButton::clicked, this, [this] { CmdPrint2_Click(d, printActions()); });
     bar->addSeparator();
     Cmd基本 = toolButton(bar, "Cmd基本", QString(), QIcon(), QStringLiteral("基本設定"));
     Cmd選手 = toolButton(bar, "Cmd選手", QString(), QIcon(), QStringLiteral("選手入力"));
@@ -544,5 +563,13 @@ void Form1::PageMenu_Popup(const QPoint& at)
     PageMenu_Set(d, m);
     枠サイズ->setVisible(m.枠サイズVisible);
     枠タイプ->setVisible(m.枠タイプVisible);
+    図貼付->setEnabled(QGuiApplication::clipboard()->mimeData() && QGuiApplication::clipboard()->mimeData()->hasImage());
     用紙編集->popup(用紙->mapToGlobal(at));
+}
+
+PrintActions Form1::printActions()
+{
+    PrintActions a;
+    a.ShowPrtDialog = [this] { ShowPrtDialog(d, this); };
+    return a;
 }

@@ -90,12 +90,16 @@ public:
     QLabel* 座標 = nullptr;
     QLabel* StatusPanel1 = nullptr;
 
+    QAction* 図貼付 = nullptr;
+    QToolButton* CmdPrint2 = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    struct PrintActions printActions();
     void buildMenus();
     void buildToolbar();
     void buildPageArea();
