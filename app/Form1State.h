@@ -36,6 +36,14 @@ struct Form1State {
     ControlState Cmd選手, Cmd基本, Cmd罫線, Cmd結果;
     ControlState 編集, 試合進行予定, 試合番号, 優勝者Box;
     ControlState 棄権者の字消;          // strike-out lines of withdrawn entries shown
+    // Frame menus that show the current frame's options
+    std::array<ControlState, 6> 配置{};   // name placement 0 左詰 .. 5 右詰
+    ControlState 全て表示, 勝者ラインを表示, 得点を表示, 詳細を表示, 勝上りチーム表示;
+    ControlState コメントを表示, 単語を表示, Noを表示, キ表示;
+    ControlState 試合進行予定を表示, 試合番号を表示;
+    ControlState 区切り文字で揃える, 所属に括弧をつける, 詳細の勝を丸で囲む;
+    ControlState 罫線側, 外側;
+    ControlState 試合番号と単語;        // merge menu item
     // View menu checks
     ControlState ページ表示, 余白枠を表示, ヘルプナビを表示;
 

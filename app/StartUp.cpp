@@ -129,9 +129,12 @@ void Shell_InstallHooks(Document& d, Form1State& s, std::function<void()> sync)
     };
     // A frame became current: the frame buttons follow it.
     d.Hooks.Form_Change_by_Waku = [&d, &s, done] {
+        Form_Change_by_Waku(d, s);
         CommandButton_Enabled_Set(d, s);
-        if (List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku))
-            s.棄権者の字消.Checked = d.Waku[size_t(d.CurWaku)].StrikeShown != 0;
+        done();
+    };
+    d.Hooks.試合進行と順番EnabledSet = [&d, &s, done](int w) {
+        試合進行と順番EnabledSet(d, s, w);
         done();
     };
     // New strike-out lines are shown while 棄権者の字消 is ticked.
