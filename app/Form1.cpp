@@ -9,6 +9,8 @@
 #include "app/StatusBar.h"
 #include "canvas/PageMenu.h"
 #include "app/Help.h"
+#include "app/ShowForm.h"
+#include "app/ToolWin.h"
 #include "app/Pictures.h"
 #include "app/PrintCommands.h"
 #include <QClipboard>
@@ -502,11 +504,42 @@ void showWindow(W* w, bool modal)
 
 } // namespace
 
+void Form1::ShowForm(QWidget* w, int modal, const QString& formName)
+{
+    ShowForm_Prepare(d);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    if (!formName.isEmpty()) {
+        // A registered tool window: File > Open waits until the last one closes.
+        constexpr double twips = 15;
+        ToolWinRect r{Single(w->x() * twips), Single(w->y() * twips), Single(w->width() * twips),
+                      Single(w->height() * twips)};
+        const QSize screen = this->screen() ? this->screen()->size() : QSize(1920, 1080);
+        ToolWin_Opened(d, s, formName, r, Single(screen.width() * twips), Single(screen.height() * twips));
+        w->setGeometry(int(r.Left / twips), int(r.Top / twips), int(r.Width / twips), int(r.Height / twips));
+        // The place is taken while the window is still there, and given to
+        // the registry once it is gone.
+        auto place = std::make_shared<ToolWinRect>(r);
+        if (auto* dlg = qobject_cast<QDialog*>(w))
+            connect(dlg, &QDialog::finished, this, [w, place] {
+                *place = {Single(w->x() * twips), Single(w->y() * twips), Single(w->width() * twips),
+                          Single(w->height() * twips)};
+            });
+        connect(w, &QObject::destroyed, this, [this, formName, place] {
+            ToolWin_Closed(d, s, formName, *place);
+            SyncControls();
+        });
+        SyncControls();
+    }
+    if (auto* dlg = qobject_cast<QDialog*>(w)) dlg->setModal(modal == 1);
+    else w->setWindowModality(modal == 1 ? Qt::WindowModal : Qt::NonModal);
+    w->show();
+}
+
 void Form1::Cmd基本_Click()
 {
     auto* f = new Form2(d, this);
     switch (f->Form_Load()) {
-    case Form2LoadResult::Loaded: showWindow(f, true); break;
+    case Form2LoadResult::Loaded: ShowForm(f, 1, QStringLiteral("Form2")); break;
     case Form2LoadResult::ShowFormA:
         delete f;
         枠タイプ_Click();
@@ -518,7 +551,7 @@ void Form1::Cmd基本_Click()
 void Form1::枠タイプ_Click()
 {
     auto* f = new FormA(d, this);
-    if (f->Form_Load()) showWindow(f, true);
+    if (f->Form_Load()) ShowForm(f, 1, QStringLiteral("FormA"));
     else delete f;
 }
 
@@ -526,7 +559,7 @@ void Form1::枠サイズ_Click()
 {
     auto* f = new Form6(d, this);
     f->Form_Load();
-    showWindow(f, false);
+    ShowForm(f, 0, QStringLiteral("Form6"));
 }
 
 void Form1::位置調整_Click()

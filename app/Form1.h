@@ -91,6 +91,11 @@ public:
     QLabel* StatusPanel1 = nullptr;
 
     QAction* 図貼付 = nullptr;
+
+    // Shows a window owned by the main window, modal when modal is 1, after
+    // emptying the drag state and the group markers; a registered tool
+    // window (formName "Form6" …) is tracked by the tool-window registry.
+    void ShowForm(QWidget* w, int modal, const QString& formName = QString());
     QToolButton* CmdPrint2 = nullptr;
 
 protected:

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
@@ -57,4 +58,39 @@ TEST(Form1Window, StartsWithItsTitleAndControlsInTheirStartState)
     for (int v : RateList) EXPECT_EQ(w.Rate[size_t(v / 25)]->isChecked(), v == 100) << v;
     EXPECT_TRUE(w.close());
     EXPECT_TRUE(QFile::exists(env.IniPath));
+}
+
+// A tool window opened from the main window blocks File > Open until it
+// closes; the launcher first drops the group markers and the drag state.
+TEST(Form1Window, ToolWindowBlocksOpenUntilItCloses)
+{
+    QTemporaryDir dir;
+    QSettings registry(dir.filePath("reg.ini"), QSettings::IniFormat);
+    StartUpEnv env;
+    env.IniPath = dir.filePath("Init.ini");
+    env.ProgramFolder = dir.path();
+    env.Registry = &registry;
+    Form1 w(env);
+    w.Form_Load();
+    w.d.View.Unt.resize(4);
+    w.d.Canvas.DragMode = "G";
+    auto* tool = new QDialog(&w);
+    w.ShowForm(tool, 0, "Form6");
+    EXPECT_EQ(w.d.View.Unt.size(), 1u);
+    EXPECT_TRUE(w.d.Canvas.DragMode.isEmpty());
+    EXPECT_EQ(w.d.View.FormOpen[6], 1);
+    EXPECT_FALSE(w.開く->isEnabled());
+    EXPECT_FALSE(w.CmdOpn->isEnabled());
+    auto* other = new QDialog(&w);
+    w.ShowForm(other, 0, "Form9");
+    other->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.d.View.FormOpen[9], 0);
+    EXPECT_FALSE(w.開く->isEnabled());
+    tool->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.d.View.FormOpen[6], 0);
+    EXPECT_TRUE(w.開く->isEnabled());
+    EXPECT_TRUE(w.CmdOpn->isEnabled());
+    EXPECT_TRUE(w.close());
 }
