@@ -202,6 +202,58 @@ void Form1::buildMenus()
     ワンクリック罫線 = settings->addAction(QStringLiteral("ワンクリック罫線(&C)"), this, [this] { ワンクリック罫線_Click(); });
     自動罫線設定 = settings->addAction(QStringLiteral("自動罫線設定(&A)"), this, [this] { 自動罫線設定_Click(); });
 
+    // The format menu shows the current frame's options. Changing them is
+    // the chart commands' work: until those are built a click only puts the
+    // check back as the frame has it.
+    QMenu* format = menuBar()->addMenu(QStringLiteral("書式(&O)"));
+    auto frameItem = [this](QMenu* m, const QString& caption, ControlState Form1State::*state) {
+        QAction* a = m->addAction(caption);
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this] { SyncControls(); });
+        frameItems_.push_back({a, state});
+        return a;
+    };
+    QMenu* fonts = format->addMenu(QStringLiteral("ﾌｫﾝﾄ・文字間隔"));
+    for (const char* name : {"結果詳細", "名前欄", "", "", "", "得 点", "試合番号", "単語", "ページ", "優勝者",
+                             "コメント", "現在時刻", "試合進行予定", "分割日付", "勝上りチーム名"})
+        if (*name) fonts->addAction(QString::fromUtf8(name))->setEnabled(false);   // the font window comes later
+    format->addAction(QStringLiteral("線  種(&L)"))->setEnabled(false);
+    QMenu* fill = format->addMenu(QStringLiteral("面の塗り"));
+    fill->addAction(QStringLiteral("名前欄"))->setEnabled(false);
+    fill->addAction(QStringLiteral("ベストX"))->setEnabled(false);
+    QMenu* placement = format->addMenu(QStringLiteral("名前欄文字配置"));
+    const char* placements[] = {"左　詰", "中　央", "内配置", "均　等", "外配置", "右　詰"};
+    for (size_t i = 0; i < 6; ++i) {
+        QAction* a = placement->addAction(QString::fromUtf8(placements[i]));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this] { SyncControls(); });
+        配置[i] = a;
+    }
+    QMenu* shown = format->addMenu(QStringLiteral("表示"));
+    frameItem(shown, QStringLiteral("全て表示"), &Form1State::全て表示);
+    frameItem(shown, QStringLiteral("勝上りチーム表示"), &Form1State::勝上りチーム表示);
+    frameItem(shown, QStringLiteral("勝者ラインを表示"), &Form1State::勝者ラインを表示);
+    frameItem(shown, QStringLiteral("得点を表示"), &Form1State::得点を表示);
+    frameItem(shown, QStringLiteral("詳細を表示"), &Form1State::詳細を表示);
+    frameItem(shown, QStringLiteral("ｺﾒﾝﾄを表示"), &Form1State::コメントを表示);
+    frameItem(shown, QStringLiteral("単語を表示"), &Form1State::単語を表示);
+    frameItem(shown, QStringLiteral("「No」を表示"), &Form1State::Noを表示);
+    frameItem(shown, QStringLiteral("「ｷ」を表示"), &Form1State::キ表示);
+    frameItem(shown, QStringLiteral("試合進行予定を表示"), &Form1State::試合進行予定を表示);
+    frameItem(shown, QStringLiteral("試合番号を表示"), &Form1State::試合番号を表示);
+    frameItem(format, QStringLiteral("区切り文字で揃える"), &Form1State::区切り文字で揃える);
+    frameItem(format, QStringLiteral("所属に括弧をつける"), &Form1State::所属に括弧をつける);
+    frameItem(format, QStringLiteral("詳細の「勝」を丸で囲む"), &Form1State::詳細の勝を丸で囲む);
+    QMenu* noPlace = format->addMenu(QStringLiteral("No配置"));
+    frameItem(noPlace, QStringLiteral("外側(&O)"), &Form1State::外側);
+    frameItem(noPlace, QStringLiteral("罫線側(&I) "), &Form1State::罫線側);
+    QMenu* merge = format->addMenu(QStringLiteral("文字統合"));
+    frameItems_.push_back({merge->addAction(QStringLiteral("試合進行予定と試合番号と単語")), &Form1State::試合番号と単語});
+    connect(merge, &QMenu::aboutToShow, this, [this] {
+        文字統合_Click(d, s);
+        SyncControls();
+    });
+
     QMenu* insert = menuBar()->addMenu(QStringLiteral("挿入(&I)"));
     QMenu* background = insert->addMenu(QStringLiteral("背景(&B)"));
     background->addAction(QStringLiteral("背景画(&P)"), this, [this] { 背景画_Click(d); });
@@ -361,6 +413,8 @@ void Form1::SyncControls()
     apply(ページ表示, s.ページ表示);
     apply(余白枠を表示, s.余白枠を表示);
     apply(ヘルプナビを表示, s.ヘルプナビを表示);
+    for (auto& [a, state] : frameItems_) apply(a, s.*state);
+    for (size_t i = 0; i < 配置.size(); ++i) apply(配置[i], s.配置[i]);
     for (int v : RateList) Rate[size_t(v / 25)]->setChecked(s.RateChecked[size_t(v / 25)]);
     QStringList items;
     for (int i = 0; i < CmbPage->count(); ++i) items << CmbPage->itemText(i);

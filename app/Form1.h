@@ -11,6 +11,8 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -91,6 +93,7 @@ public:
     QLabel* StatusPanel1 = nullptr;
 
     QAction* 図貼付 = nullptr;
+    std::array<QAction*, 6> 配置{};   // name placement items 0..5
 
     // Shows a window owned by the main window, modal when modal is 1, after
     // emptying the drag state and the group markers; a registered tool
@@ -105,6 +108,8 @@ protected:
 
 private:
     struct PrintActions printActions();
+    // Format-menu items that show a check or state of the current frame.
+    std::vector<std::pair<QAction*, ControlState Form1State::*>> frameItems_;
     void buildMenus();
     void buildToolbar();
     void buildPageArea();

@@ -94,3 +94,27 @@ TEST(Form1Window, ToolWindowBlocksOpenUntilItCloses)
     EXPECT_TRUE(w.CmdOpn->isEnabled());
     EXPECT_TRUE(w.close());
 }
+
+TEST(Form1Window, FormatMenuShowsTheCurrentFramesOptions)
+{
+    QTemporaryDir dir;
+    QSettings registry(dir.filePath("reg.ini"), QSettings::IniFormat);
+    StartUpEnv env;
+    env.IniPath = dir.filePath("Init.ini");
+    env.ProgramFolder = dir.path();
+    env.Registry = &registry;
+    Form1 w(env);
+    w.Form_Load();
+    w.d.Waku[1].Placement = "4";
+    w.d.Waku[1].Type = "1";
+    w.d.Waku[1].ShowDigits = 1010;
+    ShellHooks::Call(w.d.Hooks.Form_Change_by_Waku);
+    EXPECT_TRUE(w.配置[4]->isChecked());
+    EXPECT_FALSE(w.配置[4]->isEnabled());
+    EXPECT_TRUE(w.配置[3]->isEnabled());
+    // A click does not change the frame's option before its command exists.
+    w.配置[1]->trigger();
+    EXPECT_TRUE(w.配置[4]->isChecked());
+    EXPECT_FALSE(w.配置[1]->isChecked());
+    EXPECT_TRUE(w.close());
+}
