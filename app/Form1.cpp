@@ -169,9 +169,14 @@ void Form1::buildMenus()
     file->addAction(QStringLiteral("現在のﾍﾟｰｼﾞを画像に保存(&G)"), this, [this] {
         if (用紙) Page_SaveImage(d, 用紙->grab().toImage());
     });
+    // The Excel windows come with the Excel subsystem.
+    file->addSeparator();
+    for (const char* caption : {"ﾘｰｸﾞ戦読込(&L)", "対戦票出力(&J)", "対戦一覧出力(&K)"})
+        file->addAction(QString::fromUtf8(caption))->setEnabled(false);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
     編集 = edit->menuAction();
+    edit->addAction(QStringLiteral("検索"))->setEnabled(false);   // the search window comes later
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
     QMenu* rate = view->addMenu(QStringLiteral("倍　率"));
@@ -262,11 +267,15 @@ void Form1::buildMenus()
     QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     help->addAction(QStringLiteral("使用方法(&M)"), this, [this] { 使用方法_Click(env_.ProgramFolder); });
     help->addAction(QStringLiteral("作者HP(&U)"), this, [] { 作者HP_Click(); });
+    help->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&V)"))->setEnabled(false);   // the about box comes later
 
     用紙編集 = new QMenu(this);
     用紙編集->setObjectName(QStringLiteral("用紙編集"));
     枠サイズ = 用紙編集->addAction(QStringLiteral("枠ﾌﾟﾛﾊﾟﾃｨ"), this, [this] { 枠サイズ_Click(); });
     枠タイプ = 用紙編集->addAction(QStringLiteral("枠タイプ"), this, [this] { 枠タイプ_Click(); });
+    // The word palette and the comment editor come with the text dialogs.
+    用紙編集->addAction(QStringLiteral("単語挿入(&I)"))->setEnabled(false);
+    用紙編集->addAction(QStringLiteral("ｺﾒﾝﾄ挿入(&C)"))->setEnabled(false);
     図貼付 = 用紙編集->addAction(QStringLiteral("図  貼  付"), this, [this] {
         図貼付_Click(d, QGuiApplication::clipboard()->image());
     });
