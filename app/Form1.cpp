@@ -57,6 +57,13 @@ public:
         drawn_ = true;
         update();
     }
+    // The page as the renderer last drew it, at the picture's size on the
+    // screen, without the markers, handles and outlines over it.
+    QImage PageImage()
+    {
+        if (!drawn_) return QImage();
+        return buffer_.Image().scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     // Draws one line element straight onto the back buffer.
     void DrawLine(const LineItem& line)
     {
@@ -167,7 +174,7 @@ void Form1::buildMenus()
     file->addAction(QStringLiteral("印刷開始(&P)"), this, [this] { CmdPrint_Click(d, printActions()); });
     file->addAction(QStringLiteral("ﾌﾟﾘﾝﾀｰの設定(&U)"), this, [this] { プリンターの設定_Click(d, printActions()); });
     file->addAction(QStringLiteral("現在のﾍﾟｰｼﾞを画像に保存(&G)"), this, [this] {
-        if (用紙) Page_SaveImage(d, 用紙->grab().toImage());
+        if (用紙) Page_SaveImage(d, static_cast<PagePicture*>(用紙)->PageImage());
     });
     // The Excel windows come with the Excel subsystem.
     file->addSeparator();
@@ -668,4 +675,17 @@ PrintActions Form1::printActions()
     PrintActions a;
     a.ShowPrtDialog = [this] { ShowPrtDialog(d, this); };
     return a;
+}
+
+void Form1::PageImage_ToClipboard()
+{
+    if (!用紙) return;
+    const QImage page = static_cast<PagePicture*>(用紙)->PageImage();
+    QGuiApplication::clipboard()->clear();
+    if (!page.isNull()) QGuiApplication::clipboard()->setImage(page);
+}
+
+QImage Form1::PageImage() const
+{
+    return 用紙 ? static_cast<PagePicture*>(用紙)->PageImage() : QImage();
 }

@@ -8,6 +8,7 @@
 #include "app/StartUp.h"
 #include "model/Document.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -91,6 +92,11 @@ public:
     QScrollBar* HScroll1 = nullptr;
     QLabel* 座標 = nullptr;
     QLabel* StatusPanel1 = nullptr;
+
+    // The page picture's image without the markers over it; the same to the
+    // clipboard (no command offers it yet).
+    QImage PageImage() const;
+    void PageImage_ToClipboard();
 
     QAction* 図貼付 = nullptr;
     std::array<QAction*, 6> 配置{};   // name placement items 0..5

@@ -118,3 +118,30 @@ TEST(Form1Window, FormatMenuShowsTheCurrentFramesOptions)
     EXPECT_FALSE(w.配置[1]->isChecked());
     EXPECT_TRUE(w.close());
 }
+
+// The saved page image is the drawn page alone: the frame marker over the
+// page picture is not in it.
+TEST(Form1Window, PageImageLeavesTheMarkersOut)
+{
+    QTemporaryDir dir;
+    QSettings registry(dir.filePath("reg.ini"), QSettings::IniFormat);
+    StartUpEnv env;
+    env.IniPath = dir.filePath("Init.ini");
+    env.ProgramFolder = dir.path();
+    env.Registry = &registry;
+    Form1 w(env);
+    w.Form_Load();
+    w.resize(900, 700);
+    w.show();
+    ShellHooks::Call(w.d.Hooks.Page_Redraw);
+    const QImage page = w.PageImage();
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(page.size(), w.用紙->size());
+    const QImage shown = w.用紙->grab().toImage().convertToFormat(page.format());
+    // Nothing but the empty page is drawn: the image is plain white, while
+    // the widget shows the current frame's marker.
+    const QImage white = [&] { QImage i(page.size(), page.format()); i.fill(Qt::white); return i; }();
+    EXPECT_EQ(page.convertToFormat(QImage::Format_RGB32), white.convertToFormat(QImage::Format_RGB32));
+    EXPECT_NE(shown.convertToFormat(QImage::Format_RGB32), white.convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(w.close());
+}
