@@ -278,6 +278,7 @@ void Form1::buildMenus()
 
     用紙編集 = new QMenu(this);
     用紙編集->setObjectName(QStringLiteral("用紙編集"));
+    buildDecisionItems();
     枠サイズ = 用紙編集->addAction(QStringLiteral("枠ﾌﾟﾛﾊﾟﾃｨ"), this, [this] { 枠サイズ_Click(); });
     枠タイプ = 用紙編集->addAction(QStringLiteral("枠タイプ"), this, [this] { 枠タイプ_Click(); });
     // The word palette and the comment editor come with the text dialogs.
@@ -667,6 +668,7 @@ void Form1::PageMenu_Popup(const QPoint& at)
     枠サイズ->setVisible(m.枠サイズVisible);
     枠タイプ->setVisible(m.枠タイプVisible);
     図貼付->setEnabled(QGuiApplication::clipboard()->mimeData() && QGuiApplication::clipboard()->mimeData()->hasImage());
+    DecisionMenu_Popup(at);
     用紙編集->popup(用紙->mapToGlobal(at));
 }
 

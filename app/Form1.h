@@ -71,6 +71,11 @@ public:
     void 自動罫線設定_Click();
     // Shows the page pop-up menu 用紙編集 at a point of the page picture.
     void PageMenu_Popup(const QPoint& at);
+    // Final and placement-match items of 用紙編集 (Form1Decision.cpp).
+    void 決勝戦挿入_Click();
+    void 決定戦_Click(int index);
+    void buildDecisionItems();
+    void DecisionMenu_Popup(const QPoint& at);
 
     // Widgets the tests and other windows reach.
     QAction* 開く = nullptr;
@@ -85,6 +90,9 @@ public:
     QComboBox* CmbPage = nullptr;
     QMenu* 用紙編集 = nullptr;             // the page pop-up menu
     QAction *枠サイズ = nullptr, *枠タイプ = nullptr;
+    QAction* 決勝戦挿入 = nullptr;
+    QMenu* 決定戦挿入 = nullptr;
+    std::array<QAction*, 4> 決定戦{};     // Index 3, 5, 7, 12 in DecisionLevels order
     QAction *位置調整 = nullptr, *やぐら幅 = nullptr, *ワンクリック罫線 = nullptr, *自動罫線設定 = nullptr;
     QWidget* 画面 = nullptr;
     QWidget* 用紙 = nullptr;
