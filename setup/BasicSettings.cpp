@@ -1,5 +1,7 @@
 #include "setup/BasicSettings.h"
 
+#include "bracket/FinalWaku.h"
+
 #include "bracket/BracketLines.h"
 #include "bracket/LineRelayout.h"
 #include "bracket/WakuGroup.h"
@@ -569,6 +571,7 @@ bool Form2_CmdOK(Document& d, BasicSettings& s)
         if (redraw) Lines_Redraw(d, sp, ep, ee);
         else if (!Waku_BuildLines(d, sp, ee)) return fail(LinesFullMessage);
     }
+    FinalWaku_Update(d, sp);
     Pages_RemoveEmpty(d);
 
     d.CurWaku = Integer(sp);

@@ -1,6 +1,8 @@
 #include "setup/FrameType.h"
 
 #include "bracket/BracketLines.h"
+#include "bracket/FinalWaku.h"
+#include "bracket/PlayoffWaku.h"
 #include "bracket/WakuGroup.h"
 #include "layout/Relayout.h"
 #include "layout/Roster.h"
@@ -40,13 +42,7 @@ bool FormA_Load(Document& d, FrameTypeState& s)
         Integer first = 0, last = 0;
         WakuGroup_Range(d, Integer(k), first, last, 0);
         const int upper = first ? WakuGroup_EntryCount(d, first, 0) : 0;
-        // Each block frame sends at least its block winners to the final.
-        int lower = 0;
-        for (int f = first; f >= 1 && f <= last; ++f) {
-            const WakuRec& w = d.Waku[size_t(f)];
-            if (w.State != QLatin1String("2") && w.Level == 0 && w.GroupId == s.Work.GroupId)
-                lower += std::max(1, int(w.BlocksAcross) * int(w.BlocksDown));
-        }
+        const int lower = first ? WakuGroup_QualifierCount(d, first) : 0;
         for (int n : Bests) s.OptBestEnabled[size_t(n)] = first != 0 && lower <= n && n <= upper;
         if (s.Work.EntryCount > 0 && s.Work.EntryCount <= 32) FormA_OptBest_Click(d, s, s.Work.EntryCount);
     }
@@ -93,26 +89,16 @@ void FormA_CmdOK(Document& d, FrameTypeState& s)
     ShellHooks::Call(d.Hooks.Form_SetEnabled, false);
     d.WakuBackup = d.Waku[size_t(k)];
     if (size_t(k) < d.WakuMetricsList.size()) d.MetricsBackup = d.WakuMetricsList[size_t(k)];
+    const WakuRec old = d.Waku[size_t(k)];
     const WakuRec w = FormA_NewRecord(d, s);
     d.Waku[size_t(k)] = w;
-
-    // The frame is built again for its new shape: its names are read back,
-    // its entries cut into its blocks, its name rows and lines made anew.
-    if (w.EntryCount >= 2) {
-        Roster_FromWaku(d, k, k);
-        Roster_Resize(d, k);
-        BlockTableT table;
-        std::vector<EntryRec> list{1};
-        if (Entries_Distribute(w, table, list, 2)) {
-            BlockTable_SetWaku(d, table, k);
-            Entries_Store(d, list, k, k, k);
-        }
-        Roster_ToWaku(d, k, k, k);
-        Items_DeleteByKind(d, QStringLiteral("L"), QString::number(k));
-        Index_Lines(d);
-        Waku_BuildLines(d, k, k);
-        Waku_Relayout(d, k);
+    if (w.Level == 1) {
+        // The size follows the new type and name direction.
+        d.Waku[size_t(k)].Width = FinalWaku_Width(d, w.EntryCount, k);
+        d.Waku[size_t(k)].Height = FinalWaku_Height(d, w.EntryCount, k);
+        FinalWaku_Rebuild(d, k, old);
     }
+    else if (w.Level > 1) PlayoffWaku_Build(d, k, w.Level);
     ShellHooks::Call(d.Hooks.Page_Redraw);
     Sel_HideGroup(d);
     Undo_Save(d, QStringLiteral("枠タイプ変更"));

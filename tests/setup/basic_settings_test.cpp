@@ -5,6 +5,8 @@
 #include "SetupFixture.h"
 #include "support/ScriptedUi.h"
 #include "model/Indexes.h"
+#include "model/Delete.h"
+#include "model/Pages.h"
 
 #include <gtest/gtest.h>
 
@@ -286,6 +288,16 @@ TEST(BasicSettingsOK, AGroupSpreadOverPagesGetsOneFramePerPage)
     SetupDoc t("1", 8000);
     BasicSettings s = Open(t.d, "100");
     ASSERT_TRUE(Form2_CmdOK(t.d, s));
+    // Four block frames and the group's final frame of their four winners.
+    ASSERT_EQ(t.d.Counts.WakuCount, 5);
+    EXPECT_EQ(t.d.Waku[5].Level, 1);
+    EXPECT_EQ(t.d.Waku[5].EntryCount, 4);
+    EXPECT_EQ(t.d.Waku[5].GroupId, t.d.Waku[1].GroupId);
+    EXPECT_EQ(t.d.Waku[5].Page, 5);   // on a page of its own after the group
+    EXPECT_EQ(t.d.Counts.PageCount, 5);
+    // The rest of the test works on the block frames alone.
+    Waku_Delete(t.d, "5");
+    Pages_RemoveEmpty(t.d);
     ASSERT_EQ(t.d.Counts.WakuCount, 4);
     EXPECT_EQ(t.d.Counts.PageCount, 4);
     for (int f = 1; f <= 4; ++f) {
