@@ -375,3 +375,29 @@ TEST(BasicSettingsOK, AFailedBuildPutsTheDocumentBackAndSaysSo)
     EXPECT_EQ(t.d.Counts.LineCounts[1], lineCount);
     EXPECT_EQ(t.d.Undo.UndoCount, undoCount);
 }
+
+TEST(BasicSettingsOK, TheGroupsFinalFrameFollowsItsBlockFrames)
+{
+    SetupDoc t("2");
+    BasicSettings s = Open(t.d, "32");
+    Form2_CmbPage_Click(t.d, s, 2);
+    ASSERT_TRUE(Form2_CmdOK(t.d, s));
+    ASSERT_EQ(t.d.Counts.WakuCount, 3);
+    const WakuRec& f = t.d.Waku[3];
+    EXPECT_EQ(f.Level, 1);
+    EXPECT_EQ(f.EntryCount, 2);
+    EXPECT_EQ(f.Page, 3);   // the page after the group's two pages
+    EXPECT_EQ(t.d.Counts.PageCount, 3);
+
+    // Moved by hand onto the first page, the final frame goes back beside the
+    // group when the group is drawn again.
+    t.d.Waku[3].Page = 1;
+    t.d.CurWaku = 1;
+    BasicSettings s2 = Open(t.d);
+    ScriptedUi ui;
+    ASSERT_TRUE(Form2_CmdOK(t.d, s2));
+    ASSERT_EQ(t.d.Counts.WakuCount, 3);
+    EXPECT_EQ(t.d.Waku[3].Level, 1);
+    EXPECT_EQ(t.d.Waku[3].Page, 3);
+    EXPECT_EQ(t.d.Waku[3].EntryCount, 2);
+}
