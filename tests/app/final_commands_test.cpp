@@ -4,8 +4,14 @@
 #include "../support/ScriptedUi.h"
 
 #include "app/FinalCommands.h"
+#include "app/Form1.h"
 #include "canvas/DecisionMenu.h"
 #include "model/Undo.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
 
 class FinalCommandsTest : public GroupTest {
 protected:
@@ -99,4 +105,24 @@ TEST_F(FinalCommandsTest, DecisionMenuShowsItemsByTheGroupsEntryCount)
     DecisionMenu_Set(d, 4, none);
     EXPECT_FALSE(none.Visible);
     EXPECT_FALSE(none.Items[0].Visible);
+}
+
+TEST(Form1Window, PageMenuCarriesTheFinalAndPlacementItems)
+{
+    QTemporaryDir dir;
+    QSettings registry(dir.filePath("reg.ini"), QSettings::IniFormat);
+    StartUpEnv env;
+    env.IniPath = dir.filePath("Init.ini");
+    env.ProgramFolder = dir.path();
+    env.Registry = &registry;
+    Form1 w(env);
+    w.Form_Load();
+    ASSERT_TRUE(w.用紙編集->actions().contains(w.決勝戦挿入));
+    EXPECT_EQ(w.決勝戦挿入->text(), QStringLiteral("決勝戦挿入(&F)"));
+    ASSERT_TRUE(w.用紙編集->actions().contains(w.決定戦挿入->menuAction()));
+    const QStringList captions{"3位決定戦", "5～6位決定戦", "7～8位決定戦", "12位決定戦"};
+    for (int j = 0; j < 4; ++j) {
+        ASSERT_TRUE(w.決定戦挿入->actions().contains(w.決定戦[size_t(j)]));
+        EXPECT_EQ(w.決定戦[size_t(j)]->text(), captions[j]);
+    }
 }
