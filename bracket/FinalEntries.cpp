@@ -23,6 +23,18 @@ const LineItem* roundLine(const Document& d, int f, int r, int row)
     return List_Has(d.LnItem, d.Counts.LineCounts[1], i) ? &d.LnItem[size_t(i)] : nullptr;
 }
 
+// The last result record of (frame, round, row): a later record of one key wins.
+int kekkaAt(const Document& d, int f, int round, int row, int count)
+{
+    for (int i = std::min<int>(count, int(d.KekkaList.size()) - 1); i >= 1; --i) {
+        const KekkaRec& k = d.KekkaList[size_t(i)];
+        if (k.Waku == f && k.Round == round && k.No == row) return i;
+    }
+    return 0;
+}
+
+} // namespace
+
 TextItem* nameText(Document& d, int f, int row, int col)
 {
     const int i = d.NameIndex.Get(f, row, col);
@@ -35,17 +47,29 @@ QString textOf(Document& d, int f, int row, int col)
     return t ? t->Text : QString();
 }
 
-// The last result record of (frame, round, row): a later record of one key wins.
-int kekkaAt(const Document& d, int f, int round, int row, int count)
+QString Row_CopyEntrant(Document& d, int p, int row, int f, int w, bool showAff)
 {
-    for (int i = std::min<int>(count, int(d.KekkaList.size()) - 1); i >= 1; --i) {
-        const KekkaRec& k = d.KekkaList[size_t(i)];
-        if (k.Waku == f && k.Round == round && k.No == row) return i;
+    const QString name = textOf(d, f, w, ColNN);
+    if (TextItem* t = nameText(d, p, row, ColNI)) t->Text = name.isEmpty() ? QString() : textOf(d, f, w, ColNI);
+    if (TextItem* t = nameText(d, p, row, ColNN)) t->Text = name;
+    if (TextItem* t = nameText(d, p, row, ColNS))
+        t->Text = showAff ? Kakko_Add(d, textOf(d, f, w, ColNS)) : QString();
+    if (TextItem* t = nameText(d, p, row, ColNO)) t->Text = textOf(d, f, w, ColNO);
+    if (TextItem* t = nameText(d, p, row, ColNI)) {
+        if (t->MemberNo == 0 && d.Counts.MemberCount < MaxListCount) {
+            ++d.Counts.MemberCount;
+            d.MemberList.resize(size_t(d.Counts.MemberCount) + 1);
+            t->MemberNo = d.Counts.MemberCount;
+        }
+        QString members;
+        if (const TextItem* s = nameText(d, f, w, ColNI))
+            if (s->MemberNo >= 1 && size_t(s->MemberNo) < d.MemberList.size())
+                members = d.MemberList[size_t(s->MemberNo)];
+        if (t->MemberNo >= 1 && size_t(t->MemberNo) < d.MemberList.size())
+            d.MemberList[size_t(t->MemberNo)] = members;
     }
-    return 0;
+    return name;
 }
-
-} // namespace
 
 void WakuGroup_QualifyingRounds(const Document& d, const WakuRec& f, Integer& first, Integer& last)
 {
@@ -168,25 +192,7 @@ void FinalWaku_LinkEntries(Document& d, int p, const WakuRec& prev)
             const QStringList fw = list[j - 1].split(u',');
             const int f = fw.value(0).toInt(), w = fw.value(1).toInt();
             src[size_t(j)] = {f, w};
-            const QString name = textOf(d, f, w, ColNN);
-            if (TextItem* t = nameText(d, p, j, ColNI)) t->Text = name.isEmpty() ? QString() : textOf(d, f, w, ColNI);
-            if (TextItem* t = nameText(d, p, j, ColNN)) t->Text = name;
-            if (TextItem* t = nameText(d, p, j, ColNS))
-                t->Text = showAff ? Kakko_Add(d, textOf(d, f, w, ColNS)) : QString();
-            if (TextItem* t = nameText(d, p, j, ColNO)) t->Text = textOf(d, f, w, ColNO);
-            if (TextItem* t = nameText(d, p, j, ColNI)) {
-                if (t->MemberNo == 0 && d.Counts.MemberCount < MaxListCount) {
-                    ++d.Counts.MemberCount;
-                    d.MemberList.resize(size_t(d.Counts.MemberCount) + 1);
-                    t->MemberNo = d.Counts.MemberCount;
-                }
-                QString members;
-                if (const TextItem* s = nameText(d, f, w, ColNI))
-                    if (s->MemberNo >= 1 && size_t(s->MemberNo) < d.MemberList.size())
-                        members = d.MemberList[size_t(s->MemberNo)];
-                if (t->MemberNo >= 1 && size_t(t->MemberNo) < d.MemberList.size())
-                    d.MemberList[size_t(t->MemberNo)] = members;
-            }
+            const QString name = Row_CopyEntrant(d, p, j, f, w, showAff);
             const int box = d.NameIndex.Get(p, j, int(ColON));
             if (List_Has(d.OnItem, d.Counts.LineCounts[3], box))
                 d.OnItem[size_t(box)].State = hideNamed && !name.isEmpty() ? "1" : "0";

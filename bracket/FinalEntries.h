@@ -31,3 +31,12 @@ void FinalKekka_Renumber(Document& d, int p, int first, int oldFirst, int last, 
 // winner lines and scores again, styles its name boxes and lays it out again.
 // prev is the frame's record before the change (Page 0: a new frame).
 void FinalWaku_LinkEntries(Document& d, int p, const WakuRec& prev);
+
+// The name text of column col (NI..NO) in a row of a frame, or null.
+TextItem* nameText(Document& d, int f, int row, int col);
+// Its text, "" when the row has none.
+QString textOf(Document& d, int f, int row, int col);
+// Copies the entrant of row w of frame f into row `row` of frame p: number (only
+// with a name), name, affiliation (in parentheses, or blank when not shown),
+// other text and team members. Returns the name.
+QString Row_CopyEntrant(Document& d, int p, int row, int f, int w, bool showAff);

@@ -1,6 +1,7 @@
 #include "bracket/PlayoffWaku.h"
 
 #include "bracket/BracketLines.h"
+#include "bracket/FinalEntries.h"
 #include "layout/Fonts.h"
 #include "layout/Relayout.h"
 #include "layout/Roster.h"
@@ -25,18 +26,6 @@ const LineItem* lineAt(const Document& d, int f, int kind, int r, int row, Long*
     const Long i = d.LineIndex.Get(f, kind, r, row);
     if (index) *index = i;
     return List_Has(d.LnItem, d.Counts.LineCounts[1], i) ? &d.LnItem[size_t(i)] : nullptr;
-}
-
-TextItem* nameText(Document& d, int f, int row, int col)
-{
-    const int i = d.NameIndex.Get(f, row, col);
-    return List_Has(d.NameItem, d.Counts.KindCounts[1], i) ? &d.NameItem[size_t(i)] : nullptr;
-}
-
-QString textOf(Document& d, int f, int row, int col)
-{
-    const TextItem* t = nameText(d, f, row, col);
-    return t ? t->Text : QString();
 }
 
 } // namespace
@@ -135,25 +124,7 @@ void PlayoffWaku_PutLosers(Document& d, int n, const LoserList& list, int p)
         if (row.Kind == QStringLiteral("1")) {
             const QStringList ref = row.Ref.split(u',');
             const int sf = ref.value(0).toInt(), sr = ref.value(1).toInt();
-            name = textOf(d, sf, sr, ColNN);
-            if (TextItem* t = nameText(d, p, i, ColNI)) t->Text = name.isEmpty() ? QString() : textOf(d, sf, sr, ColNI);
-            if (TextItem* t = nameText(d, p, i, ColNN)) t->Text = name;
-            if (TextItem* t = nameText(d, p, i, ColNS))
-                t->Text = showAff ? Kakko_Add(d, textOf(d, sf, sr, ColNS)) : QString();
-            if (TextItem* t = nameText(d, p, i, ColNO)) t->Text = textOf(d, sf, sr, ColNO);
-            if (TextItem* t = nameText(d, p, i, ColNI)) {
-                if (t->MemberNo == 0 && d.Counts.MemberCount < MaxListCount) {
-                    ++d.Counts.MemberCount;
-                    d.MemberList.resize(size_t(d.Counts.MemberCount) + 1);
-                    t->MemberNo = d.Counts.MemberCount;
-                }
-                QString members;
-                if (const TextItem* s = nameText(d, sf, sr, ColNI))
-                    if (s->MemberNo >= 1 && size_t(s->MemberNo) < d.MemberList.size())
-                        members = d.MemberList[size_t(s->MemberNo)];
-                if (t->MemberNo >= 1 && size_t(t->MemberNo) < d.MemberList.size())
-                    d.MemberList[size_t(t->MemberNo)] = members;
-            }
+            name = Row_CopyEntrant(d, p, i, sf, sr, showAff);
         } else {
             // An undecided match names the match; nothing of an entrant who
             // stood in the row before may stay beside the label.
