@@ -3,6 +3,7 @@
 #include "app/Form1.h"
 #include "platform/IniFile.h"
 #include "platform/Printers_qt.h"
+#include "platform/QtPrompts_qt.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -16,6 +17,10 @@ int main(int argc, char** argv)
     // The machine's printers (a print-to-PDF printer where none is installed).
     QtPrinters printers;
     SetPrinterSystem(&printers);
+
+    // Message boxes and the file, font and colour dialogs of the program.
+    QtPrompts prompts;
+    SetPrompts(&prompts);
 
     // The whole command line is one path; "--quit-after-start" (or the
     // environment variable QX_QUIT_AFTER_START=1) closes the window as soon as
