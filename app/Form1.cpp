@@ -7,6 +7,7 @@
 #include "app/MenuState.h"
 #include "app/PageCommands.h"
 #include "app/StatusBar.h"
+#include "app/WindowLayout.h"
 #include "canvas/PageMenu.h"
 #include "app/Help.h"
 #include "app/ShowForm.h"
@@ -16,12 +17,14 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include "canvas/Scroll.h"
 #include "commands/LineAuto.h"
 #include "platform/PainterSurface_qt.h"
 #include "platform/RecordingSurface.h"
 #include "render/Handles.h"
 #include "render/Lines.h"
 #include "render/Redraw.h"
+#include "render/ViewSize.h"
 #include "setup/Form2.h"
 #include "setup/SetupWindows.h"
 
@@ -40,6 +43,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWheelEvent>
+
+#include <cmath>
 
 namespace {
 
@@ -140,6 +145,7 @@ void apply(QAction* a, const ControlState& c)
 
 Form1::Form1(StartUpEnv env, QWidget* parent) : QMainWindow(parent), env_(std::move(env))
 {
+    d.MeasurePic = &measure_;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(AppTitle);
     if (!env_.Registry) {
@@ -353,8 +359,16 @@ void Form1::buildPageArea()
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     HScroll1 = new QScrollBar(Qt::Horizontal, 画面);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
-    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int) { if (!syncing_) VScroll1_Change(); });
-    connect(HScroll1, &QScrollBar::valueChanged, this, [this](int) { if (!syncing_) HScroll1_Change(); });
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) {
+        if (syncing_) return;
+        ScrollBar_SetValue(d, d.View.VScroll1, v);
+        VScroll1_Change();
+    });
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) {
+        if (syncing_) return;
+        ScrollBar_SetValue(d, d.View.HScroll1, v);
+        HScroll1_Change();
+    });
 }
 
 void Form1::installHooks()
@@ -369,7 +383,7 @@ void Form1::installHooks()
     };
     d.Hooks.Page_Redraw = [this] {
         if (用紙) static_cast<PagePicture*>(用紙)->Redraw();
-        layoutPagePicture();
+        applyView();
         ++s.RepaintCount;
     };
     // A line drawn at once by a one-click command goes straight onto the page.
@@ -447,27 +461,46 @@ void Form1::SyncControls()
     syncing_ = false;
 }
 
-void Form1::layoutPagePicture()
+void Form1::applyView()
 {
     if (!画面 || !用紙) return;
-    const double z = (d.Counts.Zoom > 0 ? d.Counts.Zoom : 100) / 100.0;
+    const bool was = syncing_;
+    syncing_ = true;
     const double k = pxPerMm();
-    const int w = int(d.PageSetup.PaperWidth / 56.7 * z * k + 0.5);
-    const int h = int(d.PageSetup.PaperHeight / 56.7 * z * k + 0.5);
-    用紙->setGeometry(-HScroll1->value() * k, -VScroll1->value() * k, w, h);
+    const ViewState& v = d.View;
+    const int top = 座標->isVisible() ? 座標->height() : 0;
+    画面->setGeometry(0, top, int(v.ContainerWidth * k + 0.5), int(v.ContainerHeight * k + 0.5));
+    auto px = [k](double mm) { return int(std::floor(mm * k + 0.5)); };
+    用紙->setGeometry(px(v.用紙.Left), px(v.用紙.Top), px(v.用紙.Width), px(v.用紙.Height));
+    for (auto [bar, st] : {std::pair<QScrollBar*, const ScrollBarState*>{VScroll1, &v.VScroll1},
+                           {HScroll1, &v.HScroll1}}) {
+        bar->setRange(st->Min, std::max(st->Min, st->Max));
+        bar->setPageStep(std::max(1, st->LargeChange));
+        bar->setSingleStep(std::max(1, st->SmallChange));
+        bar->setValue(st->Value);
+        bar->setGeometry(px(st->Left), px(st->Top), std::max(1, px(st->Width)), std::max(1, px(st->Height)));
+        bar->setVisible(st->Visible);
+        bar->raise();
+    }
+    syncing_ = was;
 }
 
 void Form1::Form_Resize()
 {
     QWidget* c = centralWidget();
     if (!c) return;
-    const int labelH = 座標->sizeHint().height();
+    // The hint label along the top; the page area fills the rest of the client
+    // area. The window's measures count the status bar and the row above the
+    // page area that the layout leaves out.
+    const int labelH = int(5 * pxPerMm() + 0.5);
     座標->setGeometry(0, 0, c->width(), labelH);
-    画面->setGeometry(0, labelH, c->width(), std::max(0, c->height() - labelH));
-    const int sb = int(5 * pxPerMm() + 0.5);
-    VScroll1->setGeometry(画面->width() - sb, 0, sb, 画面->height());
-    HScroll1->setGeometry(0, 画面->height() - sb, std::max(0, 画面->width() - sb), sb);
-    layoutPagePicture();
+    const double k = pxPerMm();
+    WindowMetrics m;
+    m.OuterWidth = width() * 1440.0 / logicalDpiX();
+    m.OuterHeight = height() * 1440.0 / logicalDpiY();
+    m.ScaleWidth = c->width() / k + 1;
+    m.ScaleHeight = (c->height() - (座標->isVisible() ? labelH : 0)) / k + 10;
+    if (::Form_Resize(d, m)) applyView();
 }
 
 void Form1::resizeEvent(QResizeEvent* e)
@@ -482,10 +515,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* e)
     if (e->type() == QEvent::Wheel && !s.WheelBusy) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && w->window() == this) {
-            s.WheelBusy = true;
             auto* we = static_cast<QWheelEvent*>(e);
-            if (we->angleDelta().y() < 0) vbWheelMinus(); else vbWheelPlus();
-            s.WheelBusy = false;
+            Wheel_Event(d, s, we->angleDelta().y());
+            applyView();
+            用紙->update();
             return true;
         }
     }
@@ -539,26 +572,33 @@ void Form1::Rate_Click(int index) { ::Rate_Click(d, s, index); SyncControls(); }
 void Form1::Page_Move(bool select, bool relist) { ::Page_Move(d, s, select, relist); SyncControls(); }
 void Form1::StatusBar_Set(const QString& kind) { ShellHooks::Call(d.Hooks.StatusBar_Set, kind); }
 
-void Form1::VScroll1_Change() { layoutPagePicture(); }
-void Form1::HScroll1_Change() { layoutPagePicture(); }
+void Form1::VScroll1_Change()
+{
+    ::VScroll1_Change(d);
+    applyView();
+}
+
+void Form1::HScroll1_Change()
+{
+    ::HScroll1_Change(d);
+    applyView();
+}
 
 void Form1::vbWheelMinus()
 {
-    const int v = VScroll1->value() + 5;
-    if (v <= VScroll1->maximum()) VScroll1->setValue(v);
+    ::vbWheelMinus(d, s);
+    applyView();
     用紙->update();
-    ++s.RepaintCount;
 }
 
 void Form1::vbWheelPlus()
 {
-    const int v = VScroll1->value() - 5;
-    if (v >= VScroll1->minimum()) VScroll1->setValue(v);
+    ::vbWheelPlus(d, s);
+    applyView();
     用紙->update();
-    ++s.RepaintCount;
 }
 
-void Form1::vbMButtonUp() {}
+void Form1::vbMButtonUp() { ::vbMButtonUp(); }
 
 // ---- frame setup windows ----
 namespace {

@@ -7,6 +7,7 @@
 #include "app/Form1State.h"
 #include "app/StartUp.h"
 #include "model/Document.h"
+#include "platform/QtMeasure_qt.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -128,10 +129,11 @@ private:
     void buildToolbar();
     void buildPageArea();
     void installHooks();
-    void layoutPagePicture();
+    void applyView();
     double pxPerMm() const;
 
     StartUpEnv env_;
+    QtMeasure measure_;
     std::unique_ptr<QSettings> registry_;
     bool loaded_ = false;
     bool wheelInstalled_ = false;

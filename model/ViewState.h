@@ -33,6 +33,7 @@ struct ScrollBarState {
     bool Visible = false;
     int Value = 0, Min = 0, Max = 0, LargeChange = 1, SmallChange = 1;
     double Width = 0, Height = 0;
+    double Left = 0, Top = 0;         // place in the container, mm
 };
 
 struct ViewState {
