@@ -4,7 +4,9 @@
 #include "output/PageImage.h"
 #include "output/PrtDialog.h"
 
+#include "app/FileCommands.h"
 #include "app/MenuState.h"
+#include "app/UndoCommands.h"
 #include "app/PageCommands.h"
 #include "app/StatusBar.h"
 #include "app/WindowLayout.h"
@@ -549,12 +551,12 @@ void Form1::closeEvent(QCloseEvent* e)
 
 // ---- handlers ----------------------------------------------------------------
 
-void Form1::開く_Click() { SyncControls(); }
-void Form1::名前を付けて保存_Click() { SyncControls(); }
+void Form1::開く_Click() { ::開く_Click(d, s); SyncControls(); }
+void Form1::名前を付けて保存_Click() { ::名前を付けて保存_Click(d, s); SyncControls(); }
 void Form1::CmdOpn_Click() { 開く_Click(); }
-void Form1::CmdSaveF_Click() { SyncControls(); }
-void Form1::CmdUndo_Click() { SyncControls(); }
-void Form1::CmdRedo_Click() { SyncControls(); }
+void Form1::CmdSaveF_Click() { ::CmdSaveF_Click(d, s); SyncControls(); }
+void Form1::CmdUndo_Click() { ::CmdUndo_Click(d, s); SyncControls(); }
+void Form1::CmdRedo_Click() { ::CmdRedo_Click(d, s); SyncControls(); }
 void Form1::CmdNewPage_Click() { ::CmdNewPage_Click(d, s); SyncControls(); }
 void Form1::Cmd罫線_Click() { ::Cmd罫線_Click(d, s); SyncControls(); }
 void Form1::CmdPageDelete_Click() { ::CmdPageDelete_Click(d, s); SyncControls(); }

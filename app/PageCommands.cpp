@@ -9,6 +9,8 @@
 #include "model/WakuNew.h"
 #include "platform/Runtime.h"
 #include "render/Handles.h"
+#include "render/PageNumbers.h"
+#include "model/Undo.h"
 #include "render/ViewSize.h"
 
 namespace {
@@ -30,15 +32,12 @@ void redraw(Document& d) { ShellHooks::Call(d.Hooks.Page_Redraw); }
 
 void undoSave(Document& d, const QString& caption)
 {
-    // TODO(wire): Undo_Save(d, caption);
-    (void)caption;
-    d.Modified = -1;
+    Undo_Save(d, caption);
 }
 
 void hideGroup(Document& d)
 {
-    // TODO(wire): Sel_HideGroup(d);
-    (void)d;
+    Sel_HideGroup(d);
 }
 
 } // namespace
@@ -89,7 +88,7 @@ void CmdNewPage_Click(Document& d, Form1State& s)
     Waku_New(d, d.CurPage);
     CmbPageListSet(s, d.Counts.PageCount, d.CurPage);
     CmbMoveEnabledSet(d, s, d.CurPage);
-    // TODO(wire): ページ座標セット(d);
+    ページ座標セット(d);
     redraw(d);
     undoSave(d, QStringLiteral("新規追加"));
     s.Enabled = true;

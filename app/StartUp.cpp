@@ -1,7 +1,10 @@
 #include "app/StartUp.h"
 
 #include "app/IniSettings.h"
+#include "app/FileCommands.h"
 #include "app/MenuState.h"
+#include "app/UndoCommands.h"
+#include "model/Undo.h"
 #include "app/StatusBar.h"
 #include "model/DocDefaults.h"
 #include "model/Document.h"
@@ -153,6 +156,10 @@ void Shell_InstallHooks(Document& d, Form1State& s, std::function<void()> sync)
         done();
     };
     d.Hooks.Page_Redraw = [&s] { ++s.RepaintCount; };
+    d.Hooks.UndoButtons_Changed = [&d, &s, done] {
+        UndoButtons_Sync(d, s);
+        done();
+    };
     // The bracket-line commands disable the window while they run and put
     // their hint on the hint label.
     d.Hooks.Form_SetEnabled = [&s, done](bool on) {
@@ -183,6 +190,7 @@ void Form_Load(Document& d, Form1State& s, const StartUpEnv& env)
 
     // Counts, font table and the default styles interned.
     Doc_InitDefaults(d);
+    Undo_Init(d);
     d.PageSetup = PageSetup_IsValid(stored) ? stored : PageSetup_Default();
     d.PageSetup.FileVersion = ProgramFileVersion;
     d.Counts.PagePrv = pagePrv;
@@ -214,19 +222,23 @@ void Form_Load(Document& d, Form1State& s, const StartUpEnv& env)
     if (!env.CommandLine.isEmpty()) {
         QString path = env.CommandLine;
         path.remove(u'"');
+        FileOpen_Path(d, s, path);
     } else if (d.Sv.Navi == 1) {
         s.座標Text = StartHint;
     }
     StatusBar_Set(d, s, 1);
+    Undo_Save(d, QStringLiteral("初期表示"));
     d.Modified = 0;
     s.Enabled = true;
 }
 
 bool Form_Unload(Document& d, Form1State& s, const StartUpEnv& env)
 {
+    if (SaveCheck(d, s) == -1) return false;
     IniFile ini(env.IniPath);
     Ini_Save(d, ini);
     ini.Save();
+    Undo_Close(d);
     Printer_SelectByName(d, d.PrinterSave);
     return true;
 }

@@ -1,0 +1,229 @@
+// File commands: opening with the save question, failed opens, saving with
+// the shared result files, save-as and the toolbar save; undo and redo buttons.
+#include "app/FileCommands.h"
+#include "app/PageCommands.h"
+#include "app/StartUp.h"
+#include "app/UndoCommands.h"
+#include "model/Document.h"
+#include "model/Undo.h"
+#include "model/tmt/Tmt.h"
+#include "support/ScriptedUi.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Started {
+    QTemporaryDir dir;
+    QSettings registry{dir.filePath("reg.ini"), QSettings::IniFormat};
+    StartUpEnv env;
+    Document d;
+    Form1State s;
+    Started()
+    {
+        env.IniPath = dir.filePath("Init.ini");
+        env.Registry = &registry;
+        Shell_InstallHooks(d, s);
+        Form_Load(d, s, env);
+    }
+    ~Started() { Undo_Close(d); }
+
+    // A tournament file of two pages.
+    QString twoPageFile(const QString& name)
+    {
+        Started other;
+        CmdNewPage_Click(other.d, other.s);
+        QString path = dir.filePath(name);
+        EXPECT_TRUE(Tmt_Save(other.d, path).Ok);
+        return path;
+    }
+    QString file(const QString& name, const QByteArray& bytes)
+    {
+        QString path = dir.filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return path;
+    }
+};
+
+} // namespace
+
+TEST(FileCommands, OpeningAnUnchangedDocumentAsksNothingAndStartsAFreshHistory)
+{
+    Started t;
+    QString path = t.twoPageFile("cup.tmt");
+    Rate_Click(t.d, t.s, 50);
+    t.d.Modified = 0;
+    ScriptedUi ui;
+    ui.ExpectOpenFile(path);
+    開く_Click(t.d, t.s);
+    EXPECT_EQ(t.s.Caption, "cup");
+    EXPECT_EQ(t.d.Sv.FilePath[1], path);
+    EXPECT_EQ(t.d.Counts.PageCount, 2);
+    EXPECT_EQ(t.d.Modified, 0);
+    EXPECT_EQ(t.d.Undo.UndoCount, 1);
+    EXPECT_EQ(t.d.Undo.UndoCaption[1], "開く");
+    EXPECT_FALSE(t.s.CmdUndo.Enabled);
+    EXPECT_TRUE(t.s.Enabled);
+}
+
+TEST(FileCommands, TheSaveQuestionComesFirstForAModifiedDocument)
+{
+    {   // Cancel: nothing else happens.
+        Started t;
+        t.d.Modified = -1;
+        ScriptedUi ui;
+        ui.ExpectMsgBox("現在編集中のものを保存しますか?", MsgResult::Cancel);
+        開く_Click(t.d, t.s);
+        EXPECT_EQ(t.s.Caption, "クイロクス");
+        EXPECT_EQ(ui.Asked().size(), 1u);
+    }
+    {   // No: the open dialog follows.
+        Started t;
+        QString path = t.twoPageFile("b.tmt");
+        t.d.Modified = -1;
+        ScriptedUi ui;
+        ui.ExpectMsgBox("保存しますか", MsgResult::No);
+        ui.ExpectOpenFile(path);
+        開く_Click(t.d, t.s);
+        EXPECT_EQ(t.s.Caption, "b");
+    }
+    {   // Yes leads to save-as even with a current path; its cancel abandons the open.
+        Started t;
+        t.d.Sv.FilePath[1] = t.dir.filePath("old.tmt");
+        t.d.Modified = -1;
+        ScriptedUi ui;
+        ui.ExpectMsgBox("保存しますか", MsgResult::Yes);
+        ui.ExpectSaveFile(std::nullopt);
+        開く_Click(t.d, t.s);
+        EXPECT_EQ(t.s.SaveCancelled, -1);
+        EXPECT_EQ(t.d.Modified, -1);
+        EXPECT_EQ(t.s.Caption, "クイロクス");
+    }
+    {   // Yes and a name: saved, then the open dialog.
+        Started t;
+        t.d.Modified = -1;
+        QString saved = t.dir.filePath("saved.tmt");
+        ScriptedUi ui;
+        ui.ExpectMsgBox("保存しますか", MsgResult::Yes);
+        ui.ExpectSaveFile(saved);
+        ui.ExpectOpenFile(std::nullopt);
+        開く_Click(t.d, t.s);
+        EXPECT_TRUE(QFile::exists(saved));
+        EXPECT_EQ(t.d.Sv.FilePath[1], saved);
+        EXPECT_EQ(t.s.Caption, "クイロクス");   // save-as keeps the title
+    }
+}
+
+TEST(FileCommands, AFailedOpenKeepsEverythingAndSaysSo)
+{
+    for (QString which : {"missing", "foreign"}) {
+        Started t;
+        Rate_Click(t.d, t.s, 75);
+        t.d.Sv.FilePath[1] = "/keep/me.tmt";
+        t.s.Caption = "me";
+        const int count = t.d.Undo.UndoCount;
+        QString path = which == "missing" ? t.dir.filePath("none.tmt")
+                                          : t.file("bad.tmt", QByteArray("not a tournament"));
+        ScriptedUi ui;
+        ui.ExpectMsgBox("開けませんでした", MsgResult::OK);
+        EXPECT_FALSE(FileOpen_Path(t.d, t.s, path));
+        EXPECT_EQ(t.d.Counts.Zoom, 75);
+        EXPECT_EQ(t.d.Sv.FilePath[1], "/keep/me.tmt");
+        EXPECT_EQ(t.s.Caption, "me");
+        EXPECT_EQ(t.d.Undo.UndoCount, count);
+        EXPECT_EQ(t.d.Modified, -1);
+        EXPECT_TRUE(t.s.Enabled);
+        EXPECT_FALSE(QFile::exists(t.dir.filePath("none.tmt")));   // nothing created
+    }
+}
+
+TEST(FileCommands, SavingWritesTheCurrentVersionAndRemovesTheSharedResultFiles)
+{
+    Started t;
+    QString dat1 = t.file("cup.dat1", "r"), dat2 = t.file("cup.dat2", "d"), loc = t.file("cup.loc", "l");
+    t.d.ShareResultPath = dat1;
+    t.d.ShareDetailPath = dat2;
+    t.d.PageSetup.FileVersion = 441;
+    t.d.Modified = -1;
+    QString path = t.dir.filePath("cup.tmt");
+    ASSERT_TRUE(File_Save(t.d, t.s, path));
+    EXPECT_EQ(t.d.Modified, 0);
+    EXPECT_FALSE(QFile::exists(dat1));
+    EXPECT_FALSE(QFile::exists(dat2));
+    EXPECT_TRUE(QFile::exists(loc));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Tmt_SniffVersion(f.read(4096)), 510);
+}
+
+TEST(FileCommands, AFailedSaveKeepsTheDocumentModifiedAndThePath)
+{
+    Started t;
+    QString blocker = t.file("x", "x");
+    t.d.Modified = -1;
+    t.d.Sv.FilePath[1] = "/was/here.tmt";
+    ScriptedUi ui;
+    ui.ExpectSaveFile(blocker + "/cup.tmt");
+    ui.ExpectMsgBox("保存できませんでした", MsgResult::OK);
+    名前を付けて保存_Click(t.d, t.s);
+    EXPECT_EQ(t.s.SaveCancelled, -1);
+    EXPECT_EQ(t.d.Modified, -1);
+    EXPECT_EQ(t.d.Sv.FilePath[1], "/was/here.tmt");
+}
+
+TEST(FileCommands, TheToolbarSaveGoesStraightToANamedFileOnly)
+{
+    Started t;
+    QString path = t.twoPageFile("named.tmt");
+    {
+        ScriptedUi ui;
+        EXPECT_TRUE(FileOpen_Path(t.d, t.s, path));
+    }
+    Rate_Click(t.d, t.s, 200);
+    {
+        ScriptedUi ui;   // no dialog expected
+        CmdSaveF_Click(t.d, t.s);
+        EXPECT_EQ(t.d.Modified, 0);
+    }
+    // A never-named document (the application's title) always gets the dialog.
+    Started u;
+    u.d.Sv.FilePath[1] = path;
+    ScriptedUi ui;
+    ui.ExpectSaveFile(std::nullopt);
+    CmdSaveF_Click(u.d, u.s);
+    ASSERT_EQ(ui.Asked().size(), 1u);
+    EXPECT_EQ(ui.Asked()[0].File.Filter, "tmt|*.tmt");
+    EXPECT_TRUE(ui.Asked()[0].File.InitialPath.endsWith("named"));
+}
+
+TEST(UndoCommands, TheButtonsFollowTheHistory)
+{
+    Started t;
+    EXPECT_FALSE(t.s.CmdUndo.Enabled);
+    EXPECT_FALSE(t.s.CmdRedo.Enabled);
+    EXPECT_EQ(t.s.CmdRedo.Tip, "やり直し");
+    Rate_Click(t.d, t.s, 150);
+    CmdNewPage_Click(t.d, t.s);
+    EXPECT_TRUE(t.s.CmdUndo.Enabled);
+    EXPECT_EQ(t.s.CmdUndo.Tip, "新規追加をやり直す");
+    EXPECT_FALSE(t.s.CmdRedo.Enabled);
+    CmdUndo_Click(t.d, t.s);
+    EXPECT_EQ(t.d.Counts.PageCount, 1);
+    EXPECT_EQ(t.s.CmbPageItems, QStringList{"1/1"});
+    EXPECT_EQ(t.s.CmdUndo.Tip, "表示倍率をやり直す");
+    EXPECT_TRUE(t.s.CmdRedo.Enabled);
+    EXPECT_EQ(t.s.CmdRedo.Tip, "新規追加に戻す");
+    CmdUndo_Click(t.d, t.s);
+    EXPECT_EQ(t.d.Counts.Zoom, 100);
+    EXPECT_TRUE(t.s.RateChecked[4]);
+    EXPECT_FALSE(t.s.CmdUndo.Enabled);
+    EXPECT_EQ(t.s.CmdRedo.Tip, "表示倍率に戻す");
+    CmdRedo_Click(t.d, t.s);
+    EXPECT_EQ(t.d.Counts.Zoom, 150);
+    EXPECT_EQ(t.d.Modified, -1);   // steps leave the modified mark alone
+}
