@@ -45,9 +45,9 @@ int Font_FitNames(const Document& d, int w, int longest, int lines, Single start
     }
     int fit = result;
     for (int s = result; s >= 1; --s) {
-        FontSpec spec = saved;
-        spec.Size = s;
-        surface.SetFont(spec);
+        FontSpec trial = saved;
+        trial.Size = s;
+        surface.SetFont(trial);
         const double cw = surface.TextWidth(RefChar), ch = surface.TextHeight(RefChar);
         const double needLength = (type1 ? ch : cw) * longest;
         const double needBreadth = (type1 ? cw : ch) * lines;

@@ -226,14 +226,14 @@ Integer Waku_FitNoFont(Document& d, Single maxW, Single maxH, int p)
     MeasureSurface* mp = d.MeasurePic;
     if (!mp || !validFrame(d, p)) return 10;
     if (const FontRec* f = catFont(d, 1)) Font_Apply(*f, *mp, 1);
-    FontSpec spec = mp->Font();
-    const double remembered = rt::RoundHalfEven(spec.Size);   // halves to even
+    FontSpec trial = mp->Font();
+    const double remembered = rt::RoundHalfEven(trial.Size);   // halves to even
 
     const int digits = int(QString::number(std::abs(int(d.Waku[size_t(p)].EntryCount))).size());
     Integer chosen = 1;
     for (int size = 10; size >= 1; --size) {
-        spec.Size = size;
-        mp->SetFont(spec);
+        trial.Size = size;
+        mp->SetFont(trial);
         const double wa = mp->TextWidth(QStringLiteral("a")) * digits;
         const double ha = mp->TextHeight(QStringLiteral("a"));
         if (wa <= maxW && ha <= maxH) {
@@ -241,8 +241,8 @@ Integer Waku_FitNoFont(Document& d, Single maxW, Single maxH, int p)
             break;
         }
     }
-    spec.Size = remembered;
-    mp->SetFont(spec);
+    trial.Size = remembered;
+    mp->SetFont(trial);
     return chosen;
 }
 
