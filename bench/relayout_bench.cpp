@@ -1,6 +1,7 @@
 // Laying a 512-entry list bracket out again (name rows, lines, 512 scores, 64
 // loose words snapped to the slot under them, winner text), and the slot hit
 // test at the final's slot, where the top line joins every row of the frame.
+#include "bench/BenchFrame.h"
 #include "bracket/BracketLines.h"
 #include "layout/Relayout.h"
 #include "layout/Roster.h"
@@ -21,23 +22,7 @@ struct Sample {
     FakeMeasure measure;
     Sample()
     {
-        Doc_InitDefaults(d);
-        d.MeasurePic = &measure;
-        WakuRec* w = List_Append(d.Waku, d.Counts.WakuCount);
-        w->No = 1;
-        w->Page = 1;
-        w->Type = "2";
-        w->X = 500;
-        w->Y = 500;
-        w->Width = 11000;
-        w->Height = 160000;
-        w->FirstEntry = 1;
-        w->EntryCount = Entries;
-        w->RoundsL = Rounds;
-        w->RoundsR = Rounds;
-        w->TreeLevels = Rounds + 1;
-        w->BlocksAcross = 1;
-        w->BlocksDown = 1;
+        WakuRec* w = &Bench_ListFrame(d, measure, Entries, Rounds, 160000);
         w->BlockGap = 340.2f;
         w->NameDir = "2";
         w->SepAlign = "1";
@@ -45,9 +30,6 @@ struct Sample {
         w->NormalLineStyle = 1;
         w->WinnerBoxHidden = "0";
         w->TokutenGap = 28.35f;
-        d.WakuMetricsList.resize(2);
-        d.WakuColumnsList.resize(2);
-        d.WakuSchedule.resize(2);
         d.BlockRows.assign(2, Integer(Entries));
         d.BlockTable.Redim({1, 8, 2});
         d.BlockTable.Set(Integer(Entries), 1, 1, 1);

@@ -2,6 +2,7 @@
 // roster buffer (layout, removal of the old items, placement, name index) and
 // laying its name rows out again, beside a raw pass that only appends the same
 // number of text and box records.
+#include "bench/BenchFrame.h"
 #include "layout/NameRows.h"
 #include "layout/Roster.h"
 #include "model/BlockTable.h"
@@ -18,29 +19,12 @@ struct Sample {
     FakeMeasure measure;
     Sample()
     {
-        Doc_InitDefaults(d);
-        d.MeasurePic = &measure;
-        WakuRec* w = List_Append(d.Waku, d.Counts.WakuCount);
-        w->No = 1;
-        w->Page = 1;
-        w->Type = "2";
-        w->X = 500;
-        w->Y = 500;
-        w->Width = 11000;
-        w->Height = 400000;
-        w->FirstEntry = 1;
-        w->EntryCount = Entries;
-        w->RoundsL = w->RoundsR = 11;
-        w->TreeLevels = 12;
-        w->BlocksAcross = w->BlocksDown = 1;
+        WakuRec* w = &Bench_ListFrame(d, measure, Entries, 11, 400000);
         w->GroupId = 1;
         w->NumbersShown = -1;
         w->NameGap = 56.7f;
         w->SepAlign = "1";
         w->NoPosition = "0";
-        d.WakuMetricsList.resize(2);
-        d.WakuColumnsList.resize(2);
-        d.WakuSchedule.resize(2);
         BlockTable_CopyWaku(d, 1, 0, d.BlockTable, d.BlockRows);
         Roster_Redim(d, Entries);
         for (int i = 1; i <= Entries; ++i) {
