@@ -222,17 +222,10 @@ void Form1::buildMenus()
     ワンクリック罫線 = settings->addAction(QStringLiteral("ワンクリック罫線(&C)"), this, [this] { ワンクリック罫線_Click(); });
     自動罫線設定 = settings->addAction(QStringLiteral("自動罫線設定(&A)"), this, [this] { 自動罫線設定_Click(); });
 
-    // The format menu shows the current frame's options. Changing them is
-    // the chart commands' work: until those are built a click only puts the
-    // check back as the frame has it.
+    // The format menu shows the current frame's options; the name placement
+    // items only put the check back as the frame has it until their command
+    // exists.
     QMenu* format = menuBar()->addMenu(QStringLiteral("書式(&O)"));
-    auto frameItem = [this](QMenu* m, const QString& caption, ControlState Form1State::*state) {
-        QAction* a = m->addAction(caption);
-        a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this] { SyncControls(); });
-        frameItems_.push_back({a, state});
-        return a;
-    };
     QMenu* fonts = format->addMenu(QStringLiteral("ﾌｫﾝﾄ・文字間隔"));
     for (const char* name : {"結果詳細", "名前欄", "", "", "", "得 点", "試合番号", "単語", "ページ", "優勝者",
                              "コメント", "現在時刻", "試合進行予定", "分割日付", "勝上りチーム名"})
@@ -249,24 +242,7 @@ void Form1::buildMenus()
         connect(a, &QAction::triggered, this, [this] { SyncControls(); });
         配置[i] = a;
     }
-    QMenu* shown = format->addMenu(QStringLiteral("表示"));
-    frameItem(shown, QStringLiteral("全て表示"), &Form1State::全て表示);
-    frameItem(shown, QStringLiteral("勝上りチーム表示"), &Form1State::勝上りチーム表示);
-    frameItem(shown, QStringLiteral("勝者ラインを表示"), &Form1State::勝者ラインを表示);
-    frameItem(shown, QStringLiteral("得点を表示"), &Form1State::得点を表示);
-    frameItem(shown, QStringLiteral("詳細を表示"), &Form1State::詳細を表示);
-    frameItem(shown, QStringLiteral("ｺﾒﾝﾄを表示"), &Form1State::コメントを表示);
-    frameItem(shown, QStringLiteral("単語を表示"), &Form1State::単語を表示);
-    frameItem(shown, QStringLiteral("「No」を表示"), &Form1State::Noを表示);
-    frameItem(shown, QStringLiteral("「ｷ」を表示"), &Form1State::キ表示);
-    frameItem(shown, QStringLiteral("試合進行予定を表示"), &Form1State::試合進行予定を表示);
-    frameItem(shown, QStringLiteral("試合番号を表示"), &Form1State::試合番号を表示);
-    frameItem(format, QStringLiteral("区切り文字で揃える"), &Form1State::区切り文字で揃える);
-    frameItem(format, QStringLiteral("所属に括弧をつける"), &Form1State::所属に括弧をつける);
-    frameItem(format, QStringLiteral("詳細の「勝」を丸で囲む"), &Form1State::詳細の勝を丸で囲む);
-    QMenu* noPlace = format->addMenu(QStringLiteral("No配置"));
-    frameItem(noPlace, QStringLiteral("外側(&O)"), &Form1State::外側);
-    frameItem(noPlace, QStringLiteral("罫線側(&I) "), &Form1State::罫線側);
+    buildDisplayMenus(edit, view, settings, format);
     QMenu* merge = format->addMenu(QStringLiteral("文字統合"));
     frameItems_.push_back({merge->addAction(QStringLiteral("試合進行予定と試合番号と単語")), &Form1State::試合番号と単語});
     connect(merge, &QMenu::aboutToShow, this, [this] {

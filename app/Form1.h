@@ -77,6 +77,35 @@ public:
     void 決定戦_Click(int index);
     void buildDecisionItems();
     void DecisionMenu_Popup(const QPoint& at);
+    // Display options and toggles of the menus (Form1Display.cpp).
+    void 右から表示_Click();
+    void 外側_Click();
+    void 罫線側_Click();
+    void 所属に括弧をつける_Click();
+    void 詳細の勝を丸で囲む_Click();
+    void 名前区切り文字の設定_Click();
+    void 全て表示_Click();
+    void 勝者ラインを表示_Click();
+    void 得点を表示_Click();
+    void 詳細を表示_Click();
+    void 勝上りチーム表示_Click();
+    void 棄権者の字消_Click();
+    void キ表示_Click();
+    void コメントを表示_Click();
+    void 単語を表示_Click();
+    void 試合進行予定を表示_Click();
+    void 試合番号を表示_Click();
+    void Noを表示_Click();
+    void ページ表示_Click();
+    void 余白枠を表示_Click();
+    // Page and name pop-up commands; their items' checks come from the
+    // current frame, so the handlers take none.
+    void 決勝の所属を表示_Click();
+    void 決定戦の所属を表示_Click();
+    void ベストX塗り_Click(int index);   // index 1, 2, 4, 8, 16, 32
+    void 名前欄ベストX塗り_Click();
+    // Builds the display items of the Edit, View, Settings and Format menus.
+    void buildDisplayMenus(QMenu* edit, QMenu* view, QMenu* settings, QMenu* format);
 
     // Widgets the tests and other windows reach.
     QAction* 開く = nullptr;
@@ -109,6 +138,12 @@ public:
 
     QAction* 図貼付 = nullptr;
     std::array<QAction*, 6> 配置{};   // name placement items 0..5
+    // Display items that follow the current frame.
+    QAction *右から表示 = nullptr, *外側 = nullptr, *罫線側 = nullptr, *所属に括弧をつける = nullptr;
+    QAction *詳細の勝を丸で囲む = nullptr, *名前区切り文字の設定 = nullptr, *区切り文字で揃える = nullptr;
+    QAction *全て表示 = nullptr, *勝者ラインを表示 = nullptr, *得点を表示 = nullptr, *詳細を表示 = nullptr;
+    QAction *勝上りチーム表示 = nullptr, *棄権者の字消 = nullptr, *キ表示 = nullptr, *コメントを表示 = nullptr;
+    QAction *単語を表示 = nullptr, *試合進行予定を表示 = nullptr, *試合番号を表示 = nullptr, *Noを表示 = nullptr;
 
     // Shows a window owned by the main window, modal when modal is 1, after
     // emptying the drag state and the group markers; a registered tool

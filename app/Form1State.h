@@ -43,6 +43,7 @@ struct Form1State {
     ControlState 試合進行予定を表示, 試合番号を表示;
     ControlState 区切り文字で揃える, 所属に括弧をつける, 詳細の勝を丸で囲む;
     ControlState 罫線側, 外側;
+    ControlState 右から表示;           // lines of vertical texts from the right
     ControlState 試合番号と単語;        // merge menu item
     // View menu checks
     ControlState ページ表示, 余白枠を表示, ヘルプナビを表示;

@@ -87,6 +87,8 @@ void Form_Change_by_Waku(Document& d, Form1State& s)
     s.所属に括弧をつける.Checked = w.KakkoOpt != 1;
     s.詳細の勝を丸で囲む.Checked = w.DetailCircle != 1;
 
+    s.右から表示.Checked = w.RightToLeft == QLatin1String("1");
+
     const bool lineSide = w.NoPosition == QLatin1String("1");
     s.罫線側.Checked = lineSide;
     s.外側.Checked = !lineSide;
