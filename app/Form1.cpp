@@ -265,9 +265,10 @@ void Form1::buildMenus()
     buildDecisionItems();
     枠サイズ = 用紙編集->addAction(QStringLiteral("枠ﾌﾟﾛﾊﾟﾃｨ"), this, [this] { 枠サイズ_Click(); });
     枠タイプ = 用紙編集->addAction(QStringLiteral("枠タイプ"), this, [this] { 枠タイプ_Click(); });
-    // The word palette and the comment editor come with the text dialogs.
+    // The word palette comes with the text dialogs.
     用紙編集->addAction(QStringLiteral("単語挿入(&I)"))->setEnabled(false);
-    用紙編集->addAction(QStringLiteral("ｺﾒﾝﾄ挿入(&C)"))->setEnabled(false);
+    コメント挿入 = 用紙編集->addAction(QStringLiteral("ｺﾒﾝﾄ挿入(&C)"), this, [this] { コメント挿入_Click(); });
+    コメント挿入->setObjectName(QStringLiteral("コメント挿入"));
     図貼付 = 用紙編集->addAction(QStringLiteral("図  貼  付"), this, [this] {
         図貼付_Click(d, QGuiApplication::clipboard()->image());
     });

@@ -106,6 +106,11 @@ public:
     void 名前欄ベストX塗り_Click();
     // Builds the display items of the Edit, View, Settings and Format menus.
     void buildDisplayMenus(QMenu* edit, QMenu* view, QMenu* settings, QMenu* format);
+    // The text dialog FormF (Form1Text.cpp): a new comment at the point last
+    // clicked; FormF_Show opens it modally for the element in d.EditTarget
+    // (the canvas's double-click copies CurElem there first).
+    void コメント挿入_Click();
+    class FormF* FormF_Show();
 
     // Widgets the tests and other windows reach.
     QAction* 開く = nullptr;
@@ -121,6 +126,7 @@ public:
     QMenu* 用紙編集 = nullptr;             // the page pop-up menu
     QAction *枠サイズ = nullptr, *枠タイプ = nullptr;
     QAction* 決勝戦挿入 = nullptr;
+    QAction* コメント挿入 = nullptr;
     QMenu* 決定戦挿入 = nullptr;
     std::array<QAction*, 4> 決定戦{};     // Index 3, 5, 7, 12 in DecisionLevels order
     QAction *位置調整 = nullptr, *やぐら幅 = nullptr, *ワンクリック罫線 = nullptr, *自動罫線設定 = nullptr;
