@@ -11,6 +11,8 @@
 #include "bracket/PlayoffWaku.h"
 #include "commands/DisplayOptions.h"
 #include "model/Undo.h"
+#include "model/Select.h"
+#include "model/WakuNew.h"
 
 #include <set>
 
@@ -126,6 +128,13 @@ TEST_F(DisplayOptionsTest, NoPositionMovesTheNumbersAndBecomesTheDefault)
     EXPECT_FALSE(s.外側.Checked);
     EXPECT_GT(x(f, 1, ColNI), x(f, 1, ColNN));   // now between the names and the lines
     EXPECT_EQ(lastCaption(), "No配置位置");
+    // A frame drawn afterwards starts on the side chosen last.
+    ASSERT_TRUE(Waku_New(d, 1));
+    const int drawn = d.Counts.WakuCount;
+    Waku_RectFromShape(d, drawn);
+    EXPECT_EQ(d.Waku[size_t(drawn)].NoPosition, "1");
+    d.Waku[size_t(drawn)].State = "2";
+    select(f);
 
     外側_Click(d, s);
     EXPECT_EQ(d.Waku[size_t(f)].NoPosition, "0");
