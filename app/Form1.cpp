@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include "canvas/Scroll.h"
+#include "entries/list/Form7.h"
 #include "commands/LineAuto.h"
 #include "platform/PainterSurface_qt.h"
 #include "platform/RecordingSurface.h"
@@ -310,6 +311,7 @@ void Form1::buildToolbar()
     connect(CmdNewPage, &QToolButton::clicked, this, [this] { CmdNewPage_Click(); });
     connect(Cmd罫線, &QToolButton::clicked, this, [this] { Cmd罫線_Click(); });
     connect(Cmd基本, &QToolButton::clicked, this, [this] { Cmd基本_Click(); });
+    connect(Cmd選手, &QToolButton::clicked, this, [this] { Cmd選手_Click(); });
     connect(CmdPageDelete, &QToolButton::clicked, this, [this] { CmdPageDelete_Click(); });
     connect(CmdFirst, &QToolButton::clicked, this, [this] { CmdFirst_Click(); });
     connect(CmdBack, &QToolButton::clicked, this, [this] { CmdBack_Click(); });
@@ -353,6 +355,7 @@ void Form1::buildPageArea()
 void Form1::installHooks()
 {
     Shell_InstallHooks(d, s, [this] { SyncControls(); });
+    Form7_InstallHooks(*this);
     // A new current frame: the frame size and offset windows show it.
     d.Hooks.ToolWins_Refresh = [this, shell = d.Hooks.ToolWins_Refresh](const QString& code) {
         ShellHooks::Call(shell, code);
@@ -624,6 +627,8 @@ void Form1::ShowForm(QWidget* w, int modal, const QString& formName)
     else w->setWindowModality(modal == 1 ? Qt::WindowModal : Qt::NonModal);
     w->show();
 }
+
+void Form1::Cmd選手_Click() { Form7_Open(*this); }
 
 void Form1::Cmd基本_Click()
 {

@@ -64,6 +64,7 @@ public:
     void StatusBar_Set(const QString& kind);
     // Frame setup windows.
     void Cmd基本_Click();
+    void Cmd選手_Click();
     void 枠サイズ_Click();
     void 枠タイプ_Click();
     void 位置調整_Click();

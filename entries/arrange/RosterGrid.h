@@ -1,0 +1,44 @@
+// A roster grid held as data (the player list's grid and the league window's
+// roster grid): texts by row and column, one fixed heading row, the current
+// cell and the column widths; and its empty seven-column layout.
+#pragma once
+
+#include "model/Document.h"
+#include "model/StringGrid.h"
+
+#include <array>
+
+// Columns of a roster grid.
+enum RosterColumn : int { RcRowNo = 0, RcNo = 1, RcName = 2, RcSyozoku = 3, RcSeed = 4, RcOther = 5, RcMember = 6 };
+constexpr int RosterCols = 7;
+// Every row of a roster grid is this high (twips).
+constexpr int RosterRowHeight = 270;
+
+struct FlexGrid {
+    StringGrid Cells;                         // Rows × Cols texts, row 0 the headings
+    std::array<Integer, RosterCols> ColWidth{};   // twips; 0 hides the column
+    int FixedRows = 1;
+    int Row = 0, Col = 0;                     // the current cell
+
+    int Rows() const { return Cells.Rows; }
+    int Cols() const { return Cells.Cols; }
+    // A cell outside the grid reads as "" and is not written.
+    QString Text(int r, int c) const { return Cells.Get(r, c); }
+    void SetText(int r, int c, const QString& s) { Cells.Set(r, c, s); }
+    // Sets the row count: rows are cut or added (empty) at the end; the
+    // texts of the rows that stay are kept.
+    void SetRows(int n);
+    // Sets the column count the same way.
+    void SetCols(int n);
+    // Adds one empty row at the end.
+    void AddRow() { SetRows(Rows() + 1); }
+    // Removes row r, the rows below move up. The last row below the fixed
+    // rows cannot go: the grid is cut to its fixed rows instead.
+    void RemoveRow(int r);
+};
+
+// Gives the grid the empty roster layout: two rows (the headings and row 1,
+// which keeps its texts), seven columns, the widths of columns 1..6 from the
+// stored list widths (to whole twips, halves to even), column 0 hidden, the
+// current cell at the heading of column 6.
+void RosterGrid_Init(const Document& d, FlexGrid& g);

@@ -1,0 +1,403 @@
+#include "entries/list/Form7.h"
+
+#include "app/Form1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr double Twips = 15.0;   // twips per screen pixel
+
+int px(double twips) { return int(twips / Twips + 0.5); }
+
+QToolButton* button(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption, const QString& tip)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromUtf8(name));
+    b->setText(caption.isEmpty() ? QString::fromUtf8(name).mid(3) : caption);
+    b->setToolTip(tip);
+    b->setFixedSize(px(480), px(400));
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    row->addWidget(b);
+    return b;
+}
+
+// Keeps the list logic with the main window for the whole run.
+class ListHolder : public QObject {
+public:
+    ListHolder(Document& d, QObject* parent) : QObject(parent), L(d) { setObjectName(QStringLiteral("Form7List")); }
+    PlayerList L;
+};
+
+int keyCode(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Escape: return KeyEsc;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return KeyEnter;
+    case Qt::Key_Tab: return KeyTab;
+    case Qt::Key_Up: return KeyUp;
+    case Qt::Key_Down: return KeyDown;
+    case Qt::Key_Backspace: return KeyBack;
+    case Qt::Key_Space: return KeySpace;
+    case Qt::Key_F2: return KeyF2;
+    default: return -1;
+    }
+}
+
+} // namespace
+
+Form7::Form7(Document& d, PlayerList& list, QWidget* parent) : QDialog(parent), L(list), d_(d)
+{
+    setObjectName(QStringLiteral("Form7"));
+    setWindowTitle(QStringLiteral("選手一覧(チーム一覧)"));
+    setMinimumSize(px(4000), px(8190));
+    resize(px(6000), px(8190));
+    auto* top = new QVBoxLayout(this);
+    top->setContentsMargins(2, 2, 2, 2);
+
+    auto* bar = new QMenuBar(this);
+    QMenu* file = bar->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
+    DataSave = file->addAction(QStringLiteral("ｴｸｽﾎﾟｰﾄ(&S) "));
+    DataSave->setEnabled(false);   // the export comes later
+    QMenu* hojyo = bar->addMenu(QStringLiteral("入力補助"));
+    CmdSyozoku = hojyo->addAction(QStringLiteral("所属入力(&Z)"));
+    CmdSheed = hojyo->addAction(QStringLiteral("ｼｰﾄﾞ入力(&S)"));
+    エラーログ = bar->addAction(QStringLiteral("エラーログ"));
+    top->setMenuBar(bar);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    CmdImport = button(this, row, "CmdImport", QStringLiteral("名簿"), QStringLiteral("名簿を開く"));
+    CmdDel = button(this, row, "CmdDel", QStringLiteral("削除"), QStringLiteral("グリッド内の全データ削除"));
+    CmdSort = button(this, row, "CmdSort", QStringLiteral("並替1"),
+                     QStringLiteral("入力順のデータが離れた位置に来るように並び替え"));
+    CmdSortSd = button(this, row, "CmdSortSd", QStringLiteral("並替2"),
+                       QStringLiteral("標準罫線の時、所属ができるだけ均等になるよう並び替え"));
+    CmdSheedDown = button(this, row, "CmdSheedDown", QStringLiteral("ｼｰﾄﾞ"), QStringLiteral("「シード」のみを設定"));
+    CmdDownAll = button(this, row, "CmdDownAll", QStringLiteral("全↓"),
+                        QStringLiteral("全ドロップ(一覧の上から順番に表に落とします)"));
+    CmdAllUp = button(this, row, "CmdAllUp", QStringLiteral("全↑"), QStringLiteral("一覧に全て戻す"));
+    CmdUndo = button(this, row, "CmdUndo", QStringLiteral("戻す"), L.CmdUndoTip);
+    row->addStretch();
+    top->addLayout(row);
+    // The import, delete, sort and return commands come later.
+    for (QToolButton* b : {CmdImport, CmdDel, CmdSort, CmdSortSd, CmdAllUp}) b->setEnabled(false);
+
+    NameGrid = new QTableWidget(this);
+    NameGrid->setObjectName(QStringLiteral("NameGrid"));
+    NameGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    NameGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    NameGrid->setTabKeyNavigation(false);
+    NameGrid->verticalHeader()->hide();
+    NameGrid->verticalHeader()->setDefaultSectionSize(px(RosterRowHeight));
+    NameGrid->horizontalHeader()->setSectionsClickable(true);
+    top->addWidget(NameGrid, 1);
+    Text2 = new QLineEdit(NameGrid->viewport());
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setFrame(false);
+    Text2->hide();
+    Text3 = new QLineEdit(this);
+    Text3->setObjectName(QStringLiteral("Text3"));
+    Text3->setFixedSize(1, 1);
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFixedHeight(px(855));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    top->addWidget(Label1);
+
+    行編集 = new QMenu(this);
+    const char* items[] = {"行の削除", "この行の下に移動", "この行の上に移動", "行のコピー", "行の貼付", "空白行挿入", "行の移動"};
+    for (size_t i = 0; i < RowItems.size(); ++i) RowItems[i] = 行編集->addAction(QString::fromUtf8(items[i]));
+
+    NameGrid->installEventFilter(this);
+    NameGrid->viewport()->installEventFilter(this);
+    Text2->installEventFilter(this);
+    connect(NameGrid, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
+        if (syncing_ || r < 0 || c < 0) return;
+        L.SetCurrentCell(r + 1, c);
+        Sync();
+    });
+    connect(NameGrid->horizontalHeader(), &QHeaderView::sectionPressed, this, [this](int c) {
+        L.NameGrid_MouseDown(MouseLeft, 0, 0, c);
+        Sync();
+    });
+    connect(NameGrid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (syncing_) return;
+        L.EditText = Text2->text();
+        L.NameGrid_Scroll();
+        Sync();
+    });
+    connect(NameGrid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int w) {
+        if (!syncing_ && c >= 1 && c < RosterCols) L.NameGrid.ColWidth[size_t(c)] = Integer(w * Twips);
+    });
+    connect(Text2, &QLineEdit::textEdited, this, [this](const QString& t) { L.EditText = t; });
+    connect(CmdSheedDown, &QToolButton::clicked, this, [this] { CmdSheedDown_Click(); });
+    connect(CmdDownAll, &QToolButton::clicked, this, [this] { CmdDownAll_Click(); });
+    connect(CmdUndo, &QToolButton::clicked, this, [this] { CmdUndo_Click(); });
+}
+
+void Form7::Form_Load()
+{
+    L.DoEvents = [] { QApplication::processEvents(); };
+    L.MainToFront = [this] {
+        if (QWidget* p = parentWidget()) {
+            p->raise();
+            p->activateWindow();
+        }
+    };
+    L.Form_Load();
+    Sync();
+}
+
+void Form7::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    L.Form_Activate();
+}
+
+void Form7::Sync()
+{
+    syncing_ = true;
+    const FlexGrid& g = L.NameGrid;
+    setEnabled(L.Enabled);
+    if (L.Busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    NameGrid->setColumnCount(g.Cols());
+    NameGrid->setRowCount(std::max(0, g.Rows() - 1));
+    QStringList headings;
+    for (int c = 0; c < g.Cols(); ++c) headings << g.Text(0, c);
+    NameGrid->setHorizontalHeaderLabels(headings);
+    for (int r = 1; r < g.Rows(); ++r)
+        for (int c = 0; c < g.Cols(); ++c) {
+            QTableWidgetItem* it = NameGrid->item(r - 1, c);
+            if (!it) {
+                it = new QTableWidgetItem;
+                it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                if (c == RcNo) it->setTextAlignment(Qt::AlignCenter);
+                NameGrid->setItem(r - 1, c, it);
+            }
+            if (it->text() != g.Text(r, c)) it->setText(g.Text(r, c));
+        }
+    for (int c = 0; c < g.Cols() && c < RosterCols; ++c) {
+        const int w = g.ColWidth[size_t(c)];
+        NameGrid->setColumnHidden(c, w <= 0);
+        if (w > 0) NameGrid->setColumnWidth(c, px(w));
+    }
+    if (g.Row >= 1) NameGrid->setCurrentCell(g.Row - 1, g.Col);
+    else NameGrid->setCurrentCell(-1, -1);
+    Label1->setText(L.Label1);
+    CmdUndo->setEnabled(L.CmdUndoEnabled);
+    CmdUndo->setToolTip(L.CmdUndoTip);
+    CmdSyozoku->setEnabled(false);   // the affiliation and seed entry windows come later
+    CmdSheed->setEnabled(false);
+    エラーログ->setEnabled(L.エラーログEnabled);
+    syncEditor();
+    syncing_ = false;
+}
+
+void Form7::syncEditor()
+{
+    if (!L.EditOpen) {
+        if (Text2->isVisible() && Text2->hasFocus()) NameGrid->setFocus();
+        Text2->hide();
+        return;
+    }
+    const FlexGrid& g = L.NameGrid;
+    QRect cell;
+    if (g.Row >= 1) {
+        cell = NameGrid->visualRect(NameGrid->model()->index(g.Row - 1, g.Col));
+    } else {
+        // The heading cell: over the top of the viewport.
+        QHeaderView* h = NameGrid->horizontalHeader();
+        cell = QRect(h->sectionViewportPosition(g.Col), 0, h->sectionSize(g.Col), h->height());
+    }
+    Text2->setGeometry(cell);
+    if (Text2->text() != L.EditText) Text2->setText(L.EditText);
+    Text2->setCursorPosition(L.EditCaret);
+    Text2->show();
+    Text2->setFocus();
+}
+
+void Form7::gridMouseDown(QMouseEvent* e)
+{
+    const QPoint p = e->position().toPoint();
+    const int r = NameGrid->rowAt(p.y()), c = NameGrid->columnAt(p.x());
+    if (r < 0 || c < 0) return;
+    L.EditText = Text2->text();
+    const int button = e->button() == Qt::LeftButton ? MouseLeft : MouseRight;
+    const int shift = (e->modifiers() & Qt::AltModifier ? ShiftAlt : 0) | (e->modifiers() & Qt::ControlModifier ? 2 : 0)
+        | (e->modifiers() & Qt::ShiftModifier ? 1 : 0);
+    const GridPress what = L.NameGrid_MouseDown(button, shift, r + 1, c);
+    Sync();
+    if (what == GridPress::RowMenu) {
+        // The row commands come later: the menu shows their items, all off.
+        for (QAction* a : RowItems) a->setEnabled(false);
+        行編集->popup(e->globalPosition().toPoint());
+    }
+}
+
+bool Form7::gridKey(QKeyEvent* e)
+{
+    const int code = keyCode(e);
+    if (code == KeyTab) {
+        L.Text3_GotFocus();
+        Sync();
+        return true;
+    }
+    if (code == KeyF2) {
+        L.NameGrid_KeyDown(KeyF2);
+        Sync();
+        return true;
+    }
+    if (code == KeyBack || code == KeySpace || code == KeyEnter) {
+        L.NameGrid_KeyPress(code);
+        Sync();
+        return true;
+    }
+    const QString t = e->text();
+    if (!t.isEmpty() && t.at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        L.NameGrid_KeyPress(int(t.at(0).unicode()), t);
+        Sync();
+        return true;
+    }
+    return false;   // the grid moves its current cell itself
+}
+
+bool Form7::editorKey(QKeyEvent* e)
+{
+    const int code = keyCode(e);
+    if (code != KeyEsc && code != KeyEnter && code != KeyTab && code != KeyUp && code != KeyDown) return false;
+    L.EditText = Text2->text();
+    L.Grid_EditKey(code);
+    NameGrid->setFocus();
+    Sync();
+    return true;
+}
+
+bool Form7::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == NameGrid->viewport() && e->type() == QEvent::MouseButtonPress) {
+        gridMouseDown(static_cast<QMouseEvent*>(e));
+        return true;
+    }
+    if (watched == NameGrid && e->type() == QEvent::KeyPress) return gridKey(static_cast<QKeyEvent*>(e));
+    if (watched == Text2 && e->type() == QEvent::KeyPress) return editorKey(static_cast<QKeyEvent*>(e));
+    if (watched == Text2 && e->type() == QEvent::ShortcutOverride) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (keyCode(k) == KeyEsc || keyCode(k) == KeyTab) {
+            e->accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void Form7::mousePressEvent(QMouseEvent* e)
+{
+    L.Form_Click();
+    Sync();
+    QDialog::mousePressEvent(e);
+}
+
+void Form7::closeEvent(QCloseEvent* e)
+{
+    if (!unloaded_) {
+        unloaded_ = true;
+        L.EditText = Text2->text();
+        for (int c = 1; c < RosterCols && c < NameGrid->columnCount(); ++c)
+            if (!NameGrid->isColumnHidden(c)) L.NameGrid.ColWidth[size_t(c)] = Integer(NameGrid->columnWidth(c) * Twips);
+        L.Form_Unload();
+        L.DoEvents = nullptr;
+        L.MainToFront = nullptr;
+        if (QWidget* p = parentWidget()) {
+            p->raise();
+            p->activateWindow();
+        }
+    }
+    QDialog::closeEvent(e);
+}
+
+void Form7::CmdSheedDown_Click()
+{
+    L.EditText = Text2->text();
+    L.CmdSheedDown_Click();
+    Sync();
+}
+
+void Form7::CmdDownAll_Click()
+{
+    L.EditText = Text2->text();
+    L.CmdDownAll_Click();
+    Sync();
+}
+
+void Form7::CmdUndo_Click()
+{
+    L.CmdUndo_Click();
+    Sync();
+}
+
+// ---- the main window's side ----
+
+PlayerList& Form7_List(Form1& main)
+{
+    auto* h = main.findChild<ListHolder*>(QStringLiteral("Form7List"), Qt::FindDirectChildrenOnly);
+    if (!h) h = new ListHolder(main.d, &main);
+    return h->L;
+}
+
+Form7* Form7_Window(Form1& main)
+{
+    for (QDialog* w : main.findChildren<QDialog*>(QStringLiteral("Form7"), Qt::FindDirectChildrenOnly))
+        if (!static_cast<Form7*>(w)->Unloaded()) return static_cast<Form7*>(w);
+    return nullptr;
+}
+
+void Form7_InstallHooks(Form1& main)
+{
+    PlayerList& L = Form7_List(main);
+    L.InstallHooks();
+    Form1* m = &main;
+    // The grid refilled or its status text set after an undo shows at once.
+    auto restore = main.d.Hooks.Form7_GridRestore;
+    main.d.Hooks.Form7_GridRestore = [m, restore](const StringGrid& g) {
+        ShellHooks::Call(restore, g);
+        if (Form7* f = Form7_Window(*m)) f->Sync();
+    };
+    auto status = main.d.Hooks.Form7_StatusBar_Set;
+    main.d.Hooks.Form7_StatusBar_Set = [m, status](int n) {
+        ShellHooks::Call(status, n);
+        if (Form7* f = Form7_Window(*m)) f->Sync();
+    };
+    main.d.Hooks.Form7_Show = [m] { Form7_Open(*m); };
+    main.d.Hooks.Form7_Unload = [m] {
+        if (Form7* f = Form7_Window(*m)) f->close();
+    };
+}
+
+void Form7_Open(Form1& main)
+{
+    if (Form7* f = Form7_Window(main)) {
+        f->raise();
+        f->activateWindow();
+        return;
+    }
+    auto* f = new Form7(main.d, Form7_List(main), &main);
+    f->Form_Load();
+    main.ShowForm(f, 0, QStringLiteral("Form7"));
+}

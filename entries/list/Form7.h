@@ -1,0 +1,69 @@
+// The player list window 選手一覧(チーム一覧): a thin dialog over the list
+// logic of entries/list/PlayerList.h, which outlives the window; and its
+// launcher and undo call-backs in the main window.
+#pragma once
+
+#include "entries/list/PlayerList.h"
+
+#include <QDialog>
+#include <array>
+
+class Form1;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTableWidget;
+class QToolButton;
+class QAction;
+
+class Form7 : public QDialog {
+public:
+    Form7(Document& d, PlayerList& list, QWidget* parent = nullptr);
+
+    // Sets the grid up and fills it from the list store.
+    void Form_Load();
+    // Copies the list's state onto the widgets.
+    void Sync();
+
+    void CmdSheedDown_Click();
+    void CmdDownAll_Click();
+    void CmdUndo_Click();
+
+    PlayerList& L;
+    QTableWidget* NameGrid = nullptr;
+    QLineEdit* Text2 = nullptr;   // the in-cell editor
+    QLineEdit* Text3 = nullptr;   // takes Tab out of the grid
+    QLabel* Label1 = nullptr;
+    QToolButton *CmdImport = nullptr, *CmdDel = nullptr, *CmdSort = nullptr, *CmdSortSd = nullptr,
+                *CmdSheedDown = nullptr, *CmdDownAll = nullptr, *CmdAllUp = nullptr, *CmdUndo = nullptr;
+    QAction *DataSave = nullptr, *CmdSyozoku = nullptr, *CmdSheed = nullptr, *エラーログ = nullptr;
+    QMenu* 行編集 = nullptr;
+    std::array<QAction*, 7> RowItems{};
+    // True once the window has put its list away (it is being closed).
+    bool Unloaded() const { return unloaded_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void syncEditor();
+    void gridMouseDown(QMouseEvent* e);
+    bool gridKey(QKeyEvent* e);
+    bool editorKey(QKeyEvent* e);
+    Document& d_;
+    bool syncing_ = false;
+    bool unloaded_ = false;
+};
+
+// The list logic of the main window, made on first use and kept for the
+// program run.
+PlayerList& Form7_List(Form1& main);
+// Sets the call-backs through which the undo history reaches the list window.
+void Form7_InstallHooks(Form1& main);
+// Opens the list window modeless (or brings it to the front when it is open).
+void Form7_Open(Form1& main);
+// The open list window, or nullptr.
+Form7* Form7_Window(Form1& main);

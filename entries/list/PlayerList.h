@@ -1,0 +1,132 @@
+// The player list window's logic without its controls: the list grid and its
+// trailing blank row, the list store while the window is closed, the status
+// text, numbering, the list's own undo ring, cell editing and keyboard
+// navigation, and the transfers of list rows into the name rows of a frame
+// group. The window (Form7) shows this state and passes its events in.
+#pragma once
+
+#include "entries/arrange/RosterGrid.h"
+#include "model/Document.h"
+
+#include <array>
+#include <functional>
+
+// Key codes the grid and the editor react to.
+enum ListKey : int { KeyBack = 8, KeyTab = 9, KeyEnter = 13, KeyEsc = 27, KeySpace = 32, KeyUp = 38, KeyDown = 40,
+                     KeyF2 = 113 };
+// Mouse buttons and the Alt shift state of a press on the grid.
+enum ListMouse : int { MouseLeft = 1, MouseRight = 2, ShiftAlt = 4 };
+
+// What a press on the grid asks the window to do next.
+enum class GridPress { Nothing, Drag, RowMenu, Edit };
+
+// Enabled items of the row menu 行編集.
+struct RowMenuState {
+    bool 行の削除 = false, この行の下に移動 = false, この行の上に移動 = false, 行のコピー = false, 行の貼付 = false,
+         空白行挿入 = false, 行の移動 = false;
+};
+
+// Hints of the status text by message number (1..6).
+QString ListHint(int n);
+
+class PlayerList {
+public:
+    explicit PlayerList(Document& d);
+
+    Document& d;
+    FlexGrid NameGrid;
+
+    // ---- public variables of the window ----
+    bool NoFlg = false;      // the list rows carry entry numbers
+    Integer UndoNo = 0;      // positions of the undo ring that can be taken back
+
+    // ---- the status line and the window's controls ----
+    QString Label1;
+    bool CmdUndoEnabled = false;
+    QString CmdUndoTip = QStringLiteral("グリッド操作のやり直し");
+    bool CmdSyozokuEnabled = false, CmdSheedEnabled = false, エラーログEnabled = false;
+    bool Enabled = true;     // false while a transfer runs
+    bool Busy = false;       // the hourglass pointer
+    bool Redraw = true;      // the grid's drawing
+    QString ErrLogText;      // the clash report of the last arrangement
+    Integer CopyRowNo = 0, MoveRowNo = 0;
+    RowMenuState RowMenu;
+
+    // ---- the in-cell editor (Text2) ----
+    bool EditOpen = false;   // the editor is shown over the current cell
+    QString EditText;
+    int EditCaret = 0;
+    Integer EnterMode = 0;   // 0 Enter steps right, 1 down
+
+    // ---- the undo ring ----
+    static constexpr int RingSize = 8;
+    Integer GridUndoRing = 0;
+    std::array<Integer, RingSize + 1> GridUndoSlot{};
+    std::array<QString, RingSize + 1> GridUndoCaption;
+    std::array<StringGrid, RingSize + 1> GridUndoText;   // by slot; its row count is the snapshot's
+
+    // ---- call-backs into the window (empty in tests) ----
+    std::function<double()> Rnd;            // uniform in [0, 1); the program's random source when empty
+    std::function<void()> DoEvents;         // let pending window messages run once
+    std::function<void()> MainToFront;      // bring the main window to the front
+
+    // Sets the undo history's call-backs for the list grid (its texts for a
+    // snapshot, its refill after an undo, its status text).
+    void InstallHooks();
+
+    // ---- window life ----
+    void Form_Load();      // sets the grid up and fills it from the store
+    void Form_Unload();    // puts the grid into the store and tidies the main window
+    void Form_Activate();  // no current frame: frame 1 becomes current
+    // The loading rule: fills a freshly set-up grid from a stored copy; the
+    // start-up placeholder (no heading row) loads nothing.
+    void GridLoad(const StringGrid& store);
+    // An undo of the chart brought back a copy of the grid.
+    void GridRestore(const StringGrid& store);
+
+    // ---- numbering and status ----
+    void StatusBar_Set(int n);
+    void ReNumber();
+    void ID_Renum();
+    bool No有無() const;
+    void 空白行追加();
+    int DataRows() const { return std::max(0, NameGrid.Rows() - 2); }
+
+    // ---- the undo ring ----
+    void GridSave(const QString& caption);
+    void Grid_Undo();
+    void CmdUndo_Click();
+
+    // ---- cell editing ----
+    // key: a typed character's code (typed holds its text), or 0..32.
+    void Grid_StartEdit(int key, const QString& typed = QString());
+    void NameGrid_KeyPress(int key, const QString& typed = QString());
+    void NameGrid_KeyDown(int key);
+    // Makes (row, col) current; leaving the cell commits an open edit first.
+    void SetCurrentCell(int row, int col);
+    void NameGrid_LeaveCell();
+    void CellSave();
+    void NameGrid_Scroll() { CellSave(); }
+    void Form_Click() { EditOpen = false; }
+    // Esc, Enter, Tab, Up and Down in the editor; true when the key was one of them.
+    bool Grid_EditKey(int key);
+    void Text3_GotFocus();
+    GridPress NameGrid_MouseDown(int button, int shift, int row, int col);
+    void Grid_EnterDown() { EnterMode = 1; }
+    void Grid_EnterRight() { EnterMode = 0; }
+    void Grid_PrevCell();
+    long Grid_NextNo() const;
+
+    // ---- list rows to name rows ----
+    // Moves list row LNo into name row BNo of frame ix and removes it from
+    // the grid. False, with nothing changed, when LNo is not a list row or the
+    // name row has no name text to receive it.
+    bool ListToBox(Integer LNo, Integer BNo, Integer ix, bool noFlg);
+    void CmdSheedDown_Click();   // シード投下
+    void CmdDownAll_Click();     // 全ドロップ
+
+private:
+    void finishDrop(Integer first, Integer last, const QString& caption);
+    void setBusy(bool on);
+    bool nameEmpty(int f, int row) const;
+};

@@ -1,0 +1,123 @@
+// The player list window on the main window: opened by 選手入力 as a
+// registered tool window, typed into through its in-cell editor, and closed
+// and reopened with its list; the chart's undo opens and closes it.
+#include "app/Form1.h"
+#include "entries/list/Form7.h"
+#include "model/Undo.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+void key(QWidget* w, int k, const QString& text = QString())
+{
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+struct MainWindow {
+    QTemporaryDir dir;
+    QSettings registry{dir.filePath("reg.ini"), QSettings::IniFormat};
+    StartUpEnv env;
+    std::unique_ptr<Form1> w;
+    MainWindow()
+    {
+        env.IniPath = dir.filePath("Init.ini");
+        env.ProgramFolder = dir.path();
+        env.Registry = &registry;
+        w = std::make_unique<Form1>(env);
+        w->Form_Load();
+    }
+};
+
+} // namespace
+
+TEST(Form7Window, OpensTypesClosesAndReopensWithItsList)
+{
+    MainWindow m;
+    Form1& w = *m.w;
+    w.Cmd選手_Click();
+    Form7* f = Form7_Window(w);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), "選手一覧(チーム一覧)");
+    EXPECT_EQ(w.d.View.FormOpen[7], 1);
+    EXPECT_FALSE(w.開く->isEnabled());   // no other file while the list is open
+    EXPECT_TRUE(f->Label1->text().startsWith("入力数=0"));
+    EXPECT_FALSE(f->CmdUndo->isEnabled());
+    ASSERT_EQ(f->NameGrid->rowCount(), 1);   // the trailing blank row under the headings
+
+    // Typing on the name cell opens the editor over it; Enter writes it.
+    f->NameGrid->setCurrentCell(0, RcName);
+    key(f->NameGrid, Qt::Key_A, "a");
+    EXPECT_FALSE(f->Text2->isHidden());
+    EXPECT_EQ(f->Text2->text(), "a");
+    f->Text2->setText("山田");
+    f->L.EditText = "山田";
+    key(f->Text2, Qt::Key_Return);
+    EXPECT_TRUE(f->Text2->isHidden());
+    EXPECT_EQ(f->NameGrid->item(0, RcName)->text(), "山田");
+    EXPECT_EQ(f->NameGrid->currentColumn(), int(RcSyozoku));
+    EXPECT_TRUE(f->CmdUndo->isEnabled());
+    EXPECT_EQ(f->CmdUndo->toolTip(), "文字修正のやり直し");
+    key(f->NameGrid, Qt::Key_B, "b");   // editing a filled last row first adds a blank row
+    EXPECT_EQ(f->NameGrid->rowCount(), 2);
+    key(f->Text2, Qt::Key_Escape);
+    EXPECT_TRUE(f->Text2->isHidden());
+
+    f->close();
+    flushDeletes();
+    EXPECT_EQ(Form7_Window(w), nullptr);
+    EXPECT_EQ(w.d.View.FormOpen[7], 0);
+    EXPECT_TRUE(w.開く->isEnabled());
+    EXPECT_EQ(w.d.Undo.UndoGrid.Get(1, RcName), "山田");
+
+    w.Cmd選手_Click();
+    f = Form7_Window(w);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->NameGrid->rowCount(), 2);
+    EXPECT_EQ(f->NameGrid->item(0, RcName)->text(), "山田");
+    EXPECT_FALSE(f->CmdUndo->isEnabled());
+    f->close();
+    flushDeletes();
+}
+
+TEST(Form7Window, ChartUndoOpensAndClosesTheListWithItsSnapshot)
+{
+    MainWindow m;
+    Form1& w = *m.w;
+    Undo_Save(w.d, "a");   // taken with the list closed
+    w.Cmd選手_Click();
+    Form7* f = Form7_Window(w);
+    ASSERT_NE(f, nullptr);
+    f->L.NameGrid.SetRows(3);
+    f->L.NameGrid.SetText(1, RcName, "山田");
+    Undo_Save(w.d, "b");   // taken with the list open: it carries the grid
+    f->L.NameGrid.SetText(1, RcName, "佐藤");
+    f->Sync();
+
+    Undo_Undo(w.d);   // back to "a": the list window closes and keeps its list
+    flushDeletes();
+    EXPECT_EQ(Form7_Window(w), nullptr);
+    EXPECT_EQ(w.d.View.FormOpen[7], 0);
+    EXPECT_EQ(w.d.Undo.UndoGrid.Get(1, RcName), "佐藤");
+
+    Undo_Redo(w.d);   // forward to "b": the window opens with the grid of that moment
+    f = Form7_Window(w);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(w.d.View.FormOpen[7], 1);
+    EXPECT_EQ(f->NameGrid->item(0, RcName)->text(), "山田");
+    EXPECT_TRUE(f->Label1->text().endsWith(ListHint(3)));
+    f->close();
+    flushDeletes();
+}
