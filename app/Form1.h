@@ -112,6 +112,8 @@ public:
     // (the canvas's double-click copies CurElem there first).
     void コメント挿入_Click();
     class FormF* FormF_Show();
+    // Sends the names of the row of the name box last hit to a new comment.
+    void コメントへ送る_Click();
 
     // Widgets the tests and other windows reach.
     QAction* 開く = nullptr;

@@ -12,6 +12,13 @@ void Form1::コメント挿入_Click()
 
 FormF* Form1::FormF_Show()
 {
+    // A dialog already loaded is shown as it is, without loading again.
+    auto* open = findChild<FormF*>(QStringLiteral("FormF"));
+    if (auto* f = open; f && f->isVisible()) {
+        f->show();
+        f->raise();
+        return f;
+    }
     auto* f = new FormF(d, this);
     f->Applied = [this] {
         SyncControls();
@@ -21,4 +28,17 @@ FormF* Form1::FormF_Show()
     f->Form_Load();
     ShowForm(f, 1, QStringLiteral("FormF"));
     return f;
+}
+
+void Form1::コメントへ送る_Click()
+{
+    const QString names = コメントへ送る_Text(d);
+    if (names.isEmpty()) return;
+    // The names open a new comment at the point of the click, shown with them.
+    d.CurElem.ElemNo = 0;
+    d.EditTarget = d.CurElem;
+    d.EditTarget.Kind = QStringLiteral("CT");
+    d.EditTarget.ElemNo = 0;
+    FormF* f = FormF_Show();
+    FormF_AppendText(d, f->Editor(), names);
 }

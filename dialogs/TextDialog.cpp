@@ -5,6 +5,7 @@
 #include "layout/CategoryFonts.h"
 #include "layout/FontDialog.h"
 #include "layout/TextMeasure.h"
+#include "model/Indexes.h"
 #include "model/Styles.h"
 #include "model/Undo.h"
 #include "platform/Prompts.h"
@@ -285,6 +286,28 @@ void FormF_Unload(Document& d, const ToolWinSet& w)
     if (kindOf(d.CurElem.Kind) != QLatin1String("TO") || d.View.FormOpen[MatchCardWindow] == 0) return;
     ToolWin_CloseForRefresh(d, w, MatchCardWindow);
     ToolWin_Reopen(d, w, MatchCardWindow);
+}
+
+QString コメントへ送る_Text(const Document& d)
+{
+    QString out;
+    const int row = d.Canvas.HitLine.Row;
+    if (!List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku) || row <= 0) return out;
+    for (int c : {ColNI, ColNN, ColNS, ColNO}) {
+        const int i = d.NameIndex.Get(d.CurWaku, row, c);
+        if (!List_Has(d.NameItem, d.Counts.KindCounts[1], i)) continue;
+        const QString& t = d.NameItem[size_t(i)].Text;
+        if (!t.isEmpty()) out += t + u' ';
+    }
+    return out;
+}
+
+void FormF_AppendText(Document& d, RichTextBox& editor, const QString& text)
+{
+    const QString add = rt::RTrim(text);
+    const QString now = editor.Text();
+    editor.SetText(now.isEmpty() ? add : now + u'\n' + add);
+    FormF_RtxtPreview(d, editor, d.Counts.CatStyle[10]);
 }
 
 bool FormF_コメントを開く(Document& d, RichTextBox& editor)

@@ -71,6 +71,15 @@ bool FormF_CmdOK(Document& d, FormFState& s, RichTextBox& editor);
 // 17) closed and shown again with the new numbers.
 void FormF_Unload(Document& d, const ToolWinSet& w);
 
+// The names of a row sent to the comment editor: the texts of the four
+// name columns (No, name, affiliation, other) of the row of the line or box
+// last hit (HitLine) on the current frame, each non-empty one followed by
+// one blank; "" when the row has none.
+QString コメントへ送る_Text(const Document& d);
+// Appends text, its trailing blanks dropped, to the editor (after a line
+// feed when the editor holds text) and shows it in the comment font.
+void FormF_AppendText(Document& d, RichTextBox& editor, const QString& text);
+
 // The comment file: open loads a rich or plain text file into the editor;
 // save writes the editor as rich text (name ending in ".rtf") or plain text
 // (".txt" added to a name without any "."). Both start in FilePath slot 3

@@ -31,8 +31,10 @@ void putText(QByteArray& out, const QString& text, bool breaks)
         } else {
             // A surrogate pair stays two escapes; CP932 never holds one half.
             const QString one(c);
-            if (!c.isSurrogate() && u >= 0x80 && cp932::CanEncode(one)) {
-                for (char b : cp932::Encode(one)) out += "\\'" + QByteArray::number(uchar(b), 16).rightJustified(2, '0');
+            const QByteArray bytes = !c.isSurrogate() && u >= 0x80 ? cp932::Encode(one) : QByteArray();
+            // Only a character the code page gives back as itself goes as its bytes.
+            if (!bytes.isEmpty() && cp932::CanEncode(one) && cp932::Decode(bytes) == one) {
+                for (char b : bytes) out += "\\'" + QByteArray::number(uchar(b), 16).rightJustified(2, '0');
             } else {
                 out += "\\u" + QByteArray::number(int(int16_t(u))) + '?';
             }

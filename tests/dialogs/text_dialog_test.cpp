@@ -1,6 +1,7 @@
 #include "TextDialogFixture.h"
 
 #include "app/ToolWin.h"
+#include "layout/Roster.h"
 #include "model/Styles.h"
 
 #include "support/ScriptedUi.h"
@@ -401,4 +402,29 @@ TEST_F(TextDialogTest, CommentFileRemembersItsFolderAndTellsAFailure)
     ui.ExpectMsgBox(QStringLiteral("/c/gone.txt"), MsgResult::OK);
     EXPECT_FALSE(FormF_コメントを開く(d, editor));
     EXPECT_EQ(editor.text, "kept");
+}
+
+TEST_F(TextDialogTest, NamesOfTheHitRowGoToTheEditorInTheCommentFont)
+{
+    const int p = addFrame({.entries = 4});
+    d.CurWaku = Integer(p);
+    Roster_Redim(d, 4);
+    d.RosterName[2] = QStringLiteral("山田");
+    d.RosterSyozoku[2] = QStringLiteral("東京");
+    Roster_ToWaku(d, p, p, p);
+    d.Canvas.HitLine.Row = 2;
+    const QString names = コメントへ送る_Text(d);
+    EXPECT_EQ(names, QStringLiteral("2 山田 (東京) "));   // the empty "other" column is left out
+    d.Canvas.HitLine.Row = 0;
+    EXPECT_EQ(コメントへ送る_Text(d), "");
+
+    FontRec big = d.FontTable[10];
+    big.Size = 18;
+    d.Counts.CatStyle[10] = Font_Intern(d, big);
+    FormF_AppendText(d, editor, names);
+    EXPECT_EQ(editor.text, QStringLiteral("2 山田 (東京)"));
+    FormF_AppendText(d, editor, QStringLiteral("3 鈴木  "));
+    EXPECT_EQ(editor.text, QStringLiteral("2 山田 (東京)\n3 鈴木"));
+    EXPECT_FLOAT_EQ(editor.font.Size, 18);
+    EXPECT_EQ(editor.fontSelLength, int(editor.text.size()));
 }
