@@ -146,8 +146,10 @@ void FormF_Load(Document& d, FormFState& s, RichTextBox& editor)
         s.CmdOKCaption = CmdOKUpdate;
         s.Caption = word + QStringLiteral("更新");
         editor.SetText(cur == QLatin1String("TV") && hit.Text == WinnerPlaceholder ? QString() : hit.Text);
-        FormF_RtxtPreview(d, editor, hit.FontNo);
-        s.EditFont = hasFont(d, hit.FontNo) ? d.FontTable[size_t(hit.FontNo)] : FontRec{};
+        // A font index past the table is drawn with entry 1: edit that one.
+        const Integer shown = hit.FontNo >= 0 && hit.FontNo <= d.Counts.FontCount ? hit.FontNo : Integer(1);
+        s.EditFont = hasFont(d, shown) ? d.FontTable[size_t(shown)] : FontRec{};
+        FormF_RtxtPreview(d, editor, shown);
         s.Cmb行間 = rt::CStr(s.EditFont.LineSpacing);
         s.Cmb文字間 = rt::CStr(s.EditFont.CharSpacing);
         FormF_Opt縦横Click(s, kindOf(hit.Dir) == QLatin1String("H") ? 1 : 2);

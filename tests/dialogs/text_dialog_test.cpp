@@ -428,3 +428,19 @@ TEST_F(TextDialogTest, NamesOfTheHitRowGoToTheEditorInTheCommentFont)
     EXPECT_FLOAT_EQ(editor.font.Size, 18);
     EXPECT_EQ(editor.fontSelLength, int(editor.text.size()));
 }
+
+TEST_F(TextDialogTest, ATextWithAFontPastTheTableIsEditedInTheFontItIsDrawnWith)
+{
+    d.FontTable[1].Size = 11;
+    TextItem& t = addText(d.CtItem, 6, "CT", 0, "memo");
+    t.FontNo = 999;
+    requestEdit(t);
+    FormF_Load(d, s, editor);
+    EXPECT_FLOAT_EQ(s.EditFont.Size, 11);
+    EXPECT_FLOAT_EQ(editor.font.Size, 11);
+    ASSERT_TRUE(FormF_CmdOK(d, s, editor));
+    const Integer f = d.CtItem[1].FontNo;
+    ASSERT_TRUE(f >= 1 && f <= d.Counts.FontCount);
+    EXPECT_EQ(d.FontTable[size_t(f)].Name, d.FontTable[1].Name);
+    EXPECT_FLOAT_EQ(d.FontTable[size_t(f)].Size, 11);
+}
