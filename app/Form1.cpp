@@ -14,6 +14,7 @@
 #include "app/Help.h"
 #include "app/ShowForm.h"
 #include "app/ToolWin.h"
+#include "app/ToolWinHost.h"
 #include "app/Pictures.h"
 #include "app/PrintCommands.h"
 #include <QClipboard>
@@ -129,17 +130,29 @@ QToolButton* toolButton(QToolBar* bar, const QString& objectName, const QString&
     return b;
 }
 
+// An item whose window or command is not part of the program yet: present,
+// and disabled whatever the current frame allows.
+constexpr const char* PendingProperty = "qxPending";
+template <class T>
+T* pending(T* item)
+{
+    item->setProperty(PendingProperty, true);
+    item->setEnabled(false);
+    return item;
+}
+bool isPending(const QObject* o) { return o->property(PendingProperty).toBool(); }
+
 void apply(QToolButton* b, const ControlState& c)
 {
     if (!b) return;
-    b->setEnabled(c.Enabled);
+    b->setEnabled(c.Enabled && !isPending(b));
     if (!c.Tip.isEmpty()) b->setToolTip(c.Tip);
 }
 
 void apply(QAction* a, const ControlState& c)
 {
     if (!a) return;
-    a->setEnabled(c.Enabled);
+    a->setEnabled(c.Enabled && !isPending(a));
     if (a->isCheckable()) a->setChecked(c.Checked);
     if (!c.Caption.isEmpty()) a->setText(c.Caption);
 }
@@ -161,6 +174,7 @@ Form1::Form1(StartUpEnv env, QWidget* parent) : QMainWindow(parent), env_(std::m
     StatusPanel1 = new QLabel(this);
     StatusPanel1->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->addWidget(StatusPanel1, 1);
+    buildToolWins();
     installHooks();
 }
 
@@ -176,8 +190,12 @@ void Form1::buildMenus()
     開く = file->addAction(QStringLiteral("開く(&O)"), this, [this] { 開く_Click(); });
     名前を付けて保存 = file->addAction(QStringLiteral("名前を付けて保存(&S)"), this, [this] { 名前を付けて保存_Click(); });
     file->addSeparator();
-    file->addAction(QStringLiteral("用紙設定"), this, [this] {
-        ShowForm9(d, this);
+    file->addAction(QStringLiteral("用紙設定(&T)"), this, [this] {
+        Form9 f(d, this);
+        f.Load();
+        ShowForm_Prepare(d);
+        toolWins_->Opened(&f, QStringLiteral("Form9"));
+        f.exec();
         SyncControls();
     });
     file->addAction(QStringLiteral("印刷開始(&P)"), this, [this] { CmdPrint_Click(d, printActions()); });
@@ -213,9 +231,6 @@ void Form1::buildMenus()
     });
     ヘルプナビを表示->setCheckable(true);
 
-    試合進行予定 = menuBar()->addMenu(QStringLiteral("試合進行予定(&T)"))->menuAction();
-    試合番号 = menuBar()->addMenu(QStringLiteral("試合番号(&O)"))->menuAction();
-    優勝者Box = menuBar()->addMenu(QStringLiteral("優勝者Boｘ(&V)"))->menuAction();
 
     QMenu* settings = menuBar()->addMenu(QStringLiteral("設定(&S)"));
     位置調整 = settings->addAction(QStringLiteral("位置調整(&P)"), this, [this] { 位置調整_Click(); });
@@ -252,13 +267,18 @@ void Form1::buildMenus()
     });
 
     QMenu* insert = menuBar()->addMenu(QStringLiteral("挿入(&I)"));
+    // The match-number and schedule windows and the winner boxes come with
+    // their subsystems.
+    試合番号 = pending(insert->addAction(QStringLiteral("試合番号(&O)")));
+    試合進行予定 = pending(insert->addAction(QStringLiteral("試合進行予定(&T)")));
+    優勝者Box = pending(insert->addAction(QStringLiteral("優勝者Boｘ(&V)")));
     QMenu* background = insert->addMenu(QStringLiteral("背景(&B)"));
     background->addAction(QStringLiteral("背景画(&P)"), this, [this] { 背景画_Click(d); });
     background->addAction(QStringLiteral("背景色(&C)"), this, [this] { 背景色_Click(d); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     help->addAction(QStringLiteral("使用方法(&M)"), this, [this] { 使用方法_Click(env_.ProgramFolder); });
-    help->addAction(QStringLiteral("作者HP(&U)"), this, [] { 作者HP_Click(); });
+    help->addAction(QStringLiteral("作者HP(&U)"), this, [this] { 作者HP_Click(d.Sv.HomePage); });
     help->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&V)"))->setEnabled(false);   // the about box comes later
 
     用紙編集 = new QMenu(this);
@@ -299,10 +319,13 @@ void Form1::buildToolbar()
     CmdPrint2 = toolButton(bar, "CmdPrint2", QStringLiteral("印刷開始"), st->standardIcon(QStyle::SP_FileDialogDetailedView));
     connect(CmdPrint2, &QToolButton::clicked, this, [this] { CmdPrint2_Click(d, printActions()); });
     bar->addSeparator();
-    Cmd基本 = toolButton(bar, "Cmd基本", QString(), QIcon(), QStringLiteral("基本設定"));
-    Cmd選手 = toolButton(bar, "Cmd選手", QString(), QIcon(), QStringLiteral("選手入力"));
+    Cmd基本 = toolButton(bar, "Cmd基本", QStringLiteral("枠内の基本設定"), QIcon(), QStringLiteral("基本設定"));
+    Cmd選手 = toolButton(bar, "Cmd選手", QStringLiteral("選手名、またはチーム名の入力"), QIcon(),
+                        QStringLiteral("選手入力"));
     Cmd罫線 = toolButton(bar, "Cmd罫線", QString(), QIcon(), QStringLiteral("罫線自動"));
-    Cmd結果 = toolButton(bar, "Cmd結果", QString(), QIcon(), QStringLiteral("試合結果"));
+    // The result entry comes with its subsystem.
+    Cmd結果 = pending(toolButton(bar, "Cmd結果", QStringLiteral("枠内の試合結果を入力"), QIcon(),
+                                 QStringLiteral("試合結果")));
 
     connect(CmdOpn, &QToolButton::clicked, this, [this] { CmdOpn_Click(); });
     connect(CmdSaveF, &QToolButton::clicked, this, [this] { CmdSaveF_Click(); });
@@ -356,12 +379,10 @@ void Form1::installHooks()
 {
     Shell_InstallHooks(d, s, [this] { SyncControls(); });
     Form7_InstallHooks(*this);
-    // A new current frame: the frame size and offset windows show it.
-    d.Hooks.ToolWins_Refresh = [this, shell = d.Hooks.ToolWins_Refresh](const QString& code) {
-        ShellHooks::Call(shell, code);
-        if (code != QLatin1String("W")) return;
-        if (auto* f = findChild<QDialog*>(QStringLiteral("Form6"))) static_cast<Form6*>(f)->Form_Load();
-        if (auto* f = findChild<QDialog*>(QStringLiteral("FormW"))) static_cast<FormW*>(f)->Form_Load();
+    // A new selection: the tool windows that show it close and open again.
+    d.Hooks.ToolWins_Refresh = [this](const QString& code) {
+        ::ToolWins_Refresh(d, s, toolWins_->Set(), code);
+        SyncControls();
     };
     d.Hooks.Page_Redraw = [this] {
         if (用紙) static_cast<PagePicture*>(用紙)->Redraw();
@@ -601,28 +622,8 @@ void Form1::ShowForm(QWidget* w, int modal, const QString& formName)
 {
     ShowForm_Prepare(d);
     w->setAttribute(Qt::WA_DeleteOnClose);
-    if (!formName.isEmpty()) {
-        // A registered tool window: File > Open waits until the last one closes.
-        constexpr double twips = 15;
-        ToolWinRect r{Single(w->x() * twips), Single(w->y() * twips), Single(w->width() * twips),
-                      Single(w->height() * twips)};
-        const QSize screen = this->screen() ? this->screen()->size() : QSize(1920, 1080);
-        ToolWin_Opened(d, s, formName, r, Single(screen.width() * twips), Single(screen.height() * twips));
-        w->setGeometry(int(r.Left / twips), int(r.Top / twips), int(r.Width / twips), int(r.Height / twips));
-        // The place is taken while the window is still there, and given to
-        // the registry once it is gone.
-        auto place = std::make_shared<ToolWinRect>(r);
-        if (auto* dlg = qobject_cast<QDialog*>(w))
-            connect(dlg, &QDialog::finished, this, [w, place] {
-                *place = {Single(w->x() * twips), Single(w->y() * twips), Single(w->width() * twips),
-                          Single(w->height() * twips)};
-            });
-        connect(w, &QObject::destroyed, this, [this, formName, place] {
-            ToolWin_Closed(d, s, formName, *place);
-            SyncControls();
-        });
-        SyncControls();
-    }
+    // A registered tool window: File > Open waits until the last one closes.
+    if (!formName.isEmpty()) toolWins_->Opened(w, formName);
     if (auto* dlg = qobject_cast<QDialog*>(w)) dlg->setModal(modal == 1);
     else w->setWindowModality(modal == 1 ? Qt::WindowModal : Qt::NonModal);
     w->show();
@@ -643,33 +644,58 @@ void Form1::Cmd基本_Click()
     }
 }
 
-void Form1::枠タイプ_Click()
+void Form1::buildToolWins()
 {
-    auto* f = new FormA(d, this);
-    if (f->Form_Load()) ShowForm(f, 1, QStringLiteral("FormA"));
-    else delete f;
+    toolWins_ = std::make_unique<ToolWinHost>(d, s, this, [this] { SyncControls(); });
+    // The registered windows that a refresh closes and shows again, each
+    // made and loaded for the selection of the moment.
+    toolWins_->Launcher_Set(QStringLiteral("FormA"), [this]() -> QWidget* {
+        auto* f = new FormA(d, this);
+        if (f->Form_Load()) return f;
+        delete f;
+        return nullptr;
+    });
+    toolWins_->Launcher_Set(QStringLiteral("Form6"), [this]() -> QWidget* {
+        auto* f = new Form6(d, this);
+        f->Form_Load();
+        return f;
+    });
+    toolWins_->Launcher_Set(QStringLiteral("FormW"), [this]() -> QWidget* {
+        auto* f = new FormW(d, this);
+        f->Form_Load();
+        return f;
+    });
+    toolWins_->Launcher_Set(QStringLiteral("FormE"), [this]() -> QWidget* {
+        auto* f = new FormE(d, this);
+        f->Form_Load();
+        return f;
+    });
 }
 
-void Form1::枠サイズ_Click()
+void Form1::ToolWin_Launch(const QString& name, int modal, bool viaShowForm)
 {
-    auto* f = new Form6(d, this);
-    f->Form_Load();
-    ShowForm(f, 0, QStringLiteral("Form6"));
+    // A window is open once: its launcher brings the open one forward.
+    if (QWidget* open = toolWins_->Find(name)) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    QWidget* w = toolWins_->Make(name);
+    if (!w) return;
+    if (viaShowForm) {
+        ShowForm(w, modal, name);
+        return;
+    }
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    toolWins_->Opened(w, name);
+    if (auto* dlg = qobject_cast<QDialog*>(w)) dlg->setModal(modal == 1);
+    w->show();
 }
 
-void Form1::位置調整_Click()
-{
-    auto* f = new FormW(d, this);
-    f->Form_Load();
-    showWindow(f, false);
-}
-
-void Form1::やぐら幅_Click()
-{
-    auto* f = new FormE(d, this);
-    f->Form_Load();
-    showWindow(f, false);
-}
+void Form1::枠タイプ_Click() { ToolWin_Launch(QStringLiteral("FormA"), 1, false); }
+void Form1::枠サイズ_Click() { ToolWin_Launch(QStringLiteral("Form6"), 0, true); }
+void Form1::位置調整_Click() { ToolWin_Launch(QStringLiteral("FormW"), 0, true); }
+void Form1::やぐら幅_Click() { ToolWin_Launch(QStringLiteral("FormE"), 0, false); }
 
 void Form1::ワンクリック罫線_Click()
 {

@@ -24,6 +24,7 @@ class QScrollBar;
 class QSettings;
 class QToolButton;
 class QWidget;
+class ToolWinHost;
 
 class Form1 : public QMainWindow {
 public:
@@ -158,6 +159,9 @@ public:
     // emptying the drag state and the group markers; a registered tool
     // window (formName "Form6" …) is tracked by the tool-window registry.
     void ShowForm(QWidget* w, int modal, const QString& formName = QString());
+    // The registered tool windows: their launchers, the open ones, and the
+    // close-and-show-again after a selection change.
+    ToolWinHost& ToolWins() { return *toolWins_; }
     QToolButton* CmdPrint2 = nullptr;
 
 protected:
@@ -182,4 +186,10 @@ private:
     bool loaded_ = false;
     bool wheelInstalled_ = false;
     bool syncing_ = false;
+    std::unique_ptr<ToolWinHost> toolWins_;
+    void buildToolWins();
+    // Opens a registered window through its launcher, or brings the open one
+    // forward: through ShowForm (drag state and group markers dropped) or
+    // shown directly.
+    void ToolWin_Launch(const QString& name, int modal, bool viaShowForm);
 };

@@ -26,8 +26,19 @@ void 使用方法_Click(const QString& programFolder, const UrlOpener& open)
         UI().MsgBox(QStringLiteral("ヘルプファイルを表示できるプログラムがありません。\r%1").arg(path));
 }
 
-void 作者HP_Click(const UrlOpener& open)
+QString HomePage_Checked(const QString& address)
 {
-    if (!open || !open(QUrl(MakerHomePage)))
-        UI().MsgBox(QStringLiteral("ホームページを表示できるブラウザがありません。\r%1").arg(MakerHomePage));
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        && !url.host().isEmpty())
+        return url.toString();
+    return MakerHomePage;
+}
+
+void 作者HP_Click(const QString& address, const UrlOpener& open)
+{
+    const QString page = HomePage_Checked(address);
+    if (!open || !open(QUrl(page)))
+        UI().MsgBox(QStringLiteral("ホームページを表示できるブラウザがありません。\r%1").arg(page));
 }

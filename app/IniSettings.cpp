@@ -1,5 +1,6 @@
 #include "app/IniSettings.h"
 
+#include "app/Help.h"
 #include "model/DocDefaults.h"
 #include "model/Document.h"
 #include "platform/IniFile.h"
@@ -188,6 +189,9 @@ void Ini_Load(Document& d, const IniFile& f, const QString& programFolder)
     }
     readText(f, "Sv", "Range", "RangeL", 0, "", sv.Range);
     readText(f, "Sv", "Range2", "Range2L", 0, "", sv.Range2);
+
+    // The maker's page of the help menu: read only, an http or https address.
+    sv.HomePage = HomePage_Checked(f.GetString("Help", "HomePage", QString(), 1024));
 
     // admin
     d.Counts.YohakuPrv = f.GetInt("admin", "YohakuPrv", -1) ? -1 : 0;

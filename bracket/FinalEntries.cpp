@@ -8,6 +8,7 @@
 #include "model/Delete.h"
 #include "model/Indexes.h"
 #include "model/Pages.h"
+#include "model/Rebuild.h"
 #include "model/Utils.h"
 #include "platform/Runtime.h"
 #include "results/WinLine.h"
@@ -21,16 +22,6 @@ const LineItem* roundLine(const Document& d, int f, int r, int row)
 {
     const Long i = d.LineIndex.Get(f, 1, r, row);
     return List_Has(d.LnItem, d.Counts.LineCounts[1], i) ? &d.LnItem[size_t(i)] : nullptr;
-}
-
-// The last result record of (frame, round, row): a later record of one key wins.
-int kekkaAt(const Document& d, int f, int round, int row, int count)
-{
-    for (int i = std::min<int>(count, int(d.KekkaList.size()) - 1); i >= 1; --i) {
-        const KekkaRec& k = d.KekkaList[size_t(i)];
-        if (k.Waku == f && k.Round == round && k.No == row) return i;
-    }
-    return 0;
 }
 
 } // namespace
@@ -198,14 +189,17 @@ void FinalWaku_LinkEntries(Document& d, int p, const WakuRec& prev)
                 d.OnItem[size_t(box)].State = hideNamed && !name.isEmpty() ? "1" : "0";
         }
 
-        const int before = d.Counts.KekkaCount;
+        // The results of the block frames by (row, round, frame), before
+        // any copy is added.
+        Table<Integer, 3> results;
+        Index_Kekka(d, results);
         int k = 0;
         for (int i = first; i <= last; ++i) {
             ++k;
             for (int j = 1; j <= list.size(); ++j) {
                 const auto [f, w] = src[size_t(j)];
                 if (f == 0 || w == 0) continue;
-                const int r = kekkaAt(d, f, i, w, before);
+                const int r = results.Get(w, i, f);
                 if (r == 0) continue;
                 KekkaRec copy = d.KekkaList[size_t(r)];
                 copy.Waku = Integer(p);

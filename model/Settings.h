@@ -71,6 +71,7 @@ struct SvSettings {
     QString Range2;            // match-list template row
     Integer CardMode = 1;      // match cards: 1 all, 2 decided only
     Integer LeagueSpread = 1;  // league import spreads affiliations
+    QString HomePage;          // the help menu's maker page, as the settings file names it ("": the built-in one)
 
     // ---- lists and window values kept in the settings file ----
     std::vector<QString> MarkList{1};          // result marks 1..markcnt

@@ -147,7 +147,11 @@ TEST(SetupWindows, TheSizeWindowFollowsTheCurrentFrame)
     const double tpp = f->s.TppX;
     EXPECT_EQ(f->s.Txt[1], QString::number(rt::RoundHalfEven(1500 / tpp)));
     w.d.Waku[1].X = 3000;
+    // A frame change closes the window and opens it again on the frame.
     ShellHooks::Call(w.d.Hooks.ToolWins_Refresh, QStringLiteral("W"));
+    flushDeletes();
+    f = window<Form6>(w, "Form6");
+    ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->s.Txt[1], QString::number(rt::RoundHalfEven(3000 / tpp)));
     // The unit chosen outlives the window.
     Form6_UnitClick(w.d, f->s, UnitMm);

@@ -1,0 +1,135 @@
+// The main window's menu bar, toolbar and page pop-up carry every command
+// with its caption; commands whose windows the program does not have yet
+// stay disabled even where the current frame would allow them.
+#include "app/Form1.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The item with that caption anywhere under menu, and the captions of the
+// menus above it.
+QAction* findItem(const QList<QAction*>& items, const QString& caption, QStringList& path)
+{
+    for (QAction* a : items) {
+        if (a->text() == caption) return a;
+        if (QMenu* m = a->menu()) {
+            path << a->text();
+            if (QAction* found = findItem(m->actions(), caption, path)) return found;
+            path.removeLast();
+        }
+    }
+    return nullptr;
+}
+
+struct Item {
+    const char* top;       // the menu bar's menu that holds it ("" any)
+    const char* caption;
+    bool enabled;
+};
+
+} // namespace
+
+TEST(MainMenus, EveryCommandIsThereWithItsCaption)
+{
+    QTemporaryDir dir;
+    QSettings registry(dir.filePath("reg.ini"), QSettings::IniFormat);
+    StartUpEnv env;
+    env.IniPath = dir.filePath("Init.ini");
+    env.ProgramFolder = dir.path();
+    env.Registry = &registry;
+    Form1 w(env);
+    w.Form_Load();
+    // A current frame with entries: every frame command would be allowed.
+    w.d.Waku[1].EntryCount = 8;
+    ShellHooks::Call(w.d.Hooks.Form_Change_by_Waku);
+
+    const Item items[] = {
+        {"ファイル(&F)", "開く(&O)", true},
+        {"ファイル(&F)", "用紙設定(&T)", true},
+        {"ファイル(&F)", "印刷開始(&P)", true},
+        {"ファイル(&F)", "ﾌﾟﾘﾝﾀｰの設定(&U)", true},
+        {"ファイル(&F)", "現在のﾍﾟｰｼﾞを画像に保存(&G)", true},
+        {"ファイル(&F)", "ﾘｰｸﾞ戦読込(&L)", false},
+        {"ファイル(&F)", "対戦票出力(&J)", false},
+        {"ファイル(&F)", "対戦一覧出力(&K)", false},
+        {"設定(&S)", "位置調整(&P)", true},
+        {"設定(&S)", "やぐら幅(&W)", true},
+        {"設定(&S)", "ワンクリック罫線(&C)", true},
+        {"設定(&S)", "自動罫線設定(&A)", true},
+        {"編集(&E)", "検索", false},
+        {"書式(&O)", "得 点", false},
+        {"書式(&O)", "勝上りチーム名", false},
+        {"書式(&O)", "線  種(&L)", false},
+        {"書式(&O)", "ベストX", false},
+        {"書式(&O)", "均　等", true},
+        {"", "区切り文字で揃える", true},
+        {"", "所属に括弧をつける", true},
+        {"", "詳細の「勝」を丸で囲む", true},
+        {"書式(&O)", "試合進行予定と試合番号と単語", true},
+        {"", "字消する", true},
+        {"", "「ｷ」を表示", true},
+        {"", "ｺﾒﾝﾄを表示", true},
+        {"", "「No」を表示", true},
+        {"表示(&V)", "ﾍﾟｰｼﾞ数を表示", true},
+        {"表示(&V)", "余白枠を表示", true},
+        {"表示(&V)", "ﾍﾙﾌﾟﾅﾋﾞを表示", true},
+        {"挿入(&I)", "試合番号(&O)", false},
+        {"挿入(&I)", "試合進行予定(&T)", false},
+        {"挿入(&I)", "優勝者Boｘ(&V)", false},
+        {"挿入(&I)", "背景画(&P)", true},
+        {"挿入(&I)", "背景色(&C)", true},
+        {"ﾍﾙﾌﾟ(&H)", "使用方法(&M)", true},
+        {"ﾍﾙﾌﾟ(&H)", "作者HP(&U)", true},
+        {"ﾍﾙﾌﾟ(&H)", "ﾊﾞｰｼﾞｮﾝ情報(&V)", false},
+    };
+    for (const Item& it : items) {
+        QStringList path;
+        QAction* a = findItem(w.menuBar()->actions(), QString::fromUtf8(it.caption), path);
+        ASSERT_TRUE(a) << it.caption;
+        if (*it.top) {
+            ASSERT_FALSE(path.isEmpty()) << it.caption;
+            EXPECT_EQ(path.first(), QString::fromUtf8(it.top)) << it.caption;
+        }
+        EXPECT_EQ(a->isEnabled(), it.enabled) << it.caption;
+    }
+    // The Insert menu's items are commands, not menus of the menu bar.
+    for (QAction* a : w.menuBar()->actions())
+        for (const char* caption : {"試合番号(&O)", "試合進行予定(&T)", "優勝者Boｘ(&V)"})
+            EXPECT_NE(a->text(), QString::fromUtf8(caption));
+
+    struct Button { QToolButton* b; const char* text; const char* tip; bool enabled; };
+    for (const Button& b : {Button{w.Cmd基本, "基本設定", "枠内の基本設定", true},
+                            Button{w.Cmd選手, "選手入力", "選手名、またはチーム名の入力", true},
+                            Button{w.Cmd結果, "試合結果", "枠内の試合結果を入力", false},
+                            Button{w.Cmd罫線, "罫線自動", nullptr, true},
+                            Button{w.CmdOpn, nullptr, "ﾄｰﾅﾒﾝﾄを開く", true},
+                            Button{w.CmdPrint2, nullptr, "印刷開始", true}}) {
+        ASSERT_TRUE(b.b);
+        if (b.text) EXPECT_EQ(b.b->text(), QString::fromUtf8(b.text));
+        if (b.tip) EXPECT_EQ(b.b->toolTip(), QString::fromUtf8(b.tip));
+        EXPECT_EQ(b.b->isEnabled(), b.enabled) << b.b->objectName().toStdString();
+    }
+
+    QStringList path;
+    for (auto [caption, enabled] : {std::pair{"枠ﾌﾟﾛﾊﾟﾃｨ", true}, {"枠タイプ", true}, {"単語挿入(&I)", false},
+                                    {"ｺﾒﾝﾄ挿入(&C)", true}, {"図  貼  付", true}}) {
+        QAction* a = findItem(w.用紙編集->actions(), QString::fromUtf8(caption), path);
+        ASSERT_TRUE(a) << caption;
+        if (!enabled) EXPECT_FALSE(a->isEnabled()) << caption;
+    }
+
+    // A frame without entries: the frame commands follow it as before.
+    w.d.Waku[1].EntryCount = 0;
+    ShellHooks::Call(w.d.Hooks.Form_Change_by_Waku);
+    EXPECT_TRUE(w.Cmd基本->isEnabled());
+    EXPECT_FALSE(w.Cmd罫線->isEnabled());
+    EXPECT_FALSE(w.編集->isEnabled());
+    EXPECT_TRUE(w.close());
+}
