@@ -238,9 +238,7 @@ void Form1::buildMenus()
     ワンクリック罫線 = settings->addAction(QStringLiteral("ワンクリック罫線(&C)"), this, [this] { ワンクリック罫線_Click(); });
     自動罫線設定 = settings->addAction(QStringLiteral("自動罫線設定(&A)"), this, [this] { 自動罫線設定_Click(); });
 
-    // The format menu shows the current frame's options; the name placement
-    // items only put the check back as the frame has it until their command
-    // exists.
+    // The format menu shows the current frame's options.
     QMenu* format = menuBar()->addMenu(QStringLiteral("書式(&O)"));
     QMenu* fonts = format->addMenu(QStringLiteral("ﾌｫﾝﾄ・文字間隔"));
     for (const char* name : {"結果詳細", "名前欄", "", "", "", "得 点", "試合番号", "単語", "ページ", "優勝者",
@@ -255,7 +253,7 @@ void Form1::buildMenus()
     for (size_t i = 0; i < 6; ++i) {
         QAction* a = placement->addAction(QString::fromUtf8(placements[i]));
         a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this] { SyncControls(); });
+        connect(a, &QAction::triggered, this, [this, i] { 配置_Click(int(i)); });
         配置[i] = a;
     }
     buildDisplayMenus(edit, view, settings, format);

@@ -106,6 +106,12 @@ public:
     void 決定戦の所属を表示_Click();
     void ベストX塗り_Click(int index);   // index 1, 2, 4, 8, 16, 32
     void 名前欄ベストX塗り_Click();
+    // Chart commands of the menus and pop-up menus (Form1Chart.cpp): name
+    // placement of whole frames (index 0..5), of the name row and of the text
+    // under the pop-up.
+    void 配置_Click(int index);
+    void 名前配置_Click(int index);
+    void テキスト配置_Click(int index);
     // Builds the display items of the Edit, View, Settings and Format menus.
     void buildDisplayMenus(QMenu* edit, QMenu* view, QMenu* settings, QMenu* format);
     // The text dialog FormF (Form1Text.cpp): a new comment at the point last

@@ -1,0 +1,80 @@
+// The main window's chart command items: chosen from their menus they change
+// the current frame or the document, record their step and show the result
+// in their checks and enabled states.
+#include "../support/ScriptedUi.h"
+
+#include "app/Form1.h"
+#include "model/Undo.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The item at a caption path of the menu bar ("書式(&O)", "名前欄文字配置", …).
+QAction* menuItem(Form1& w, const QStringList& path)
+{
+    QList<QAction*> actions = w.menuBar()->actions();
+    QAction* found = nullptr;
+    for (const QString& caption : path) {
+        found = nullptr;
+        for (QAction* a : actions)
+            if (a->text() == caption) found = a;
+        if (!found) return nullptr;
+        if (found->menu()) actions = found->menu()->actions();
+    }
+    return found;
+}
+
+class Form1ChartTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QSettings registry{dir.filePath("reg.ini"), QSettings::IniFormat};
+    std::unique_ptr<Form1> w;
+
+    void SetUp() override
+    {
+        StartUpEnv env;
+        env.IniPath = dir.filePath("Init.ini");
+        env.ProgramFolder = dir.path();
+        env.Registry = &registry;
+        w = std::make_unique<Form1>(env);
+        w->Form_Load();
+    }
+    // The changed document is closed without saving.
+    void TearDown() override
+    {
+        ScriptedUi ui;
+        ui.ExpectMsgBox(QString(), MsgResult::No);
+        EXPECT_TRUE(w->close());
+    }
+    QString lastCaption() const { return w->d.Undo.UndoCaption[size_t(w->d.Undo.UndoCount)]; }
+};
+
+} // namespace
+
+TEST_F(Form1ChartTest, NamePlacementItemsSetTheFrameAndShowItsCode)
+{
+    Document& d = w->d;
+    ASSERT_EQ(d.CurWaku, 1);
+    QAction* right = menuItem(*w, {"書式(&O)", "名前欄文字配置", "右　詰"});
+    QAction* left = menuItem(*w, {"書式(&O)", "名前欄文字配置", "左　詰"});
+    ASSERT_TRUE(right && left);
+    {
+        ScriptedUi ui;   // a single frame: no scope question
+        right->trigger();
+    }
+    EXPECT_EQ(d.Waku[1].Placement, "5");
+    EXPECT_TRUE(right->isChecked());
+    EXPECT_FALSE(left->isChecked());
+    EXPECT_EQ(lastCaption(), "文字配置");
+    EXPECT_TRUE(w->isEnabled());
+    d.Waku[1].Placement = "0";
+    ShellHooks::Call(d.Hooks.Form_Change_by_Waku);
+    EXPECT_TRUE(left->isChecked());
+    EXPECT_FALSE(right->isChecked());
+}
