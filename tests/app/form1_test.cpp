@@ -1,5 +1,6 @@
 // The main window as a program: it starts, shows its controls in their
 // start-up state and quits cleanly under the offscreen platform.
+#include "../support/ScriptedUi.h"
 #include "app/Form1.h"
 
 #include <QAction>
@@ -112,10 +113,13 @@ TEST(Form1Window, FormatMenuShowsTheCurrentFramesOptions)
     EXPECT_TRUE(w.配置[4]->isChecked());
     EXPECT_FALSE(w.配置[4]->isEnabled());
     EXPECT_TRUE(w.配置[3]->isEnabled());
-    // A click does not change the frame's option before its command exists.
+    // A click applies its code to the frame and moves the check.
     w.配置[1]->trigger();
-    EXPECT_TRUE(w.配置[4]->isChecked());
-    EXPECT_FALSE(w.配置[1]->isChecked());
+    EXPECT_EQ(w.d.Waku[1].Placement, "1");
+    EXPECT_FALSE(w.配置[4]->isChecked());
+    EXPECT_TRUE(w.配置[1]->isChecked());
+    ScriptedUi ui;
+    ui.ExpectMsgBox(QString(), MsgResult::No);   // the changed document is closed without saving
     EXPECT_TRUE(w.close());
 }
 
