@@ -19,7 +19,11 @@ void print(Document& d, const PrintActions& a)
     else Pages_PrintOnPrinter(d);
 }
 
-bool yes(const QString& text) { return UI().MsgBox(text, MsgButtons::YesNo) == MsgResult::Yes; }
+// A question answered Yes; No is the default button unless yesDefault.
+bool yes(const QString& text, bool yesDefault = false)
+{
+    return UI().MsgBox(text, yesDefault ? MsgButtons::YesNo : MsgButtons::YesNoDefaultNo) == MsgResult::Yes;
+}
 
 } // namespace
 
@@ -50,7 +54,7 @@ void CmdPrint_Click(Document& d, const PrintActions& a)
             continue;
         }
         if (p.PaperSize() == 256 && (ps.PaperHeight - 10 > p.Height() || ps.PaperWidth - 10 > p.Width())) {
-            if (!yes(QStringLiteral("プリンターの用紙サイズ が小さいようです。設定し直しますか？"))) return;
+            if (!yes(QStringLiteral("プリンターの用紙サイズ が小さいようです。設定し直しますか？"), true)) return;
             show(a);
             continue;
         }

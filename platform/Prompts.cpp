@@ -13,7 +13,8 @@ public:
     {
         switch (buttons) {
         case MsgButtons::OK: return MsgResult::OK;
-        case MsgButtons::YesNo: return MsgResult::No;
+        case MsgButtons::YesNo:
+        case MsgButtons::YesNoDefaultNo: return MsgResult::No;
         default: return MsgResult::Cancel;
         }
     }

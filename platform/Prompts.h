@@ -7,7 +7,8 @@
 #include <QString>
 #include <optional>
 
-enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
+// YesNoDefaultNo: Yes and No with No the default button (Enter answers No).
+enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class MsgResult { OK, Cancel, Yes, No };
 
 struct FileDialogRequest {

@@ -21,7 +21,8 @@ QMessageBox::StandardButtons StandardButtonsOf(MsgButtons b)
     switch (b) {
     case MsgButtons::OK: return QMessageBox::Ok;
     case MsgButtons::OKCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoDefaultNo: return QMessageBox::Yes | QMessageBox::No;
     case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
@@ -43,10 +44,12 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, MsgButtons butt
     switch (buttons) {
     case MsgButtons::OK:
     case MsgButtons::OKCancel: box->setDefaultButton(QMessageBox::Ok); break;
+    case MsgButtons::YesNoDefaultNo: box->setDefaultButton(QMessageBox::No); break;
     default: box->setDefaultButton(QMessageBox::Yes); break;
     }
     if (buttons == MsgButtons::OK) box->setEscapeButton(QMessageBox::Ok);
-    else if (buttons != MsgButtons::YesNo) box->setEscapeButton(QMessageBox::Cancel);
+    else if (buttons != MsgButtons::YesNo && buttons != MsgButtons::YesNoDefaultNo)
+        box->setEscapeButton(QMessageBox::Cancel);
     return box;
 }
 
@@ -61,7 +64,8 @@ MsgResult MsgResultOf(int standardButton, MsgButtons buttons)
     }
     switch (buttons) {
     case MsgButtons::OK: return MsgResult::OK;
-    case MsgButtons::YesNo: return MsgResult::No;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoDefaultNo: return MsgResult::No;
     default: return MsgResult::Cancel;
     }
 }

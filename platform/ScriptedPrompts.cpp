@@ -5,7 +5,8 @@ MsgResult SafeAnswer(MsgButtons buttons)
 {
     switch (buttons) {
     case MsgButtons::OK: return MsgResult::OK;
-    case MsgButtons::YesNo: return MsgResult::No;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoDefaultNo: return MsgResult::No;
     default: return MsgResult::Cancel;
     }
 }
@@ -15,7 +16,8 @@ bool AnswerFits(MsgButtons buttons, MsgResult a)
     switch (buttons) {
     case MsgButtons::OK: return a == MsgResult::OK;
     case MsgButtons::OKCancel: return a == MsgResult::OK || a == MsgResult::Cancel;
-    case MsgButtons::YesNo: return a == MsgResult::Yes || a == MsgResult::No;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoDefaultNo: return a == MsgResult::Yes || a == MsgResult::No;
     case MsgButtons::YesNoCancel: return a == MsgResult::Yes || a == MsgResult::No || a == MsgResult::Cancel;
     }
     return false;

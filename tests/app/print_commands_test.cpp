@@ -90,6 +90,10 @@ TEST(PrintCommands, QuestionsShowTheDialogAgainOrPrint)
         ScriptedUi ui;
         for (const auto& [text, answer] : c.asked) ui.ExpectMsgBox(text, answer);
         CmdPrint_Click(r.d, r.a);
+        // Enter keeps the printer dialog's way unless the paper is too small.
+        for (const AskedPrompt& q : ui.Asked())
+            EXPECT_EQ(q.Buttons, q.Text == SmallQ ? MsgButtons::YesNo : MsgButtons::YesNoDefaultNo)
+                << q.Text.toStdString();
         EXPECT_EQ(r.dialogs, c.dialogs) << c.paper << " " << c.orient;
         EXPECT_EQ(r.prints, c.prints) << c.paper << " " << c.orient;
     }
@@ -115,6 +119,8 @@ TEST(PrintCommands, SetUpAsksBeforePrintingAndTheButtonSwitchesPrinter)
     プリンターの設定_Click(r.d, r.a);
     EXPECT_EQ(r.fake.DeviceName(), "Office");
     EXPECT_EQ(r.prints, 0);
+    ASSERT_FALSE(ui.Asked().empty());
+    EXPECT_EQ(ui.Asked().back().Buttons, MsgButtons::YesNoDefaultNo);
     ui.ExpectMsgBox("印刷しますか?", MsgResult::Yes);
     プリンターの設定_Click(r.d, r.a);
     EXPECT_EQ(r.prints, 1);

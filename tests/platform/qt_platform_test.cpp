@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -80,6 +81,7 @@ TEST(QtPrompts, MessageBoxesHaveExactlyTheirButtonsAndNoIcon)
         {MsgButtons::OKCancel, QMessageBox::Ok | QMessageBox::Cancel},
         {MsgButtons::YesNo, QMessageBox::Yes | QMessageBox::No},
         {MsgButtons::YesNoCancel, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+        {MsgButtons::YesNoDefaultNo, QMessageBox::Yes | QMessageBox::No},
     };
     for (auto c : cases) {
         auto box = MakeMessageBox(QStringLiteral("本文"), c.set, QString(), nullptr);
@@ -93,6 +95,11 @@ TEST(QtPrompts, MessageBoxesHaveExactlyTheirButtonsAndNoIcon)
     auto box = MakeMessageBox(QStringLiteral("x"), MsgButtons::YesNo, QStringLiteral("確認"), nullptr);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("確認"));
     EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QStringLiteral("はい(&Y)"));
+    EXPECT_EQ(box->standardButton(box->defaultButton()), QMessageBox::Yes);
+    // Enter answers No where No is the default.
+    auto careful = MakeMessageBox(QStringLiteral("x"), MsgButtons::YesNoDefaultNo, QString(), nullptr);
+    EXPECT_EQ(careful->standardButton(careful->defaultButton()), QMessageBox::No);
+    EXPECT_EQ(MsgResultOf(QMessageBox::NoButton, MsgButtons::YesNoDefaultNo), MsgResult::No);
 
     EXPECT_EQ(MsgResultOf(QMessageBox::Yes, MsgButtons::YesNo), MsgResult::Yes);
     EXPECT_EQ(MsgResultOf(QMessageBox::NoButton, MsgButtons::YesNo), MsgResult::No);
