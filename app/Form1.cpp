@@ -723,7 +723,11 @@ void Form1::PageMenu_Popup(const QPoint& at)
 PrintActions Form1::printActions()
 {
     PrintActions a;
-    a.ShowPrtDialog = [this] { ShowPrtDialog(d, this); };
+    // The printer dialog opens as the launcher opens a modal window.
+    a.ShowPrtDialog = [this] {
+        ShowForm_Prepare(d);
+        ShowPrtDialog(d, this);
+    };
     return a;
 }
 

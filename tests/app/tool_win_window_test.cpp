@@ -148,3 +148,28 @@ TEST(ToolWinWindows, PaperSettingsWindowIsRegisteredWhileOpen)
     EXPECT_EQ(w.d.View.FormOpen[9], 0);
     EXPECT_TRUE(t.openEnabled());
 }
+
+// The printer dialog opens through the launcher: the drag state and the
+// group markers go first; a cancelled dialog prints nothing.
+TEST(ToolWinWindows, PrinterDialogDropsTheGroupMarkers)
+{
+    Window t;
+    Form1& w = *t.w;
+    w.d.View.Unt.resize(4);
+    w.d.Canvas.DragMode = "G";
+    QAction* setUp = nullptr;
+    for (QAction* a : w.menuBar()->actions())
+        if (a->menu())
+            for (QAction* item : a->menu()->actions())
+                if (item->text() == QStringLiteral("ﾌﾟﾘﾝﾀｰの設定(&U)")) setUp = item;
+    ASSERT_TRUE(setUp);
+    bool shown = false;
+    QTimer::singleShot(0, &w, [&] {
+        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        shown = dlg && w.d.View.Unt.size() == 1 && w.d.Canvas.DragMode.isEmpty();
+        if (dlg) dlg->reject();
+    });
+    setUp->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_NE(w.d.PrintCancel, 0);
+}
