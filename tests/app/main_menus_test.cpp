@@ -1,32 +1,13 @@
 // The main window's menu bar, toolbar and page pop-up carry every command
 // with its caption; commands whose windows the program does not have yet
 // stay disabled even where the current frame would allow them.
-#include "app/Form1.h"
+#include "tests/support/MainWindowRig.h"
 
-#include <QAction>
-#include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
-
-// The item with that caption anywhere under menu, and the captions of the
-// menus above it.
-QAction* findItem(const QList<QAction*>& items, const QString& caption, QStringList& path)
-{
-    for (QAction* a : items) {
-        if (a->text() == caption) return a;
-        if (QMenu* m = a->menu()) {
-            path << a->text();
-            if (QAction* found = findItem(m->actions(), caption, path)) return found;
-            path.removeLast();
-        }
-    }
-    return nullptr;
-}
 
 struct Item {
     const char* top;       // the menu bar's menu that holds it ("" any)
@@ -38,14 +19,8 @@ struct Item {
 
 TEST(MainMenus, EveryCommandIsThereWithItsCaption)
 {
-    QTemporaryDir dir;
-    QSettings registry(dir.filePath("reg.ini"), QSettings::IniFormat);
-    StartUpEnv env;
-    env.IniPath = dir.filePath("Init.ini");
-    env.ProgramFolder = dir.path();
-    env.Registry = &registry;
-    Form1 w(env);
-    w.Form_Load();
+    MainWindowRig rig;
+    Form1& w = *rig.w;
     // A current frame with entries: every frame command would be allowed.
     w.d.Waku[1].EntryCount = 8;
     ShellHooks::Call(w.d.Hooks.Form_Change_by_Waku);
@@ -91,7 +66,7 @@ TEST(MainMenus, EveryCommandIsThereWithItsCaption)
     };
     for (const Item& it : items) {
         QStringList path;
-        QAction* a = findItem(w.menuBar()->actions(), QString::fromUtf8(it.caption), path);
+        QAction* a = MenuItem_Find(w.menuBar()->actions(), QString::fromUtf8(it.caption), &path);
         ASSERT_TRUE(a) << it.caption;
         if (*it.top) {
             ASSERT_FALSE(path.isEmpty()) << it.caption;
@@ -117,10 +92,9 @@ TEST(MainMenus, EveryCommandIsThereWithItsCaption)
         EXPECT_EQ(b.b->isEnabled(), b.enabled) << b.b->objectName().toStdString();
     }
 
-    QStringList path;
     for (auto [caption, enabled] : {std::pair{"枠ﾌﾟﾛﾊﾟﾃｨ", true}, {"枠タイプ", true}, {"単語挿入(&I)", false},
                                     {"ｺﾒﾝﾄ挿入(&C)", true}, {"図  貼  付", true}}) {
-        QAction* a = findItem(w.用紙編集->actions(), QString::fromUtf8(caption), path);
+        QAction* a = MenuItem_Find(w.用紙編集->actions(), QString::fromUtf8(caption));
         ASSERT_TRUE(a) << caption;
         if (!enabled) EXPECT_FALSE(a->isEnabled()) << caption;
     }

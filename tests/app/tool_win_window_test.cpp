@@ -2,6 +2,7 @@
 // register while open, a new current frame closes them and shows them again
 // for the new frame at the place they had, and File > Open comes back only
 // when the last one has closed.
+#include "tests/support/MainWindowRig.h"
 #include "app/Form1.h"
 #include "app/ToolWinHost.h"
 #include "model/Select.h"
@@ -22,18 +23,9 @@
 
 namespace {
 
-struct Window {
-    QTemporaryDir dir;
-    QSettings registry{dir.filePath("reg.ini"), QSettings::IniFormat};
-    std::unique_ptr<Form1> w;
+struct Window : MainWindowRig {
     Window()
     {
-        StartUpEnv env;
-        env.IniPath = dir.filePath("Init.ini");
-        env.ProgramFolder = dir.path();
-        env.Registry = &registry;
-        w = std::make_unique<Form1>(env);
-        w->Form_Load();
         w->resize(900, 700);
         w->show();
     }
@@ -131,11 +123,7 @@ TEST(ToolWinWindows, PaperSettingsWindowIsRegisteredWhileOpen)
 {
     Window t;
     Form1& w = *t.w;
-    QAction* paper = nullptr;
-    for (QAction* a : w.menuBar()->actions())
-        if (a->menu())
-            for (QAction* item : a->menu()->actions())
-                if (item->text() == QStringLiteral("用紙設定(&T)")) paper = item;
+    QAction* paper = MenuItem_Find(w.menuBar()->actions(), QStringLiteral("用紙設定(&T)"));
     ASSERT_TRUE(paper);
     bool seen = false;
     QTimer::singleShot(0, &w, [&] {
@@ -157,11 +145,7 @@ TEST(ToolWinWindows, PrinterDialogDropsTheGroupMarkers)
     Form1& w = *t.w;
     w.d.View.Unt.resize(4);
     w.d.Canvas.DragMode = "G";
-    QAction* setUp = nullptr;
-    for (QAction* a : w.menuBar()->actions())
-        if (a->menu())
-            for (QAction* item : a->menu()->actions())
-                if (item->text() == QStringLiteral("ﾌﾟﾘﾝﾀｰの設定(&U)")) setUp = item;
+    QAction* setUp = MenuItem_Find(w.menuBar()->actions(), QStringLiteral("ﾌﾟﾘﾝﾀｰの設定(&U)"));
     ASSERT_TRUE(setUp);
     bool shown = false;
     QTimer::singleShot(0, &w, [&] {
