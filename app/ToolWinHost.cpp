@@ -131,5 +131,13 @@ ToolWinSet ToolWinHost::Set()
         set.Show[size_t(i)] = [this, n] { Show(n); };
         set.Unload[size_t(i)] = [this, n] { Unload(n); };
     }
+    // A window opened without a launcher still closes when the selection
+    // it shows is gone; it cannot be shown again.
+    for (const auto& e : open_) {
+        const Integer i = ToolWin_Index(e->Name);
+        if (i <= 0 || i > 50 || set.Unload[size_t(i)]) continue;
+        const QString n = e->Name;
+        set.Unload[size_t(i)] = [this, n] { Unload(n); };
+    }
     return set;
 }

@@ -47,7 +47,8 @@ public:
     // this returns.
     void Unload(const QString& name);
 
-    // The windows a refresh can close and show again: those with a launcher.
+    // The windows a refresh can close and show again: those with a launcher;
+    // open windows without one can only be closed.
     ToolWinSet Set();
 
     // Screen pixels to twips for window places.

@@ -157,3 +157,20 @@ TEST(ToolWinWindows, PrinterDialogDropsTheGroupMarkers)
     EXPECT_TRUE(shown);
     EXPECT_NE(w.d.PrintCancel, 0);
 }
+
+// A registered window opened without a launcher closes when the selection it
+// shows changes, and the registry does not count it as open any more.
+TEST(ToolWinWindows, WindowWithoutLauncherClosesOnRefresh)
+{
+    Window t;
+    Form1& w = *t.w;
+    QPointer<QDialog> coords = new QDialog(&w);
+    w.ShowForm(coords, 0, QStringLiteral("Form5"));
+    EXPECT_EQ(w.d.View.FormOpen[5], 1);
+    EXPECT_FALSE(t.openEnabled());
+    ShellHooks::Call(w.d.Hooks.ToolWins_Refresh, QStringLiteral("L"));
+    t.flush();
+    EXPECT_TRUE(coords.isNull());
+    EXPECT_EQ(w.d.View.FormOpen[5], 0);
+    EXPECT_TRUE(t.openEnabled());
+}
