@@ -174,3 +174,22 @@ TEST(ToolWinWindows, WindowWithoutLauncherClosesOnRefresh)
     EXPECT_EQ(w.d.View.FormOpen[5], 0);
     EXPECT_TRUE(t.openEnabled());
 }
+
+// Windows opened through the launcher drop the group selection; windows
+// shown directly leave it on the page.
+TEST(ToolWinWindows, OnlyTheLauncherDropsTheGroupSelection)
+{
+    struct Case { const char* name; void (Form1::*open)(); bool dropped; };
+    for (Case c : {Case{"枠サイズ", &Form1::枠サイズ_Click, true}, Case{"位置調整", &Form1::位置調整_Click, true},
+                   Case{"やぐら幅", &Form1::やぐら幅_Click, false},
+                   Case{"ワンクリック罫線", &Form1::ワンクリック罫線_Click, false},
+                   Case{"自動罫線設定", &Form1::自動罫線設定_Click, false}}) {
+        Window t;
+        Form1& w = *t.w;
+        w.d.View.Unt.resize(3);
+        w.d.Canvas.DragMode = "G";
+        (w.*c.open)();
+        EXPECT_EQ(w.d.View.Unt.size(), c.dropped ? 1u : 3u) << c.name;
+        EXPECT_EQ(w.d.Canvas.DragMode.isEmpty(), c.dropped) << c.name;
+    }
+}
