@@ -206,11 +206,11 @@ void Form1::buildMenus()
     // The Excel windows come with the Excel subsystem.
     file->addSeparator();
     for (const char* caption : {"ﾘｰｸﾞ戦読込(&L)", "対戦票出力(&J)", "対戦一覧出力(&K)"})
-        file->addAction(QString::fromUtf8(caption))->setEnabled(false);
+        pending(file->addAction(QString::fromUtf8(caption)));
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
     編集 = edit->menuAction();
-    edit->addAction(QStringLiteral("検索"))->setEnabled(false);   // the search window comes later
+    pending(edit->addAction(QStringLiteral("検索")));   // the search window comes later
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
     QMenu* rate = view->addMenu(QStringLiteral("倍　率"));
@@ -231,7 +231,6 @@ void Form1::buildMenus()
     });
     ヘルプナビを表示->setCheckable(true);
 
-
     QMenu* settings = menuBar()->addMenu(QStringLiteral("設定(&S)"));
     位置調整 = settings->addAction(QStringLiteral("位置調整(&P)"), this, [this] { 位置調整_Click(); });
     やぐら幅 = settings->addAction(QStringLiteral("やぐら幅(&W)"), this, [this] { やぐら幅_Click(); });
@@ -243,11 +242,11 @@ void Form1::buildMenus()
     QMenu* fonts = format->addMenu(QStringLiteral("ﾌｫﾝﾄ・文字間隔"));
     for (const char* name : {"結果詳細", "名前欄", "", "", "", "得 点", "試合番号", "単語", "ページ", "優勝者",
                              "コメント", "現在時刻", "試合進行予定", "分割日付", "勝上りチーム名"})
-        if (*name) fonts->addAction(QString::fromUtf8(name))->setEnabled(false);   // the font window comes later
-    format->addAction(QStringLiteral("線  種(&L)"))->setEnabled(false);
+        if (*name) pending(fonts->addAction(QString::fromUtf8(name)));   // the font window comes later
+    pending(format->addAction(QStringLiteral("線  種(&L)")));
     QMenu* fill = format->addMenu(QStringLiteral("面の塗り"));
-    fill->addAction(QStringLiteral("名前欄"))->setEnabled(false);
-    fill->addAction(QStringLiteral("ベストX"))->setEnabled(false);
+    pending(fill->addAction(QStringLiteral("名前欄")));
+    pending(fill->addAction(QStringLiteral("ベストX")));
     QMenu* placement = format->addMenu(QStringLiteral("名前欄文字配置"));
     const char* placements[] = {"左　詰", "中　央", "内配置", "均　等", "外配置", "右　詰"};
     for (size_t i = 0; i < 6; ++i) {
@@ -277,7 +276,7 @@ void Form1::buildMenus()
     QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     help->addAction(QStringLiteral("使用方法(&M)"), this, [this] { 使用方法_Click(env_.ProgramFolder); });
     help->addAction(QStringLiteral("作者HP(&U)"), this, [this] { 作者HP_Click(d.Sv.HomePage); });
-    help->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&V)"))->setEnabled(false);   // the about box comes later
+    pending(help->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&V)")));   // the about box comes later
 
     用紙編集 = new QMenu(this);
     用紙編集->setObjectName(QStringLiteral("用紙編集"));
@@ -285,7 +284,7 @@ void Form1::buildMenus()
     枠サイズ = 用紙編集->addAction(QStringLiteral("枠ﾌﾟﾛﾊﾟﾃｨ"), this, [this] { 枠サイズ_Click(); });
     枠タイプ = 用紙編集->addAction(QStringLiteral("枠タイプ"), this, [this] { 枠タイプ_Click(); });
     // The word palette comes with the text dialogs.
-    用紙編集->addAction(QStringLiteral("単語挿入(&I)"))->setEnabled(false);
+    pending(用紙編集->addAction(QStringLiteral("単語挿入(&I)")));
     コメント挿入 = 用紙編集->addAction(QStringLiteral("ｺﾒﾝﾄ挿入(&C)"), this, [this] { コメント挿入_Click(); });
     コメント挿入->setObjectName(QStringLiteral("コメント挿入"));
     図貼付 = 用紙編集->addAction(QStringLiteral("図  貼  付"), this, [this] {
