@@ -112,6 +112,7 @@ public:
     void 配置_Click(int index);
     void 名前配置_Click(int index);
     void テキスト配置_Click(int index);
+    void 区切り文字で揃える_Click();
     // Builds the display items of the Edit, View, Settings and Format menus.
     void buildDisplayMenus(QMenu* edit, QMenu* view, QMenu* settings, QMenu* format);
     // The text dialog FormF (Form1Text.cpp): a new comment at the point last

@@ -60,10 +60,8 @@ void Form1::buildDisplayMenus(QMenu* edit, QMenu* view, QMenu* settings, QMenu* 
     QMenu* delimiter = format->addMenu(QStringLiteral("名前欄区切文字"));
     名前区切り文字の設定 = delimiter->addAction(QStringLiteral("区切り文字の設定(&S)"), this, [this] { 名前区切り文字の設定_Click(); });
     名前区切り文字の設定->setObjectName(QStringLiteral("名前区切り文字の設定"));
-    // Aligning on the delimiter is a command of its own still to come: its
-    // item shows the frame's switch.
     区切り文字で揃える = item(delimiter, QStringLiteral("区切り文字で揃える"), &Form1State::区切り文字で揃える,
-                             &Form1::SyncControls, "区切り文字で揃える");
+                             &Form1::区切り文字で揃える_Click, "区切り文字で揃える");
 }
 
 // Each handler runs its command and copies the control record onto the widgets.

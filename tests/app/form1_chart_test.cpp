@@ -78,3 +78,30 @@ TEST_F(Form1ChartTest, NamePlacementItemsSetTheFrameAndShowItsCode)
     EXPECT_TRUE(left->isChecked());
     EXPECT_FALSE(right->isChecked());
 }
+
+TEST_F(Form1ChartTest, DelimiterAlignmentItemSwitchesTheFrame)
+{
+    Document& d = w->d;
+    QAction* align = menuItem(*w, {"書式(&O)", "名前欄区切文字", "区切り文字で揃える"});
+    ASSERT_TRUE(align);
+    d.Waku[1].NameSeparator = "・";
+    d.Waku[1].SepAlign = "1";
+    ShellHooks::Call(d.Hooks.Form_Change_by_Waku);
+    ASSERT_FALSE(align->isChecked());
+    {
+        ScriptedUi ui;
+        ui.ExpectMsgBox(QStringLiteral("で文字を揃える事ができます"), MsgResult::Cancel);
+        align->trigger();
+    }
+    EXPECT_FALSE(align->isChecked());
+    EXPECT_EQ(d.Waku[1].SepAlign, "1");
+    {
+        ScriptedUi ui;
+        ui.ExpectMsgBox(QStringLiteral("で文字を揃える事ができます"), MsgResult::OK);
+        align->trigger();
+    }
+    EXPECT_TRUE(align->isChecked());
+    EXPECT_EQ(d.Waku[1].SepAlign, "0");
+    EXPECT_EQ(lastCaption(), "中央文字揃え");
+    EXPECT_TRUE(w->isEnabled());
+}
