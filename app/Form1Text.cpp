@@ -1,5 +1,6 @@
 // The main window's openers of the text dialog FormF.
 #include "app/Form1.h"
+#include "app/ToolWinHost.h"
 #include "dialogs/FormF.h"
 
 void Form1::コメント挿入_Click()
@@ -13,13 +14,13 @@ void Form1::コメント挿入_Click()
 FormF* Form1::FormF_Show()
 {
     // A dialog already loaded is shown as it is, without loading again.
-    auto* open = findChild<FormF*>(QStringLiteral("FormF"));
-    if (auto* f = open; f && f->isVisible()) {
+    if (auto* f = dynamic_cast<FormF*>(ToolWins().Find(QStringLiteral("FormF")))) {
         f->show();
         f->raise();
         return f;
     }
     auto* f = new FormF(d, this);
+    f->ToolWins = [this] { return ToolWins().Set(); };
     f->Applied = [this] {
         SyncControls();
         raise();

@@ -204,5 +204,5 @@ void FormF::Form_Unload()
 {
     if (unloaded_) return;
     unloaded_ = true;
-    FormF_Unload(d_, ToolWins);
+    FormF_Unload(d_, ToolWins ? ToolWins() : ToolWinSet{});
 }

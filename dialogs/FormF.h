@@ -38,8 +38,9 @@ public:
     void Sync();
 
     FormFState s;
-    // The windows the unload may close and show again (the match-card window).
-    ToolWinSet ToolWins;
+    // The windows the unload may close and show again (the match-card
+    // window), asked for when the dialog unloads.
+    std::function<ToolWinSet()> ToolWins;
     // Called once the dialog has applied its change and closes (the main
     // window brings itself to the front).
     std::function<void()> Applied;

@@ -85,6 +85,7 @@ TEST(Form1Text, PagePopupCommentItemOpensTheInsertDialogModallyAndRegistersIt)
     EXPECT_EQ(f->TxtX->text(), "10");
     EXPECT_EQ(f->TxtY->text(), "20");
     EXPECT_EQ(w.d.View.FormOpen[15], 1);
+    EXPECT_EQ(w.FormF_Show(), f);   // an open dialog is shown again, not a second one
 
     f->RTextBox1->setPlainText(QStringLiteral("お知らせ"));
     f->CmdOK->click();
