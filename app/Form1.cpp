@@ -272,6 +272,7 @@ void Form1::buildMenus()
     QMenu* background = insert->addMenu(QStringLiteral("背景(&B)"));
     background->addAction(QStringLiteral("背景画(&P)"), this, [this] { 背景画_Click(d); });
     background->addAction(QStringLiteral("背景色(&C)"), this, [this] { 背景色_Click(d); });
+    buildChartMenus(view, settings, format, insert);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     help->addAction(QStringLiteral("使用方法(&M)"), this, [this] { 使用方法_Click(env_.ProgramFolder); });
@@ -446,7 +447,10 @@ void Form1::SyncControls()
     apply(ヘルプナビを表示, s.ヘルプナビを表示);
     for (auto& [a, state] : frameItems_) apply(a, s.*state);
     for (size_t i = 0; i < 配置.size(); ++i) apply(配置[i], s.配置[i]);
-    for (int v : RateList) Rate[size_t(v / 25)]->setChecked(s.RateChecked[size_t(v / 25)]);
+    for (int v : RateList) {
+        Rate[size_t(v / 25)]->setChecked(s.RateChecked[size_t(v / 25)]);
+        Rate[size_t(v / 25)]->setEnabled(s.RateEnabled[size_t(v / 25)]);
+    }
     QStringList items;
     for (int i = 0; i < CmbPage->count(); ++i) items << CmbPage->itemText(i);
     if (items != s.CmbPageItems) {

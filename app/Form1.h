@@ -113,6 +113,9 @@ public:
     void 名前配置_Click(int index);
     void テキスト配置_Click(int index);
     void 区切り文字で揃える_Click();
+    void 回戦数_Click();
+    void 表示_Click();   // the View menu opens: zoom items past the size limit are disabled
+    void buildChartMenus(QMenu* view, QMenu* settings, QMenu* format, QMenu* insert);
     // Builds the display items of the Edit, View, Settings and Format menus.
     void buildDisplayMenus(QMenu* edit, QMenu* view, QMenu* settings, QMenu* format);
     // The text dialog FormF (Form1Text.cpp): a new comment at the point last

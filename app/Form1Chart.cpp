@@ -5,12 +5,29 @@
 #include "app/Form1.h"
 
 #include "commands/DelimiterAlign.h"
+#include "commands/FrameRounds.h"
 #include "commands/TextPlacement.h"
+#include "commands/ZoomLimits.h"
 
 #include <QAction>
 #include <QMenu>
+
+void Form1::buildChartMenus(QMenu* view, QMenu* settings, QMenu* /*format*/, QMenu* /*insert*/)
+{
+    connect(view, &QMenu::aboutToShow, this, [this] { 表示_Click(); });
+    QAction* rounds = settings->addAction(QStringLiteral("回 戦 数(&K)"), this, [this] { 回戦数_Click(); });
+    rounds->setObjectName(QStringLiteral("回戦数"));
+}
 
 void Form1::配置_Click(int index) { ::配置_Click(d, s, index); SyncControls(); }
 void Form1::名前配置_Click(int index) { ::名前配置_Click(d, index); SyncControls(); }
 void Form1::テキスト配置_Click(int index) { ::テキスト配置_Click(d, index); SyncControls(); }
 void Form1::区切り文字で揃える_Click() { ::区切り文字で揃える_Click(d, s); SyncControls(); }
+void Form1::回戦数_Click() { ::回戦数_Click(d, s); SyncControls(); }
+
+void Form1::表示_Click()
+{
+    ::表示_Click(d, s, 1440.0 / logicalDpiX(), 1440.0 / logicalDpiY());
+    SyncControls();
+    if (用紙) 用紙->update();   // the selection markers are gone
+}

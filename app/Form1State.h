@@ -32,6 +32,7 @@ struct Form1State {
     QString CmbPageText = QStringLiteral("1/1");
     // Zoom items, indexed by their percentage / 25 (1 = 25% .. 8 = 200%).
     std::array<bool, 9> RateChecked{};
+    std::array<bool, 9> RateEnabled{true, true, true, true, true, true, true, true, true};
     // Frame buttons and menus that follow the current frame.
     ControlState Cmd選手, Cmd基本, Cmd罫線, Cmd結果;
     ControlState 編集, 試合進行予定, 試合番号, 優勝者Box;

@@ -105,3 +105,31 @@ TEST_F(Form1ChartTest, DelimiterAlignmentItemSwitchesTheFrame)
     EXPECT_EQ(lastCaption(), "中央文字揃え");
     EXPECT_TRUE(w->isEnabled());
 }
+
+TEST_F(Form1ChartTest, ViewMenuLimitsTheZoomAndSettingsSetTheRounds)
+{
+    Document& d = w->d;
+    QAction* view = w->menuBar()->actions().value(2);
+    ASSERT_TRUE(view && view->menu());
+    ASSERT_EQ(view->text(), "表示(&V)");
+    // A page picture 20000 pixels wide at 100 %: only 25 % fits.
+    ASSERT_TRUE(w->Rate[4]->isChecked());
+    const double saved = d.View.用紙.Width;
+    d.View.用紙.Width = 20000.0 * 1440 / w->logicalDpiX() / 56.7;
+    emit view->menu()->aboutToShow();
+    for (int r : RateList) EXPECT_EQ(w->Rate[size_t(r / 25)]->isEnabled(), r <= 25) << r;
+    d.View.用紙.Width = saved;
+    emit view->menu()->aboutToShow();
+    for (int r : RateList) EXPECT_TRUE(w->Rate[size_t(r / 25)]->isEnabled()) << r;
+
+    QAction* rounds = menuItem(*w, {"設定(&S)", "回 戦 数(&K)"});
+    ASSERT_TRUE(rounds);
+    {
+        ScriptedUi ui;
+        ui.ExpectInput(QStringLiteral("7"), QStringLiteral("1から20までの数字数を入力して下さい"));
+        rounds->trigger();
+    }
+    EXPECT_EQ(d.Waku[1].TreeLevels, 7);
+    EXPECT_EQ(lastCaption(), "回戦数変更");
+    EXPECT_TRUE(w->isEnabled());
+}
