@@ -114,6 +114,8 @@ public:
     void テキスト配置_Click(int index);
     void 区切り文字で揃える_Click();
     void 回戦数_Click();
+    void チーム名にカッコをつける_Click();
+    void シードの場合表示する_Click();
     void 表示_Click();   // the View menu opens: zoom items past the size limit are disabled
     void buildChartMenus(QMenu* view, QMenu* settings, QMenu* format, QMenu* insert);
     // Builds the display items of the Edit, View, Settings and Format menus.

@@ -4,6 +4,7 @@
 // control record onto the widgets.
 #include "app/Form1.h"
 
+#include "commands/AdvanceTextOptions.h"
 #include "commands/DelimiterAlign.h"
 #include "commands/FrameRounds.h"
 #include "commands/TextPlacement.h"
@@ -12,11 +13,23 @@
 #include <QAction>
 #include <QMenu>
 
+#include <tuple>
+
 void Form1::buildChartMenus(QMenu* view, QMenu* settings, QMenu* /*format*/, QMenu* /*insert*/)
 {
     connect(view, &QMenu::aboutToShow, this, [this] { 表示_Click(); });
     QAction* rounds = settings->addAction(QStringLiteral("回 戦 数(&K)"), this, [this] { 回戦数_Click(); });
     rounds->setObjectName(QStringLiteral("回戦数"));
+    QMenu* advancing = settings->addMenu(QStringLiteral("勝上りチーム設定(&K)"));
+    for (auto [caption, state, handler] :
+         {std::tuple{"チーム名にカッコをつける", &Form1State::チーム名にカッコをつける, &Form1::チーム名にカッコをつける_Click},
+          std::tuple{"シードの場合表示する", &Form1State::シードの場合表示する, &Form1::シードの場合表示する_Click}}) {
+        QAction* a = advancing->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromUtf8(caption));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        frameItems_.push_back({a, state});
+    }
 }
 
 void Form1::配置_Click(int index) { ::配置_Click(d, s, index); SyncControls(); }
@@ -31,3 +44,5 @@ void Form1::表示_Click()
     SyncControls();
     if (用紙) 用紙->update();   // the selection markers are gone
 }
+void Form1::チーム名にカッコをつける_Click() { ::チーム名にカッコをつける_Click(d, s); SyncControls(); }
+void Form1::シードの場合表示する_Click() { ::シードの場合表示する_Click(d, s); SyncControls(); }

@@ -46,6 +46,8 @@ struct Form1State {
     ControlState 罫線側, 外側;
     ControlState 右から表示;           // lines of vertical texts from the right
     ControlState 試合番号と単語;        // merge menu item
+    // Document options of the advancing-team texts (KTKakko, KTSheed)
+    ControlState チーム名にカッコをつける, シードの場合表示する;
     // View menu checks
     ControlState ページ表示, 余白枠を表示, ヘルプナビを表示;
 

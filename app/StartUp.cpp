@@ -113,6 +113,8 @@ void 初期フォーム設定(Document& d, Form1State& s)
     s.余白枠を表示.Checked = d.Counts.YohakuPrv != 0;
     d.View.Shape1.Visible = d.Counts.YohakuPrv != 0;
     s.ヘルプナビを表示.Checked = d.Sv.Navi == 1;
+    s.チーム名にカッコをつける.Checked = d.Counts.KTKakko != 0;
+    s.シードの場合表示する.Checked = d.Counts.KTSheed != 0;
     ShellHooks::Call(d.Hooks.Form_Change_by_Waku);
     CommandButton_Enabled_Set(d, s);
     CmbPageListSet(s, d.Counts.PageCount, d.CurPage);

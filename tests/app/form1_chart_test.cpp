@@ -133,3 +133,21 @@ TEST_F(Form1ChartTest, ViewMenuLimitsTheZoomAndSettingsSetTheRounds)
     EXPECT_EQ(lastCaption(), "回戦数変更");
     EXPECT_TRUE(w->isEnabled());
 }
+
+TEST_F(Form1ChartTest, AdvancingTeamItemsShowAndSwitchTheDocumentOptions)
+{
+    Document& d = w->d;
+    QAction* brackets = menuItem(*w, {"設定(&S)", "勝上りチーム設定(&K)", "チーム名にカッコをつける"});
+    QAction* byes = menuItem(*w, {"設定(&S)", "勝上りチーム設定(&K)", "シードの場合表示する"});
+    ASSERT_TRUE(brackets && byes);
+    EXPECT_EQ(brackets->isChecked(), d.Counts.KTKakko != 0);
+    EXPECT_EQ(byes->isChecked(), d.Counts.KTSheed != 0);
+    const bool wasBrackets = brackets->isChecked(), wasByes = byes->isChecked();
+    brackets->trigger();
+    EXPECT_NE(brackets->isChecked(), wasBrackets);
+    EXPECT_EQ(d.Counts.KTKakko != 0, brackets->isChecked());
+    byes->trigger();
+    EXPECT_NE(byes->isChecked(), wasByes);
+    EXPECT_EQ(d.Counts.KTSheed != 0, byes->isChecked());
+    EXPECT_EQ(lastCaption(), wasByes ? "シードは表示しない" : "シードの場合表示する");
+}
