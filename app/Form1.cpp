@@ -247,6 +247,7 @@ void Form1::buildMenus()
     QMenu* fill = format->addMenu(QStringLiteral("面の塗り"));
     pending(fill->addAction(QStringLiteral("名前欄")));
     pending(fill->addAction(QStringLiteral("ベストX")));
+    pending(fill->addAction(QStringLiteral("優勝者")));   // the box-style window comes later
     QMenu* placement = format->addMenu(QStringLiteral("名前欄文字配置"));
     const char* placements[] = {"左　詰", "中　央", "内配置", "均　等", "外配置", "右　詰"};
     for (size_t i = 0; i < 6; ++i) {
@@ -268,7 +269,7 @@ void Form1::buildMenus()
     // their subsystems.
     試合番号 = pending(insert->addAction(QStringLiteral("試合番号(&O)")));
     試合進行予定 = pending(insert->addAction(QStringLiteral("試合進行予定(&T)")));
-    優勝者Box = pending(insert->addAction(QStringLiteral("優勝者Boｘ(&V)")));
+    優勝者Box = insert->addAction(QStringLiteral("優勝者Boｘ(&V)"), this, [this] { 優勝者Box_Click(); });
     QMenu* background = insert->addMenu(QStringLiteral("背景(&B)"));
     background->addAction(QStringLiteral("背景画(&P)"), this, [this] { 背景画_Click(d); });
     background->addAction(QStringLiteral("背景色(&C)"), this, [this] { 背景色_Click(d); });

@@ -116,6 +116,7 @@ public:
     void 回戦数_Click();
     void チーム名にカッコをつける_Click();
     void シードの場合表示する_Click();
+    void 優勝者Box_Click();
     void 表示_Click();   // the View menu opens: zoom items past the size limit are disabled
     void buildChartMenus(QMenu* view, QMenu* settings, QMenu* format, QMenu* insert);
     // Builds the display items of the Edit, View, Settings and Format menus.

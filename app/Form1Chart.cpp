@@ -8,6 +8,7 @@
 #include "commands/DelimiterAlign.h"
 #include "commands/FrameRounds.h"
 #include "commands/TextPlacement.h"
+#include "commands/WinnerBoxes.h"
 #include "commands/ZoomLimits.h"
 
 #include <QAction>
@@ -46,3 +47,4 @@ void Form1::表示_Click()
 }
 void Form1::チーム名にカッコをつける_Click() { ::チーム名にカッコをつける_Click(d, s); SyncControls(); }
 void Form1::シードの場合表示する_Click() { ::シードの場合表示する_Click(d, s); SyncControls(); }
+void Form1::優勝者Box_Click() { ::優勝者Box_Click(d); SyncControls(); }

@@ -151,3 +151,23 @@ TEST_F(Form1ChartTest, AdvancingTeamItemsShowAndSwitchTheDocumentOptions)
     EXPECT_EQ(d.Counts.KTSheed != 0, byes->isChecked());
     EXPECT_EQ(lastCaption(), wasByes ? "シードは表示しない" : "シードの場合表示する");
 }
+
+TEST_F(Form1ChartTest, InsertWinnerBoxesFollowsTheFrameAndRecordsItsStep)
+{
+    Document& d = w->d;
+    QAction* boxes = menuItem(*w, {"挿入(&I)", "優勝者Boｘ(&V)"});
+    ASSERT_TRUE(boxes);
+    d.Waku[1].EntryCount = 0;
+    ShellHooks::Call(d.Hooks.Form_Change_by_Waku);
+    EXPECT_FALSE(boxes->isEnabled());
+    d.Waku[1].EntryCount = 4;
+    ShellHooks::Call(d.Hooks.Form_Change_by_Waku);
+    ASSERT_TRUE(boxes->isEnabled());
+    {
+        ScriptedUi ui;   // no bracket yet: no top is free, the step is recorded all the same
+        ui.ExpectInput(QStringLiteral("Ａ"), QStringLiteral("優勝者Box"));
+        boxes->trigger();
+    }
+    EXPECT_EQ(lastCaption(), "優勝者Box作成");
+    EXPECT_TRUE(w->isEnabled());
+}
