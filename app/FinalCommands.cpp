@@ -27,9 +27,11 @@ bool 決勝戦挿入_Click(Document& d)
 
 void 決定戦_Click(Document& d, int index)
 {
+    ShellHooks::Call(d.Hooks.Form_SetEnabled, false);
     int k = 0;
     if (!Page_FindBlockWaku(d, d.CurPage, k)) k = 0;
     PlayoffWaku_Insert(d, k, index);
     ShellHooks::Call(d.Hooks.Page_Redraw);
     Undo_Save(d, QStringLiteral("決定戦追加"));
+    ShellHooks::Call(d.Hooks.Form_SetEnabled, true);
 }

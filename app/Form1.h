@@ -117,6 +117,8 @@ public:
     void チーム名にカッコをつける_Click();
     void シードの場合表示する_Click();
     void 優勝者Box_Click();
+    // Line-group pop-up: the two selected top lines at their mean height.
+    void 罫線の位置を揃える_Click();
     void 表示_Click();   // the View menu opens: zoom items past the size limit are disabled
     void buildChartMenus(QMenu* view, QMenu* settings, QMenu* format, QMenu* insert);
     // Builds the display items of the Edit, View, Settings and Format menus.

@@ -7,6 +7,7 @@
 #include "commands/AdvanceTextOptions.h"
 #include "commands/DelimiterAlign.h"
 #include "commands/FrameRounds.h"
+#include "commands/LineAlign.h"
 #include "commands/TextPlacement.h"
 #include "commands/WinnerBoxes.h"
 #include "commands/ZoomLimits.h"
@@ -48,3 +49,4 @@ void Form1::表示_Click()
 void Form1::チーム名にカッコをつける_Click() { ::チーム名にカッコをつける_Click(d, s); SyncControls(); }
 void Form1::シードの場合表示する_Click() { ::シードの場合表示する_Click(d, s); SyncControls(); }
 void Form1::優勝者Box_Click() { ::優勝者Box_Click(d); SyncControls(); }
+void Form1::罫線の位置を揃える_Click() { ::罫線の位置を揃える_Click(d); SyncControls(); }

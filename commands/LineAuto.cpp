@@ -3,6 +3,7 @@
 #include "app/Form1State.h"
 #include "app/MenuState.h"
 #include "bracket/BracketLines.h"
+#include "bracket/FinalWaku.h"
 #include "model/Scope.h"
 #include "model/Undo.h"
 #include "platform/Prompts.h"
@@ -45,17 +46,22 @@ void Cmd罫線_Click(Document& d, Form1State& s)
     Scope_AskWaku(d, answer, p, q, QStringLiteral("罫線を自動でつなぐ場合"));
     if (answer == ScopeCancel) return;
     s.Enabled = false;
+    ShellHooks::Call(d.Hooks.Form_SetEnabled, false);
     const Integer page = d.CurPage;
     const bool built = Waku_BuildLines(d, p, q);
     d.CurPage = page;
     if (!built) UI().MsgBox(LinesFullMessage);
     const bool ok = built && Keisen_Check(d, p, q);
-    // The final-match frame of frame p's group follows the blocks once they
-    // are complete; that update comes with the final-match frames.
+    // Complete blocks: the final-match frame of frame p's group follows them.
+    if (ok) {
+        FinalWaku_Update(d, p);
+        d.CurPage = page;
+    }
     if (d.Sv.Navi == 1) s.座標Text = ok ? LineAutoOkHint : LineAutoNgHint;
     ShellHooks::Call(d.Hooks.Page_Redraw);
     CmbPageListSet(s, d.Counts.PageCount, d.CurPage);
     CmbMoveEnabledSet(d, s, d.CurPage);
     if (built) Undo_Save(d, QStringLiteral("罫線自動描画"));
     s.Enabled = true;
+    ShellHooks::Call(d.Hooks.Form_SetEnabled, true);
 }
