@@ -26,7 +26,7 @@ struct ShellHooks {
     // The windows keep View.FormOpen[7] and View.FormOpen[8] up to date.
     std::function<StringGrid()> Form7_GridTexts;        // the list grid's texts, rows × columns
     // Resets the list grid to its empty layout, fills it from an undo copy of
-    // the grid (UndoGrid_ApplyTo) and renumbers the list.
+    // the grid (the list window's loading rule) and renumbers the list.
     std::function<void(const StringGrid&)> Form7_GridRestore;
     std::function<void(int)> Form7_StatusBar_Set;       // help text n and the filled-row count
     std::function<void()> Form7_Show;                   // open modeless; loads its grid from the undo copy

@@ -153,7 +153,12 @@ Form7::Form7(Document& d, PlayerList& list, QWidget* parent) : QDialog(parent), 
 
 void Form7::Form_Load()
 {
-    L.DoEvents = [] { QApplication::processEvents(); };
+    // The waiting text and the disabled window show before a long command runs on.
+    L.DoEvents = [this] {
+        Label1->setText(L.Label1);
+        setEnabled(L.Enabled);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
     L.MainToFront = [this] {
         if (QWidget* p = parentWidget()) {
             p->raise();
@@ -175,8 +180,11 @@ void Form7::Sync()
     syncing_ = true;
     const FlexGrid& g = L.NameGrid;
     setEnabled(L.Enabled);
-    if (L.Busy) QApplication::setOverrideCursor(Qt::WaitCursor);
-    else if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    if (L.Busy != waitCursor_) {
+        if (L.Busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+        else QApplication::restoreOverrideCursor();
+        waitCursor_ = L.Busy;
+    }
     NameGrid->setColumnCount(g.Cols());
     NameGrid->setRowCount(std::max(0, g.Rows() - 1));
     QStringList headings;

@@ -56,6 +56,7 @@ private:
     Document& d_;
     bool syncing_ = false;
     bool unloaded_ = false;
+    bool waitCursor_ = false;
 };
 
 // The list logic of the main window, made on first use and kept for the

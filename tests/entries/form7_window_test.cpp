@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -118,6 +119,39 @@ TEST(Form7Window, ChartUndoOpensAndClosesTheListWithItsSnapshot)
     EXPECT_EQ(w.d.View.FormOpen[7], 1);
     EXPECT_EQ(f->NameGrid->item(0, RcName)->text(), "山田");
     EXPECT_TRUE(f->Label1->text().endsWith(ListHint(3)));
+    f->close();
+    flushDeletes();
+}
+
+TEST(Form7Window, DropAllButtonFillsTheNewBracketAndRecordsIt)
+{
+    MainWindow m;
+    Form1& w = *m.w;
+    // A new 16-entry bracket through the basic settings.
+    w.Cmd基本->click();
+    auto* setup = static_cast<QDialog*>(w.findChild<QDialog*>("Form2"));
+    ASSERT_NE(setup, nullptr);
+    setup->findChild<QLineEdit*>("TxtEntry")->setText("16");
+    setup->findChild<QPushButton*>("CmdOK")->click();
+    flushDeletes();
+    ASSERT_EQ(w.d.Waku[1].EntryCount, 16);
+    ASSERT_TRUE(w.Cmd選手->isEnabled());
+
+    w.Cmd選手->click();
+    Form7* f = Form7_Window(w);
+    ASSERT_NE(f, nullptr);
+    f->L.NameGrid.SetRows(5);
+    for (int r = 1; r <= 3; ++r) f->L.NameGrid.SetText(r, RcName, QStringLiteral("P%1").arg(r));
+    f->Sync();
+    const int repaints = w.s.RepaintCount;
+    f->CmdDownAll->click();
+    EXPECT_EQ(w.d.NameItem[size_t(w.d.NameIndex.Get(1, 3, 2))].Text, "P3");
+    EXPECT_EQ(f->NameGrid->rowCount(), 1);
+    EXPECT_GT(w.s.RepaintCount, repaints);
+    EXPECT_EQ(w.d.Undo.UndoCaption[size_t(w.d.Undo.UndoCount)], "全ドロップ");
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_FALSE(f->CmdUndo->isEnabled());
     f->close();
     flushDeletes();
 }
