@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "app/Form1Html.h"
 #include "model/Printer.h"
 #include "output/Form9.h"
 #include "output/PageImage.h"
@@ -203,6 +204,7 @@ void Form1::buildMenus()
     file->addAction(QStringLiteral("現在のﾍﾟｰｼﾞを画像に保存(&G)"), this, [this] {
         if (用紙) Page_SaveImage(d, static_cast<PagePicture*>(用紙)->PageImage());
     });
+    HTML出力 = file->addAction(HtmlExportCaption, this, [this] { HTML出力_Click(); });
     // The Excel windows come with the Excel subsystem.
     file->addSeparator();
     for (const char* caption : {"ﾘｰｸﾞ戦読込(&L)", "対戦票出力(&J)", "対戦一覧出力(&K)"})

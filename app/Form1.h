@@ -160,6 +160,9 @@ public:
     // clipboard (no command offers it yet).
     QImage PageImage() const;
     void PageImage_ToClipboard();
+    // File > 全ﾍﾟｰｼﾞをHTMLで出力: every page as HTML beside the tournament file.
+    QAction* HTML出力 = nullptr;
+    void HTML出力_Click();
 
     QAction* 図貼付 = nullptr;
     std::array<QAction*, 6> 配置{};   // name placement items 0..5

@@ -65,4 +65,7 @@ struct ViewState {
     double StatusBarHeight = 0;       // mm
     std::array<ShapeRect, 9> Handles3{}; // 四角3: picture sizing handles 1..8 (0 the template)
     std::vector<ShapeRect> Shape2{3}; // page outlines; member 2 follows the page picture
+    // Twips of one screen pixel across and down, set by the main window from
+    // the screen; the HTML export measures its pixels with them.
+    double TwipsPerPixelX = 15, TwipsPerPixelY = 15;
 };
