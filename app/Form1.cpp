@@ -24,6 +24,8 @@
 #include "canvas/Scroll.h"
 #include "entries/list/Form7.h"
 #include "commands/LineAuto.h"
+#include "dialogs/FontSpacing.h"
+#include "dialogs/FormD.h"
 #include "platform/PainterSurface_qt.h"
 #include "platform/RecordingSurface.h"
 #include "render/Handles.h"
@@ -242,9 +244,10 @@ void Form1::buildMenus()
     // The format menu shows the current frame's options.
     QMenu* format = menuBar()->addMenu(QStringLiteral("書式(&O)"));
     QMenu* fonts = format->addMenu(QStringLiteral("ﾌｫﾝﾄ・文字間隔"));
-    for (const char* name : {"結果詳細", "名前欄", "", "", "", "得 点", "試合番号", "単語", "ページ", "優勝者",
-                             "コメント", "現在時刻", "試合進行予定", "分割日付", "勝上りチーム名"})
-        if (*name) pending(fonts->addAction(QString::fromUtf8(name)));   // the font window comes later
+    const QStringList& fontItems = FontDlg_MenuCaptions();
+    for (int i = 0; i < fontItems.size() && i < int(フォント.size()); ++i)
+        if (!fontItems[i].isEmpty())
+            フォント[size_t(i)] = fonts->addAction(fontItems[i], this, [this, i] { フォント_Click(i); });
     pending(format->addAction(QStringLiteral("線  種(&L)")));
     QMenu* fill = format->addMenu(QStringLiteral("面の塗り"));
     pending(fill->addAction(QStringLiteral("名前欄")));
@@ -671,6 +674,12 @@ void Form1::buildToolWins()
     });
     toolWins_->Launcher_Set(QStringLiteral("FormE"), [this]() -> QWidget* {
         auto* f = new FormE(d, this);
+        f->Form_Load();
+        return f;
+    });
+    toolWins_->Launcher_Set(QStringLiteral("FormD"), [this]() -> QWidget* {
+        auto* f = new FormD(d, this);
+        f->Applied = [this] { SyncControls(); };
         f->Form_Load();
         return f;
     });

@@ -130,6 +130,12 @@ public:
     class FormF* FormF_Show();
     // Sends the names of the row of the name box last hit to a new comment.
     void コメントへ送る_Click();
+    // The font and spacing dialog FormD (Form1Dialogs.cpp): the Format
+    // menu's ﾌｫﾝﾄ・文字間隔 items by text category (whole frames), and the
+    // name pop-up's フォント(&F) item (the name row under the mouse).
+    void フォント_Click(int index);
+    void 名前フォント_Click();
+    std::array<QAction*, 15> フォント{};   // by category; null where none
 
     // Widgets the tests and other windows reach.
     QAction* 開く = nullptr;

@@ -124,6 +124,11 @@ struct Document {
     Integer SelCount = 0;
     SelEntry CurElem;            // element under the mouse at a mouse-down
     SelEntry EditTarget;         // element handed to an editor dialog
+    // Requests of the font and spacing dialog and of the coordinates dialog,
+    // set by their openers before the window loads.
+    QString FontDlgKind = QStringLiteral("W");   // "W" whole frames, "P" the name row under the mouse
+    Integer FontDlgMode = 0;                     // text category 0..14; 1 the name columns
+    QString CoordAxis = QStringLiteral("X");     // "X" or "Y"
 
     // ---- the canvas's mouse state ----
     CanvasState Canvas;

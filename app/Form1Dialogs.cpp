@@ -1,0 +1,22 @@
+// The main window's openers of the style dialogs: the font and spacing
+// dialog FormD.
+#include "app/Form1.h"
+#include "app/ToolWinHost.h"
+
+void Form1::フォント_Click(int index)
+{
+    d.FontDlgKind = QStringLiteral("W");
+    d.FontDlgMode = Integer(index);
+    // An open dialog shows another request: it closes (asking about its own
+    // pending change) and loads again for this one.
+    toolWins_->Unload(QStringLiteral("FormD"));
+    ToolWin_Launch(QStringLiteral("FormD"), 0, true);
+}
+
+void Form1::名前フォント_Click()
+{
+    d.FontDlgKind = QStringLiteral("P");
+    d.FontDlgMode = 1;
+    toolWins_->Unload(QStringLiteral("FormD"));
+    ToolWin_Launch(QStringLiteral("FormD"), 0, true);
+}
