@@ -283,7 +283,7 @@ void Form1::buildMenus()
     QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     help->addAction(QStringLiteral("使用方法(&M)"), this, [this] { 使用方法_Click(env_.ProgramFolder); });
     help->addAction(QStringLiteral("作者HP(&U)"), this, [this] { 作者HP_Click(d.Sv.HomePage); });
-    pending(help->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&V)")));   // the about box comes later
+    help->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&V)"), this, [this] { バージョン情報_Click(); });
 
     用紙編集 = new QMenu(this);
     用紙編集->setObjectName(QStringLiteral("用紙編集"));

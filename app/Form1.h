@@ -136,6 +136,8 @@ public:
     void フォント_Click(int index);
     void 名前フォント_Click();
     std::array<QAction*, 15> フォント{};   // by category; null where none
+    // The about box FormM, modal.
+    void バージョン情報_Click();
 
     // Widgets the tests and other windows reach.
     QAction* 開く = nullptr;

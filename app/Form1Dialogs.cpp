@@ -1,7 +1,8 @@
 // The main window's openers of the style dialogs: the font and spacing
-// dialog FormD.
+// dialog FormD and the about box FormM.
 #include "app/Form1.h"
 #include "app/ToolWinHost.h"
+#include "dialogs/FormM.h"
 
 void Form1::フォント_Click(int index)
 {
@@ -19,4 +20,11 @@ void Form1::名前フォント_Click()
     d.FontDlgMode = 1;
     toolWins_->Unload(QStringLiteral("FormD"));
     ToolWin_Launch(QStringLiteral("FormD"), 0, true);
+}
+
+void Form1::バージョン情報_Click()
+{
+    auto* f = new FormM(this);
+    f->Form_Load();
+    ShowForm(f, 1);
 }

@@ -63,7 +63,7 @@ TEST(MainMenus, EveryCommandIsThereWithItsCaption)
         {"挿入(&I)", "背景色(&C)", true},
         {"ﾍﾙﾌﾟ(&H)", "使用方法(&M)", true},
         {"ﾍﾙﾌﾟ(&H)", "作者HP(&U)", true},
-        {"ﾍﾙﾌﾟ(&H)", "ﾊﾞｰｼﾞｮﾝ情報(&V)", false},
+        {"ﾍﾙﾌﾟ(&H)", "ﾊﾞｰｼﾞｮﾝ情報(&V)", true},
     };
     for (const Item& it : items) {
         QStringList path;
