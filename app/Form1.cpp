@@ -26,6 +26,7 @@
 #include "commands/LineAuto.h"
 #include "dialogs/FontSpacing.h"
 #include "dialogs/FormD.h"
+#include "dialogs/Form5.h"
 #include "platform/PainterSurface_qt.h"
 #include "platform/RecordingSurface.h"
 #include "render/Handles.h"
@@ -674,6 +675,12 @@ void Form1::buildToolWins()
     });
     toolWins_->Launcher_Set(QStringLiteral("FormE"), [this]() -> QWidget* {
         auto* f = new FormE(d, this);
+        f->Form_Load();
+        return f;
+    });
+    toolWins_->Launcher_Set(QStringLiteral("Form5"), [this]() -> QWidget* {
+        auto* f = new Form5(d, this);
+        f->Applied = [this] { SyncControls(); };
         f->Form_Load();
         return f;
     });

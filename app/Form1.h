@@ -136,6 +136,10 @@ public:
     void フォント_Click(int index);
     void 名前フォント_Click();
     std::array<QAction*, 15> フォント{};   // by category; null where none
+    // The coordinates dialog Form5 for the group selection: the items X座標
+    // and Y座標 of the group pop-up's 座標 submenu.
+    void X座標_Click();
+    void Y座標_Click();
     // The about box FormM, modal.
     void バージョン情報_Click();
 

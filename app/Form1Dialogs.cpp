@@ -1,5 +1,5 @@
 // The main window's openers of the style dialogs: the font and spacing
-// dialog FormD and the about box FormM.
+// dialog FormD, the coordinates dialog Form5 and the about box FormM.
 #include "app/Form1.h"
 #include "app/ToolWinHost.h"
 #include "dialogs/FormM.h"
@@ -27,4 +27,18 @@ void Form1::バージョン情報_Click()
     auto* f = new FormM(this);
     f->Form_Load();
     ShowForm(f, 1);
+}
+
+void Form1::X座標_Click()
+{
+    d.CoordAxis = QStringLiteral("X");
+    toolWins_->Unload(QStringLiteral("Form5"));
+    ToolWin_Launch(QStringLiteral("Form5"), 0, true);
+}
+
+void Form1::Y座標_Click()
+{
+    d.CoordAxis = QStringLiteral("Y");
+    toolWins_->Unload(QStringLiteral("Form5"));
+    ToolWin_Launch(QStringLiteral("Form5"), 0, true);
 }

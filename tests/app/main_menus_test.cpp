@@ -58,7 +58,8 @@ TEST(MainMenus, EveryCommandIsThereWithItsCaption)
         {"挿入(&I)", "試合番号(&O)", false},
         {"挿入(&I)", "試合進行予定(&T)", false},
         {"挿入(&I)", "優勝者Boｘ(&V)", true},
-        {"書式(&O)", "優勝者", false},
+        {"書式(&O)", "面の塗り/優勝者", false},
+        {"書式(&O)", "ﾌｫﾝﾄ・文字間隔/優勝者", true},
         {"挿入(&I)", "背景画(&P)", true},
         {"挿入(&I)", "背景色(&C)", true},
         {"ﾍﾙﾌﾟ(&H)", "使用方法(&M)", true},
@@ -66,8 +67,16 @@ TEST(MainMenus, EveryCommandIsThereWithItsCaption)
         {"ﾍﾙﾌﾟ(&H)", "ﾊﾞｰｼﾞｮﾝ情報(&V)", true},
     };
     for (const Item& it : items) {
+        // "menu/item" names an item of that submenu where the caption is not unique.
         QStringList path;
-        QAction* a = MenuItem_Find(w.menuBar()->actions(), QString::fromUtf8(it.caption), &path);
+        const QStringList parts = QString::fromUtf8(it.caption).split(u'/');
+        QAction* a = MenuItem_Find(w.menuBar()->actions(), parts.last(), &path);
+        if (parts.size() == 2) {
+            path.clear();
+            QAction* sub = MenuItem_Find(w.menuBar()->actions(), parts.first(), &path);
+            ASSERT_TRUE(sub && sub->menu()) << it.caption;
+            a = MenuItem_Find(sub->menu()->actions(), parts.last());
+        }
         ASSERT_TRUE(a) << it.caption;
         if (*it.top) {
             ASSERT_FALSE(path.isEmpty()) << it.caption;
