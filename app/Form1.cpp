@@ -175,6 +175,7 @@ Form1::Form1(StartUpEnv env, QWidget* parent) : QMainWindow(parent), env_(std::m
     buildMenus();
     buildToolbar();
     buildPageArea();
+    buildCanvasMenus();
     StatusPanel1 = new QLabel(this);
     StatusPanel1->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->addWidget(StatusPanel1, 1);
@@ -285,19 +286,6 @@ void Form1::buildMenus()
     help->addAction(QStringLiteral("使用方法(&M)"), this, [this] { 使用方法_Click(env_.ProgramFolder); });
     help->addAction(QStringLiteral("作者HP(&U)"), this, [this] { 作者HP_Click(d.Sv.HomePage); });
     help->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&V)"), this, [this] { バージョン情報_Click(); });
-
-    用紙編集 = new QMenu(this);
-    用紙編集->setObjectName(QStringLiteral("用紙編集"));
-    buildDecisionItems();
-    枠サイズ = 用紙編集->addAction(QStringLiteral("枠ﾌﾟﾛﾊﾟﾃｨ"), this, [this] { 枠サイズ_Click(); });
-    枠タイプ = 用紙編集->addAction(QStringLiteral("枠タイプ"), this, [this] { 枠タイプ_Click(); });
-    // The word palette comes with the text dialogs.
-    pending(用紙編集->addAction(QStringLiteral("単語挿入(&I)")));
-    コメント挿入 = 用紙編集->addAction(QStringLiteral("ｺﾒﾝﾄ挿入(&C)"), this, [this] { コメント挿入_Click(); });
-    コメント挿入->setObjectName(QStringLiteral("コメント挿入"));
-    図貼付 = 用紙編集->addAction(QStringLiteral("図  貼  付"), this, [this] {
-        図貼付_Click(d, QGuiApplication::clipboard()->image());
-    });
 }
 
 void Form1::buildToolbar()
@@ -362,8 +350,7 @@ void Form1::buildPageArea()
     画面->setPalette(pal);
     用紙 = new PagePicture(d, 画面);
     用紙->setObjectName(QStringLiteral("用紙"));
-    用紙->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(用紙, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { PageMenu_Popup(p); });
+    用紙->setContextMenuPolicy(Qt::PreventContextMenu);   // the release shows the menus
     VScroll1 = new QScrollBar(Qt::Vertical, 画面);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     HScroll1 = new QScrollBar(Qt::Horizontal, 画面);
@@ -729,17 +716,6 @@ void Form1::自動罫線設定_Click()
     auto* f = new FormV(d, this);
     f->Form_Load();
     showWindow(f, false);
-}
-
-void Form1::PageMenu_Popup(const QPoint& at)
-{
-    PageMenuState m;
-    PageMenu_Set(d, m);
-    枠サイズ->setVisible(m.枠サイズVisible);
-    枠タイプ->setVisible(m.枠タイプVisible);
-    図貼付->setEnabled(QGuiApplication::clipboard()->mimeData() && QGuiApplication::clipboard()->mimeData()->hasImage());
-    DecisionMenu_Popup(at);
-    用紙編集->popup(用紙->mapToGlobal(at));
 }
 
 PrintActions Form1::printActions()

@@ -6,12 +6,14 @@
 
 #include "app/Form1State.h"
 #include "app/StartUp.h"
+#include "canvas/Press.h"
 #include "model/Document.h"
 #include "platform/QtMeasure_qt.h"
 
 #include <QImage>
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -72,13 +74,9 @@ public:
     void やぐら幅_Click();
     void ワンクリック罫線_Click();
     void 自動罫線設定_Click();
-    // Shows the page pop-up menu 用紙編集 at a point of the page picture.
-    void PageMenu_Popup(const QPoint& at);
     // Final and placement-match items of 用紙編集 (Form1Decision.cpp).
     void 決勝戦挿入_Click();
     void 決定戦_Click(int index);
-    void buildDecisionItems();
-    void DecisionMenu_Popup(const QPoint& at);
     // Display options and toggles of the menus (Form1Display.cpp).
     void 右から表示_Click();
     void 外側_Click();
@@ -143,6 +141,19 @@ public:
     // The about box FormM, modal.
     void バージョン情報_Click();
 
+    // The page picture's mouse events and pop-up menus (Form1Canvas.cpp).
+    // Positions are page twips; buttons and shift as the canvas counts them.
+    void 用紙_MouseDown(int button, int shift, Single x, Single y);
+    void 用紙_DblClick();
+    void 用紙_MouseUp(int button, int shift, Single x, Single y);
+    void テキストフォント_Click();
+    // Copies the pop-up menus' record onto their items.
+    void CanvasMenus_Apply();
+    // The pop-up menu of a canvas menu code, nullptr for none.
+    QMenu* CanvasMenu_Of(CanvasMenu which) const;
+    QMenu *罫線右ボタン = nullptr, *テキストコメント編集 = nullptr, *名前編集 = nullptr, *画像編集 = nullptr;
+    QMenu *グループ編集 = nullptr, *罫線グループ編集 = nullptr;
+
     // Widgets the tests and other windows reach.
     QAction* 開く = nullptr;
     QAction* 名前を付けて保存 = nullptr;
@@ -204,6 +215,23 @@ private:
     // Format-menu items that show a check or state of the current frame.
     std::vector<std::pair<QAction*, ControlState Form1State::*>> frameItems_;
     void buildMenus();
+    void buildCanvasMenus();
+    // The pop-up menu shows at page point (x, y); a menu of a release ends
+    // the gesture once it has closed.
+    void canvasPopup(CanvasMenu which, Single x, Single y, bool endsRelease);
+    // Where a drag of the page's markers begins; the drops are still to come.
+    void dragStart(DragSource source);
+    // One item of the pop-up menus: its record in Form1State::Menus and
+    // whether its command exists yet (an item without one stays disabled).
+    struct CanvasAction {
+        QAction* Action = nullptr;
+        std::function<MenuItem&(CanvasMenus&)> Item;
+        std::function<bool()> Enabled;   // extra enabling (the group alignment items)
+        bool Available = false;
+    };
+    std::vector<CanvasAction> canvasActions_;
+    QObject* pageMouse_ = nullptr;
+    bool releaseMenuOpen_ = false;   // the open pop-up ends a release when it closes
     void buildToolbar();
     void buildPageArea();
     void installHooks();

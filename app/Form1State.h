@@ -4,6 +4,7 @@
 // the window copies it onto its widgets, so the logic runs without widgets.
 #pragma once
 
+#include "canvas/CanvasMenus.h"
 #include "model/Records.h"
 
 #include <QString>
@@ -50,6 +51,8 @@ struct Form1State {
     ControlState チーム名にカッコをつける, シードの場合表示する;
     // View menu checks
     ControlState ページ表示, 余白枠を表示, ヘルプナビを表示;
+
+    CanvasMenus Menus;               // the page picture's pop-up menus
 
     QString StatusText;              // first panel of the status bar
     QString 座標Text;                 // hint label along the top

@@ -10,6 +10,23 @@ struct CanvasState {
     // when no gesture is under way.
     QString DragMode;
     QString CopyMode;   // "GC" while a group copy is armed
+    // The element copy buffer beside CopyMode: the copied element's number
+    // (32767 for a group copy) and the Left and Top of its outline.
+    Integer CopyIdx = 0;
+    Single CopyBuf = 0;
+    Long CopyTop = 0;
+    // The frame clipboard: the cut or copied frame that the frame paste
+    // copies; 0 when empty.
+    Integer WakuClip = 0;
+
+    // The main window's own press state, kept here so that the press logic
+    // runs without the window: the button of the last press on the page
+    // (1 left, 2 right, 4 middle), the sizing handle being dragged (frame and
+    // picture handles, 1..8) and the scroll values taken at the press.
+    Integer PressButton = 0;
+    Integer HandleNo = 0;
+    Integer Handle3No = 0;
+    Single ScrollPosV = 0, ScrollPosH = 0;
     // Copy of the line, connector, box or name box found under the mouse by the
     // last hit test.
     LineItem HitLine;

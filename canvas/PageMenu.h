@@ -1,12 +1,21 @@
-// The page pop-up menu 用紙編集 of the main window: which of its items show
-// for the current frame.
+// The pop-up menus of the page picture: preparing the page menu 用紙編集 (and
+// the main-menu items that follow the current frame with it), and choosing
+// and preparing the menu of the element, group or page under a press.
 #pragma once
 
+#include "canvas/CanvasMenus.h"
 #include "model/Document.h"
 
-struct PageMenuState {
-    bool 枠サイズVisible = false;   // a frame is current
-    bool 枠タイプVisible = false;   // the current frame is a final or placement frame with entries
-};
+#include <QString>
 
-void PageMenu_Set(const Document& d, PageMenuState& m);
+// Prepares 用紙編集 and the main-menu items 背景削除1, 右から表示,
+// チーム名にカッコをつける and シードの場合表示する from the current frame,
+// the current page, the clipboards and the copy buffer.
+void PageMenu_Set(const Document& d, CanvasMenus& m);
+// Prepares the final and placement items of 用紙編集 for page.
+void DecisionMenu_Set(const Document& d, int page, CanvasMenus& m);
+
+// The menu of code (the element or group kind of the gesture, or "OT" for an
+// empty spot) after its items have been prepared; every code without a menu
+// of its own gets the prepared page menu.
+CanvasMenu ContextMenu_Prepare(const Document& d, CanvasMenus& m, const QString& code);

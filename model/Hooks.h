@@ -34,6 +34,7 @@ struct ShellHooks {
     std::function<void()> Form8_Show;                   // open modeless; builds its grid from the document
     std::function<void()> Form8_Unload;
 
+    std::function<bool()> Clipboard_HasPicture;         // the clipboard holds a bitmap or a metafile
     std::function<bool()> 棄権者の字消_Checked;          // tick of the menu item 棄権者の字消 (strike-outs shown)
 
     template <class F, class... A>

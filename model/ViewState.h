@@ -40,6 +40,7 @@ struct ViewState {
     ShapeRect Shape1;                 // printable area inside the margins
     ShapeRect WakuMarker;             // 表示枠: outline of the current frame
     ShapeRect Grp;                    // group outline
+    QString GrpTag;                   // kind of the group Grp outlines ("GW", "GC" …)
     std::vector<ShapeRect> Unt{1};    // selection markers, element 0 first
     std::array<ShapeRect, 9> Handles{}; // 四角: frame sizing handles 1..8 (0 the template)
     double Scale = 1.0;               // page picture scale (zoom / 100)

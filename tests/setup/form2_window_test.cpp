@@ -115,19 +115,19 @@ TEST(Form2Window, TheButtonOnAFinalFrameOpensTheFrameTypeWindow)
 TEST(PageMenu, FrameTypeOnlyForFinalAndPlacementFramesWithEntries)
 {
     SetupDoc t;
-    PageMenuState m;
+    CanvasMenus m;
     PageMenu_Set(t.d, m);
-    EXPECT_TRUE(m.枠サイズVisible);
-    EXPECT_FALSE(m.枠タイプVisible);
+    EXPECT_TRUE(m.枠サイズ.Visible);
+    EXPECT_FALSE(m.枠タイプ.Visible);
     t.d.Waku[1].Level = 3;
     PageMenu_Set(t.d, m);
-    EXPECT_FALSE(m.枠タイプVisible);   // no entries yet
+    EXPECT_FALSE(m.枠タイプ.Visible);   // no entries yet
     t.d.Waku[1].EntryCount = 2;
     PageMenu_Set(t.d, m);
-    EXPECT_TRUE(m.枠タイプVisible);
+    EXPECT_TRUE(m.枠タイプ.Visible);
     t.d.CurWaku = 0;
     PageMenu_Set(t.d, m);
-    EXPECT_FALSE(m.枠サイズVisible);
+    EXPECT_FALSE(m.枠サイズ.Visible);
 }
 
 TEST(SetupWindows, TheSizeWindowFollowsTheCurrentFrame)

@@ -1,0 +1,359 @@
+// The main window's page picture as a canvas: its mouse events go to the
+// gesture machine of the canvas, and its pop-up menus are built here and
+// follow the menu record the canvas prepares.
+#include "app/CanvasCommands.h"
+#include "app/Form1.h"
+#include "app/MenuState.h"
+#include "app/Pictures.h"
+#include "bracket/PlayoffWaku.h"
+#include "canvas/DecisionMenu.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace {
+
+int buttonOf(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int shiftOf(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? 1 : 0) + (m & Qt::ControlModifier ? 2 : 0) + (m & Qt::AltModifier ? 4 : 0);
+}
+
+// Hands the page picture's presses, double-clicks and releases to the main
+// window in page twips.
+class PageMouse : public QObject {
+public:
+    PageMouse(Form1& w, QWidget* page) : QObject(page), w_(w), page_(page) { page->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched != page_) return false;
+        const QEvent::Type t = e->type();
+        if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease && t != QEvent::MouseButtonDblClick)
+            return false;
+        auto* me = static_cast<QMouseEvent*>(e);
+        const int button = buttonOf(me->button());
+        if (button == 0) return false;
+        const double pw = w_.d.PageSetup.PaperWidth, ph = w_.d.PageSetup.PaperHeight;
+        if (page_->width() <= 0 || page_->height() <= 0) return false;
+        const Single x = Single(me->position().x() * pw / page_->width());
+        const Single y = Single(me->position().y() * ph / page_->height());
+        const int shift = shiftOf(me->modifiers());
+        if (t == QEvent::MouseButtonPress) w_.用紙_MouseDown(button, shift, x, y);
+        else if (t == QEvent::MouseButtonDblClick) w_.用紙_DblClick();
+        else w_.用紙_MouseUp(button, shift, x, y);
+        return true;
+    }
+
+private:
+    Form1& w_;
+    QWidget* page_;
+};
+
+} // namespace
+
+void Form1::buildCanvasMenus()
+{
+    using Getter = std::function<MenuItem&(CanvasMenus&)>;
+    auto add = [this](QMenu* menu, const char* name, Getter get, const QString& caption,
+                      std::function<void()> command, bool checkable = false) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QString::fromUtf8(name));
+        a->setCheckable(checkable);
+        const bool available = bool(command);
+        if (command) connect(a, &QAction::triggered, this, [command] { command(); });
+        // An item waiting for its command is marked as the main menus mark
+        // theirs; the dividers take no clicks by design.
+        else if (!QByteArray(name).startsWith("ba")) a->setProperty("qxPending", true);
+        canvasActions_.push_back({a, std::move(get), {}, available});
+        return a;
+    };
+    auto sub = [this](QMenu* menu, const char* name, Getter get, const QString& caption) {
+        QMenu* m = menu->addMenu(caption);
+        m->setObjectName(QString::fromUtf8(name));
+        canvasActions_.push_back({m->menuAction(), std::move(get), {}, true});
+        return m;
+    };
+    auto popup = [this](const char* name) {
+        auto* m = new QMenu(this);
+        m->setObjectName(QString::fromUtf8(name));
+        return m;
+    };
+    const QString bar14 = QStringLiteral("--------------");
+    // A field of the menu record, and the name it goes by.
+#define QX_ITEM(field) #field, [](CanvasMenus& m) -> MenuItem& { return m.field; }
+#define QX_AT(field, j) #field, [j](CanvasMenus& m) -> MenuItem& { return m.field[j]; }
+    // Items whose commands are not built yet stay disabled.
+    const std::function<void()> none;
+
+    罫線右ボタン = popup("罫線右ボタン");
+    add(罫線右ボタン, QX_ITEM(線種プロパティ), QStringLiteral("ﾌﾟﾛﾊﾟﾃｨ(&P)"), none);
+    add(罫線右ボタン, QX_ITEM(優勝者表示), QStringLiteral("優勝者表示(&V)"), none);
+    add(罫線右ボタン, QX_ITEM(罫線削除), QStringLiteral("削除(&D)"), none);
+
+    用紙編集 = popup("用紙編集");
+    add(用紙編集, QX_ITEM(枠挿入), QStringLiteral("枠挿入(&W)"), none);
+    決勝戦挿入 = add(用紙編集, QX_ITEM(決勝戦挿入), QStringLiteral("決勝戦挿入(&F)"), [this] { 決勝戦挿入_Click(); });
+    決定戦挿入 = sub(用紙編集, QX_ITEM(決定戦挿入), QStringLiteral("決定戦挿入"));
+    for (size_t j = 0; j < DecisionLevels.size(); ++j) {
+        const int index = DecisionLevels[j];
+        決定戦[j] = add(決定戦挿入, QX_AT(決定戦, j), PlayoffWaku_Caption(index),
+                        [this, index] { 決定戦_Click(index); }, true);
+        決定戦[j]->setObjectName(QStringLiteral("決定戦_%1").arg(index));
+    }
+    add(用紙編集, QX_ITEM(枠削除), QStringLiteral("枠削除(&D)"), none);
+    add(用紙編集, QX_ITEM(bar53_1), bar14, none);
+    add(用紙編集, QX_ITEM(単語挿入), QStringLiteral("単語挿入(&I)"), none);
+    コメント挿入 = add(用紙編集, QX_ITEM(コメント挿入), QStringLiteral("ｺﾒﾝﾄ挿入(&C)"), [this] { コメント挿入_Click(); });
+    add(用紙編集, QX_ITEM(現在時刻挿入), QStringLiteral("現在時刻挿入(&T)"), none);
+    add(用紙編集, QX_ITEM(bar52_2), bar14, none);
+    add(用紙編集, QX_ITEM(枠切取), QStringLiteral("枠切取"), none);
+    add(用紙編集, QX_ITEM(枠貼付), QStringLiteral("枠貼付"), none);
+    add(用紙編集, QX_ITEM(枠コピー), QStringLiteral("枠コピー"), none);
+    add(用紙編集, QX_ITEM(bar52_1), bar14, none);
+    枠サイズ = add(用紙編集, QX_ITEM(枠サイズ), QStringLiteral("枠ﾌﾟﾛﾊﾟﾃｨ"), [this] { 枠サイズ_Click(); });
+    枠タイプ = add(用紙編集, QX_ITEM(枠タイプ), QStringLiteral("枠タイプ"), [this] { 枠タイプ_Click(); });
+    add(用紙編集, QX_ITEM(bar71), bar14, none);
+    QMenu* toPicture = sub(用紙編集, QX_ITEM(画像へ), QStringLiteral("画像へ"));
+    add(toPicture, QX_ITEM(枠ごとコピー), QStringLiteral("枠ごとｺﾋﾟｰ"), none);
+    add(toPicture, QX_ITEM(ページコピー), QStringLiteral("ﾍﾟｰｼﾞごとｺﾋﾟｰ"), none);
+    add(用紙編集, QX_ITEM(画像の挿入), QStringLiteral("画像の挿入(&P)"), none);
+    図貼付 = add(用紙編集, QX_ITEM(図貼付), QStringLiteral("図  貼  付"), [this] {
+        ::図貼付_Click(d, QGuiApplication::clipboard()->image());
+        SyncControls();
+    });
+    add(用紙編集, QX_ITEM(bar_66), bar14, none);
+    QMenu* lines = sub(用紙編集, QX_ITEM(罫線挿入), QStringLiteral("罫線挿入"));
+    add(lines, QX_ITEM(縦線挿入), QStringLiteral("縦線挿入(&V)"), none);
+    add(lines, QX_ITEM(横線挿入), QStringLiteral("横線挿入(&H)"), none);
+    add(用紙編集, QX_ITEM(bar70), bar14, none);
+    add(用紙編集, QX_ITEM(コメント貼付), QStringLiteral("ｺﾒﾝﾄ貼付"), none);
+    add(用紙編集, QX_ITEM(背景削除2), QStringLiteral("背景削除"), none);
+    add(用紙編集, QX_ITEM(bar74), bar14, none);
+    QMenu* send = sub(用紙編集, QX_ITEM(選手一覧へ送る), QStringLiteral("選手一覧へ送る"));
+    const char* sendCaptions[] = {"ベスト1を送る", "ベスト2 ゞ", "ベスト4   ゞ", "ベスト8   ゞ",
+                                  "ベスト16  ゞ", "ベスト32  ゞ", "全て送る"};
+    for (size_t j = 0; j < BestSendIndexes.size(); ++j)
+        add(send, QX_AT(ベストを送る, j), QString::fromUtf8(sendCaptions[j]), none)
+            ->setObjectName(QStringLiteral("ベストを送る_%1").arg(BestSendIndexes[j]));
+    QMenu* fill = sub(用紙編集, QX_ITEM(枠内ベストX塗り), QStringLiteral("ベストXを塗る"));
+    for (size_t j = 0; j < BestFillIndexes.size(); ++j)
+        add(fill, QX_AT(ベストX塗り, j), QStringLiteral("ベスト%1").arg(BestFillIndexes[j]),
+            [this, i = BestFillIndexes[j]] { ベストX塗り_Click(i); }, true)
+            ->setObjectName(QStringLiteral("ベストX塗り_%1").arg(BestFillIndexes[j]));
+    add(用紙編集, QX_ITEM(bar72_1), bar14, none);
+    add(用紙編集, QX_ITEM(決勝の所属を表示), QStringLiteral("決勝の所属を表示する"), [this] { 決勝の所属を表示_Click(); },
+        true);
+    add(用紙編集, QX_ITEM(決定戦の所属を表示), QStringLiteral("決定戦の所属を表示する"),
+        [this] { 決定戦の所属を表示_Click(); }, true);
+
+    テキストコメント編集 = popup("テキストコメント編集");
+    add(テキストコメント編集, QX_ITEM(コメントコピー), QStringLiteral("コピー(&C)"), none);
+    add(テキストコメント編集, QX_ITEM(コメント削除), QStringLiteral("削除(&D)"), none);
+    add(テキストコメント編集, QX_ITEM(編集と向き), QStringLiteral("編集・向き"), none);
+    add(テキストコメント編集, QX_ITEM(優勝者削除), QStringLiteral("削除(&D)"), none);
+    add(テキストコメント編集, QX_ITEM(bar81), QStringLiteral("--------"), none);
+    add(テキストコメント編集, QX_ITEM(テキストフォント), QStringLiteral("フォント(&F)"), [this] { テキストフォント_Click(); });
+    QMenu* textPlace = sub(テキストコメント編集, QX_ITEM(テキスト文字配置), QStringLiteral("文字配置"));
+    const char* textPlaces[] = {"左　詰", "中　央", "なし", "均　等", "なし", "右　詰"};
+    for (size_t j = 0; j < 6; ++j)
+        add(textPlace, QX_AT(テキスト配置, j), QString::fromUtf8(textPlaces[j]), none, true)
+            ->setObjectName(QStringLiteral("テキスト配置_%1").arg(j));
+
+    名前編集 = popup("名前編集");
+    add(名前編集, QX_ITEM(No振直し), QStringLiteral("「No」振直し(&N)"), none);
+    add(名前編集, QX_ITEM(barx1), QStringLiteral("---------"), none);
+    add(名前編集, QX_ITEM(名前フォント), QStringLiteral("フォント(&F)"), none);
+    QMenu* namePlace = sub(名前編集, QX_ITEM(名前文字配置), QStringLiteral("文字配置"));
+    const char* namePlaces[] = {"左　詰", "中　央", "内配置", "均　等", "外配置", "右　詰"};
+    for (size_t j = 0; j < 6; ++j)
+        add(namePlace, QX_AT(名前配置, j), QString::fromUtf8(namePlaces[j]), none, true)
+            ->setObjectName(QStringLiteral("名前配置_%1").arg(j));
+    add(名前編集, QX_ITEM(名前欄ベストX塗り), QStringLiteral("ベストXに塗る"), [this] { 名前欄ベストX塗り_Click(); }, true);
+    add(名前編集, QX_ITEM(barx2), QStringLiteral("---------"), none);
+    add(名前編集, QX_ITEM(名前削除), QStringLiteral("削　　除(&D)"), none);
+    add(名前編集, QX_ITEM(barx3), QStringLiteral("---------"), none);
+    QMenu* sendName = sub(名前編集, QX_ITEM(送る), QStringLiteral("送る"));
+    add(sendName, QX_ITEM(選手一覧へ送る_単体), QStringLiteral("選手一覧へ(&U)"), none);
+    add(sendName, QX_ITEM(コメントへ送る), QStringLiteral("コメントへ(&S)"), none);
+
+    画像編集 = popup("画像編集");
+    add(画像編集, QX_ITEM(画像削除), QStringLiteral("削除(&D)"), none);
+
+    グループ編集 = popup("グループ編集");
+    QMenu* coords = sub(グループ編集, QX_ITEM(座標プロパティ), QStringLiteral("座標"));
+    add(coords, QX_ITEM(X座標), QStringLiteral("X座標"), none);
+    add(coords, QX_ITEM(Y座標), QStringLiteral("Y座標"), none);
+    QMenu* align = sub(グループ編集, QX_ITEM(GroupSeiretu), QStringLiteral("整列"));
+    // The alignment items take their enabling from the group's members.
+    const struct { const char* name; const char* caption; bool CanvasState::*on; } aligns[] = {
+        {"LeftOrder", "左端揃え(&L)", &CanvasState::LeftOrder},
+        {"RightOrder", "右端揃え(&R)", &CanvasState::RightOrder},
+        {"TopOrder", "上端揃え(&T)", &CanvasState::TopOrder},
+        {"UnderOrder", "下端揃え(&U)", &CanvasState::UnderOrder},
+        {"LRKintou", "左右の間隔を均等", &CanvasState::LRKintou},
+        {"UDKintou", "上下の間隔を均等", &CanvasState::UDKintou},
+    };
+    QMenu* spacing = nullptr;
+    for (const auto& a : aligns) {
+        if (a.on == &CanvasState::LRKintou) spacing = sub(グループ編集, QX_ITEM(間隔), QStringLiteral("間隔"));
+        QAction* act = (spacing ? spacing : align)->addAction(QString::fromUtf8(a.caption));
+        act->setObjectName(QString::fromUtf8(a.name));
+        act->setProperty("qxPending", true);   // the alignment commands come with the groups
+        canvasActions_.push_back({act, {}, [this, on = a.on] { return d.Canvas.*on; }, false});
+    }
+    add(グループ編集, QX_ITEM(barA1), QStringLiteral("-------"), none);
+    add(グループ編集, QX_ITEM(GroupFont), QStringLiteral("ﾌｫﾝﾄ(&F)"), none);
+    add(グループ編集, QX_ITEM(グループコピー), QStringLiteral("ｺﾋﾟｰ(&C)"), none);
+    add(グループ編集, QX_ITEM(GroupDelete), QStringLiteral("削除(&D)"), none);
+    add(グループ編集, QX_ITEM(barA2), QStringLiteral("-------"), none);
+    add(グループ編集, QX_ITEM(コメント内試合番号), QStringLiteral("試合番号"), none);
+    add(グループ編集, QX_ITEM(追加罫線プロパティ), QStringLiteral("線種ﾌﾟﾛﾊﾟﾃｨ(&P)"), none);
+
+    罫線グループ編集 = popup("罫線グループ編集");
+    add(罫線グループ編集, QX_ITEM(罫線の位置を揃える), QStringLiteral("罫線の位置を揃える(&S)"), none);
+    add(罫線グループ編集, QX_ITEM(bat_11), bar14, none);
+    add(罫線グループ編集, QX_ITEM(グループ線種プロパティ), QStringLiteral("線種・色"), none);
+    add(罫線グループ編集, QX_ITEM(グループ削除), QStringLiteral("削除(&D)"), none);
+    add(罫線グループ編集, QX_ITEM(barB1), bar14, none);
+    add(罫線グループ編集, QX_ITEM(罫線内試合番号), QStringLiteral("試合番号"), none);
+#undef QX_ITEM
+#undef QX_AT
+
+    // A release's menu ends the gesture once it has closed, after the
+    // command of the item chosen (if any) has run.
+    for (QMenu* m : {罫線右ボタン, 用紙編集, テキストコメント編集, 名前編集, 画像編集, グループ編集, 罫線グループ編集})
+        connect(m, &QMenu::aboutToHide, this, [this] {
+            if (!releaseMenuOpen_) return;
+            releaseMenuOpen_ = false;
+            QTimer::singleShot(0, this, [this] { Release_Done(d); });
+        });
+
+    d.Hooks.Clipboard_HasPicture = [] {
+        const QMimeData* m = QGuiApplication::clipboard()->mimeData();
+        return m && m->hasImage();
+    };
+    pageMouse_ = new PageMouse(*this, 用紙);
+    CanvasMenus_Apply();
+}
+
+void Form1::CanvasMenus_Apply()
+{
+    CanvasMenus& m = s.Menus;
+    for (CanvasAction& a : canvasActions_) {
+        if (a.Item) {
+            const MenuItem& it = a.Item(m);
+            a.Action->setVisible(it.Visible);
+            a.Action->setEnabled(it.Enabled && a.Available);
+            if (a.Action->isCheckable()) a.Action->setChecked(it.Checked);
+        } else {
+            a.Action->setEnabled(a.Available && (!a.Enabled || a.Enabled()));
+        }
+    }
+    // Items of the main menus that follow the page menu, where the window has them.
+    const std::pair<const char*, const MenuItem*> mainItems[] = {
+        {"背景削除1", &m.背景削除1}, {"チーム名にカッコをつける", &m.チーム名にカッコをつける},
+        {"シードの場合表示する", &m.シードの場合表示する},
+    };
+    for (const auto& [name, it] : mainItems) {
+        QAction* a = menuBar() ? menuBar()->findChild<QAction*>(QString::fromUtf8(name)) : nullptr;
+        if (!a) continue;
+        if (a->isCheckable()) a->setChecked(it->Checked);
+        if (QString::fromUtf8(name) == QLatin1String("背景削除1")) a->setEnabled(it->Enabled);
+    }
+}
+
+QMenu* Form1::CanvasMenu_Of(CanvasMenu which) const
+{
+    switch (which) {
+    case CanvasMenu::罫線右ボタン: return 罫線右ボタン;
+    case CanvasMenu::用紙編集: return 用紙編集;
+    case CanvasMenu::テキストコメント編集: return テキストコメント編集;
+    case CanvasMenu::名前編集: return 名前編集;
+    case CanvasMenu::画像編集: return 画像編集;
+    case CanvasMenu::グループ編集: return グループ編集;
+    case CanvasMenu::罫線グループ編集: return 罫線グループ編集;
+    case CanvasMenu::None: break;
+    }
+    return nullptr;
+}
+
+void Form1::canvasPopup(CanvasMenu which, Single x, Single y, bool endsRelease)
+{
+    QMenu* menu = CanvasMenu_Of(which);
+    if (!menu || !用紙) {
+        if (endsRelease) Release_Done(d);
+        return;
+    }
+    CanvasMenus_Apply();
+    const double pw = d.PageSetup.PaperWidth, ph = d.PageSetup.PaperHeight;
+    const QPoint at(pw > 0 ? int(x * 用紙->width() / pw) : 0, ph > 0 ? int(y * 用紙->height() / ph) : 0);
+    releaseMenuOpen_ = endsRelease;
+    menu->popup(用紙->mapToGlobal(at));
+}
+
+void Form1::dragStart(DragSource source)
+{
+    // The drags of the outline, the group rectangle and the page picture end
+    // in the drops on the page, which move, resize or exchange what they
+    // carry; until those exist a drag starts nothing.
+    Q_UNUSED(source);
+}
+
+void Form1::用紙_MouseDown(int button, int shift, Single x, Single y)
+{
+    const PressResult r = ::用紙_MouseDown(d, s.Menus, button, shift, x, y);
+    if (r.ButtonsChanged) CommandButton_Enabled_Set(d, s);
+    SyncControls();
+    用紙->update();
+    if (r.Drag != DragSource::None) dragStart(r.Drag);
+    if (r.Popup != CanvasMenu::None) canvasPopup(r.Popup, x, y, false);
+}
+
+void Form1::用紙_DblClick()
+{
+    ::用紙_DblClick(d);
+}
+
+void Form1::用紙_MouseUp(int button, int shift, Single x, Single y)
+{
+    Q_UNUSED(button);
+    Q_UNUSED(shift);
+    const ReleaseResult r = ::用紙_MouseUp(d, s.Menus, x, y);
+    switch (r.Action) {
+    case ReleaseAction::Menu: canvasPopup(r.Popup, x, y, true); break;
+    case ReleaseAction::Editor:
+        // The editors of the elements come with their windows; a double-click
+        // opens nothing yet.
+        if (r.Code != QLatin1String("GL") && r.Code != QLatin1String("GB")) Release_Done(d);
+        break;
+    case ReleaseAction::BandEnd:        // the band selection comes with the group commands
+    case ReleaseAction::FrameMoveEnd:   // the frame move comes with the drops
+    case ReleaseAction::OneClickLine:   // the one-click lines come with the line steps
+    case ReleaseAction::None: break;
+    }
+    用紙->update();
+}
+
+void Form1::テキストフォント_Click()
+{
+    ::テキストフォント_Click(d);
+    SyncControls();
+    用紙->update();
+}

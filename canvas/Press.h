@@ -1,0 +1,45 @@
+// The gesture machine of the page picture: the press, the double-click and
+// the release as far as they select elements and frames and open the pop-up
+// menus. Positions are page twips; buttons 1 left, 2 right, 4 middle; shift
+// 1 Shift, 2 Ctrl, 4 Alt, added together.
+#pragma once
+
+#include "canvas/CanvasMenus.h"
+#include "model/Document.h"
+
+// The control a drag starts from: the element outline Unt(0), the group
+// rectangle Grp, or the page picture 用紙 itself (a name box dragged with Alt).
+enum class DragSource { None, Unt, Grp, 用紙 };
+
+struct PressResult {
+    DragSource Drag = DragSource::None;   // the drag the press starts
+    CanvasMenu Popup = CanvasMenu::None;  // the menu that pops up at the pointer (prepared)
+    bool ButtonsChanged = false;          // the command buttons follow a new current frame
+};
+
+// What the release leaves to be done after the gesture state was updated.
+enum class ReleaseAction {
+    None,
+    Editor,         // a double-clicked element's editor; the state stays until it returned
+    BandEnd,        // the rubber band becomes a group selection
+    FrameMoveEnd,   // the frame marker's move moves the frame
+    OneClickLine,   // a left click on a name box or first-round line draws or lengthens a line
+    Menu,           // a context menu pops up (prepared); DragMode is cleared once it closes
+};
+
+struct ReleaseResult {
+    ReleaseAction Action = ReleaseAction::None;
+    QString Code;                         // the code of the gesture released
+    CanvasMenu Popup = CanvasMenu::None;
+};
+
+// A button goes down on the page at (x, y).
+PressResult 用紙_MouseDown(Document& d, CanvasMenus& m, int button, int shift, Single x, Single y);
+// A double-click on the page: after a left press on an element with an
+// editor, or inside a group with one, the next release opens the editor.
+void 用紙_DblClick(Document& d);
+// The button goes up again. The context menu of the pressed element, group
+// or spot is chosen and prepared here; the other endings are reported.
+ReleaseResult 用紙_MouseUp(Document& d, CanvasMenus& m, Single x, Single y);
+// The end of a release whose menu or editor has closed: no gesture remains.
+void Release_Done(Document& d);
