@@ -456,6 +456,7 @@ void Form1::SyncControls()
     StatusPanel1->setText(s.StatusText);
     座標->setText(s.座標Text);
     座標->setVisible(s.座標Visible);
+    CanvasMenus_Apply();
     syncing_ = false;
 }
 

@@ -1,5 +1,6 @@
 #include "app/MenuState.h"
 
+#include "canvas/PageMenu.h"
 #include "model/Document.h"
 
 const QString NoFrameStatusText =
@@ -48,12 +49,16 @@ void CommandButton_Enabled_Set(const Document& d, Form1State& s)
 
 void Form_Change_by_Waku(Document& d, Form1State& s)
 {
-    // The page pop-up menu sets its item visibility itself each time it opens.
     // A frame that does not exist is never made current.
     if (d.CurWaku < 1) {
-        if (!List_Has(d.Waku, d.Counts.WakuCount, 1)) return;
+        if (!List_Has(d.Waku, d.Counts.WakuCount, 1)) {
+            PageMenu_Set(d, s.Menus);
+            return;
+        }
         d.CurWaku = 1;
     }
+    // The page menu and the main-menu items it shares follow the frame.
+    PageMenu_Set(d, s.Menus);
     if (!List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku)) return;
     WakuRec& w = d.Waku[size_t(d.CurWaku)];
 
