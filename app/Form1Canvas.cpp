@@ -191,7 +191,7 @@ void Form1::buildCanvasMenus()
     add(名前編集, QX_ITEM(barx3), QStringLiteral("---------"), none);
     QMenu* sendName = sub(名前編集, QX_ITEM(送る), QStringLiteral("送る"));
     add(sendName, QX_ITEM(選手一覧へ送る_単体), QStringLiteral("選手一覧へ(&U)"), none);
-    add(sendName, QX_ITEM(コメントへ送る), QStringLiteral("コメントへ(&S)"), none);
+    add(sendName, QX_ITEM(コメントへ送る), QStringLiteral("コメントへ(&S)"), [this] { コメントへ送る_Click(); });
 
     画像編集 = popup("画像編集");
     add(画像編集, QX_ITEM(画像削除), QStringLiteral("削除(&D)"), none);
