@@ -173,7 +173,8 @@ void Form1::buildCanvasMenus()
     QMenu* textPlace = sub(テキストコメント編集, QX_ITEM(テキスト文字配置), QStringLiteral("文字配置"));
     const char* textPlaces[] = {"左　詰", "中　央", "なし", "均　等", "なし", "右　詰"};
     for (size_t j = 0; j < 6; ++j)
-        add(textPlace, QX_AT(テキスト配置, j), QString::fromUtf8(textPlaces[j]), none, true)
+        add(textPlace, QX_AT(テキスト配置, j), QString::fromUtf8(textPlaces[j]),
+            [this, j] { テキスト配置_Click(int(j)); }, true)
             ->setObjectName(QStringLiteral("テキスト配置_%1").arg(j));
 
     名前編集 = popup("名前編集");
@@ -183,7 +184,8 @@ void Form1::buildCanvasMenus()
     QMenu* namePlace = sub(名前編集, QX_ITEM(名前文字配置), QStringLiteral("文字配置"));
     const char* namePlaces[] = {"左　詰", "中　央", "内配置", "均　等", "外配置", "右　詰"};
     for (size_t j = 0; j < 6; ++j)
-        add(namePlace, QX_AT(名前配置, j), QString::fromUtf8(namePlaces[j]), none, true)
+        add(namePlace, QX_AT(名前配置, j), QString::fromUtf8(namePlaces[j]), [this, j] { 名前配置_Click(int(j)); },
+            true)
             ->setObjectName(QStringLiteral("名前配置_%1").arg(j));
     add(名前編集, QX_ITEM(名前欄ベストX塗り), QStringLiteral("ベストXに塗る"), [this] { 名前欄ベストX塗り_Click(); }, true);
     add(名前編集, QX_ITEM(barx2), QStringLiteral("---------"), none);
