@@ -268,17 +268,9 @@ void Form1::CanvasMenus_Apply()
             a.Action->setEnabled(a.Available && (!a.Enabled || a.Enabled()));
         }
     }
-    // Items of the main menus that follow the page menu, where the window has them.
-    const std::pair<const char*, const MenuItem*> mainItems[] = {
-        {"背景削除1", &m.背景削除1}, {"チーム名にカッコをつける", &m.チーム名にカッコをつける},
-        {"シードの場合表示する", &m.シードの場合表示する},
-    };
-    for (const auto& [name, it] : mainItems) {
-        QAction* a = menuBar() ? menuBar()->findChild<QAction*>(QString::fromUtf8(name)) : nullptr;
-        if (!a) continue;
-        if (a->isCheckable()) a->setChecked(it->Checked);
-        if (QString::fromUtf8(name) == QLatin1String("背景削除1")) a->setEnabled(it->Enabled);
-    }
+    // The background item of the main menus follows the page menu's rule,
+    // once the window has it.
+    if (QAction* a = menuBar()->findChild<QAction*>(QStringLiteral("背景削除1"))) a->setEnabled(m.背景削除1.Enabled);
 }
 
 QMenu* Form1::CanvasMenu_Of(CanvasMenu which) const
