@@ -180,7 +180,7 @@ void Form1::buildCanvasMenus()
     名前編集 = popup("名前編集");
     add(名前編集, QX_ITEM(No振直し), QStringLiteral("「No」振直し(&N)"), none);
     add(名前編集, QX_ITEM(barx1), QStringLiteral("---------"), none);
-    add(名前編集, QX_ITEM(名前フォント), QStringLiteral("フォント(&F)"), none);
+    add(名前編集, QX_ITEM(名前フォント), QStringLiteral("フォント(&F)"), [this] { 名前フォント_Click(); });
     QMenu* namePlace = sub(名前編集, QX_ITEM(名前文字配置), QStringLiteral("文字配置"));
     const char* namePlaces[] = {"左　詰", "中　央", "内配置", "均　等", "外配置", "右　詰"};
     for (size_t j = 0; j < 6; ++j)
@@ -200,8 +200,8 @@ void Form1::buildCanvasMenus()
 
     グループ編集 = popup("グループ編集");
     QMenu* coords = sub(グループ編集, QX_ITEM(座標プロパティ), QStringLiteral("座標"));
-    add(coords, QX_ITEM(X座標), QStringLiteral("X座標"), none);
-    add(coords, QX_ITEM(Y座標), QStringLiteral("Y座標"), none);
+    add(coords, QX_ITEM(X座標), QStringLiteral("X座標"), [this] { X座標_Click(); });
+    add(coords, QX_ITEM(Y座標), QStringLiteral("Y座標"), [this] { Y座標_Click(); });
     QMenu* align = sub(グループ編集, QX_ITEM(GroupSeiretu), QStringLiteral("整列"));
     // The alignment items take their enabling from the group's members.
     const struct { const char* name; const char* caption; bool CanvasState::*on; } aligns[] = {
