@@ -229,7 +229,8 @@ void Form1::buildCanvasMenus()
     add(グループ編集, QX_ITEM(追加罫線プロパティ), QStringLiteral("線種ﾌﾟﾛﾊﾟﾃｨ(&P)"), none);
 
     罫線グループ編集 = popup("罫線グループ編集");
-    add(罫線グループ編集, QX_ITEM(罫線の位置を揃える), QStringLiteral("罫線の位置を揃える(&S)"), none);
+    add(罫線グループ編集, QX_ITEM(罫線の位置を揃える), QStringLiteral("罫線の位置を揃える(&S)"),
+        [this] { 罫線の位置を揃える_Click(); });
     add(罫線グループ編集, QX_ITEM(bat_11), bar14, none);
     add(罫線グループ編集, QX_ITEM(グループ線種プロパティ), QStringLiteral("線種・色"), none);
     add(罫線グループ編集, QX_ITEM(グループ削除), QStringLiteral("削除(&D)"), none);
