@@ -128,6 +128,8 @@ public:
     class FormF* FormF_Show();
     // Sends the names of the row of the name box last hit to a new comment.
     void コメントへ送る_Click();
+    // Edits the winner text at the point last clicked.
+    void 編集と向き_Click();
     // The font and spacing dialog FormD (Form1Dialogs.cpp): the Format
     // menu's ﾌｫﾝﾄ・文字間隔 items by text category (whole frames), and the
     // name pop-up's フォント(&F) item (the name row under the mouse).

@@ -7,6 +7,7 @@
 #include "app/Pictures.h"
 #include "bracket/PlayoffWaku.h"
 #include "canvas/DecisionMenu.h"
+#include "dialogs/TextDialog.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -166,7 +167,7 @@ void Form1::buildCanvasMenus()
     テキストコメント編集 = popup("テキストコメント編集");
     add(テキストコメント編集, QX_ITEM(コメントコピー), QStringLiteral("コピー(&C)"), none);
     add(テキストコメント編集, QX_ITEM(コメント削除), QStringLiteral("削除(&D)"), none);
-    add(テキストコメント編集, QX_ITEM(編集と向き), QStringLiteral("編集・向き"), none);
+    add(テキストコメント編集, QX_ITEM(編集と向き), QStringLiteral("編集・向き"), [this] { 編集と向き_Click(); });
     add(テキストコメント編集, QX_ITEM(優勝者削除), QStringLiteral("削除(&D)"), none);
     add(テキストコメント編集, QX_ITEM(bar81), QStringLiteral("--------"), none);
     add(テキストコメント編集, QX_ITEM(テキストフォント), QStringLiteral("フォント(&F)"), [this] { テキストフォント_Click(); });
@@ -334,9 +335,12 @@ void Form1::用紙_MouseUp(int button, int shift, Single x, Single y)
     switch (r.Action) {
     case ReleaseAction::Menu: canvasPopup(r.Popup, x, y, true); break;
     case ReleaseAction::Editor:
-        // The editors of the elements come with their windows; a double-click
-        // opens nothing yet.
-        if (r.Code != QLatin1String("GL") && r.Code != QLatin1String("GB")) Release_Done(d);
+        // A double-clicked text opens the text dialog (modal); the editors of
+        // the other kinds come with their windows.
+        if (r.Code != QLatin1String("GL") && r.Code != QLatin1String("GB")) {
+            if (TextDialog_RequestEdit(d, r.Code, x, y)) FormF_Show();
+            Release_Done(d);
+        }
         break;
     case ReleaseAction::BandEnd:        // the band selection comes with the group commands
     case ReleaseAction::FrameMoveEnd:   // the frame move comes with the drops

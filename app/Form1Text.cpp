@@ -43,3 +43,8 @@ void Form1::コメントへ送る_Click()
     FormF* f = FormF_Show();
     FormF_AppendText(d, f->Editor(), names);
 }
+
+void Form1::編集と向き_Click()
+{
+    if (TextDialog_RequestEdit(d, QStringLiteral("BV"), d.CurElem.X, d.CurElem.Y)) FormF_Show();
+}

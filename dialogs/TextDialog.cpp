@@ -2,6 +2,7 @@
 
 #include "app/ToolWin.h"
 #include "bracket/WinnerText.h"
+#include "canvas/HitTest.h"
 #include "layout/CategoryFonts.h"
 #include "layout/FontDialog.h"
 #include "layout/TextMeasure.h"
@@ -124,6 +125,20 @@ std::vector<TextItem>* TextDialog_List(Document& d, const QString& kind, Integer
     else if (k == QLatin1String("TV")) list = 2;
     count = d.TextCountRef(list);
     return list ? d.TextList(list) : nullptr;
+}
+
+bool TextDialog_RequestEdit(Document& d, const QString& kind, Single x, Single y)
+{
+    const QString k = kindOf(kind);
+    if (k == QLatin1String("BV")) {
+        if (!Texts_HitTest(d, d.TvItem, d.Counts.KindCounts[2], x, y, QString())) return false;
+    } else if (!QStringList{"CT", "CW", "TO", "TY", "TM", "BT", "TK"}.contains(k)) {
+        return false;
+    }
+    // An edit needs the element: without its number the dialog would insert.
+    if (d.CurElem.ElemNo == 0) return false;
+    d.EditTarget = d.CurElem;
+    return true;
 }
 
 void FormF_Load(Document& d, FormFState& s, RichTextBox& editor)

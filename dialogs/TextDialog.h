@@ -50,6 +50,13 @@ int TextDialog_FontSlot(const QString& kind);
 // nullptr for any other kind.
 std::vector<TextItem>* TextDialog_List(Document& d, const QString& kind, Integer*& count);
 
+// Hands a text over to the dialog for an edit, as a double-click on the
+// page or the winner text's 編集・向き item does: for a winner box ("BV")
+// the winner text under the point x, y (page twips) is looked up first; then
+// CurElem goes into EditTarget. False, with nothing handed over, for a kind
+// the dialog does not edit or a winner box without a winner text there.
+bool TextDialog_RequestEdit(Document& d, const QString& kind, Single x, Single y);
+
 // Fills the controls for an insert (EditTarget.ElemNo 0) or for an update of
 // the element that the hit test copied into HitText, and shows its text in
 // the editor.

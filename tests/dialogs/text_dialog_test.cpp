@@ -444,3 +444,49 @@ TEST_F(TextDialogTest, ATextWithAFontPastTheTableIsEditedInTheFontItIsDrawnWith)
     EXPECT_EQ(d.FontTable[size_t(f)].Name, d.FontTable[1].Name);
     EXPECT_FLOAT_EQ(d.FontTable[size_t(f)].Size, 11);
 }
+
+
+TEST_F(TextDialogTest, AWinnerBoxHandsOverTheWinnerTextUnderThePoint)
+{
+    d.CurPage = 2;
+    TextItem& t = addText(d.TvItem, 2, "TV", frame, QStringLiteral("優勝"));
+    t.Page = 2;
+    t.X = 4000;
+    t.Y = 5000;
+    t.W = 800;
+    t.H = 200;
+    const SelEntry before = d.EditTarget;
+    struct Case {
+        QString kind;
+        Single x, y;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"BV", 4100, 5100, true},    // on the winner text
+        {"BV", 9000, 9000, false},   // a winner box with no winner text there
+        {"ON", 4100, 5100, false},   // a name box has its own editor
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind.toStdString() + " " + std::to_string(c.x));
+        d.EditTarget = before;
+        d.CurElem = {};
+        d.CurElem.Kind = c.kind;
+        d.CurElem.ElemNo = 7;
+        d.CurElem.X = c.x;
+        d.CurElem.Y = c.y;
+        EXPECT_EQ(TextDialog_RequestEdit(d, c.kind, c.x, c.y), c.opens);
+        if (c.opens) {
+            EXPECT_EQ(d.EditTarget.Kind, "TV");
+            EXPECT_EQ(d.EditTarget.ElemNo, 1);
+            EXPECT_EQ(d.Canvas.HitText.Text, QStringLiteral("優勝"));
+        } else {
+            EXPECT_EQ(d.EditTarget.ElemNo, before.ElemNo);
+        }
+    }
+    // A double-clicked comment is handed over as it was hit.
+    d.CurElem = {};
+    d.CurElem.Kind = "CT";
+    d.CurElem.ElemNo = 3;
+    EXPECT_TRUE(TextDialog_RequestEdit(d, "CT", 0, 0));
+    EXPECT_EQ(d.EditTarget.ElemNo, 3);
+}
