@@ -1,5 +1,6 @@
 // The page pop-up commands 決勝戦挿入 and 決定戦挿入: the block frame they are
 // made for, the question before replacing a final frame, and the undo captions.
+#include "tests/support/MainWindowRig.h"
 #include "../bracket/GroupFixture.h"
 #include "../support/ScriptedUi.h"
 
@@ -109,14 +110,8 @@ TEST_F(FinalCommandsTest, DecisionMenuShowsItemsByTheGroupsEntryCount)
 
 TEST(Form1Window, PageMenuCarriesTheFinalAndPlacementItems)
 {
-    QTemporaryDir dir;
-    QSettings registry(dir.filePath("reg.ini"), QSettings::IniFormat);
-    StartUpEnv env;
-    env.IniPath = dir.filePath("Init.ini");
-    env.ProgramFolder = dir.path();
-    env.Registry = &registry;
-    Form1 w(env);
-    w.Form_Load();
+    MainWindowRig rig;
+    Form1& w = *rig.w;
     ASSERT_TRUE(w.用紙編集->actions().contains(w.決勝戦挿入));
     EXPECT_EQ(w.決勝戦挿入->text(), QStringLiteral("決勝戦挿入(&F)"));
     ASSERT_TRUE(w.用紙編集->actions().contains(w.決定戦挿入->menuAction()));

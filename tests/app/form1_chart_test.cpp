@@ -1,6 +1,7 @@
 // The main window's chart command items: chosen from their menus they change
 // the current frame or the document, record their step and show the result
 // in their checks and enabled states.
+#include "../support/MainWindowRig.h"
 #include "../support/ScriptedUi.h"
 
 #include "app/Form1.h"
@@ -8,61 +9,16 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QMenuBar>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
-
-// The item at a caption path of the menu bar ("書式(&O)", "名前欄文字配置", …).
-QAction* menuItem(Form1& w, const QStringList& path)
-{
-    QList<QAction*> actions = w.menuBar()->actions();
-    QAction* found = nullptr;
-    for (const QString& caption : path) {
-        found = nullptr;
-        for (QAction* a : actions)
-            if (a->text() == caption) found = a;
-        if (!found) return nullptr;
-        if (found->menu()) actions = found->menu()->actions();
-    }
-    return found;
-}
-
-class Form1ChartTest : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-    QSettings registry{dir.filePath("reg.ini"), QSettings::IniFormat};
-    std::unique_ptr<Form1> w;
-
-    void SetUp() override
-    {
-        StartUpEnv env;
-        env.IniPath = dir.filePath("Init.ini");
-        env.ProgramFolder = dir.path();
-        env.Registry = &registry;
-        w = std::make_unique<Form1>(env);
-        w->Form_Load();
-    }
-    // The changed document is closed without saving.
-    void TearDown() override
-    {
-        ScriptedUi ui;
-        ui.ExpectMsgBox(QString(), MsgResult::No);
-        EXPECT_TRUE(w->close());
-    }
-    QString lastCaption() const { return w->d.Undo.UndoCaption[size_t(w->d.Undo.UndoCount)]; }
-};
-
-} // namespace
+using Form1ChartTest = MainWindowTest;
 
 TEST_F(Form1ChartTest, NamePlacementItemsSetTheFrameAndShowItsCode)
 {
     Document& d = w->d;
     ASSERT_EQ(d.CurWaku, 1);
-    QAction* right = menuItem(*w, {"書式(&O)", "名前欄文字配置", "右　詰"});
-    QAction* left = menuItem(*w, {"書式(&O)", "名前欄文字配置", "左　詰"});
+    QAction* right = MenuItem_AtPath(*w, {"書式(&O)", "名前欄文字配置", "右　詰"});
+    QAction* left = MenuItem_AtPath(*w, {"書式(&O)", "名前欄文字配置", "左　詰"});
     ASSERT_TRUE(right && left);
     {
         ScriptedUi ui;   // a single frame: no scope question
@@ -82,7 +38,7 @@ TEST_F(Form1ChartTest, NamePlacementItemsSetTheFrameAndShowItsCode)
 TEST_F(Form1ChartTest, DelimiterAlignmentItemSwitchesTheFrame)
 {
     Document& d = w->d;
-    QAction* align = menuItem(*w, {"書式(&O)", "名前欄区切文字", "区切り文字で揃える"});
+    QAction* align = MenuItem_AtPath(*w, {"書式(&O)", "名前欄区切文字", "区切り文字で揃える"});
     ASSERT_TRUE(align);
     d.Waku[1].NameSeparator = "・";
     d.Waku[1].SepAlign = "1";
@@ -122,7 +78,7 @@ TEST_F(Form1ChartTest, ViewMenuLimitsTheZoomAndSettingsSetTheRounds)
     emit view->menu()->aboutToShow();
     for (int r : RateList) EXPECT_TRUE(w->Rate[size_t(r / 25)]->isEnabled()) << r;
 
-    QAction* rounds = menuItem(*w, {"設定(&S)", "回 戦 数(&K)"});
+    QAction* rounds = MenuItem_AtPath(*w, {"設定(&S)", "回 戦 数(&K)"});
     ASSERT_TRUE(rounds);
     {
         ScriptedUi ui;
@@ -137,8 +93,8 @@ TEST_F(Form1ChartTest, ViewMenuLimitsTheZoomAndSettingsSetTheRounds)
 TEST_F(Form1ChartTest, AdvancingTeamItemsShowAndSwitchTheDocumentOptions)
 {
     Document& d = w->d;
-    QAction* brackets = menuItem(*w, {"設定(&S)", "勝上りチーム設定(&K)", "チーム名にカッコをつける"});
-    QAction* byes = menuItem(*w, {"設定(&S)", "勝上りチーム設定(&K)", "シードの場合表示する"});
+    QAction* brackets = MenuItem_AtPath(*w, {"設定(&S)", "勝上りチーム設定(&K)", "チーム名にカッコをつける"});
+    QAction* byes = MenuItem_AtPath(*w, {"設定(&S)", "勝上りチーム設定(&K)", "シードの場合表示する"});
     ASSERT_TRUE(brackets && byes);
     EXPECT_EQ(brackets->isChecked(), d.Counts.KTKakko != 0);
     EXPECT_EQ(byes->isChecked(), d.Counts.KTSheed != 0);
@@ -155,7 +111,7 @@ TEST_F(Form1ChartTest, AdvancingTeamItemsShowAndSwitchTheDocumentOptions)
 TEST_F(Form1ChartTest, InsertWinnerBoxesFollowsTheFrameAndRecordsItsStep)
 {
     Document& d = w->d;
-    QAction* boxes = menuItem(*w, {"挿入(&I)", "優勝者Boｘ(&V)"});
+    QAction* boxes = MenuItem_AtPath(*w, {"挿入(&I)", "優勝者Boｘ(&V)"});
     ASSERT_TRUE(boxes);
     d.Waku[1].EntryCount = 0;
     ShellHooks::Call(d.Hooks.Form_Change_by_Waku);

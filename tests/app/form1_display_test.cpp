@@ -1,5 +1,6 @@
 // The main window's display items: chosen from their menus they change the
 // current frame, record their step, and show the frame's state afterwards.
+#include "../support/MainWindowRig.h"
 #include "../support/ScriptedUi.h"
 
 #include "app/Form1.h"
@@ -7,61 +8,16 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QMenuBar>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
-
-// The item at a caption path of the menu bar ("書式(&O)", "名前欄区切文字", …).
-QAction* menuItem(Form1& w, const QStringList& path)
-{
-    QList<QAction*> actions = w.menuBar()->actions();
-    QAction* found = nullptr;
-    for (const QString& caption : path) {
-        found = nullptr;
-        for (QAction* a : actions)
-            if (a->text() == caption) found = a;
-        if (!found) return nullptr;
-        if (found->menu()) actions = found->menu()->actions();
-    }
-    return found;
-}
-
-class Form1DisplayTest : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-    QSettings registry{dir.filePath("reg.ini"), QSettings::IniFormat};
-    std::unique_ptr<Form1> w;
-
-    void SetUp() override
-    {
-        StartUpEnv env;
-        env.IniPath = dir.filePath("Init.ini");
-        env.ProgramFolder = dir.path();
-        env.Registry = &registry;
-        w = std::make_unique<Form1>(env);
-        w->Form_Load();
-    }
-    // The changed document is closed without saving.
-    void TearDown() override
-    {
-        ScriptedUi ui;
-        ui.ExpectMsgBox(QString(), MsgResult::No);
-        EXPECT_TRUE(w->close());
-    }
-    QString lastCaption() const { return w->d.Undo.UndoCaption[size_t(w->d.Undo.UndoCount)]; }
-};
-
-} // namespace
+using Form1DisplayTest = MainWindowTest;
 
 TEST_F(Form1DisplayTest, FormatDelimiterItemChangesTheCurrentFrame)
 {
     Document& d = w->d;
     ASSERT_EQ(d.CurWaku, 1);
-    QAction* set = menuItem(*w, {"書式(&O)", "名前欄区切文字", "区切り文字の設定(&S)"});
-    QAction* align = menuItem(*w, {"書式(&O)", "名前欄区切文字", "区切り文字で揃える"});
+    QAction* set = MenuItem_AtPath(*w, {"書式(&O)", "名前欄区切文字", "区切り文字の設定(&S)"});
+    QAction* align = MenuItem_AtPath(*w, {"書式(&O)", "名前欄区切文字", "区切り文字で揃える"});
     ASSERT_TRUE(set && align);
     d.Waku[1].SepAlign = "1";
     ShellHooks::Call(d.Hooks.Form_Change_by_Waku);
@@ -81,8 +37,8 @@ TEST_F(Form1DisplayTest, FormatDelimiterItemChangesTheCurrentFrame)
 TEST_F(Form1DisplayTest, ViewItemsToggleTheFrameAndFollowTheCurrentFrame)
 {
     Document& d = w->d;
-    QAction* all = menuItem(*w, {"表示(&V)", "結果表示", "全て表示(&A)"});
-    QAction* scores = menuItem(*w, {"表示(&V)", "結果表示", "得点を表示(&T)"});
+    QAction* all = MenuItem_AtPath(*w, {"表示(&V)", "結果表示", "全て表示(&A)"});
+    QAction* scores = MenuItem_AtPath(*w, {"表示(&V)", "結果表示", "得点を表示(&T)"});
     ASSERT_TRUE(all && scores);
     d.Waku[1].ShowDigits = 0;
     ShellHooks::Call(d.Hooks.Form_Change_by_Waku);

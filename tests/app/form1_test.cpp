@@ -1,5 +1,6 @@
 // The main window as a program: it starts, shows its controls in their
 // start-up state and quits cleanly under the offscreen platform.
+#include "tests/support/MainWindowRig.h"
 #include "../support/ScriptedUi.h"
 #include "app/Form1.h"
 
@@ -65,14 +66,8 @@ TEST(Form1Window, StartsWithItsTitleAndControlsInTheirStartState)
 // closes; the launcher first drops the group markers and the drag state.
 TEST(Form1Window, ToolWindowBlocksOpenUntilItCloses)
 {
-    QTemporaryDir dir;
-    QSettings registry(dir.filePath("reg.ini"), QSettings::IniFormat);
-    StartUpEnv env;
-    env.IniPath = dir.filePath("Init.ini");
-    env.ProgramFolder = dir.path();
-    env.Registry = &registry;
-    Form1 w(env);
-    w.Form_Load();
+    MainWindowRig rig;
+    Form1& w = *rig.w;
     w.d.View.Unt.resize(4);
     w.d.Canvas.DragMode = "G";
     auto* tool = new QDialog(&w);
@@ -98,14 +93,8 @@ TEST(Form1Window, ToolWindowBlocksOpenUntilItCloses)
 
 TEST(Form1Window, FormatMenuShowsTheCurrentFramesOptions)
 {
-    QTemporaryDir dir;
-    QSettings registry(dir.filePath("reg.ini"), QSettings::IniFormat);
-    StartUpEnv env;
-    env.IniPath = dir.filePath("Init.ini");
-    env.ProgramFolder = dir.path();
-    env.Registry = &registry;
-    Form1 w(env);
-    w.Form_Load();
+    MainWindowRig rig;
+    Form1& w = *rig.w;
     w.d.Waku[1].Placement = "4";
     w.d.Waku[1].Type = "1";
     w.d.Waku[1].ShowDigits = 1010;
@@ -127,14 +116,8 @@ TEST(Form1Window, FormatMenuShowsTheCurrentFramesOptions)
 // page picture is not in it.
 TEST(Form1Window, PageImageLeavesTheMarkersOut)
 {
-    QTemporaryDir dir;
-    QSettings registry(dir.filePath("reg.ini"), QSettings::IniFormat);
-    StartUpEnv env;
-    env.IniPath = dir.filePath("Init.ini");
-    env.ProgramFolder = dir.path();
-    env.Registry = &registry;
-    Form1 w(env);
-    w.Form_Load();
+    MainWindowRig rig;
+    Form1& w = *rig.w;
     w.resize(900, 700);
     w.show();
     ShellHooks::Call(w.d.Hooks.Page_Redraw);

@@ -1,5 +1,6 @@
 // The HTML export of every page: the dated folder, the page files, the
 // pictures, the questions and refusals, and a page that cannot be written.
+#include "tests/support/MainWindowRig.h"
 #include "app/Form1.h"
 #include "app/Form1Html.h"
 #include "model/FrameFixture.h"
@@ -184,14 +185,8 @@ TEST(HtmlExport, PicturesThatCannotBeWrittenAreReported)
 
 TEST(HtmlExport, TheFileMenuOffersTheExport)
 {
-    QTemporaryDir dir;
-    QSettings registry(dir.filePath("reg.ini"), QSettings::IniFormat);
-    StartUpEnv env;
-    env.IniPath = dir.filePath("Init.ini");
-    env.ProgramFolder = dir.path();
-    env.Registry = &registry;
-    Form1 w(env);
-    w.Form_Load();
+    MainWindowRig rig;
+    Form1& w = *rig.w;
     ASSERT_NE(w.HTML出力, nullptr);
     EXPECT_EQ(w.HTML出力->text(), "全ﾍﾟｰｼﾞをHTMLで出力(&H)");
     EXPECT_TRUE(w.HTML出力->isEnabled());

@@ -1,4 +1,5 @@
 // The window FormF over its procedures, and how the main window opens it.
+#include "tests/support/MainWindowRig.h"
 #include "TextDialogFixture.h"
 
 #include "app/Form1.h"
@@ -63,14 +64,8 @@ TEST_F(TextDialogTest, WindowClosedWithoutOKChangesNothing)
 
 TEST(Form1Text, PagePopupCommentItemOpensTheInsertDialogModallyAndRegistersIt)
 {
-    QTemporaryDir dir;
-    QSettings registry(dir.filePath("reg.ini"), QSettings::IniFormat);
-    StartUpEnv env;
-    env.IniPath = dir.filePath("Init.ini");
-    env.ProgramFolder = dir.path();
-    env.Registry = &registry;
-    Form1 w(env);
-    w.Form_Load();
+    MainWindowRig rig;
+    Form1& w = *rig.w;
     ASSERT_TRUE(w.コメント挿入);
     EXPECT_TRUE(w.コメント挿入->isEnabled());
     w.d.CurElem.X = 567;

@@ -1,6 +1,7 @@
 // A real render of a two-block bracket onto a QImage (offscreen): its lines
 // stand at the coordinates of the layout, and a picture of the page is
 // written beside the test program for inspection.
+#include "tests/support/MainWindowRig.h"
 #include "RenderFixture.h"
 #include "platform/PainterSurface_qt.h"
 #include "render/Redraw.h"
@@ -119,14 +120,8 @@ TEST(SmokeRender, ZoomedPageAndAPrintedPdf)
 
 TEST(SmokeRender, MainWindowPagePictureShowsTheRenderedPage)
 {
-    QTemporaryDir dir;
-    QSettings registry(dir.filePath("reg.ini"), QSettings::IniFormat);
-    StartUpEnv env;
-    env.IniPath = dir.filePath("Init.ini");
-    env.ProgramFolder = dir.path();
-    env.Registry = &registry;
-    Form1 w(env);
-    w.Form_Load();
+    MainWindowRig rig;
+    Form1& w = *rig.w;
     w.resize(1000, 800);
     Document& d = w.d;
     LineStyle* ls = List_Append(d.LineStyles, d.Counts.LineStyleCount);

@@ -1,6 +1,7 @@
 // Road of a new bracket through the windows: the toolbar button 基本設定
 // opens the basic settings, OK builds the bracket, and the bracket survives a
 // save and an open. Also the page pop-up items of the setup windows.
+#include "tests/support/MainWindowRig.h"
 #include "app/Form1.h"
 #include "canvas/PageMenu.h"
 #include "model/tmt/Tmt.h"
@@ -92,14 +93,8 @@ TEST(Form2Window, NewBracketThroughTheButtonSavesAndOpensTheSame)
 
 TEST(Form2Window, TheButtonOnAFinalFrameOpensTheFrameTypeWindow)
 {
-    QTemporaryDir dir;
-    QSettings registry(dir.filePath("reg.ini"), QSettings::IniFormat);
-    StartUpEnv env;
-    env.IniPath = dir.filePath("Init.ini");
-    env.ProgramFolder = dir.path();
-    env.Registry = &registry;
-    Form1 w(env);
-    w.Form_Load();
+    MainWindowRig rig;
+    Form1& w = *rig.w;
     w.d.Waku[1].Level = 1;
     w.d.Waku[1].EntryCount = 4;
     w.Cmd基本->click();
@@ -132,14 +127,8 @@ TEST(PageMenu, FrameTypeOnlyForFinalAndPlacementFramesWithEntries)
 
 TEST(SetupWindows, TheSizeWindowFollowsTheCurrentFrame)
 {
-    QTemporaryDir dir;
-    QSettings registry(dir.filePath("reg.ini"), QSettings::IniFormat);
-    StartUpEnv env;
-    env.IniPath = dir.filePath("Init.ini");
-    env.ProgramFolder = dir.path();
-    env.Registry = &registry;
-    Form1 w(env);
-    w.Form_Load();
+    MainWindowRig rig;
+    Form1& w = *rig.w;
     w.d.Waku[1].X = 1500;
     w.枠サイズ_Click();
     Form6* f = window<Form6>(w, "Form6");

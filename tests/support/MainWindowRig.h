@@ -2,13 +2,17 @@
 // in a temporary folder, and a search for a menu item by its caption.
 #pragma once
 
+#include "ScriptedUi.h"
+
 #include "app/Form1.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <memory>
 
 struct MainWindowRig {
@@ -41,3 +45,31 @@ inline QAction* MenuItem_Find(const QList<QAction*>& items, const QString& capti
     }
     return nullptr;
 }
+
+// The item at a caption path of the menu bar ("書式(&O)", "名前欄文字配置", …).
+inline QAction* MenuItem_AtPath(Form1& w, const QStringList& path)
+{
+    QList<QAction*> actions = w.menuBar()->actions();
+    QAction* found = nullptr;
+    for (const QString& caption : path) {
+        found = nullptr;
+        for (QAction* a : actions)
+            if (a->text() == caption) found = a;
+        if (!found) return nullptr;
+        if (found->menu()) actions = found->menu()->actions();
+    }
+    return found;
+}
+
+// A started main window for a test whose changed document is closed without
+// saving at the end.
+class MainWindowTest : public ::testing::Test, protected MainWindowRig {
+protected:
+    void TearDown() override
+    {
+        ScriptedUi ui;
+        ui.ExpectMsgBox(QString(), MsgResult::No);
+        EXPECT_TRUE(w->close());
+    }
+    QString lastCaption() const { return w->d.Undo.UndoCaption[size_t(w->d.Undo.UndoCount)]; }
+};
