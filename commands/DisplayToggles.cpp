@@ -20,6 +20,13 @@ QString shownState(bool on) { return on ? QStringLiteral("0") : QStringLiteral("
 
 Integer flag(bool on) { return on ? Integer(-1) : Integer(0); }
 
+// Sets one display switch on the live frames p..q.
+void setFrames(Document& d, int p, int q, Integer WakuRec::*field, bool on)
+{
+    for (int f = p; f <= q; ++f)
+        if (hasWaku(d, f)) d.Waku[size_t(f)].*field = flag(on);
+}
+
 void enable(Document& d, Form1State& s, bool on)
 {
     s.Enabled = on;
@@ -127,8 +134,7 @@ void キ表示_Click(Document& d, Form1State& s)
 {
     toggle(d, s, s.キ表示, QStringLiteral("「キ」を表示する"), QStringLiteral("「キ」を表示しない"),
            [&](bool on, int p, int q) {
-               for (int f = p; f <= q; ++f)
-                   if (hasWaku(d, f)) d.Waku[size_t(f)].KikenShown = flag(on);
+               setFrames(d, p, q, &WakuRec::KikenShown, on);
                showElements<TextItem>(
                    d, d.TpItem, d.Counts.KindCounts[5], p, q,
                    [](const TextItem& t) { return t.Text == QStringLiteral("ｷ"); },
@@ -140,8 +146,7 @@ void 棄権者の字消_Click(Document& d, Form1State& s)
 {
     toggle(d, s, s.棄権者の字消, QStringLiteral("棄権者を字消する"), QStringLiteral("棄権者を字消しない"),
            [&](bool on, int p, int q) {
-               for (int f = p; f <= q; ++f)
-                   if (hasWaku(d, f)) d.Waku[size_t(f)].StrikeShown = flag(on);
+               setFrames(d, p, q, &WakuRec::StrikeShown, on);
                showElements<LineItem>(
                    d, d.LjItem, d.Counts.LineCounts[4], p, q, [](const LineItem&) { return true; },
                    [](const WakuRec& w) { return w.StrikeShown != 0; });
@@ -152,8 +157,7 @@ void コメントを表示_Click(Document& d, Form1State& s)
 {
     toggle(d, s, s.コメントを表示, QStringLiteral("コメントを表示する"), QStringLiteral("コメントを表示しない"),
            [&](bool on, int p, int q) {
-               for (int f = p; f <= q; ++f)
-                   if (hasWaku(d, f)) d.Waku[size_t(f)].CommentsShown = flag(on);
+               setFrames(d, p, q, &WakuRec::CommentsShown, on);
                Texts_ApplyShow(d, d.CtItem, d.Counts.KindCounts[6], p, q);
            });
 }
@@ -162,8 +166,7 @@ void 単語を表示_Click(Document& d, Form1State& s)
 {
     toggle(d, s, s.単語を表示, QStringLiteral("試合場所・時間を表示する"), QStringLiteral("試合場所・時間を表示しない"),
            [&](bool on, int p, int q) {
-               for (int f = p; f <= q; ++f)
-                   if (hasWaku(d, f)) d.Waku[size_t(f)].WordsShown = flag(on);
+               setFrames(d, p, q, &WakuRec::WordsShown, on);
                showElements<TextItem>(
                    d, d.CwItem, d.Counts.KindCounts[7], p, q, [](const TextItem&) { return true; },
                    [](const WakuRec& w) { return w.WordsShown != 0; });
@@ -174,8 +177,7 @@ void 試合番号を表示_Click(Document& d, Form1State& s)
 {
     toggle(d, s, s.試合番号を表示, QStringLiteral("試合番号を表示する"), QStringLiteral("試合番号を表示しない"),
            [&](bool on, int p, int q) {
-               for (int f = p; f <= q; ++f)
-                   if (hasWaku(d, f)) d.Waku[size_t(f)].MatchNoShown = flag(on);
+               setFrames(d, p, q, &WakuRec::MatchNoShown, on);
                showElements<TextItem>(d, d.ToItem, d.Counts.KindCounts[3], p, q, ofKind<TextItem>("TO"),
                                       [on](const WakuRec&) { return on; });
            });
@@ -185,8 +187,7 @@ void 試合進行予定を表示_Click(Document& d, Form1State& s)
 {
     toggle(d, s, s.試合進行予定を表示, QStringLiteral("試合進行予定を表示する"), QStringLiteral("試合進行予定を表示しない"),
            [&](bool on, int p, int q) {
-               for (int f = p; f <= q; ++f)
-                   if (hasWaku(d, f)) d.Waku[size_t(f)].ScheduleShown = flag(on);
+               setFrames(d, p, q, &WakuRec::ScheduleShown, on);
                auto byCheck = [on](const WakuRec&) { return on; };
                showElements<TextItem>(d, d.ToItem, d.Counts.KindCounts[3], p, q, ofKind<TextItem>("TY"), byCheck);
                showElements<TextItem>(d, d.TmItem, d.Counts.KindCounts[10], p, q, ofKind<TextItem>("BT"), byCheck);
