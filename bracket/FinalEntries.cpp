@@ -2,6 +2,7 @@
 
 #include "bracket/BestX.h"
 #include "bracket/WinnerText.h"
+#include "layout/Fonts.h"
 #include "layout/Relayout.h"
 #include "layout/StrikeLines.h"
 #include "layout/TextReposition.h"
@@ -229,4 +230,31 @@ void FinalWaku_LinkEntries(Document& d, int p, const WakuRec& prev)
     d.WakuBackup = d.Waku[size_t(p)];
     if (size_t(p) < d.WakuMetricsList.size()) d.MetricsBackup = d.WakuMetricsList[size_t(p)];
     Waku_Relayout(d, p);
+}
+
+TextItem* WakuHeading_Put(Document& d, TextItem* t, int f, const QString& text, Integer link)
+{
+    if (!t) {
+        t = List_Append(d.CtItem, d.Counts.KindCounts[6]);
+        if (!t) return nullptr;
+        t->No = d.Counts.KindCounts[6];
+    }
+    const WakuRec& w = d.Waku[size_t(f)];
+    t->State = "0";
+    t->Kind = "CT";
+    t->Dir = "H";
+    t->Waku = Integer(f);
+    t->Page = w.Page;
+    t->Text = text;
+    t->FontNo = d.Counts.CatStyle[2];
+    t->Link = link;
+    if (d.MeasurePic) {
+        if (t->FontNo >= 0 && t->FontNo <= d.Counts.FontCount && size_t(t->FontNo) < d.FontTable.size())
+            Font_Apply(d.FontTable[size_t(t->FontNo)], *d.MeasurePic, 1);
+        t->W = Single(d.MeasurePic->TextWidth(t->Text));
+        t->H = Single(d.MeasurePic->TextHeight(t->Text));
+    }
+    t->X = w.X;
+    t->Y = w.Y - t->H;
+    return t;
 }

@@ -40,3 +40,8 @@ QString textOf(Document& d, int f, int row, int col);
 // with a name), name, affiliation (in parentheses, or blank when not shown),
 // other text and team members. Returns the name.
 QString Row_CopyEntrant(Document& d, int p, int row, int f, int w, bool showAff);
+
+// Writes the heading comment of a final or placement frame f into t (a new
+// comment when t is null): the text and link given, in the name font,
+// measured, standing on the frame's top edge. Null at the list limit.
+TextItem* WakuHeading_Put(Document& d, TextItem* t, int f, const QString& text, Integer link);

@@ -199,28 +199,9 @@ void FinalWaku_Heading(Document& d, int p)
         if (CharIs(c.State, '2') || c.Link != w.GroupId) continue;
         if (hasWaku(d, c.Waku) && d.Waku[size_t(c.Waku)].Level == 1) { t = &c; break; }
     }
-    if (!t) {
-        t = List_Append(d.CtItem, d.Counts.KindCounts[6]);
-        if (!t) return;
-        t->No = d.Counts.KindCounts[6];
-    }
-    t->State = "0";
-    t->Kind = "CT";
-    t->Dir = "H";
-    t->Waku = Integer(p);
-    t->Page = w.Page;
-    t->Text = w.EntryCount == 2 ? QStringLiteral("決勝戦") : QStringLiteral("ベスト") + QString::number(w.EntryCount);
-    t->FontNo = d.Counts.CatStyle[2];
-    t->Link = w.GroupId;
-    if (d.MeasurePic) {
-        if (t->FontNo >= 0 && t->FontNo <= d.Counts.FontCount && size_t(t->FontNo) < d.FontTable.size())
-            Font_Apply(d.FontTable[size_t(t->FontNo)], *d.MeasurePic, 1);
-        t->W = Single(d.MeasurePic->TextWidth(t->Text));
-        t->H = Single(d.MeasurePic->TextHeight(t->Text));
-    }
-    t->X = w.X;
-    t->Y = w.Y - t->H;
-    t->PosCode = "1";
+    const QString text =
+        w.EntryCount == 2 ? QStringLiteral("決勝戦") : QStringLiteral("ベスト") + QString::number(w.EntryCount);
+    if ((t = WakuHeading_Put(d, t, p, text, w.GroupId))) t->PosCode = "1";
 }
 
 void WakuGroup_FinalRange(const Document& d, int p, Integer& finalWaku, Integer& first, Integer& last)

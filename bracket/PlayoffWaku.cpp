@@ -251,27 +251,7 @@ void PlayoffWaku_Heading(Document& d, int f)
     TextItem* t = nullptr;
     for (int i = 1; List_Has(d.CtItem, d.Counts.KindCounts[6], i); ++i)
         if (d.CtItem[size_t(i)].Waku == f && d.CtItem[size_t(i)].Link == w.Level) { t = &d.CtItem[size_t(i)]; break; }
-    if (!t) {
-        t = List_Append(d.CtItem, d.Counts.KindCounts[6]);
-        if (!t) return;
-        t->No = d.Counts.KindCounts[6];
-    }
-    t->State = "0";
-    t->Kind = "CT";
-    t->Dir = "H";
-    t->Waku = Integer(f);
-    t->Page = w.Page;
-    t->Text = PlayoffWaku_Caption(w.Level);
-    t->FontNo = d.Counts.CatStyle[2];
-    t->Link = w.Level;
-    if (d.MeasurePic) {
-        if (t->FontNo >= 0 && t->FontNo <= d.Counts.FontCount && size_t(t->FontNo) < d.FontTable.size())
-            Font_Apply(d.FontTable[size_t(t->FontNo)], *d.MeasurePic, 1);
-        t->W = Single(d.MeasurePic->TextWidth(t->Text));
-        t->H = Single(d.MeasurePic->TextHeight(t->Text));
-    }
-    t->X = w.X;
-    t->Y = w.Y - t->H;
+    WakuHeading_Put(d, t, f, PlayoffWaku_Caption(w.Level), w.Level);
 }
 
 void PlayoffWaku_Build(Document& d, int f, int level)

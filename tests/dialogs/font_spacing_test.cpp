@@ -11,7 +11,7 @@ namespace {
 const QString NumberMessage = QStringLiteral("数字を入力してください");
 const QString CheckMessage = QStringLiteral("変更する項目をチェックしてください");
 
-FontSpec spec(const QString& name, double size)
+FontSpec fontSpec(const QString& name, double size)
 {
     FontSpec f;
     f.Name = name;
@@ -165,7 +165,7 @@ TEST_F(FontSpacingTest, ScopeChoosesTheFramesAndCancelKeepsTheWindowOpen)
         const Integer undo = d.Undo.UndoCount;
         const auto cat = d.Counts.CatStyle;
         load(7);
-        ui.ExpectFont(spec(QStringLiteral("ＭＳ ゴシック"), 12));
+        ui.ExpectFont(fontSpec(QStringLiteral("ＭＳ ゴシック"), 12));
         ASSERT_TRUE(FormD_CmdFont(s, 0));
         EXPECT_EQ(s.Label6[0], QStringLiteral("ＭＳ ゴシック\nｻｲｽﾞ:12"));
         s.Cmb文字間 = "20";
@@ -223,7 +223,7 @@ TEST_F(FontSpacingTest, CategoriesWriteTheirSlotsAndReachTheirTexts)
         for (auto& list : {&d.ToItem, &d.TmItem, &d.TgItem})
             for (TextItem& t : *list) t.FontNo = 2;
         load(c.mode);
-        ui.ExpectFont(spec(QStringLiteral("ＭＳ 明朝"), size));
+        ui.ExpectFont(fontSpec(QStringLiteral("ＭＳ 明朝"), size));
         ASSERT_TRUE(FormD_CmdFont(s, 0));
         ui.ExpectMsgBox(QString(), MsgResult::No);
         ASSERT_TRUE(FormD_CmdOK(d, s));
@@ -274,7 +274,7 @@ TEST_F(FontSpacingTest, SpacingIsAWholeNumberAndTheItemGapGoesIntoTheResultDetai
 TEST_F(FontSpacingTest, NameColumnsTakeTheFontAndTheFramesTheNameSpacing)
 {
     load(1);
-    ui.ExpectFont(spec(QStringLiteral("ＭＳ ゴシック"), 12));
+    ui.ExpectFont(fontSpec(QStringLiteral("ＭＳ ゴシック"), 12));
     ASSERT_TRUE(FormD_CmdFont(s, 1));
     EXPECT_EQ(s.Label6[1], QStringLiteral("ＭＳ ゴシック\nｻｲｽﾞ:12"));
     s.Check2 = {false, false, true, true, false};
@@ -305,7 +305,7 @@ TEST_F(FontSpacingTest, NamePopupChangesTheRowUnderTheMouseWithoutAskingTheScope
     d.CurElem.Kind = "NN";
     d.CurElem.Row = 2;
     load(1, "P");
-    ui.ExpectFont(spec(QStringLiteral("ＭＳ ゴシック"), 14));
+    ui.ExpectFont(fontSpec(QStringLiteral("ＭＳ ゴシック"), 14));
     ASSERT_TRUE(FormD_CmdFont(s, 1));
     s.Check2 = {false, false, true, false, false};
     s.Text1 = "1.5";
@@ -346,7 +346,7 @@ TEST_F(FontSpacingTest, ClosingAsksOnlyAboutAPendingChange)
     // No leaves the document as it was.
     const auto cat = d.Counts.CatStyle;
     load(7);
-    ui.ExpectFont(spec(QStringLiteral("ＭＳ ゴシック"), 12));
+    ui.ExpectFont(fontSpec(QStringLiteral("ＭＳ ゴシック"), 12));
     ASSERT_TRUE(FormD_CmdFont(s, 0));
     ui.ExpectMsgBox(QStringLiteral("更新をﾄｰﾅﾒﾝﾄ表に反映しますか？"), MsgResult::No);
     FormD_Unload(d, s);
@@ -356,7 +356,7 @@ TEST_F(FontSpacingTest, ClosingAsksOnlyAboutAPendingChange)
 
     // Yes applies as OK would, its checks and scope question included.
     load(7);
-    ui.ExpectFont(spec(QStringLiteral("ＭＳ ゴシック"), 12));
+    ui.ExpectFont(fontSpec(QStringLiteral("ＭＳ ゴシック"), 12));
     ASSERT_TRUE(FormD_CmdFont(s, 0));
     ui.ExpectMsgBox(QStringLiteral("反映しますか"), MsgResult::Yes);
     ui.ExpectMsgBox(QStringLiteral("全ての枠"), MsgResult::No);
