@@ -1,6 +1,7 @@
 // The frame menus: result display checks and their code, placements by
 // frame type, number position captions, schedule and match-number items,
 // the merge item, and the refresh without any frame.
+#include "tests/support/StartedShell.h"
 #include "app/MenuState.h"
 #include "app/PageCommands.h"
 #include "app/StartUp.h"
@@ -13,19 +14,7 @@
 
 namespace {
 
-struct Started {
-    QTemporaryDir dir;
-    QSettings registry{dir.filePath("reg.ini"), QSettings::IniFormat};
-    Document d;
-    Form1State s;
-    Started()
-    {
-        StartUpEnv env;
-        env.IniPath = dir.filePath("Init.ini");
-        env.Registry = &registry;
-        Shell_InstallHooks(d, s);
-        Form_Load(d, s, env);
-    }
+struct Started : StartedShell {
     WakuRec& w(int i = 1) { return d.Waku[size_t(i)]; }
     void text(const QString& kind, Integer waku, const QString& state)
     {

@@ -1,5 +1,6 @@
 // Pages and zoom: adding, deleting and moving between pages, the page list,
 // the move buttons and the zoom checks.
+#include "tests/support/StartedShell.h"
 #include "app/PageCommands.h"
 #include "app/StartUp.h"
 #include "model/Document.h"
@@ -10,19 +11,7 @@
 
 namespace {
 
-struct Started {
-    QTemporaryDir dir;
-    QSettings registry{dir.filePath("reg.ini"), QSettings::IniFormat};
-    Document d;
-    Form1State s;
-    Started()
-    {
-        StartUpEnv env;
-        env.IniPath = dir.filePath("Init.ini");
-        env.Registry = &registry;
-        Shell_InstallHooks(d, s);
-        Form_Load(d, s, env);
-    }
+struct Started : StartedShell {
     void comment(Integer page, const QString& text)
     {
         TextItem* t = List_Append(d.CtItem, d.Counts.KindCounts[6]);

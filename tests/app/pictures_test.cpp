@@ -1,5 +1,6 @@
 // Pictures and backgrounds: shared slots, unique names in the picture
 // folder, backgrounds on several pages, pasting, background colours.
+#include "tests/support/StartedShell.h"
 #include "app/PageCommands.h"
 #include "app/Pictures.h"
 #include "app/StartUp.h"
@@ -17,19 +18,7 @@
 
 namespace {
 
-struct Started {
-    QTemporaryDir dir;
-    QSettings registry{dir.filePath("reg.ini"), QSettings::IniFormat};
-    Document d;
-    Form1State s;
-    Started()
-    {
-        StartUpEnv env;
-        env.IniPath = dir.filePath("Init.ini");
-        env.Registry = &registry;
-        Shell_InstallHooks(d, s);
-        Form_Load(d, s, env);
-    }
+struct Started : StartedShell {
     // A w × h pixel PNG file in sub/name.
     QString image(const QString& sub, const QString& name, int w = 40, int h = 20)
     {

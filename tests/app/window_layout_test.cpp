@@ -1,4 +1,5 @@
 // Window layout after a resize and the mouse wheel stepping the page.
+#include "tests/support/StartedShell.h"
 #include "app/StartUp.h"
 #include "app/WindowLayout.h"
 #include "model/Document.h"
@@ -9,20 +10,7 @@
 
 namespace {
 
-struct Started {
-    QTemporaryDir dir;
-    QSettings registry{dir.filePath("reg.ini"), QSettings::IniFormat};
-    Document d;
-    Form1State s;
-    Started()
-    {
-        StartUpEnv env;
-        env.IniPath = dir.filePath("Init.ini");
-        env.Registry = &registry;
-        Shell_InstallHooks(d, s);
-        Form_Load(d, s, env);
-    }
-};
+using Started = StartedShell;
 
 WindowMetrics window(double wMm, double hMm) { return {wMm * 56.7, hMm * 56.7, wMm, hMm}; }
 
