@@ -250,7 +250,7 @@ void Form1::buildMenus()
     for (int i = 0; i < fontItems.size() && i < int(フォント.size()); ++i)
         if (!fontItems[i].isEmpty())
             フォント[size_t(i)] = fonts->addAction(fontItems[i], this, [this, i] { フォント_Click(i); });
-    pending(format->addAction(QStringLiteral("線  種(&L)")));
+    format->addAction(QStringLiteral("線  種(&L)"), this, [this] { 枠内線種_Click(); })->setObjectName(QStringLiteral("枠内線種"));
     QMenu* fill = format->addMenu(QStringLiteral("面の塗り"));
     pending(fill->addAction(QStringLiteral("名前欄")));
     pending(fill->addAction(QStringLiteral("ベストX")));
@@ -678,6 +678,7 @@ void Form1::buildToolWins()
         f->Form_Load();
         return f;
     });
+    buildStyleDialogs();
 }
 
 void Form1::ToolWin_Launch(const QString& name, int modal, bool viaShowForm)

@@ -142,6 +142,8 @@ public:
     void Y座標_Click();
     // The about box FormM, modal.
     void バージョン情報_Click();
+    // The style dialogs (Form1Styles.cpp): the current frame's line styles.
+    void 枠内線種_Click();
 
     // The page picture's mouse events and pop-up menus (Form1Canvas.cpp).
     // Positions are page twips; buttons and shift as the canvas counts them.
@@ -248,6 +250,7 @@ private:
     bool syncing_ = false;
     std::unique_ptr<ToolWinHost> toolWins_;
     void buildToolWins();
+    void buildStyleDialogs();
     // Opens a registered window through its launcher, or brings the open one
     // forward: through ShowForm (drag state and group markers dropped) or
     // shown directly.

@@ -129,6 +129,7 @@ struct Document {
     QString FontDlgKind = QStringLiteral("W");   // "W" whole frames, "P" the name row under the mouse
     Integer FontDlgMode = 0;                     // text category 0..14; 1 the name columns
     QString CoordAxis = QStringLiteral("X");     // "X" or "Y"
+    QString BoxKind;             // box styles dialog request: "BV" winner, "ON" name, "BT" best-X boxes
 
     // ---- the canvas's mouse state ----
     CanvasState Canvas;

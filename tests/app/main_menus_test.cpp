@@ -41,7 +41,7 @@ TEST(MainMenus, EveryCommandIsThereWithItsCaption)
         {"編集(&E)", "検索", false},
         {"書式(&O)", "得 点", true},
         {"書式(&O)", "勝上りチーム名", true},
-        {"書式(&O)", "線  種(&L)", false},
+        {"書式(&O)", "線  種(&L)", true},
         {"書式(&O)", "ベストX", false},
         {"書式(&O)", "均　等", true},
         {"", "区切り文字で揃える", true},
