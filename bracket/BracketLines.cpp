@@ -9,6 +9,13 @@
 #include <algorithm>
 #include <cmath>
 
+Single Waku_Pitch(const Document& d, int f, bool vertical)
+{
+    if (f < 0 || size_t(f) >= d.WakuMetricsList.size()) return 0;
+    const WakuMetrics& m = d.WakuMetricsList[size_t(f)];
+    return vertical ? m.PitchY : m.PitchX;
+}
+
 const QString LinesFullMessage =
     QStringLiteral("罫線の数が上限（32767本）に達するため、罫線を追加できません。");
 
@@ -17,13 +24,6 @@ namespace {
 bool hasWaku(const Document& d, int f)
 {
     return List_Has(d.Waku, d.Counts.WakuCount, f);
-}
-
-Single pitchOf(const Document& d, int f, bool vertical)
-{
-    if (f < 0 || size_t(f) >= d.WakuMetricsList.size()) return 0;
-    const WakuMetrics& m = d.WakuMetricsList[size_t(f)];
-    return vertical ? m.PitchY : m.PitchX;
 }
 
 // The number of rows of frame f (all blocks and halves).
@@ -121,8 +121,8 @@ void Lines_BuildFirstRound(Document& d, int f)
     const WakuRec w = d.Waku[size_t(f)];
     const bool type1 = CharIs(w.Type, '1');
     const bool type4 = CharIs(w.Type, '4');
-    const Single pitchX = pitchOf(d, f, false);
-    const Single pitchY = pitchOf(d, f, true);
+    const Single pitchX = Waku_Pitch(d, f, false);
+    const Single pitchY = Waku_Pitch(d, f, true);
     const int entries = int(d.WakuEntryList.size()) - 1;
 
     std::vector<Integer> step;
@@ -197,8 +197,8 @@ void Lines_BuildTree(Document& d, int f)
     if (!hasWaku(d, f)) return;
     const WakuRec w = d.Waku[size_t(f)];
     const bool type1 = CharIs(w.Type, '1');
-    const Single pitchX = pitchOf(d, f, false);
-    const Single pitchY = pitchOf(d, f, true);
+    const Single pitchX = Waku_Pitch(d, f, false);
+    const Single pitchY = Waku_Pitch(d, f, true);
 
     std::vector<Long> open;
     std::vector<M5Entry> work;   // M5EntryWork, element 0 unused

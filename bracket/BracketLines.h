@@ -40,3 +40,7 @@ void Lines_JoinPairs(Document& d, int f, int i, int a, int count, const std::vec
 // Appends a zero-filled bracket line numbered by its place in the list; nullptr
 // (nothing changed) when the list is full.
 LineItem* Lines_Append(Document& d);
+
+// The row pitch of frame f along its bracket (the vertical pitch when
+// vertical); 0 for a frame without metrics.
+Single Waku_Pitch(const Document& d, int f, bool vertical);

@@ -1,5 +1,6 @@
 #include "bracket/LineRelayout.h"
 
+#include "bracket/BracketLines.h"
 #include "model/Indexes.h"
 #include "model/Kinds.h"
 #include "model/Utils.h"
@@ -12,13 +13,6 @@ namespace {
 bool hasWaku(const Document& d, int f)
 {
     return List_Has(d.Waku, d.Counts.WakuCount, f);
-}
-
-Single pitchOf(const Document& d, int f, bool vertical)
-{
-    if (f < 0 || size_t(f) >= d.WakuMetricsList.size()) return 0;
-    const WakuMetrics& m = d.WakuMetricsList[size_t(f)];
-    return vertical ? m.PitchY : m.PitchX;
 }
 
 LineItem* lineAt(Document& d, Long i)
@@ -51,8 +45,8 @@ void Lines_RelayoutFirstRound(Document& d, int f)
     if (!hasWaku(d, f)) return;
     const WakuRec w = d.Waku[size_t(f)];
     const bool type1 = CharIs(w.Type, '1');
-    const Single pitchX = pitchOf(d, f, false);
-    const Single pitchY = pitchOf(d, f, true);
+    const Single pitchX = Waku_Pitch(d, f, false);
+    const Single pitchY = Waku_Pitch(d, f, true);
     int first = 1;
     for (int a = 1; a <= w.BlocksAcross; ++a) {
         for (int b = 1; b <= w.BlocksDown; ++b) {
@@ -93,8 +87,8 @@ void Lines_RelayoutTree(Document& d, int f)
     if (!hasWaku(d, f)) return;
     const WakuRec w = d.Waku[size_t(f)];
     const bool type1 = CharIs(w.Type, '1');
-    const Single pitchX = pitchOf(d, f, false);
-    const Single pitchY = pitchOf(d, f, true);
+    const Single pitchX = Waku_Pitch(d, f, false);
+    const Single pitchY = Waku_Pitch(d, f, true);
     const int count = std::max<int>(0, d.Counts.LineCounts[1]);
 
     struct ConnectorRef {

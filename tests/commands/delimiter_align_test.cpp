@@ -1,7 +1,7 @@
 // Alignment on the name delimiter: the explanation and the question with the
 // current frame's delimiter, each frame split on its own, the check following
 // the current frame, Cancel and No at both questions, the undo captions.
-#include "../bracket/GroupFixture.h"
+#include "CommandFixture.h"
 #include "../support/ScriptedUi.h"
 
 #include "app/Form1State.h"
@@ -11,19 +11,8 @@
 
 namespace {
 
-class DelimiterAlignTest : public GroupTest {
+class DelimiterAlignTest : public CommandTest {
 protected:
-    Form1State s;
-
-    void SetUp() override { ASSERT_TRUE(Undo_Init(d)); }
-    void TearDown() override { Undo_Close(d); }
-
-    QString lastCaption() const { return d.Undo.UndoCaption[size_t(d.Undo.UndoCount)]; }
-    void select(int f)
-    {
-        d.CurWaku = Integer(f);
-        Form_Change_by_Waku(d, s);
-    }
     // A frame of two rows whose names are cut by delim.
     int frame(const QString& delim, const QString& name)
     {

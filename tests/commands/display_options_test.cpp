@@ -2,7 +2,7 @@
 // question, the fields and texts they change, the frames laid out again, the
 // menu checks and the undo captions; the affiliations of final and
 // placement-match frames and the best-X fill of name boxes.
-#include "../bracket/GroupFixture.h"
+#include "CommandFixture.h"
 #include "../support/ScriptedUi.h"
 
 #include "app/Form1State.h"
@@ -20,19 +20,8 @@ namespace {
 
 const QString AllFrames = QStringLiteral("全ての枠に対して、");
 
-class DisplayOptionsTest : public GroupTest {
+class DisplayOptionsTest : public CommandTest {
 protected:
-    Form1State s;
-
-    void SetUp() override { ASSERT_TRUE(Undo_Init(d)); }
-    void TearDown() override { Undo_Close(d); }
-
-    QString lastCaption() const { return d.Undo.UndoCaption[size_t(d.Undo.UndoCount)]; }
-    void select(int f)
-    {
-        d.CurWaku = Integer(f);
-        Form_Change_by_Waku(d, s);
-    }
     Single x(int f, int row, int col)
     {
         const int i = d.NameIndex.Get(f, row, col);

@@ -2,7 +2,7 @@
 // name row and one single text through the pop-up menus; frame codes, the
 // strike-outs fitted to the new code, re-anchored match numbers, menu checks,
 // Cancel and the undo caption.
-#include "../bracket/GroupFixture.h"
+#include "CommandFixture.h"
 #include "../support/ScriptedUi.h"
 
 #include "app/Form1State.h"
@@ -17,19 +17,8 @@
 
 namespace {
 
-class TextPlacementTest : public GroupTest {
+class TextPlacementTest : public CommandTest {
 protected:
-    Form1State s;
-
-    void SetUp() override { ASSERT_TRUE(Undo_Init(d)); }
-    void TearDown() override { Undo_Close(d); }
-
-    QString lastCaption() const { return d.Undo.UndoCaption[size_t(d.Undo.UndoCount)]; }
-    void select(int f)
-    {
-        d.CurWaku = Integer(f);
-        Form_Change_by_Waku(d, s);
-    }
     QString code(int f, int row, int col)
     {
         const int i = d.NameIndex.Get(f, row, col);

@@ -1,0 +1,25 @@
+// Test helper for the chart commands: a group-building fixture with the main
+// window's control record and an undo history, selecting frames as the main
+// window does.
+#pragma once
+
+#include "../bracket/GroupFixture.h"
+
+#include "app/Form1State.h"
+#include "app/MenuState.h"
+#include "model/Undo.h"
+
+class CommandTest : public GroupTest {
+protected:
+    Form1State s;
+
+    void SetUp() override { ASSERT_TRUE(Undo_Init(d)); }
+    void TearDown() override { Undo_Close(d); }
+
+    QString lastCaption() const { return d.Undo.UndoCaption[size_t(d.Undo.UndoCount)]; }
+    void select(int f)
+    {
+        d.CurWaku = Integer(f);
+        Form_Change_by_Waku(d, s);
+    }
+};
