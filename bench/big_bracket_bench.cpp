@@ -1,0 +1,383 @@
+// The heavy edits of a big bracket at 256, 1024 and 2048 entries, each beside
+// a raw baseline that does the bare work of the same size:
+//  - 基本設定 OK creating the bracket (names, rows, lines, final page) beside
+//    appending the same number of element records;
+//  - 全↓ of n names into it, relayout included, beside copying the n rows'
+//    texts into their name texts;
+//  - Tmt_Save beside writing the same bytes through a synced temporary file;
+//  - Undo_Save and restoring that snapshot beside writing and reading the
+//    same bytes as a plain file;
+//  - Tmt_Open, rebuild included, beside reading the file's bytes;
+//  - every page drawn to an image beside QPainter drawing the same lines and
+//    texts (one drawText per text);
+//  - the whole program started with the saved file beside starting it empty.
+#include "bench/BigBracket.h"
+
+#include "model/tmt/Tmt.h"
+#include "platform/PainterSurface_qt.h"
+#include "render/Redraw.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <map>
+
+namespace {
+
+QTemporaryDir& tmp()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// One filled bracket per size, made once and shared by the benchmarks that
+// only read it or write it out.
+BigBracket& filled(int n)
+{
+    static std::map<int, std::unique_ptr<BigBracket>> made;
+    auto& b = made[n];
+    if (!b) b = std::make_unique<BigBracket>(n, true);
+    return *b;
+}
+
+// The saved file of the filled bracket of n entries.
+QString savedFile(int n)
+{
+    static std::map<int, QString> saved;
+    QString& path = saved[n];
+    if (path.isEmpty()) {
+        path = tmp().filePath(QStringLiteral("big%1.tmt").arg(n));
+        Tmt_Save(filled(n).d, path);
+    }
+    return path;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int elementCount(const Document& d)
+{
+    int n = 0;
+    for (int k = 1; k <= 10; ++k) n += d.Counts.KindCounts[size_t(k)];
+    for (int k = 1; k <= 5; ++k) n += d.Counts.LineCounts[size_t(k)];
+    return n;
+}
+
+void sizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(256)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
+}
+
+// ---- 基本設定 OK ----
+
+void BM_Big_BasicSettingsOK(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    int elements = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto doc = std::make_unique<StartedDoc>();
+        BasicSettings s = Bench_LoadSettings(doc->d, n);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(Form2_CmdOK(doc->d, s));
+        state.PauseTiming();
+        elements = elementCount(doc->d);
+        doc.reset();
+        state.ResumeTiming();
+    }
+    state.counters["elements"] = elements;
+}
+BENCHMARK(BM_Big_BasicSettingsOK)->Apply(sizes);
+
+// The element records of the created bracket appended one by one to empty lists.
+void BM_Big_BasicSettingsOK_Raw(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    BigBracket made(n, false);
+    const Document& src = made.d;
+    Document d;
+    for (auto _ : state) {
+        for (int k = 1; k <= 10; ++k) {
+            std::vector<TextItem>& to = *d.TextList(k);
+            to.assign(1, TextItem{});
+            Integer c = 0;
+            const std::vector<TextItem>& from = *const_cast<Document&>(src).TextList(k);
+            for (int i = 1; i <= src.Counts.KindCounts[size_t(k)]; ++i) *List_Append(to, c) = from[size_t(i)];
+        }
+        for (int k = 1; k <= 5; ++k) {
+            std::vector<LineItem>& to = *d.LineList(k);
+            to.assign(1, LineItem{});
+            Integer c = 0;
+            const std::vector<LineItem>& from = *const_cast<Document&>(src).LineList(k);
+            for (int i = 1; i <= src.Counts.LineCounts[size_t(k)]; ++i) *List_Append(to, c) = from[size_t(i)];
+        }
+        benchmark::DoNotOptimize(d.NameItem.data());
+    }
+    state.counters["elements"] = elementCount(src);
+}
+BENCHMARK(BM_Big_BasicSettingsOK_Raw)->Apply(sizes);
+
+// ---- 全↓ ----
+
+void BM_Big_DropAll(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto b = std::make_unique<BigBracket>(n, false);
+        Bench_FillList(*b->list, n);
+        state.ResumeTiming();
+        Bench_DropAll(*b->list);
+        state.PauseTiming();
+        if (b->list->NameGrid.Rows() != 2) state.SkipWithError("names left in the list");
+        b.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Big_DropAll)->Apply(sizes);
+
+// The n list rows' texts copied into their name texts, the list emptied.
+void BM_Big_DropAll_Raw(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    BigBracket b(n, false);
+    Document& d = b.d;
+    std::vector<int> nn, ns;
+    for (int i = 1; i <= d.Counts.KindCounts[1]; ++i) {
+        if (d.NameItem[size_t(i)].Kind == QLatin1String("NN")) nn.push_back(i);
+        if (d.NameItem[size_t(i)].Kind == QLatin1String("NS")) ns.push_back(i);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        Bench_FillList(*b.list, n);
+        state.ResumeTiming();
+        FlexGrid& g = b.list->NameGrid;
+        for (size_t k = 0; k < nn.size() && int(k) < n; ++k) {
+            d.NameItem[size_t(nn[k])].Text = g.Text(int(k) + 1, RcName);
+            d.NameItem[size_t(ns[k])].Text = g.Text(int(k) + 1, RcSyozoku);
+        }
+        g.SetRows(2);
+        benchmark::DoNotOptimize(d.NameItem.data());
+    }
+}
+BENCHMARK(BM_Big_DropAll_Raw)->Apply(sizes);
+
+// ---- Tmt_Save ----
+
+void BM_Big_TmtSave(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    Document& d = filled(n).d;
+    const QString path = tmp().filePath(QStringLiteral("save%1.tmt").arg(n));
+    for (auto _ : state) benchmark::DoNotOptimize(Tmt_Save(d, path).Ok);
+    state.SetBytesProcessed(state.iterations() * readAll(path).size());
+}
+BENCHMARK(BM_Big_TmtSave)->Apply(sizes);
+
+// The same bytes through a temporary file, synced and renamed over the old one.
+void BM_Big_TmtSave_Raw(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    const QByteArray bytes = readAll(savedFile(n));
+    const QString path = tmp().filePath(QStringLiteral("rawsave%1.tmt").arg(n));
+    for (auto _ : state) {
+        QSaveFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        benchmark::DoNotOptimize(f.commit());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_Big_TmtSave_Raw)->Apply(sizes);
+
+// ---- Undo_Save and restore ----
+
+void BM_Big_UndoSave(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    Document& d = filled(n).d;
+    for (auto _ : state) benchmark::DoNotOptimize(Undo_Save(d, QStringLiteral("罫線追加")));
+    QByteArray snap;
+    Undo_WriteSnapshot(d, snap);
+    state.SetBytesProcessed(state.iterations() * snap.size());
+}
+BENCHMARK(BM_Big_UndoSave)->Apply(sizes);
+
+// The same bytes written to a plain file in one write, not synced.
+void BM_Big_UndoSave_Raw(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    QByteArray snap;
+    Undo_WriteSnapshot(filled(n).d, snap);
+    const QString path = tmp().filePath(QStringLiteral("rawsnap%1.tmp").arg(n));
+    for (auto _ : state) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        benchmark::DoNotOptimize(f.write(snap));
+    }
+    state.SetBytesProcessed(state.iterations() * snap.size());
+}
+BENCHMARK(BM_Big_UndoSave_Raw)->Apply(sizes);
+
+// Restoring includes the rebuild after load.
+void BM_Big_UndoRestore(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    Document& d = filled(n).d;
+    Undo_Save(d, QStringLiteral("罫線追加"));
+    for (auto _ : state) benchmark::DoNotOptimize(Undo_Restore(d, d.Undo.UndoCount));
+}
+BENCHMARK(BM_Big_UndoRestore)->Apply(sizes);
+
+void BM_Big_UndoRestore_Raw(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    QByteArray snap;
+    Undo_WriteSnapshot(filled(n).d, snap);
+    const QString path = tmp().filePath(QStringLiteral("rawsnapread%1.tmp").arg(n));
+    {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(snap);
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(readAll(path).size());
+}
+BENCHMARK(BM_Big_UndoRestore_Raw)->Apply(sizes);
+
+// ---- Tmt_Open ----
+
+// Opening includes the rebuild after load (indexes, entries, results, layout).
+void BM_Big_TmtOpen(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    const QString path = savedFile(n);
+    StartedDoc doc;
+    for (auto _ : state) benchmark::DoNotOptimize(Tmt_Open(doc.d, path).Ok);
+    state.SetBytesProcessed(state.iterations() * readAll(path).size());
+}
+BENCHMARK(BM_Big_TmtOpen)->Apply(sizes);
+
+void BM_Big_TmtOpen_Raw(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    const QString path = savedFile(n);
+    for (auto _ : state) benchmark::DoNotOptimize(readAll(path).size());
+    state.SetBytesProcessed(state.iterations() * readAll(path).size());
+}
+BENCHMARK(BM_Big_TmtOpen_Raw)->Apply(sizes);
+
+// ---- every page drawn ----
+
+void BM_Big_RenderPages(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    Document& d = filled(n).d;
+    PainterSurface page(15);
+    const Integer keep = d.CurPage;
+    for (auto _ : state) {
+        for (int p = 1; p <= d.Counts.PageCount; ++p) {
+            d.CurPage = Integer(p);
+            Page_Redraw(d, page, QString());
+            benchmark::DoNotOptimize(page.Image().constBits());
+        }
+    }
+    d.CurPage = keep;
+    state.counters["pages"] = d.Counts.PageCount;
+}
+BENCHMARK(BM_Big_RenderPages)->Apply(sizes);
+
+// The same lines, boxes and texts of every page straight with QPainter, one
+// drawText per text, on an image of the page's size.
+void BM_Big_RenderPages_Raw(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    Document& d = filled(n).d;
+    const double k = 1 / 15.0;
+    QImage img(int(d.PageSetup.PaperWidth * k + 0.5), int(d.PageSetup.PaperHeight * k + 0.5),
+               QImage::Format_ARGB32_Premultiplied);
+    img.setDotsPerMeterX(3780);
+    img.setDotsPerMeterY(3780);
+    QFont font(QStringLiteral("IPAMincho"));
+    font.setPointSizeF(9);
+    for (auto _ : state) {
+        for (int page = 1; page <= d.Counts.PageCount; ++page) {
+            img.fill(Qt::white);
+            QPainter p(&img);
+            QPen pen(Qt::black);
+            pen.setCosmetic(true);
+            p.setPen(pen);
+            p.setFont(font);
+            for (int list = 1; list <= 5; ++list) {
+                const std::vector<LineItem>& lines = *d.LineList(list);
+                for (int i = 1; i <= d.Counts.LineCounts[size_t(list)]; ++i) {
+                    const LineItem& l = lines[size_t(i)];
+                    if (l.Page != page || l.State != QLatin1String("0")) continue;
+                    if (list == 1) p.drawLine(QPointF(l.X * k, l.Y * k), QPointF((l.X + l.dX) * k, (l.Y + l.dY) * k));
+                    else p.drawRect(QRectF(l.X * k, l.Y * k, l.dX * k, l.dY * k));
+                }
+            }
+            for (int list = 1; list <= 10; ++list) {
+                const std::vector<TextItem>& texts = *d.TextList(list);
+                for (int i = 1; i <= d.Counts.KindCounts[size_t(list)]; ++i) {
+                    const TextItem& t = texts[size_t(i)];
+                    if (t.Page != page || t.State != QLatin1String("0") || t.Text.isEmpty()) continue;
+                    p.drawText(QPointF(t.X * k, t.Y * k + 10), t.Text);
+                }
+            }
+            p.end();
+            benchmark::DoNotOptimize(img.constBits());
+        }
+    }
+    state.counters["pages"] = d.Counts.PageCount;
+}
+BENCHMARK(BM_Big_RenderPages_Raw)->Apply(sizes);
+
+// ---- the program started ----
+
+// Runs the program with --quit-after-start (offscreen, its own settings file)
+// on the given file, or on none.
+void startProgram(benchmark::State& state, const QString& file)
+{
+    const QString exe = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../quillox"));
+    if (!QFile::exists(exe)) {
+        state.SkipWithError("the program is not built");
+        return;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QX_INI_PATH"), tmp().filePath(QStringLiteral("Init.ini")));
+    QStringList args{QStringLiteral("--quit-after-start")};
+    if (!file.isEmpty()) args << file;
+    for (auto _ : state) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(exe, args);
+        if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+            state.SkipWithError("the program did not start and quit");
+            return;
+        }
+    }
+}
+
+void BM_Big_StartUp(benchmark::State& state)
+{
+    const QString path = savedFile(int(state.range(0)));
+    startProgram(state, path);
+}
+BENCHMARK(BM_Big_StartUp)->Apply(sizes)->Iterations(5)->UseRealTime();
+
+void BM_Big_StartUp_Raw(benchmark::State& state)
+{
+    startProgram(state, QString());
+}
+BENCHMARK(BM_Big_StartUp_Raw)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+} // namespace
