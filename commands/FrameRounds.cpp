@@ -3,6 +3,7 @@
 #include "app/Form1State.h"
 #include "layout/Relayout.h"
 #include "model/Document.h"
+#include "model/Entries.h"
 #include "model/Scope.h"
 #include "model/Undo.h"
 #include "model/Utils.h"
@@ -30,7 +31,7 @@ void 回戦数_Click(Document& d, Form1State& s)
         if (!a || a->isEmpty()) return;
         if (*a == current && !handSet) return;
         const int v = Str_IsInteger(*a) ? a->toInt() : 0;
-        if (v >= 1 && v <= 20) {
+        if (v >= 1 && v <= MaxBracketRounds) {
             n = v;
             break;
         }

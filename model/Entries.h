@@ -11,6 +11,8 @@
 
 // The largest entry count a bracket can hold.
 constexpr int MaxBracketEntries = 2048;
+// The most rounds a side of a frame takes (回戦数 accepts 1..20).
+constexpr int MaxBracketRounds = 20;
 
 // Fills list(1..n) with the n records of one bracket in seed order: record r
 // has number and row r and the frame's number; the best `byes` seeds get line

@@ -3,6 +3,7 @@
 #include "model/Indexes.h"
 #include "model/Printer.h"
 #include "model/Select.h"
+#include "model/TableLimits.h"
 #include "layout/WakuLayout.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 // Sizes a (row, round, frame) table as the result and score indexes use it.
 void sizeRowRoundFrame(const Document& d, Table<Integer, 3>& t)
 {
-    t.Redim({Index_MaxEntries(d), Index_MaxRoundsL(d) + 2, std::max<int>(d.Counts.WakuCount, 0)});
+    Table_RedimChecked(t, {Index_MaxEntries(d), Index_MaxRoundsL(d) + 2, std::max<int>(d.Counts.WakuCount, 0)});
 }
 
 const LineItem* line(const Document& d, Long i)
@@ -142,8 +143,8 @@ void WinLines_FillWinnerRow(Document& d)
 void BlockTable_Rebuild(Document& d)
 {
     const int wc = std::max<int>(d.Counts.WakuCount, 0);
-    d.BlockTable.Redim({wc, 8, 2});
     d.BlockRows.assign(size_t(wc) + 1, 0);
+    if (!Table_RedimChecked(d.BlockTable, {wc, 8, 2})) return;
     for (int i = 1; List_Has(d.OnItem, d.Counts.LineCounts[3], i); ++i) {
         const LineItem& b = d.OnItem[size_t(i)];
         if (b.State == "2" || b.Waku < 0 || b.Waku > wc) continue;

@@ -41,8 +41,8 @@ TmtResult Tmt_Read(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype
 // The file version in the page header of a stream, or -1 when there is none.
 int Tmt_SniffVersion(const QByteArray& head);
 
-// The picture folder of a tournament file: the path without its four-character
-// extension, followed by "img".
+// The picture folder of a tournament file: the path without its extension
+// ".tmt" (any case; other names are kept whole), followed by "img".
 QString Tmt_PictureFolder(const QString& tmtPath);
 // Creates the picture folder when it does not exist and the document uses a
 // picture slot.

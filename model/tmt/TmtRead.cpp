@@ -2,6 +2,7 @@
 #include "model/tmt/Tmt.h"
 #include "model/tmt/TmtInternal.h"
 
+#include "model/Entries.h"
 #include "model/Utils.h"
 #include "model/tmt/RecordIO.h"
 
@@ -45,6 +46,16 @@ bool readList(Reader& in, std::vector<T>& list, int count, int minSize, const ch
     return in.Ok();
 }
 
+// A frame whose entry count or rounds lie beyond what the program can make
+// (2048 entries, 20 rounds a side): the tables sized from them after the load
+// would not fit in memory.
+bool Waku_SizeReadable(const WakuRec& w)
+{
+    auto within = [](int v, int hi) { return v >= 0 && v <= hi; };
+    return within(w.EntryCount, MaxBracketEntries) && within(w.RoundsL, MaxBracketRounds)
+        && within(w.RoundsR, MaxBracketRounds);
+}
+
 bool loadPicture(const QString& path, QByteArray& out)
 {
     QFile f(path);
@@ -77,6 +88,12 @@ TmtResult readInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype
     DocCountsRec& c = d.Counts;
 
     readList(in, d.Waku, c.WakuCount, MinWaku, "枠");
+    for (int i = 1; i <= c.WakuCount && in.Ok(); ++i) {
+        const WakuRec& w = d.Waku[size_t(i)];
+        if (!Waku_SizeReadable(w))
+            in.Fail(QStringLiteral("ファイルの形式が正しくありません（枠 %1 のエントリー数 %2、回戦数 %3 / %4）。")
+                        .arg(i).arg(w.EntryCount).arg(w.RoundsL).arg(w.RoundsR));
+    }
     if (in.Ok()) d.WakuColumnsList.assign(size_t(c.WakuCount) + 1, WakuColumns{});
     readList(in, d.KekkaList, c.KekkaCount, MinKekka, "試合結果");
     readList(in, d.LegacyEntry, c.EntryCount, MinKekka, "エントリー");
@@ -187,7 +204,11 @@ QString Picture_PlainName(const QString& name)
 QString Tmt_PictureFolder(const QString& tmtPath)
 {
     if (tmtPath.isEmpty()) return QString();
-    return tmtPath.left(tmtPath.size() - 4) + "img";
+    // Only the extension ".tmt" is cut: "docs/ab" keeps its whole name, so
+    // the folder never leaves the file's own folder.
+    QString base = tmtPath;
+    if (base.endsWith(QLatin1String(".tmt"), Qt::CaseInsensitive)) base.chop(4);
+    return base + "img";
 }
 
 int Tmt_SniffVersion(const QByteArray& head)
