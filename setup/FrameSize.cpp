@@ -95,9 +95,11 @@ bool Form6_CmdOK(Document& d, FrameSizeState& s)
     if (!List_Has(d.Waku, d.Counts.WakuCount, k)) return false;
     const bool pixels = s.Unit == UnitPixel;
     for (int i = 1; i <= 4; ++i) {
-        if (!s.Changed[size_t(i)]) continue;
+        // A field showing no number is refused again, also when its change was
+        // refused and so never counted as changed.
         const QString& t = s.Txt[size_t(i)];
         if (!rt::IsNumeric(t)) return refuse(s, i, QStringLiteral("数字を入力してください"));
+        if (!s.Changed[size_t(i)]) continue;
         const double v = rt::Val(t);
         const double whole = rt::RoundHalfEven(v);
         if (pixels && (whole > 4000 || !rt::FitsInt16((long long)std::max(-1e9, std::min(1e9, whole)))))

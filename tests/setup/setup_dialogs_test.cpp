@@ -176,6 +176,25 @@ TEST(FrameSize, LimitsPaperAndNoDriftWithoutAnEdit)
     EXPECT_EQ(t.LastCaption(), "枠位置・サイズ変更");
 }
 
+TEST(FrameSize, AFieldLeftShowingNoNumberIsRefusedAgainAtOK)
+{
+    SetupDoc t;
+    FrameSizeState s;
+    Form6_Load(t.d, s, 15, 15);
+    const int steps = t.d.Undo.UndoCount;
+    {
+        ScriptedUi ui;
+        ui.ExpectMsgBox("数字を入力してください", MsgResult::OK);
+        Form6_TxtChanged(t.d, s, 3, "abc");
+        s.Focus = 0;
+        ui.ExpectMsgBox("数字を入力してください", MsgResult::OK);
+        EXPECT_FALSE(Form6_CmdOK(t.d, s));
+    }
+    EXPECT_EQ(s.Focus, 3);
+    EXPECT_EQ(t.d.Waku[1].Width, 10000);
+    EXPECT_EQ(t.d.Undo.UndoCount, steps);
+}
+
 TEST(FrameSize, EachAxisUsesItsOwnPixelSize)
 {
     SetupDoc t;
