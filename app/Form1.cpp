@@ -217,6 +217,13 @@ void Form1::buildMenus()
     QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
     編集 = edit->menuAction();
     pending(edit->addAction(QStringLiteral("検索")));   // the search window comes later
+    // Window managers often take Alt with a press: while this is checked a
+    // plain left press on the page or the player list counts as Alt alone.
+    Altドラッグ = edit->addAction(QStringLiteral("Altドラッグ"));
+    Altドラッグ->setObjectName(QStringLiteral("Altドラッグ"));
+    Altドラッグ->setCheckable(true);
+    Altドラッグ->setChecked(d.View.AltDrag);
+    connect(Altドラッグ, &QAction::toggled, this, [this](bool on) { d.View.AltDrag = on; });
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
     QMenu* rate = view->addMenu(QStringLiteral("倍　率"));

@@ -11,6 +11,7 @@
 #include "platform/QtMeasure_qt.h"
 
 #include <QImage>
+#include <QPointF>
 #include <QMainWindow>
 #include <array>
 #include <functional>
@@ -150,6 +151,26 @@ public:
     void 用紙_MouseDown(int button, int shift, Single x, Single y);
     void 用紙_DblClick();
     void 用紙_MouseUp(int button, int shift, Single x, Single y);
+    // The pointer over the page (Form1Drag.cpp): moves with or without a
+    // button, the drags over the page and their drops (source named as the
+    // drop tells it: "Unt", "Grp", "用紙", "四角", "四角3", "NameGrid",
+    // "CmdDrag"), and the sizing handles (index 1..8) pressed and hovered.
+    void 用紙_MouseMove(int button, int shift, Single x, Single y);
+    void 用紙_DragOver(Single x, Single y);
+    void 用紙_DragDrop(const QString& source, Single x, Single y);
+    void 四角_MouseDown(int index, int button, int shift, Single x, Single y);
+    void 四角3_MouseDown(int index, int button, int shift, Single x, Single y);
+    void 四角_MouseMove(int index);
+    void 四角3_MouseMove(int index);
+    // The page's own drag: started by a press, under way, ended where the
+    // button is let go (a drop when over the visible page). dragEnter takes
+    // the view's place when another window's drag comes over the page.
+    void dragStart(DragSource source);
+    bool dragging() const { return drag_ != DragSource::None; }
+    void dragEnd(bool drop, Single x, Single y);
+    void dragEnter();
+    // A point of the page picture (its pixels) lies on the visible page.
+    bool overPage(QPointF at) const;
     void テキストフォント_Click();
     // Copies the pop-up menus' record onto their items.
     void CanvasMenus_Apply();
@@ -162,6 +183,7 @@ public:
     QAction* 開く = nullptr;
     QAction* 名前を付けて保存 = nullptr;
     QAction *ページ表示 = nullptr, *余白枠を表示 = nullptr, *ヘルプナビを表示 = nullptr;
+    QAction* Altドラッグ = nullptr;   // 編集 > Altドラッグ (checkable)
     QAction *編集 = nullptr, *試合進行予定 = nullptr, *試合番号 = nullptr, *優勝者Box = nullptr;
     std::array<QAction*, 9> Rate{};   // index = percentage / 25
     QToolButton *CmdOpn = nullptr, *CmdSaveF = nullptr, *CmdUndo = nullptr, *CmdRedo = nullptr;
@@ -223,8 +245,10 @@ private:
     // The pop-up menu shows at page point (x, y); a menu of a release ends
     // the gesture once it has closed.
     void canvasPopup(CanvasMenu which, Single x, Single y, bool endsRelease);
-    // Where a drag of the page's markers begins; the drops are still to come.
-    void dragStart(DragSource source);
+    void buildPagePointer();
+    DragSource drag_ = DragSource::None;
+    ShapeRect dragFrom_;           // the dragged marker at the start
+    Single dragX_ = 0, dragY_ = 0; // the press point the drag started from
     // One item of the pop-up menus: its record in Form1State::Menus and
     // whether its command exists yet (an item without one stays disabled).
     struct CanvasAction {

@@ -1,6 +1,7 @@
-// The main window's page picture as a canvas: its mouse events go to the
-// gesture machine of the canvas, and its pop-up menus are built here and
-// follow the menu record the canvas prepares.
+// The main window's page picture as a canvas: its presses and releases go to
+// the gesture machine of the canvas (the pointer itself is followed in
+// Form1Drag.cpp), and its pop-up menus are built here and follow the menu
+// record the canvas prepares.
 #include "app/CanvasCommands.h"
 #include "app/Form1.h"
 #include "app/MenuState.h"
@@ -15,59 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QTimer>
-
-namespace {
-
-int buttonOf(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
-}
-
-int shiftOf(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? 1 : 0) + (m & Qt::ControlModifier ? 2 : 0) + (m & Qt::AltModifier ? 4 : 0);
-}
-
-// Hands the page picture's presses, double-clicks and releases to the main
-// window in page twips.
-class PageMouse : public QObject {
-public:
-    PageMouse(Form1& w, QWidget* page) : QObject(page), w_(w), page_(page) { page->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (watched != page_) return false;
-        const QEvent::Type t = e->type();
-        if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease && t != QEvent::MouseButtonDblClick)
-            return false;
-        auto* me = static_cast<QMouseEvent*>(e);
-        const int button = buttonOf(me->button());
-        if (button == 0) return false;
-        const double pw = w_.d.PageSetup.PaperWidth, ph = w_.d.PageSetup.PaperHeight;
-        if (page_->width() <= 0 || page_->height() <= 0) return false;
-        const Single x = Single(me->position().x() * pw / page_->width());
-        const Single y = Single(me->position().y() * ph / page_->height());
-        const int shift = shiftOf(me->modifiers());
-        if (t == QEvent::MouseButtonPress) w_.用紙_MouseDown(button, shift, x, y);
-        else if (t == QEvent::MouseButtonDblClick) w_.用紙_DblClick();
-        else w_.用紙_MouseUp(button, shift, x, y);
-        return true;
-    }
-
-private:
-    Form1& w_;
-    QWidget* page_;
-};
-
-} // namespace
 
 void Form1::buildCanvasMenus()
 {
@@ -253,7 +202,7 @@ void Form1::buildCanvasMenus()
         const QMimeData* m = QGuiApplication::clipboard()->mimeData();
         return m && m->hasImage();
     };
-    pageMouse_ = new PageMouse(*this, 用紙);
+    buildPagePointer();
     CanvasMenus_Apply();
 }
 
@@ -304,14 +253,6 @@ void Form1::canvasPopup(CanvasMenu which, Single x, Single y, bool endsRelease)
     menu->popup(用紙->mapToGlobal(at));
 }
 
-void Form1::dragStart(DragSource source)
-{
-    // The drags of the outline, the group rectangle and the page picture end
-    // in the drops on the page, which move, resize or exchange what they
-    // carry; until those exist a drag starts nothing.
-    Q_UNUSED(source);
-}
-
 void Form1::用紙_MouseDown(int button, int shift, Single x, Single y)
 {
     const PressResult r = ::用紙_MouseDown(d, s.Menus, button, shift, x, y);
@@ -337,16 +278,15 @@ void Form1::用紙_MouseUp(int button, int shift, Single x, Single y)
     case ReleaseAction::Editor:
         // A double-clicked text opens the text dialog (modal); the editors of
         // the other kinds come with their windows.
-        if (r.Code != QLatin1String("GL") && r.Code != QLatin1String("GB")) {
-            if (TextDialog_RequestEdit(d, r.Code, x, y)) FormF_Show();
-            Release_Done(d);
-        }
+        if (TextDialog_RequestEdit(d, r.Code, x, y)) FormF_Show();
+        Release_Done(d);
         break;
-    case ReleaseAction::BandEnd:        // the band selection comes with the group commands
-    case ReleaseAction::FrameMoveEnd:   // the frame move comes with the drops
-    case ReleaseAction::OneClickLine:   // the one-click lines come with the line steps
+    case ReleaseAction::BandEnd:        // the band has become a group (or none)
+    case ReleaseAction::FrameMoveEnd:   // the frame has followed its marker
+    case ReleaseAction::OneClickLine:   // a row's line was drawn or lengthened (or not)
     case ReleaseAction::None: break;
     }
+    SyncControls();
     用紙->update();
 }
 

@@ -34,8 +34,9 @@ WakuMetrics metricsOf(const Document& d, int f)
 
 } // namespace
 
-void Line_AddStart(Document& d, int s)
+void Line_AddStart(Document& d, int s, int steps)
 {
+    if (steps <= 0) steps = d.LineStepCount;
     enableForm(d, false);
     const WakuRec* F = currentWaku(d);
     LineItem* l = F ? Lines_Append(d) : nullptr;
@@ -45,7 +46,6 @@ void Line_AddStart(Document& d, int s)
     }
     const LineItem b = d.Canvas.HitLine;
     const WakuMetrics m = metricsOf(d, d.CurWaku);
-    const int steps = d.LineStepCount;
     l->Kind = "L1";
     l->State = "0";
     l->Page = F->Page;
@@ -83,14 +83,14 @@ void Line_AddStart(Document& d, int s)
     enableForm(d, true);
 }
 
-void Line_Extend(Document& d, Long n)
+void Line_Extend(Document& d, Long n, int steps)
 {
+    if (steps <= 0) steps = d.LineStepCount;
     enableForm(d, false);
     const WakuRec* F = currentWaku(d);
     if (F && List_Has(d.LnItem, d.Counts.LineCounts[1], n)) {
         LineItem& l = d.LnItem[size_t(n)];
         const WakuMetrics m = metricsOf(d, d.CurWaku);
-        const int steps = d.LineStepCount;
         l.StepCount = Integer(std::clamp(int(l.StepCount) + steps, -32768, 32767));
         if (CharIs(F->Type, '1')) {
             l.dY = Single(double(l.dY) - steps * double(m.PitchY));

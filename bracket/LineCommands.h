@@ -6,11 +6,13 @@
 #include "model/Document.h"
 
 // "開始罫線追加": appends a first-round line for the name box in the canvas's
-// HitLine, starting after round s and spanning LineStepCount rounds.
-void Line_AddStart(Document& d, int s);
+// HitLine, starting after round s and spanning steps rounds (LineStepCount
+// when steps is 0 or less).
+void Line_AddStart(Document& d, int s, int steps = 0);
 
-// "罫線追加": lengthens line n of the bracket lines by LineStepCount rounds.
-void Line_Extend(Document& d, Long n);
+// "罫線追加": lengthens line n of the bracket lines by steps rounds
+// (LineStepCount when steps is 0 or less).
+void Line_Extend(Document& d, Long n, int steps = 0);
 
 // "閉罫線": joins the selected round lines that reach the double-clicked line's
 // round. Shows LinesFullMessage and changes nothing when the line list is full.

@@ -96,8 +96,9 @@ bool Lines_HitTest(Document& d, const std::vector<LineItem>& list, int count, Si
         Shape_SetRect(l.X, l.Y, l.dX, l.dY, outline(d));
         SelEntry& c = d.CurElem;
         c.Kind = l.Kind;
-        // The entry's number is 16-bit: a larger line number leaves it as it was.
-        if (l.No >= -32768 && l.No <= 32767) c.ElemNo = Integer(l.No);
+        // The element is named by its place in its list (which fits the
+        // entry's 16-bit number), whatever number the record carries.
+        c.ElemNo = Integer(i);
         c.X = x;
         c.Y = y;
         c.OffsetX = x - (l.dX > 0 ? l.X : l.X + l.dX);

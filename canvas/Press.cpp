@@ -1,6 +1,12 @@
 #include "canvas/Press.h"
 
+#include "bracket/LineCommands.h"
+#include "canvas/AltDrag.h"
+#include "canvas/Band.h"
+#include "canvas/Drop.h"
 #include "canvas/HitTest.h"
+#include "canvas/MarkerMove.h"
+#include "canvas/OneClick.h"
 #include "canvas/PageMenu.h"
 #include "model/Select.h"
 #include "render/Handles.h"
@@ -47,10 +53,24 @@ void bandAt(Document& d, Single x, Single y)
 
 } // namespace
 
+QString DragSource_Name(DragSource s)
+{
+    switch (s) {
+    case DragSource::Unt: return DropSource::Unt;
+    case DragSource::Grp: return DropSource::Grp;
+    case DragSource::用紙: return DropSource::用紙;
+    case DragSource::四角: return DropSource::四角;
+    case DragSource::四角3: return DropSource::四角3;
+    case DragSource::None: break;
+    }
+    return QString();
+}
+
 PressResult 用紙_MouseDown(Document& d, CanvasMenus& m, int button, int shift, Single x, Single y)
 {
     PressResult r;
     CanvasState& c = d.Canvas;
+    shift = AltDrag_Shift(d, button, shift);
     c.ScrollPosV = Single(d.View.VScroll1.Value);
     c.ScrollPosH = Single(d.View.HScroll1.Value);
     c.PressButton = Integer(button);
@@ -134,19 +154,36 @@ ReleaseResult 用紙_MouseUp(Document& d, CanvasMenus& m, Single x, Single y)
     r.Code = c.DragMode.mid(1, 2);
 
     if (first == QLatin1String("D")) {
-        // The editor reads the state; it is cleared once the editor returned
-        // (closing lines and the winner box clear it themselves when they act).
+        // Closing a line group and the winner box on a two-sided top clear
+        // the state themselves when they act; otherwise it stays.
+        if (r.Code == QLatin1String("GL")) {
+            Line_Close(d);
+            return r;
+        }
+        if (r.Code == QLatin1String("GB")) {
+            WinnerBox_Create(d);
+            return r;
+        }
+        // The editor reads the state; it is cleared once the editor returned.
         r.Action = ReleaseAction::Editor;
         return r;
     } else if (first == QLatin1String("M")) {
         if (r.Code == QLatin1String("OT")) {
             r.Action = ReleaseAction::BandEnd;
-            d.View.Grp.Visible = false;   // no group formed
+            const bool group = Band_Select(d, m);
+            d.View.Grp.Visible = group;
+            if (group) d.View.Grp.BorderColor = 0xFF0000;
         } else if (r.Code == QLatin1String("WK")) {
             r.Action = ReleaseAction::FrameMoveEnd;
+            Waku_MoveToMarker(d);
         }
     } else if (first == QLatin1String("C") && c.PressButton == 1) {
-        if (isOneOf(r.Code, {"ON", "L1"})) r.Action = ReleaseAction::OneClickLine;
+        if (isOneOf(r.Code, {"ON", "L1"})) {
+            // A row's line drawn or lengthened; with nothing to do the box or
+            // line stays selected for a double-click or the Delete key.
+            r.Action = ReleaseAction::OneClickLine;
+            if (!OneClick_Release(d, r.Code)) return r;
+        }
         // A double-click or the Delete key may still act on these.
         if (isOneOf(r.Code, {"BV", "CT", "CW", "TP", "TO", "TY", "GL", "GB", "TD", "TM", "BT"})) return r;
     } else if (first == QLatin1String("C")) {

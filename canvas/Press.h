@@ -8,8 +8,11 @@
 #include "model/Document.h"
 
 // The control a drag starts from: the element outline Unt(0), the group
-// rectangle Grp, or the page picture 用紙 itself (a name box dragged with Alt).
-enum class DragSource { None, Unt, Grp, 用紙 };
+// rectangle Grp, the page picture 用紙 itself (a name box dragged with Alt),
+// a frame sizing handle 四角 or a picture sizing handle 四角3. The drop tells
+// them apart by DragSource_Name.
+enum class DragSource { None, Unt, Grp, 用紙, 四角, 四角3 };
+QString DragSource_Name(DragSource s);
 
 struct PressResult {
     DragSource Drag = DragSource::None;   // the drag the press starts
@@ -17,13 +20,14 @@ struct PressResult {
     bool ButtonsChanged = false;          // the command buttons follow a new current frame
 };
 
-// What the release leaves to be done after the gesture state was updated.
+// What the release did or leaves to the window after the gesture state was
+// updated.
 enum class ReleaseAction {
     None,
     Editor,         // a double-clicked element's editor; the state stays until it returned
-    BandEnd,        // the rubber band becomes a group selection
-    FrameMoveEnd,   // the frame marker's move moves the frame
-    OneClickLine,   // a left click on a name box or first-round line draws or lengthens a line
+    BandEnd,        // the rubber band has become a group selection (or none)
+    FrameMoveEnd,   // the frame has followed its marker
+    OneClickLine,   // a left click on a name box or first-round line has drawn or lengthened a line (or not)
     Menu,           // a context menu pops up (prepared); DragMode is cleared once it closes
 };
 
@@ -33,13 +37,17 @@ struct ReleaseResult {
     CanvasMenu Popup = CanvasMenu::None;
 };
 
-// A button goes down on the page at (x, y).
+// A button goes down on the page at (x, y). With 編集 > Altドラッグ checked a
+// plain left press counts as Alt alone.
 PressResult 用紙_MouseDown(Document& d, CanvasMenus& m, int button, int shift, Single x, Single y);
 // A double-click on the page: after a left press on an element with an
 // editor, or inside a group with one, the next release opens the editor.
 void 用紙_DblClick(Document& d);
-// The button goes up again. The context menu of the pressed element, group
-// or spot is chosen and prepared here; the other endings are reported.
+// The button goes up again after a press that started no drag (a drag ends
+// in the drop). Ends the band, the frame move and the one-click lines, runs
+// the double-click of a line group (閉罫線, 優勝者Box) and chooses and
+// prepares the context menu of the pressed element, group or spot; the
+// editors and menus are left to the window.
 ReleaseResult 用紙_MouseUp(Document& d, CanvasMenus& m, Single x, Single y);
 // The end of a release whose menu or editor has closed: no gesture remains.
 void Release_Done(Document& d);

@@ -4,6 +4,11 @@
 
 #include "model/Document.h"
 
-// Enables the six group commands, then disables the two distribute commands
-// when the group has two members or fewer.
+// Enables the six group commands, then disables those that would put two
+// members on top of each other: members in one column (left and right edges
+// each closer than the width of "AB") disable top and bottom alignment and
+// the spacing across; members in one row (tops and bottoms each closer than
+// the height of "A") disable left and right alignment and the spacing down.
+// Both spacings are disabled for fewer than three members. The tolerances
+// are measured on d.MeasurePic in its current font, in page twips.
 void Seiretu_Check(Document& d);

@@ -43,6 +43,9 @@ struct ViewState {
     QString GrpTag;                   // kind of the group Grp outlines ("GW", "GC" …)
     std::vector<ShapeRect> Unt{1};    // selection markers, element 0 first
     std::array<ShapeRect, 9> Handles{}; // 四角: frame sizing handles 1..8 (0 the template)
+    // The drag image: the dragged marker's rectangle following the pointer
+    // while the page's own drag is under way.
+    ShapeRect DragImage;
     double Scale = 1.0;               // page picture scale (zoom / 100)
 
     // Picture holders of the page (element 0 the template): the encoded image
@@ -58,6 +61,9 @@ struct ViewState {
     // Tool-window registry: 0 closed, 1 open, 2 closed for a refresh;
     // element 7 the player list window, element 8 the result entry window.
     std::array<Integer, 51> FormOpen{};
+    // 編集 > Altドラッグ: while checked, a left press without a modifier on
+    // the page or the player list counts as Alt alone. Off at start, not saved.
+    bool AltDrag = false;
 
     PagePictureState 用紙;             // the page picture
     double ContainerWidth = 0;        // 画面 ScaleWidth, mm

@@ -91,36 +91,38 @@ void Sel_HideGroup(Document& d)
 
 void Handle_Resize(Document& d, ShapeRect& t, int n)
 {
-    const Single PX = d.CurElem.X, PY = d.CurElem.Y;
-    const Single dX = PX - d.CurElem.OffsetX, dY = PY - d.CurElem.OffsetY;
-    const Single W = t.Width, H = t.Height;
+    // The edges of the handle follow the pointer's way from the press point.
+    const Single dX = d.CurElem.X - d.CurElem.OffsetX, dY = d.CurElem.Y - d.CurElem.OffsetY;
+    auto top = [&] { t.Top += dY; t.Height -= dY; };
+    auto bottom = [&] { t.Height += dY; };
+    auto left = [&] { t.Left += dX; t.Width -= dX; };
+    auto right = [&] { t.Width += dX; };
     switch (n) {
-    case 1: t.Top = PY; t.Height = H - dY; break;
-    case 2: t.Height = H + dY; break;
-    case 3: t.Left = PX; t.Width = W - dX; break;
-    case 4: t.Width = W + dX; break;
-    case 5: t.Top = PY; t.Height = H - dY; t.Width = W + dX; break;
-    case 6: t.Height = H + dY; t.Left = PX; t.Width = W - dX; break;
-    case 7: t.Top = PY; t.Height = H - dY; t.Left = PX; t.Width = W - dX; break;
-    default: t.Height = H + dY; t.Width = W + dX; break;
+    case 1: top(); break;
+    case 2: bottom(); break;
+    case 3: left(); break;
+    case 4: right(); break;
+    case 5: top(); right(); break;
+    case 6: bottom(); left(); break;
+    case 7: top(); left(); break;
+    default: bottom(); right(); break;
     }
 }
 
 void Handle_ResizeKeepRatio(Document& d, ShapeRect& t, int n)
 {
     if (t.Width == 0 || t.Height == 0) return;
-    const Single PX = d.CurElem.X, PY = d.CurElem.Y;
-    const Single dX = PX - d.CurElem.OffsetX, dY = PY - d.CurElem.OffsetY;
+    const Single dX = d.CurElem.X - d.CurElem.OffsetX, dY = d.CurElem.Y - d.CurElem.OffsetY;
     const Single W = t.Width, H = t.Height;
     const Single r = W / H;
     switch (n) {
     case 1:
-    case 5: t.Top = PY; t.Height = H - dY; t.Width = r * t.Height; break;
+    case 5: t.Top += dY; t.Height = H - dY; t.Width = r * t.Height; break;
     case 2: t.Height = H + dY; t.Width = r * t.Height; break;
-    case 3: t.Left = PX; t.Width = W - dX; t.Height = t.Width / r; break;
+    case 3: t.Left += dX; t.Width = W - dX; t.Height = t.Width / r; break;
     case 4: t.Width = W + dX; t.Height = t.Width / r; break;
-    case 6: t.Height = H + dY; t.Left = PX; t.Width = r * t.Height; break;
-    case 7: t.Top = PY; t.Height = H - dY; t.Left = PX; t.Width = r * t.Height; break;
+    case 6: t.Height = H + dY; t.Left += dX; t.Width = r * t.Height; break;
+    case 7: t.Top += dY; t.Height = H - dY; t.Left += dX; t.Width = r * t.Height; break;
     default: t.Height = H + dY; t.Width = r * t.Height; break;
     }
 }
@@ -193,6 +195,7 @@ void View_DrawMarks(const Document& d, DrawSurface& s)
     outline(d.View.Grp, Blue, 2);
     for (const ShapeRect& u : d.View.Unt) outline(u, Highlight, 0);
     outline(d.View.WakuMarker, Blue, 2);
+    outline(d.View.DragImage, 0x808080, 2);
     for (int n = 1; n <= 8; ++n) {
         const ShapeRect& h = d.View.Handles[size_t(n)];
         if (h.Visible) s.Line(h.Left, h.Top, double(h.Left) + h.Width, double(h.Top) + h.Height, Blue, LineForm::FilledBox);

@@ -30,8 +30,9 @@ void Shape_SetRect(Single x, Single y, Single w, Single h, ShapeRect& target);
 void Sel_HideMarks(Document& d);
 void Sel_HideGroup(Document& d);
 
-// Applies the drop of handle n (CurElem: drag start in OffsetX/OffsetY, drop
-// point in X/Y) to the target's rectangle; any n outside 1..7 acts as 8.
+// Applies the drop of handle n (CurElem: press point in OffsetX/OffsetY, drop
+// point in X/Y) to the target's rectangle: the edges of the handle move by the
+// pointer's way; any n outside 1..7 acts as 8.
 void Handle_Resize(Document& d, ShapeRect& target, int n);
 // The same for a picture outline, keeping its width-to-height ratio.
 void Handle_ResizeKeepRatio(Document& d, ShapeRect& target, int n);
@@ -43,5 +44,5 @@ void Sel_ShowMarks(Document& d);
 
 // Draws what lies over the page picture from d.View onto a surface: the
 // margin rectangle (when shown), the group rectangle, the element outlines,
-// the frame marker and the visible handles of both kinds.
+// the frame marker, the drag image and the visible handles of both kinds.
 void View_DrawMarks(const Document& d, DrawSurface& surface);

@@ -1,6 +1,7 @@
 #include "entries/list/Form7.h"
 
 #include "app/Form1.h"
+#include "canvas/AltDrag.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -248,8 +249,11 @@ void Form7::gridMouseDown(QMouseEvent* e)
     if (r < 0 || c < 0) return;
     L.EditText = Text2->text();
     const int button = e->button() == Qt::LeftButton ? MouseLeft : MouseRight;
-    const int shift = (e->modifiers() & Qt::AltModifier ? ShiftAlt : 0) | (e->modifiers() & Qt::ControlModifier ? 2 : 0)
-        | (e->modifiers() & Qt::ShiftModifier ? 1 : 0);
+    // With 編集 > Altドラッグ checked a plain left press counts as Alt alone.
+    const int shift = AltDrag_Shift(d_, button,
+                                    (e->modifiers() & Qt::AltModifier ? ShiftAlt : 0)
+                                        | (e->modifiers() & Qt::ControlModifier ? 2 : 0)
+                                        | (e->modifiers() & Qt::ShiftModifier ? 1 : 0));
     const GridPress what = L.NameGrid_MouseDown(button, shift, r + 1, c);
     Sync();
     if (what == GridPress::RowMenu) {

@@ -59,37 +59,47 @@ TEST(Handles, PlacedOnCornersAndEdgesWithTheirPointers)
     EXPECT_FALSE(r.d.View.Handles3[4].Visible);
 }
 
-TEST(HandleResize, DropsGiveTheRectanglesOfTheHandleRules)
+TEST(HandleResize, TheHandlesEdgesMoveByThePointersWayFromThePress)
 {
     RenderDoc r;
     ShapeRect m = Rect(1000, 1000, 3000, 2000);
-    r.d.CurElem.OffsetX = 950;   // handle 6 when the drag began
-    r.d.CurElem.OffsetY = 2950;
+    r.d.CurElem.OffsetX = 1000;   // handle 6 (bottom left) pressed on the corner
+    r.d.CurElem.OffsetY = 3000;
     r.d.CurElem.X = 800;
     r.d.CurElem.Y = 3200;
     Handle_Resize(r.d, m, 6);
     EXPECT_FLOAT_EQ(m.Left, 800);
     EXPECT_FLOAT_EQ(m.Top, 1000);
-    EXPECT_FLOAT_EQ(m.Width, 3150);
-    EXPECT_FLOAT_EQ(m.Height, 2250);
+    EXPECT_FLOAT_EQ(m.Width, 3200);
+    EXPECT_FLOAT_EQ(m.Height, 2200);
 
+    // Pressed and let go at one point of a handle: nothing changes.
+    for (int n = 1; n <= 8; ++n) {
+        ShapeRect same = Rect(1000, 1000, 3000, 2000);
+        r.d.CurElem.OffsetX = r.d.CurElem.X = 2480;
+        r.d.CurElem.OffsetY = r.d.CurElem.Y = 960;
+        Handle_Resize(r.d, same, n);
+        EXPECT_FLOAT_EQ(same.Left, 1000) << n;
+        EXPECT_FLOAT_EQ(same.Top, 1000) << n;
+        EXPECT_FLOAT_EQ(same.Width, 3000) << n;
+        EXPECT_FLOAT_EQ(same.Height, 2000) << n;
+    }
+    // The top handle moved down by 50 from anywhere on it: the bottom stays.
     m = Rect(1000, 1000, 3000, 2000);
-    r.d.CurElem.OffsetX = 2450;  // handle 1
-    r.d.CurElem.OffsetY = 950;
-    r.d.CurElem.X = 2500;
-    r.d.CurElem.Y = 1000;
+    r.d.CurElem.OffsetY = 970;
+    r.d.CurElem.Y = 1020;
     Handle_Resize(r.d, m, 1);
-    EXPECT_FLOAT_EQ(m.Top, 1000);
+    EXPECT_FLOAT_EQ(m.Top, 1050);
     EXPECT_FLOAT_EQ(m.Height, 1950);
 
     ShapeRect p = Rect(1000, 1000, 2000, 1000);
-    r.d.CurElem.OffsetX = 2965;  // picture handle 4
-    r.d.CurElem.OffsetY = 1465;
+    r.d.CurElem.OffsetX = 3000;   // picture handle 4
+    r.d.CurElem.OffsetY = 1500;
     r.d.CurElem.X = 3500;
     r.d.CurElem.Y = 1500;
     Handle_ResizeKeepRatio(r.d, p, 4);
-    EXPECT_FLOAT_EQ(p.Width, 2535);
-    EXPECT_FLOAT_EQ(p.Height, 1267.5);
+    EXPECT_FLOAT_EQ(p.Width, 2500);
+    EXPECT_FLOAT_EQ(p.Height, 1250);
     ShapeRect z = Rect(0, 0, 0, 100);
     Handle_ResizeKeepRatio(r.d, z, 8);
     EXPECT_FLOAT_EQ(z.Height, 100);

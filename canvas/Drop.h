@@ -1,0 +1,43 @@
+// The drops on the page picture: every drag that ends over the page, told
+// apart by the name of the control it started from, becomes an edit of the
+// document (an element or a group moved, a frame or a picture resized, a
+// name or words placed), drawn and recorded as one undo step.
+#pragma once
+
+#include "model/Document.h"
+
+#include <QString>
+
+// The names the drops tell the drags apart by: the word palette's drag
+// button, the player list's grid, and the page's own markers (the page
+// picture itself for a name box dragged with Alt, the element outline, the
+// group rectangle, the frame and the picture sizing handles).
+namespace DropSource {
+inline const QString CmdDrag = QStringLiteral("CmdDrag");
+inline const QString NameGrid = QStringLiteral("NameGrid");
+inline const QString 用紙 = QStringLiteral("用紙");
+inline const QString 四角 = QStringLiteral("四角");
+inline const QString 四角3 = QStringLiteral("四角3");
+inline const QString Unt = QStringLiteral("Unt");
+inline const QString Grp = QStringLiteral("Grp");
+} // namespace DropSource
+
+// A drag from source ends at (x, y). The sources are compared in the order
+// CmdDrag, NameGrid, 用紙, 四角, 四角3, Unt, Grp; any other name does nothing.
+// A drop of 用紙, Unt or Grp exactly at the press point changes nothing.
+// True when the document changed (and an undo step was recorded).
+bool 用紙_DragDrop(Document& d, const QString& source, Single x, Single y);
+
+// The end of an element move: the element numbered by CurElem, of CurElem's
+// kind (BV, CT, CW, TD, TO, TY, TP, TM, BT, "P " or L5), takes the outline's
+// place; the outline is hidden. Other kinds store nothing.
+void Item_StorePosFromOutline(Document& d, ShapeRect& outline);
+// The end of a move of a bracket line reaching the top of its tree: the line
+// numbered by CurElem takes value as its position across the tree (Y, or X
+// in a frame of type "1", whose tree grows upwards); the outline is hidden.
+void Line_StoreYFromOutline(Document& d, ShapeRect& outline, Single value);
+// Moves the texts (TO, TY, TP, CT, CW, TM, BT) and pictures of the group
+// selection by CurElem's grab offset, their selection entries with them.
+void Group_OffsetItems(Document& d);
+// Adds CurElem's grab offset to text n of a text list.
+void TextItem_Offset(Document& d, std::vector<TextItem>& list, int count, Integer n);
