@@ -1,8 +1,10 @@
 // A fresh document holding one list frame (type "2") on page 1, the starting
-// point of the layout benchmarks.
+// point of the layout benchmarks; its names from a roster; a text of page 1
+// and frame 1.
 #pragma once
 
 #include "model/DocDefaults.h"
+#include "layout/Roster.h"
 #include "model/Document.h"
 #include "platform/FakeMeasure.h"
 
@@ -27,4 +29,34 @@ inline WakuRec& Bench_ListFrame(Document& d, FakeMeasure& measure, int entries, 
     d.WakuColumnsList.resize(2);
     d.WakuSchedule.resize(2);
     return *w;
+}
+
+// Frame 1 as one block of n rows named 選手1 … 選手n from the roster.
+inline void Bench_NameRows(Document& d, int n)
+{
+    d.BlockRows.assign(2, Integer(n));
+    d.BlockTable.Redim({1, 8, 2});
+    d.BlockTable.Set(Integer(n), 1, 1, 1);
+    d.CurWaku = 1;
+    Roster_Redim(d, n);
+    for (int r = 1; r <= n; ++r) d.RosterName[size_t(r)] = QStringLiteral("選手") + QString::number(r);
+    Roster_ToWaku(d, 1, 0, 1);
+}
+
+// A horizontal text of page 1 and frame 1 in text list `list`.
+inline TextItem& Bench_AddText(Document& d, int list, const QString& kind, const QString& text, Single x, Single y,
+                               Single w, Single h)
+{
+    Integer& count = *d.TextCountRef(list);
+    TextItem* t = List_Append(*d.TextList(list), count);
+    t->No = count;
+    t->Kind = kind;
+    t->Page = 1;
+    t->Waku = 1;
+    t->Text = text;
+    t->X = x; t->Y = y; t->W = w; t->H = h;
+    t->Dir = "H";
+    t->Placement = "3";
+    t->FontNo = 1;
+    return *t;
 }

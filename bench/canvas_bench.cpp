@@ -39,13 +39,7 @@ struct Sample {
         w.NameDir = "2";
         w.Placement = "3";
         w.NormalLineStyle = 1;
-        d.BlockRows.assign(2, Integer(Entries));
-        d.BlockTable.Redim({1, 8, 2});
-        d.BlockTable.Set(Integer(Entries), 1, 1, 1);
-        d.CurWaku = 1;
-        Roster_Redim(d, Entries);
-        for (int r = 1; r <= Entries; ++r) d.RosterName[size_t(r)] = QStringLiteral("選手") + QString::number(r);
-        Roster_ToWaku(d, 1, 0, 1);
+        Bench_NameRows(d, Entries);
         if (lines) Waku_BuildLines(d, 1, 1);
         Index_Lines(d);
         WakuShape_Show(d, 1);
@@ -62,19 +56,7 @@ struct Sample {
 
 TextItem& addText(Document& d, int list, const char* kind, Single x, Single y)
 {
-    Integer& count = *d.TextCountRef(list);
-    TextItem* t = List_Append(*d.TextList(list), count);
-    t->No = count;
-    t->Kind = kind;
-    t->Page = 1;
-    t->Waku = 1;
-    t->State = "0";
-    t->Text = "1";
-    t->X = x;
-    t->Y = y;
-    t->W = 300;
-    t->H = 200;
-    return *t;
+    return Bench_AddText(d, list, QString::fromLatin1(kind), QStringLiteral("1"), x, y, 300, 200);
 }
 
 // ---- drag-over -------------------------------------------------------------------

@@ -30,13 +30,7 @@ struct Sample {
         w->NormalLineStyle = 1;
         w->WinnerBoxHidden = "0";
         w->TokutenGap = 28.35f;
-        d.BlockRows.assign(2, Integer(Entries));
-        d.BlockTable.Redim({1, 8, 2});
-        d.BlockTable.Set(Integer(Entries), 1, 1, 1);
-        d.CurWaku = 1;
-        Roster_Redim(d, Entries);
-        for (int r = 1; r <= Entries; ++r) d.RosterName[size_t(r)] = QStringLiteral("選手") + QString::number(r);
-        Roster_ToWaku(d, 1, 0, 1);
+        Bench_NameRows(d, Entries);
         Waku_BuildLines(d, 1, 1);
         Index_Lines(d);
         for (int r = 1; r <= Entries; ++r) {

@@ -2,6 +2,7 @@
 // lines, scores and match numbers) through the renderer onto a QImage, beside
 // a baseline that draws the same number of lines and texts straight with
 // QPainter. The ratio of the two is the figure to keep low.
+#include "bench/BenchFrame.h"
 #include "model/Document.h"
 #include "platform/PainterSurface_qt.h"
 #include "render/Redraw.h"
@@ -21,23 +22,6 @@ void EnsureApp()
     static char name[] = "bench";
     static char* argv[] = {name, nullptr};
     static QGuiApplication app(argc, argv);
-}
-
-TextItem& AddText(Document& d, int list, const QString& kind, const QString& text, Single x, Single y, Single w,
-                  Single h)
-{
-    Integer& count = *d.TextCountRef(list);
-    TextItem* t = List_Append(*d.TextList(list), count);
-    t->No = count;
-    t->Kind = kind;
-    t->Page = 1;
-    t->Waku = 1;
-    t->Text = text;
-    t->X = x; t->Y = y; t->W = w; t->H = h;
-    t->Dir = "H";
-    t->Placement = "3";
-    t->FontNo = 1;
-    return *t;
 }
 
 void AddLine(Document& d, int list, Single x, Single y, Single dx, Single dy, Integer style)
@@ -80,9 +64,9 @@ Document MakeBracket()
         for (int r = 0; r < 128; ++r) {
             const int row = side * 128 + r + 1;
             const Single y = top + r * pitch;
-            TextItem& ni = AddText(d, 1, "NI", QString::number(row), left ? x0 : x0 + nameW, y, numW, pitch);
+            TextItem& ni = Bench_AddText(d, 1, "NI", QString::number(row), left ? x0 : x0 + nameW, y, numW, pitch);
             d.NameIndex.Set(ni.No, 1, row, 1);
-            TextItem& nn = AddText(d, 1, "NN", QStringLiteral("選手%1").arg(row), left ? x0 + numW : x0, y, nameW, pitch);
+            TextItem& nn = Bench_AddText(d, 1, "NN", QStringLiteral("選手%1").arg(row), left ? x0 + numW : x0, y, nameW, pitch);
             d.NameIndex.Set(nn.No, 1, row, 2);
             AddLine(d, 3, left ? x0 + numW : x0, y, nameW, pitch, 1);
         }
@@ -97,9 +81,9 @@ Document MakeBracket()
             for (int k = 0; k < n / 2; ++k) {
                 const Single a = pos[2 * k], b = pos[2 * k + 1];
                 AddLine(d, 1, xNext, a, 0, b - a, 1);
-                AddText(d, 5, "TP", QString::number((k * 7) % 10), left ? xNext - 200 : xNext, a - 150, 200, 150);
-                AddText(d, 5, "TP", QString::number((k * 3) % 10), left ? xNext - 200 : xNext, b - 150, 200, 150);
-                AddText(d, 3, "TO", QString::number(++match), left ? xNext + 20 : xNext - 320, (a + b) / 2 - 75, 300, 150);
+                Bench_AddText(d, 5, "TP", QString::number((k * 7) % 10), left ? xNext - 200 : xNext, a - 150, 200, 150);
+                Bench_AddText(d, 5, "TP", QString::number((k * 3) % 10), left ? xNext - 200 : xNext, b - 150, 200, 150);
+                Bench_AddText(d, 3, "TO", QString::number(++match), left ? xNext + 20 : xNext - 320, (a + b) / 2 - 75, 300, 150);
                 pos[k] = (a + b) / 2;
             }
             xEdge = xNext;

@@ -97,49 +97,49 @@ QString lineGroupKind(Document& d, CanvasMenus& menus)
 
 } // namespace
 
-void Band_CollectTexts(const Document& d, const std::vector<TextItem>& items, int count,
-                       std::vector<SelEntry>& work, const QString& kind)
+namespace {
+
+// Appends an entry (element number = its place in the list) for every element
+// of the current page, shown, of exactly that kind, that `taken` accepts.
+template <class Item, class Taken, class Fill>
+void collectInto(const Document& d, const std::vector<Item>& items, int count, std::vector<SelEntry>& work,
+                 const QString& kind, Taken taken, Fill fill)
 {
     const Rect band = bandOf(d);
     for (int i = 1; List_Has(items, count, i); ++i) {
-        const TextItem& t = items[size_t(i)];
-        if (t.Page != d.CurPage || !CharIs(t.State, '0') || t.Kind != kind || t.Text.isEmpty()) continue;
-        if (!touches(spanOf(t.X, t.Y, t.W, t.H), band)) continue;
+        const Item& it = items[size_t(i)];
+        if (it.Page != d.CurPage || !CharIs(it.State, '0') || it.Kind != kind || !taken(it, band)) continue;
         SelEntry e;
-        Sel_FromText(d, t, e);
+        fill(d, it, e);
         e.ElemNo = Integer(i);
         work.push_back(e);
     }
+}
+
+} // namespace
+
+void Band_CollectTexts(const Document& d, const std::vector<TextItem>& items, int count,
+                       std::vector<SelEntry>& work, const QString& kind)
+{
+    collectInto(d, items, count, work, kind, [](const TextItem& t, const Rect& band) {
+        return !t.Text.isEmpty() && touches(spanOf(t.X, t.Y, t.W, t.H), band);
+    }, Sel_FromText);
 }
 
 void Band_CollectLines(const Document& d, const std::vector<LineItem>& items, int count,
                        std::vector<SelEntry>& work, const QString& kind)
 {
-    const Rect band = bandOf(d);
-    for (int i = 1; List_Has(items, count, i); ++i) {
-        const LineItem& l = items[size_t(i)];
-        if (l.Page != d.CurPage || !CharIs(l.State, '0') || l.Kind != kind) continue;
-        if (!touches(spanOf(l.X, l.Y, l.dX, l.dY, BandLineMargin), band)) continue;
-        SelEntry e;
-        Sel_FromLine(d, l, e);
-        e.ElemNo = Integer(i);
-        work.push_back(e);
-    }
+    collectInto(d, items, count, work, kind, [](const LineItem& l, const Rect& band) {
+        return touches(spanOf(l.X, l.Y, l.dX, l.dY, BandLineMargin), band);
+    }, Sel_FromLine);
 }
 
 void Band_CollectPictures(const Document& d, const std::vector<PictureItem>& items, int count,
                           std::vector<SelEntry>& work, const QString& kind)
 {
-    const Rect band = bandOf(d);
-    for (int i = 1; List_Has(items, count, i); ++i) {
-        const PictureItem& p = items[size_t(i)];
-        if (p.Page != d.CurPage || !CharIs(p.State, '0') || p.Kind != kind) continue;
-        if (!touches(spanOf(p.X, p.Y, p.W, p.H), band)) continue;
-        SelEntry e;
-        Sel_FromPicture(d, p, e);
-        e.ElemNo = Integer(i);
-        work.push_back(e);
-    }
+    collectInto(d, items, count, work, kind, [](const PictureItem& p, const Rect& band) {
+        return touches(spanOf(p.X, p.Y, p.W, p.H), band);
+    }, Sel_FromPicture);
 }
 
 int Band_Collect(Document& d, const QString& kinds, std::vector<SelEntry>& work)

@@ -12,13 +12,6 @@
 
 namespace {
 
-bool isOneOf(const QString& code, std::initializer_list<const char*> codes)
-{
-    for (const char* c : codes)
-        if (code == QLatin1String(c)) return true;
-    return false;
-}
-
 void enableForm(Document& d, bool on)
 {
     ShellHooks::Call(d.Hooks.Form_SetEnabled, on);
@@ -39,7 +32,7 @@ bool noMove(const Document& d, Single x, Single y)
 // The text list and count of a text kind the drops move, nullptr for others.
 std::vector<TextItem>* textListOf(Document& d, const QString& k, int& count)
 {
-    const int list = isOneOf(k, {"CW", "TP", "TO", "TY", "TD", "CT", "TM", "BT"}) ? TextListOfKind(k) : 0;
+    const int list = CodeIsOneOf(k, {"CW", "TP", "TO", "TY", "TD", "CT", "TM", "BT"}) ? TextListOfKind(k) : 0;
     if (list <= 0) return nullptr;
     count = d.Counts.KindCounts[size_t(list)];
     return d.TextList(list);
@@ -52,7 +45,7 @@ void elementMove(Document& d, Single x, Single y)
     u.Left = Single(double(u.Left) + double(Single(x - d.CurElem.X)));
     u.Top = Single(double(u.Top) + double(Single(y - d.CurElem.Y)));
     const QString k = d.CurElem.Kind;
-    if (isOneOf(k, {"L1", "L3"})) {
+    if (CodeIsOneOf(k, {"L1", "L3"})) {
         const bool upwards = List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku)
             && CharIs(d.Waku[size_t(d.CurWaku)].Type, '1');
         const Single value = upwards ? u.Left : u.Top;

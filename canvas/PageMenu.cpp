@@ -11,13 +11,6 @@
 
 namespace {
 
-bool isOneOf(const QString& code, std::initializer_list<const char*> codes)
-{
-    for (const char* c : codes)
-        if (code == QLatin1String(c)) return true;
-    return false;
-}
-
 bool hasText(const Document& d)
 {
     return !rt::Trim(d.Canvas.HitText.Text).isEmpty();
@@ -27,7 +20,7 @@ bool hasText(const Document& d)
 // for the time and date texts.
 void textRules(const Document& d, CanvasMenus& m, const QString& kind)
 {
-    m.コメントコピー.Visible = !isOneOf(kind, {"TP", "TM"});
+    m.コメントコピー.Visible = !CodeIsOneOf(kind, {"TP", "TM"});
     m.コメントコピー.Enabled = hasText(d);
     m.テキスト文字配置.Visible = true;
     m.bar81.Visible = true;
@@ -35,7 +28,7 @@ void textRules(const Document& d, CanvasMenus& m, const QString& kind)
     m.コメント削除.Enabled = hasText(d);
     m.優勝者削除.Visible = false;
     m.編集と向き.Visible = false;
-    if (isOneOf(kind, {"TM", "BT"})) {
+    if (CodeIsOneOf(kind, {"TM", "BT"})) {
         m.テキスト文字配置.Visible = false;
     } else {
         m.テキスト文字配置.Visible = true;
@@ -70,7 +63,7 @@ void groupRules(const Document& d, CanvasMenus& m, const QString& k)
     // A "GO" group holds match numbers and schedule texts, never the bracket
     // lines the test looks at, so the numbering item stays hidden for it.
     m.コメント内試合番号.Visible = k == QLatin1String("GO") && Sel_HasNextRoundLine(d);
-    m.GroupFont.Visible = m.グループコピー.Visible = isOneOf(k, {"GO", "GP"});
+    m.GroupFont.Visible = m.グループコピー.Visible = CodeIsOneOf(k, {"GO", "GP"});
     m.追加罫線プロパティ.Visible = k == QLatin1String("G5");
     m.barA2.Visible = m.コメント内試合番号.Visible && m.追加罫線プロパティ.Visible;
 }
@@ -175,17 +168,17 @@ CanvasMenu ContextMenu_Prepare(const Document& d, CanvasMenus& m, const QString&
         m.名前欄ベストX塗り.Checked = d.Canvas.HitLine.StyleNo != d.NameBoxStyle.Index;
         return CanvasMenu::名前編集;
     }
-    if (isOneOf(code, {"L1", "L2", "L3"})) {
+    if (CodeIsOneOf(code, {"L1", "L2", "L3"})) {
         // Offered for a line that no joining line continues.
         const LineItem& l = d.Canvas.HitLine;
         m.優勝者表示.Visible = d.LineIndex.Get(d.CurWaku, int(LkJoinedStep), l.StepCount, l.FirstRow) == 0;
         return CanvasMenu::罫線右ボタン;
     }
-    if (isOneOf(code, {"L5", "BL"})) {
+    if (CodeIsOneOf(code, {"L5", "BL"})) {
         m.優勝者表示.Visible = false;
         return CanvasMenu::罫線右ボタン;
     }
-    if (isOneOf(code, {"CT", "CW", "TP", "TO", "TY", "TM", "BT"})) {
+    if (CodeIsOneOf(code, {"CT", "CW", "TP", "TO", "TY", "TM", "BT"})) {
         textRules(d, m, code);
         return CanvasMenu::テキストコメント編集;
     }
@@ -197,7 +190,7 @@ CanvasMenu ContextMenu_Prepare(const Document& d, CanvasMenus& m, const QString&
         detailRules(d, m);
         return CanvasMenu::テキストコメント編集;
     }
-    if (isOneOf(code, {"GC", "GO", "GP", "GW", "GT", "G5"})) {
+    if (CodeIsOneOf(code, {"GC", "GO", "GP", "GW", "GT", "G5"})) {
         groupRules(d, m, code);
         return CanvasMenu::グループ編集;
     }
@@ -205,7 +198,7 @@ CanvasMenu ContextMenu_Prepare(const Document& d, CanvasMenus& m, const QString&
         winnerLineGroupRules(d, m);
         return CanvasMenu::罫線グループ編集;
     }
-    if (isOneOf(code, {"GL", "GK", "GB"})) {
+    if (CodeIsOneOf(code, {"GL", "GK", "GB"})) {
         m.罫線の位置を揃える.Enabled = false;
         m.罫線内試合番号.Enabled = code != QLatin1String("GB") && Sel_HasNextRoundLine(d);
         return CanvasMenu::罫線グループ編集;

@@ -8,17 +8,11 @@
 #include "canvas/MarkerMove.h"
 #include "canvas/OneClick.h"
 #include "canvas/PageMenu.h"
+#include "model/Kinds.h"
 #include "model/Select.h"
 #include "render/Handles.h"
 
 namespace {
-
-bool isOneOf(const QString& code, std::initializer_list<const char*> codes)
-{
-    for (const char* c : codes)
-        if (code == QLatin1String(c)) return true;
-    return false;
-}
 
 // The drag a left press on an element starts, by its kind.
 DragSource dragOf(Document& d, int shift)
@@ -29,8 +23,8 @@ DragSource dragOf(Document& d, int shift)
         if (shift == 4) d.Canvas.DragMode = QStringLiteral("MTY");   // Alt: two schedules exchanged
         return DragSource::Unt;
     }
-    if (isOneOf(k, {"CT", "BT", "TM", "CW", "TO", "TP", "BV", "P ", "TD", "L5"})) return DragSource::Unt;
-    if (isOneOf(k, {"L1", "L3"})) {
+    if (CodeIsOneOf(k, {"CT", "BT", "TM", "CW", "TO", "TP", "BV", "P ", "TD", "L5"})) return DragSource::Unt;
+    if (CodeIsOneOf(k, {"L1", "L3"})) {
         // Only a line that reaches the top of its frame's tree is moved.
         const bool top = List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku)
             && d.CurElem.Round == d.Waku[size_t(d.CurWaku)].TreeLevels;
@@ -86,7 +80,7 @@ PressResult 用紙_MouseDown(Document& d, CanvasMenus& m, int button, int shift,
             d.CurElem.X = x;
             d.CurElem.Y = y;
             c.DragMode = QStringLiteral("C") + d.CurElem.Kind;
-            if (button == 1 && isOneOf(d.CurElem.Kind, {"GC", "GO", "GP"})) r.Drag = DragSource::Grp;
+            if (button == 1 && CodeIsOneOf(d.CurElem.Kind, {"GC", "GO", "GP"})) r.Drag = DragSource::Grp;
             return r;
         }
         if (c.CopyMode == QLatin1String("GC") && button == 2) {
@@ -140,7 +134,7 @@ void 用紙_DblClick(Document& d)
     CanvasState& c = d.Canvas;
     if (c.PressButton != 1) return;
     const QString code = c.DragMode.mid(1, 2);
-    if (isOneOf(code, {"GL", "GB", "ON", "CT", "CW", "TP", "TO", "TY", "BV", "TD", "L5", "TM", "BT"}))
+    if (CodeIsOneOf(code, {"GL", "GB", "ON", "CT", "CW", "TP", "TO", "TY", "BV", "TD", "L5", "TM", "BT"}))
         c.DragMode = QStringLiteral("D") + d.CurElem.Kind;
 }
 
@@ -178,14 +172,14 @@ ReleaseResult 用紙_MouseUp(Document& d, CanvasMenus& m, Single x, Single y)
             Waku_MoveToMarker(d);
         }
     } else if (first == QLatin1String("C") && c.PressButton == 1) {
-        if (isOneOf(r.Code, {"ON", "L1"})) {
+        if (CodeIsOneOf(r.Code, {"ON", "L1"})) {
             // A row's line drawn or lengthened; with nothing to do the box or
             // line stays selected for a double-click or the Delete key.
             r.Action = ReleaseAction::OneClickLine;
             if (!OneClick_Release(d, r.Code)) return r;
         }
         // A double-click or the Delete key may still act on these.
-        if (isOneOf(r.Code, {"BV", "CT", "CW", "TP", "TO", "TY", "GL", "GB", "TD", "TM", "BT"})) return r;
+        if (CodeIsOneOf(r.Code, {"BV", "CT", "CW", "TP", "TO", "TY", "GL", "GB", "TD", "TM", "BT"})) return r;
     } else if (first == QLatin1String("C")) {
         r.Action = ReleaseAction::Menu;
         r.Popup = ContextMenu_Prepare(d, m, r.Code);

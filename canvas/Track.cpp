@@ -1,5 +1,6 @@
 #include "canvas/Track.h"
 
+#include "model/Kinds.h"
 #include "platform/Runtime.h"
 #include "render/ViewSize.h"
 
@@ -7,13 +8,6 @@
 #include <cmath>
 
 namespace {
-
-bool isOneOf(const QString& code, std::initializer_list<const char*> codes)
-{
-    for (const char* c : codes)
-        if (code == QLatin1String(c)) return true;
-    return false;
-}
 
 // The running value stepped by half a millimetre, kept within the bar's range
 // so that scrolling back acts at once; the bar takes it rounded.
@@ -60,7 +54,7 @@ bool 用紙_MouseMove(Document& d, Single x, Single y)
     if (x == e.X && y == e.Y) return false;   // no real move
 
     bool moved = false;
-    if (isOneOf(mode, {"COT", "MOT"})) {
+    if (CodeIsOneOf(mode, {"COT", "MOT"})) {
         // The band spans the press point and the pointer, whichever way it goes.
         ShapeRect& g = d.View.Grp;
         g.Left = std::min(e.X, x);
@@ -86,7 +80,7 @@ bool 用紙_DragOver(Document& d, Single x, Single y)
 {
     bool moved = false;
     // A text shows where it would land.
-    if (isOneOf(d.Canvas.DragMode, {"CCW", "CTO", "CTP", "CTD", "CCT", "CBT", "CTM", "CTY", "MTY"})) {
+    if (CodeIsOneOf(d.Canvas.DragMode, {"CCW", "CTO", "CTP", "CTD", "CCT", "CBT", "CTM", "CTY", "MTY"})) {
         std::vector<ShapeRect>& u = d.View.Unt;
         if (u.size() < 2) u.resize(2);
         u[0].Visible = false;

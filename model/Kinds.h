@@ -4,6 +4,7 @@
 
 #include "model/Records.h"
 #include <QString>
+#include <initializer_list>
 
 // Kind code of text category n (0..13); "" for any other value.
 QString KindOfCat(int n);
@@ -22,6 +23,15 @@ int LineListOfKind(const QString& k);
 inline bool KindIs(const QString& k, const char (&code)[3])
 {
     return k.size() == 2 && k[0] == QLatin1Char(code[0]) && k[1] == QLatin1Char(code[1]);
+}
+
+// True when code (a kind code, a group kind or a gesture word) equals one of
+// the codes.
+inline bool CodeIsOneOf(const QString& code, std::initializer_list<const char*> codes)
+{
+    for (const char* c : codes)
+        if (code == QLatin1String(c)) return true;
+    return false;
 }
 
 // True when a one-character state or flag field holds c.

@@ -3,7 +3,7 @@
 // family), the alignment items the group allows, the group moved by a drag,
 // and the double-click on a line group.
 #include "CanvasFixture.h"
-#include "../bracket/BracketFixture.h"
+#include "TwoRowFrame.h"
 #include "../support/ScriptedUi.h"
 
 #include "bracket/BracketLines.h"
@@ -286,26 +286,8 @@ TEST_F(BandTest, AGroupMovesItsTextsTogether)
 
 TEST_F(BandTest, ADoubleClickOnALineGroupClosesItAndOtherwiseWaits)
 {
-    bx::Frame t;
-    const int f = t.Add("2", {{2}}, 1, 1, 2, false);
+    TwoRowFrame t;
     Document& b = t.d;
-    b.CurWaku = Integer(f);
-    b.CurMaxRound = 1;
-    for (const Single y : {600.0f, 900.0f}) {
-        LineItem* l = Lines_Append(b);
-        l->Kind = "L1";
-        l->State = "0";
-        l->Waku = Integer(f);
-        l->Page = 1;
-        l->Round = l->StepCount = 1;
-        l->Row = l->FirstRow = y == 600 ? 1 : 2;
-        l->RowList = QString::number(l->Row) + ",";
-        l->X = 100;
-        l->Y = y;
-        l->dX = 400;
-        l->Side = "L";
-    }
-    Index_Lines(b);
     CanvasMenus m;
     b.View.Grp = {.Left = 50, .Top = 500, .Width = 600, .Height = 500, .Visible = true};
     ASSERT_TRUE(Band_Select(b, m));

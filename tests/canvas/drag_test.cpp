@@ -2,7 +2,7 @@
 // text, the frame marker following the pointer, scrolling near the edges of
 // the view, and the drops that move texts, boxes, lines and pictures.
 #include "CanvasFixture.h"
-#include "../bracket/BracketFixture.h"
+#include "TwoRowFrame.h"
 #include "../support/ScriptedUi.h"
 
 #include "bracket/BracketLines.h"
@@ -243,27 +243,9 @@ TEST_F(DragTest, TheFrameMarkerMovesTheFrameWithItsElements)
 
 TEST_F(DragTest, ATopLineDraggedDownJoinsTheLinesBelowThere)
 {
-    bx::Frame t;
-    const int f = t.Add("2", {{2}}, 1, 1, 2, false);
+    TwoRowFrame t;
+    const int f = t.f;
     Document& b = t.d;
-    b.CurWaku = Integer(f);
-    b.CurMaxRound = 1;
-    for (Single y : {600.0f, 900.0f}) {
-        LineItem* l = Lines_Append(b);
-        l->Kind = "L1";
-        l->State = "0";
-        l->Waku = Integer(f);
-        l->Page = 1;
-        l->Round = l->StepCount = 1;
-        l->Row = l->FirstRow = y == 600 ? 1 : 2;
-        l->RowList = QString::number(l->Row) + ",";
-        l->X = 100;
-        l->Y = y;
-        l->dX = 400;
-        l->Side = "L";
-        l->PairNo = 1;
-    }
-    Index_Lines(b);
     b.SelList = {SelEntry{}, SelEntry{}, SelEntry{}};
     Sel_FromLine(b, b.LnItem[1], b.SelList[1]);
     Sel_FromLine(b, b.LnItem[2], b.SelList[2]);
