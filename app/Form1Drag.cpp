@@ -9,6 +9,7 @@
 #include "canvas/Sizing.h"
 #include "canvas/Track.h"
 #include "platform/DragMime_qt.h"
+#include "render/Handles.h"
 
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -17,6 +18,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -191,14 +193,8 @@ void Form1::dragStart(DragSource source)
         dragFrom_ = v.Grp;
         dragX_ = d.CurElem.X, dragY_ = d.CurElem.Y;
         break;
-    case DragSource::四角:
-        dragFrom_ = v.Handles[size_t(std::clamp<int>(d.Canvas.HandleNo, 0, 8))];
-        dragX_ = d.CurElem.OffsetX, dragY_ = d.CurElem.OffsetY;
-        break;
+    case DragSource::四角:    // a handle shows the rectangle it would give (用紙_DragOver)
     case DragSource::四角3:
-        dragFrom_ = v.Handles3[size_t(std::clamp<int>(d.Canvas.Handle3No, 0, 8))];
-        dragX_ = d.CurElem.OffsetX, dragY_ = d.CurElem.OffsetY;
-        break;
     case DragSource::用紙:   // the whole page is the source: the pointer alone shows it
     case DragSource::None: break;
     }
@@ -249,7 +245,22 @@ void Form1::用紙_DragOver(Single x, Single y)
     ::用紙_DragOver(d, x, y);
     ShapeRect& image = d.View.DragImage;
     const bool ghost = d.View.Unt.size() > 1 && d.View.Unt[1].Visible && drag_ == DragSource::Unt;
-    if (drag_ != DragSource::None && drag_ != DragSource::用紙 && !ghost) {
+    if (drag_ == DragSource::四角 || drag_ == DragSource::四角3) {
+        // A sizing handle shows the rectangle its drop would give.
+        image = drag_ == DragSource::四角 ? d.View.WakuMarker : d.View.Unt[0];
+        const Single px = d.CurElem.X, py = d.CurElem.Y;
+        d.CurElem.X = x;
+        d.CurElem.Y = y;
+        if (drag_ == DragSource::四角) Handle_Resize(d, image, d.Canvas.HandleNo);
+        else Handle_ResizeKeepRatio(d, image, d.Canvas.Handle3No);
+        d.CurElem.X = px;
+        d.CurElem.Y = py;
+        image.Left = std::min(image.Left, image.Left + image.Width);
+        image.Top = std::min(image.Top, image.Top + image.Height);
+        image.Width = std::fabs(image.Width);
+        image.Height = std::fabs(image.Height);
+        image.Visible = true;
+    } else if (drag_ != DragSource::None && drag_ != DragSource::用紙 && !ghost) {
         image = dragFrom_;
         image.Left = Single(double(dragFrom_.Left) + double(x) - double(dragX_));
         image.Top = Single(double(dragFrom_.Top) + double(y) - double(dragY_));

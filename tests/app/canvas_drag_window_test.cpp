@@ -142,7 +142,9 @@ TEST_F(CanvasDragWindow, TheFrameFollowsItsMarkerAndAHandleResizesIt)
     press(hx, hy);
     ASSERT_TRUE(w->dragging());
     move(hx - 300, hy);
-    EXPECT_TRUE(d.View.DragImage.Visible);
+    EXPECT_TRUE(d.View.DragImage.Visible);   // the rectangle the drop would give
+    EXPECT_NEAR(d.View.DragImage.Width, w0 - 300, 20);
+    EXPECT_FLOAT_EQ(f.Width, w0);
     release(hx - 300, hy);
     EXPECT_FALSE(d.View.DragImage.Visible);
     EXPECT_NEAR(f.Width, w0 - 300, 20);
