@@ -151,6 +151,15 @@ TEST_F(CanvasDragWindow, TheFrameFollowsItsMarkerAndAHandleResizesIt)
     EXPECT_EQ(lastCaption(), "サイズ変更");
     move(1, 1, Qt::NoButton);
     EXPECT_EQ(page()->cursor().shape(), Qt::ArrowCursor);
+
+    // A handle's drag scrolls from where the view stands, not from where it
+    // stood at the last press on the page.
+    d.View.VScroll1.Value = 7;
+    const ShapeRect& left = d.View.Handles[3];
+    press(left.Left + left.Width / 2, left.Top + left.Height / 2);
+    ASSERT_TRUE(w->dragging());
+    EXPECT_FLOAT_EQ(d.Canvas.ScrollPosV, 7);
+    release(left.Left + left.Width / 2, left.Top + left.Height / 2);
 }
 
 TEST_F(CanvasDragWindow, AltDragInTheEditMenuMakesAPlainPressCountAsAlt)
@@ -206,7 +215,9 @@ TEST_F(CanvasDragWindow, OnlyTheProgramsOwnDragDataDropsOnThePage)
     EXPECT_FLOAT_EQ(d.CtItem[1].X, 3000);
     EXPECT_EQ(DragMime_Source(std::unique_ptr<QMimeData>(DragMime_Make(DropSource::NameGrid)).get()),
               DropSource::NameGrid);
+    d.View.VScroll1.Value = 3;   // another window's drag scrolls from where the view stands
     EXPECT_TRUE(dropWith(DragMime_Make(DropSource::Unt), 5100, 5100));
+    EXPECT_FLOAT_EQ(d.Canvas.ScrollPosV, 3);
     EXPECT_NEAR(d.CtItem[1].X, 5000, 20);
 }
 

@@ -83,6 +83,7 @@ TEST_F(BandTest, TheBandSpansThePressPointAndThePointerWhicheverWayItGoes)
     EXPECT_TRUE(g.Visible);
     EXPECT_EQ(d.View.GrpTag, "GC");
     EXPECT_EQ(d.SelCount, 1);
+    EXPECT_EQ(codes.last(), "GC");   // the tool windows of a group are told, asked or not
 }
 
 TEST_F(BandTest, OneFrameIsNoFrameGroupAndTwoAreWhateverElseIsTouched)
@@ -141,6 +142,11 @@ TEST_F(BandTest, ElementsTouchingTheBandAreTakenAndOthersNever)
     d.PicItem[1].Kind = "P ";
     ASSERT_TRUE(band(5000, 5000, 1000, 1000));
     EXPECT_EQ(d.View.GrpTag, "GP");
+    // A picture of no frame leaves the current frame as it is.
+    d.PicItem[1].Waku = 0;
+    d.CurWaku = 2;
+    ASSERT_TRUE(band(5000, 5000, 1000, 1000));
+    EXPECT_EQ(d.CurWaku, 2);
 }
 
 TEST_F(BandTest, FamiliesAreOfferedInTurnAndADeclinedFamilyLeavesNoTrace)

@@ -202,6 +202,24 @@ TEST_F(DragTest, StoringFromTheOutlineMovesNothingForKindsWithoutAPlace)
     EXPECT_TRUE(outline.Visible);
 }
 
+TEST_F(DragTest, ATopLineTakesItsPlaceAcrossTheTree)
+{
+    // Across a tree growing upwards (type "1") that is X; else Y.
+    for (const char* type : {"1", "2"}) {
+        d.Counts.LineCounts.fill(0);
+        line(1, "L1", 1, 500, 900, 0, -400);
+        d.Waku[1].Type = type;
+        d.CurElem.Kind = "L1";
+        d.CurElem.ElemNo = 1;
+        ShapeRect outline{.Left = 777, .Top = 888, .Visible = true};
+        Line_StoreYFromOutline(d, outline, 777);
+        const bool upwards = QLatin1String(type) == QLatin1String("1");
+        EXPECT_FLOAT_EQ(d.LnItem[1].X, upwards ? 777 : 500) << type;
+        EXPECT_FLOAT_EQ(d.LnItem[1].Y, upwards ? 900 : 777) << type;
+        EXPECT_FALSE(outline.Visible);
+    }
+}
+
 TEST_F(DragTest, TheFrameMarkerMovesTheFrameWithItsElements)
 {
     WakuShape_Show(d, 1);
