@@ -279,10 +279,9 @@ void Form1::buildMenus()
     });
 
     QMenu* insert = menuBar()->addMenu(QStringLiteral("挿入(&I)"));
-    // The match-number and schedule windows and the winner boxes come with
-    // their subsystems.
+    // The match-number window comes with its subsystem.
     試合番号 = pending(insert->addAction(QStringLiteral("試合番号(&O)")));
-    試合進行予定 = pending(insert->addAction(QStringLiteral("試合進行予定(&T)")));
+    試合進行予定 = insert->addAction(QStringLiteral("試合進行予定(&T)"), this, [this] { 試合進行予定_Click(); });
     優勝者Box = insert->addAction(QStringLiteral("優勝者Boｘ(&V)"), this, [this] { 優勝者Box_Click(); });
     QMenu* background = insert->addMenu(QStringLiteral("背景(&B)"));
     background->addAction(QStringLiteral("背景画(&P)"), this, [this] { 背景画_Click(d); });
@@ -686,6 +685,7 @@ void Form1::buildToolWins()
         return f;
     });
     buildStyleDialogs();
+    buildScheduleWins();
 }
 
 void Form1::ToolWin_Launch(const QString& name, int modal, bool viaShowForm)

@@ -145,6 +145,9 @@ public:
     void バージョン情報_Click();
     // The style dialogs (Form1Styles.cpp): the current frame's line styles.
     void 枠内線種_Click();
+    // The schedule window (Form1Schedule.cpp): Insert > 試合進行予定 opens
+    // FormU modeless.
+    void 試合進行予定_Click();
 
     // The page picture's mouse events and pop-up menus (Form1Canvas.cpp).
     // Positions are page twips; buttons and shift as the canvas counts them.
@@ -275,6 +278,7 @@ private:
     std::unique_ptr<ToolWinHost> toolWins_;
     void buildToolWins();
     void buildStyleDialogs();
+    void buildScheduleWins();
     // Opens a registered window through its launcher, or brings the open one
     // forward: through ShowForm (drag state and group markers dropped) or
     // shown directly.

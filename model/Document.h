@@ -41,14 +41,13 @@ struct WakuColumns {
     std::array<Single, 3> NoParts{};
 };
 
-// One time/place slot of the schedule texts.
+// The time and place numbers a schedule text (TY) was given: indexes into
+// the time and place lists of the block that scheduled it. The table is not
+// stored, so a slot that the texts' indexes name but memory does not hold
+// keeps the default -1 ("no slot").
 struct ScheduleSlot {
-    QString Time;
-    QString Place;
-    Integer Waku = 0;
-    Integer Round = 0;
-    Integer PairNo = 0;
-    QString State = "0";
+    Integer TimeNo = -1;
+    Integer PlaceNo = -1;
 };
 
 struct Document {

@@ -30,7 +30,9 @@ void Items_PurgeDeleted(Document& d)
 void Texts_Purge(Document& d, std::vector<TextItem>& list, Integer& count)
 {
     if (count == 0) return;
-    if (List_Has(list, count, 1) && list[1].Kind == QLatin1String("TO")) ScheduleTable_Purge(d, list, count);
+    // The match-number list carries the schedule texts, whatever kind comes
+    // first: their slots close up with them.
+    if (&list == &d.ToItem) ScheduleTable_Purge(d, list, count);
     PurgeList(list, count);
 }
 
@@ -64,7 +66,7 @@ void ScheduleTable_Purge(Document& d, std::vector<TextItem>& list, Integer count
         ScheduleSlot* slot = List_Append(d.ScheduleTable, k);
         if (!slot) break;
         // A slot the table in memory does not hold (it is not stored in the
-        // file) becomes an empty slot.
+        // file) stays "no slot".
         if (List_Has(old, oldCount, s)) *slot = old[size_t(s)];
         t.ScheduleNo = k;
     }

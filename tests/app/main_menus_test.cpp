@@ -56,7 +56,7 @@ TEST(MainMenus, EveryCommandIsThereWithItsCaption)
         {"表示(&V)", "余白枠を表示", true},
         {"表示(&V)", "ﾍﾙﾌﾟﾅﾋﾞを表示", true},
         {"挿入(&I)", "試合番号(&O)", false},
-        {"挿入(&I)", "試合進行予定(&T)", false},
+        {"挿入(&I)", "試合進行予定(&T)", true},
         {"挿入(&I)", "優勝者Boｘ(&V)", true},
         {"書式(&O)", "面の塗り/優勝者", false},
         {"書式(&O)", "ﾌｫﾝﾄ・文字間隔/優勝者", true},

@@ -54,11 +54,7 @@ TEST(TextsPurge, AllDeletedLeavesAnEmptyList)
 TEST(TextsPurge, MatchNumberListCompactsTheScheduleTable)
 {
     Document d;
-    for (int s = 1; s <= 5; ++s) {
-        ScheduleSlot slot;
-        slot.Time = QString("%1:00").arg(8 + s);
-        ScheduleTable_Append(d, slot);
-    }
+    for (int s = 1; s <= 5; ++s) ScheduleTable_Append(d, ScheduleSlot{Integer(s), Integer(10 + s)});
     AddText(d, 3, "TO", 1, 1);
     AddText(d, 3, "TY", 1, 1).ScheduleNo = 5;
     AddText(d, 3, "TY", 1, 1, 0, "2").ScheduleNo = 3;
@@ -72,20 +68,22 @@ TEST(TextsPurge, MatchNumberListCompactsTheScheduleTable)
     EXPECT_EQ(d.ToItem[4].ScheduleNo, 3);
     ASSERT_EQ(d.Counts.ScheduleCount, 3);
     ASSERT_EQ(d.ScheduleTable.size(), 4u);
-    EXPECT_EQ(d.ScheduleTable[1].Time, "13:00");
-    EXPECT_EQ(d.ScheduleTable[2].Time, "10:00");
-    EXPECT_EQ(d.ScheduleTable[3].Time, "");
+    EXPECT_EQ(d.ScheduleTable[1].TimeNo, 5);
+    EXPECT_EQ(d.ScheduleTable[1].PlaceNo, 15);
+    EXPECT_EQ(d.ScheduleTable[2].TimeNo, 2);
+    EXPECT_EQ(ScheduleTable_Get(d, 3), nullptr);   // still no slot
 }
 
-TEST(TextsPurge, ListStartingWithAScheduleTextLeavesTheTableAlone)
+TEST(TextsPurge, ScheduleTextsFirstStillCompactTheTable)
 {
     Document d;
-    ScheduleTable_Append(d, ScheduleSlot{});
-    ScheduleTable_Append(d, ScheduleSlot{});
+    ScheduleTable_Append(d, ScheduleSlot{1, 1});
+    ScheduleTable_Append(d, ScheduleSlot{2, 2});
     AddText(d, 3, "TY", 1, 1).ScheduleNo = 2;
     AddText(d, 3, "TO", 1, 1, 0, "2");
     Texts_Purge(d, d.ToItem, d.Counts.KindCounts[3]);
     EXPECT_EQ(d.Counts.KindCounts[3], 1);
-    EXPECT_EQ(d.ToItem[1].ScheduleNo, 2);
-    EXPECT_EQ(d.Counts.ScheduleCount, 2);
+    EXPECT_EQ(d.ToItem[1].ScheduleNo, 1);
+    ASSERT_EQ(d.Counts.ScheduleCount, 1);
+    EXPECT_EQ(d.ScheduleTable[1].TimeNo, 2);
 }
