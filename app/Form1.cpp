@@ -279,8 +279,7 @@ void Form1::buildMenus()
     });
 
     QMenu* insert = menuBar()->addMenu(QStringLiteral("挿入(&I)"));
-    // The match-number window comes with its subsystem.
-    試合番号 = pending(insert->addAction(QStringLiteral("試合番号(&O)")));
+    試合番号 = insert->addAction(QStringLiteral("試合番号(&O)"), this, [this] { 試合番号_Click(); });
     試合進行予定 = insert->addAction(QStringLiteral("試合進行予定(&T)"), this, [this] { 試合進行予定_Click(); });
     優勝者Box = insert->addAction(QStringLiteral("優勝者Boｘ(&V)"), this, [this] { 優勝者Box_Click(); });
     QMenu* background = insert->addMenu(QStringLiteral("背景(&B)"));

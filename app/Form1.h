@@ -145,9 +145,11 @@ public:
     void バージョン情報_Click();
     // The style dialogs (Form1Styles.cpp): the current frame's line styles.
     void 枠内線種_Click();
-    // The schedule window (Form1Schedule.cpp): Insert > 試合進行予定 opens
-    // FormU modeless.
+    // The schedule and match-number windows (Form1Schedule.cpp): Insert >
+    // 試合進行予定 opens the schedule window FormU modeless, Insert > 試合番号
+    // the match-number window FormX modal.
     void 試合進行予定_Click();
+    void 試合番号_Click();
 
     // The page picture's mouse events and pop-up menus (Form1Canvas.cpp).
     // Positions are page twips; buttons and shift as the canvas counts them.

@@ -1,8 +1,10 @@
-// The main window's schedule commands: the schedule window FormU from
-// Insert > 試合進行予定.
+// The main window's schedule and match-number commands: the schedule window
+// FormU from Insert > 試合進行予定 and the match-number window FormX from
+// Insert > 試合番号.
 #include "app/Form1.h"
 #include "app/ToolWinHost.h"
 #include "schedule/FormU.h"
+#include "schedule/FormX.h"
 
 void Form1::buildScheduleWins()
 {
@@ -15,6 +17,14 @@ void Form1::buildScheduleWins()
         delete f;
         return nullptr;
     });
+    toolWins_->Launcher_Set(QStringLiteral("FormX"), [this]() -> QWidget* {
+        auto* f = new FormX(d, s, this);
+        f->Applied = [this] { SyncControls(); };
+        f->Form_Load();
+        return f;
+    });
 }
 
 void Form1::試合進行予定_Click() { ToolWin_Launch(QStringLiteral("FormU"), 0, true); }
+
+void Form1::試合番号_Click() { ToolWin_Launch(QStringLiteral("FormX"), 1, true); }

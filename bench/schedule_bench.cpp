@@ -1,6 +1,7 @@
-// The schedule over a one-sided 2048-entry bracket drawn up to its final:
-// places and start times for every match (16 places, 300 start times),
-// beside a raw pass over the same round table.
+// The schedule and match numbering over a one-sided 2048-entry bracket drawn
+// up to its final: places and start times for every match (16 places, 300
+// start times) and the match numbers of 8 venues, each beside a raw pass
+// over the same lines.
 #include "BenchFrame.h"
 
 #include "bracket/BracketLines.h"
@@ -8,6 +9,7 @@
 #include "model/Indexes.h"
 #include "schedule/MatchNoText.h"
 #include "schedule/ScheduleAssign.h"
+#include "schedule/VenueNumbers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -111,5 +113,39 @@ void BM_ScheduleAssign2048(benchmark::State& state)
     state.counters["texts"] = double(b.d.Counts.KindCounts[3]);
 }
 BENCHMARK(BM_ScheduleAssign2048)->Unit(benchmark::kMillisecond);
+
+// Every bracket line of the frame visited once.
+void BM_LinesWalkRaw2048(benchmark::State& state)
+{
+    Bracket& b = Sample();
+    for (auto _ : state) {
+        long sum = 0;
+        for (int i = 1; i <= b.d.Counts.LineCounts[1]; ++i) {
+            const LineItem& l = b.d.LnItem[size_t(i)];
+            if (l.Waku == 1 && l.State == QLatin1String("0")) sum += l.StepCount + l.FirstRow;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_LinesWalkRaw2048)->Unit(benchmark::kMillisecond);
+
+void BM_NumberByVenue2048(benchmark::State& state)
+{
+    Bracket& b = Sample();
+    std::vector<Integer> counts;
+    int hi = 0, lo = 0;
+    FormX_RoundCounts(b.d, 1, 1, counts, hi, lo);
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.ClearTexts();
+        state.ResumeTiming();
+        Integer start = 0;
+        FormX_NumberByVenue(b.d, 1, 1, start, QStringLiteral("8"), QStringLiteral("Ａ"), counts, hi);
+        benchmark::DoNotOptimize(b.d.ToItem.data());
+    }
+    if (b.d.Counts.KindCounts[3] != Entries - 1) state.SkipWithError("not every match was numbered");
+    state.counters["texts"] = double(b.d.Counts.KindCounts[3]);
+}
+BENCHMARK(BM_NumberByVenue2048)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -55,7 +55,7 @@ TEST(MainMenus, EveryCommandIsThereWithItsCaption)
         {"表示(&V)", "ﾍﾟｰｼﾞ数を表示", true},
         {"表示(&V)", "余白枠を表示", true},
         {"表示(&V)", "ﾍﾙﾌﾟﾅﾋﾞを表示", true},
-        {"挿入(&I)", "試合番号(&O)", false},
+        {"挿入(&I)", "試合番号(&O)", true},
         {"挿入(&I)", "試合進行予定(&T)", true},
         {"挿入(&I)", "優勝者Boｘ(&V)", true},
         {"書式(&O)", "面の塗り/優勝者", false},
