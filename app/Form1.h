@@ -145,11 +145,16 @@ public:
     void バージョン情報_Click();
     // The style dialogs (Form1Styles.cpp): the current frame's line styles.
     void 枠内線種_Click();
-    // The schedule and match-number windows (Form1Schedule.cpp): Insert >
-    // 試合進行予定 opens the schedule window FormU modeless, Insert > 試合番号
-    // the match-number window FormX modal.
+    // The schedule and match-number windows and commands (Form1Schedule.cpp):
+    // Insert > 試合進行予定 opens the schedule window FormU modeless,
+    // Insert > 試合番号 the match-number window FormX modal; the group
+    // pop-ups' 試合番号 number the matches of the selected area, and the name
+    // pop-up's 「No」振直し renumbers the Nos from the row under the mouse.
     void 試合進行予定_Click();
     void 試合番号_Click();
+    void 罫線内試合番号_Click();
+    void コメント内試合番号_Click();
+    void No振直し_Click();
 
     // The page picture's mouse events and pop-up menus (Form1Canvas.cpp).
     // Positions are page twips; buttons and shift as the canvas counts them.

@@ -128,7 +128,7 @@ void Form1::buildCanvasMenus()
             ->setObjectName(QStringLiteral("テキスト配置_%1").arg(j));
 
     名前編集 = popup("名前編集");
-    add(名前編集, QX_ITEM(No振直し), QStringLiteral("「No」振直し(&N)"), none);
+    add(名前編集, QX_ITEM(No振直し), QStringLiteral("「No」振直し(&N)"), [this] { No振直し_Click(); });
     add(名前編集, QX_ITEM(barx1), QStringLiteral("---------"), none);
     add(名前編集, QX_ITEM(名前フォント), QStringLiteral("フォント(&F)"), [this] { 名前フォント_Click(); });
     QMenu* namePlace = sub(名前編集, QX_ITEM(名前文字配置), QStringLiteral("文字配置"));
@@ -175,7 +175,7 @@ void Form1::buildCanvasMenus()
     add(グループ編集, QX_ITEM(グループコピー), QStringLiteral("ｺﾋﾟｰ(&C)"), none);
     add(グループ編集, QX_ITEM(GroupDelete), QStringLiteral("削除(&D)"), none);
     add(グループ編集, QX_ITEM(barA2), QStringLiteral("-------"), none);
-    add(グループ編集, QX_ITEM(コメント内試合番号), QStringLiteral("試合番号"), none);
+    add(グループ編集, QX_ITEM(コメント内試合番号), QStringLiteral("試合番号"), [this] { コメント内試合番号_Click(); });
     add(グループ編集, QX_ITEM(追加罫線プロパティ), QStringLiteral("線種ﾌﾟﾛﾊﾟﾃｨ(&P)"), none);
 
     罫線グループ編集 = popup("罫線グループ編集");
@@ -185,7 +185,7 @@ void Form1::buildCanvasMenus()
     add(罫線グループ編集, QX_ITEM(グループ線種プロパティ), QStringLiteral("線種・色"), none);
     add(罫線グループ編集, QX_ITEM(グループ削除), QStringLiteral("削除(&D)"), none);
     add(罫線グループ編集, QX_ITEM(barB1), bar14, none);
-    add(罫線グループ編集, QX_ITEM(罫線内試合番号), QStringLiteral("試合番号"), none);
+    add(罫線グループ編集, QX_ITEM(罫線内試合番号), QStringLiteral("試合番号"), [this] { 罫線内試合番号_Click(); });
 #undef QX_ITEM
 #undef QX_AT
 

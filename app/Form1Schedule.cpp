@@ -1,10 +1,13 @@
 // The main window's schedule and match-number commands: the schedule window
-// FormU from Insert > 試合進行予定 and the match-number window FormX from
-// Insert > 試合番号.
+// FormU from Insert > 試合進行予定, the match-number window FormX from
+// Insert > 試合番号, the group pop-ups' 試合番号 for the selected area and
+// the name pop-up's 「No」振直し.
 #include "app/Form1.h"
 #include "app/ToolWinHost.h"
 #include "schedule/FormU.h"
 #include "schedule/FormX.h"
+#include "schedule/MatchNoArea.h"
+#include "schedule/NoRenumber.h"
 
 void Form1::buildScheduleWins()
 {
@@ -28,3 +31,16 @@ void Form1::buildScheduleWins()
 void Form1::試合進行予定_Click() { ToolWin_Launch(QStringLiteral("FormU"), 0, true); }
 
 void Form1::試合番号_Click() { ToolWin_Launch(QStringLiteral("FormX"), 1, true); }
+
+void Form1::罫線内試合番号_Click()
+{
+    if (MatchNoDialog(d, s)) SyncControls();
+    用紙->update();
+}
+
+void Form1::コメント内試合番号_Click() { 罫線内試合番号_Click(); }
+
+void Form1::No振直し_Click()
+{
+    if (No振直し(d, s, d.CurElem.Row)) SyncControls();
+}

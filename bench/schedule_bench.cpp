@@ -1,12 +1,13 @@
 // The schedule and match numbering over a one-sided 2048-entry bracket drawn
 // up to its final: places and start times for every match (16 places, 300
-// start times) and the match numbers of 8 venues, each beside a raw pass
-// over the same lines.
+// start times), the match numbers of 8 venues, and the area numbering of the
+// whole frame; each beside a raw pass over the same lines.
 #include "BenchFrame.h"
 
 #include "bracket/BracketLines.h"
 #include "model/BlockTable.h"
 #include "model/Indexes.h"
+#include "schedule/MatchNoArea.h"
 #include "schedule/MatchNoText.h"
 #include "schedule/ScheduleAssign.h"
 #include "schedule/VenueNumbers.h"
@@ -147,5 +148,22 @@ void BM_NumberByVenue2048(benchmark::State& state)
     state.counters["texts"] = double(b.d.Counts.KindCounts[3]);
 }
 BENCHMARK(BM_NumberByVenue2048)->Unit(benchmark::kMillisecond);
+
+void BM_MatchNoAssign2048(benchmark::State& state)
+{
+    Bracket& b = Sample();
+    b.d.View.Grp = {.Left = -1000, .Top = -1000, .Width = 20000, .Height = 300000};
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.ClearTexts();
+        state.ResumeTiming();
+        Integer number = 1;
+        MatchNo_Assign(b.d, number, QStringLiteral("A"));
+        benchmark::DoNotOptimize(b.d.ToItem.data());
+    }
+    if (b.d.Counts.KindCounts[3] != Entries - 1) state.SkipWithError("not every match was numbered");
+    state.counters["texts"] = double(b.d.Counts.KindCounts[3]);
+}
+BENCHMARK(BM_MatchNoAssign2048)->Unit(benchmark::kMillisecond);
 
 } // namespace
