@@ -5,7 +5,6 @@
 #include "BenchFrame.h"
 
 #include "bracket/BracketLines.h"
-#include "model/BlockTable.h"
 #include "model/Indexes.h"
 #include "schedule/MatchNoArea.h"
 #include "schedule/MatchNoText.h"
@@ -32,28 +31,8 @@ struct Bracket {
         w.MatchNoShown = -1;
         w.VenueCount = 8;
         d.WakuMetricsList[1].PitchX = 400;
-        BlockTableT work;
-        work.Redim({1, 8, 2});
-        work.Set(Integer(Entries), 1, 1, 1);
-        BlockTable_CopyWaku(d, 1, 0, d.BlockTable, d.BlockRows);
-        BlockTable_SetWaku(d, work, 1);
-        Coords_Resize(d, 1);
-        for (int r = 1; r <= Rounds + 1; ++r) d.BracketCoords.Set(Single(500 + 400 * (r - 1)), 1, r, 1, 1);
-        for (int r = 1; r <= Entries; ++r) {
-            LineItem* b = List_Append(d.OnItem, d.Counts.LineCounts[3]);
-            b->No = d.Counts.LineCounts[3];
-            b->Kind = "ON";
-            b->Waku = 1;
-            b->Page = 1;
-            b->Row = Integer(r);
-            b->Y = Single(100 * r);
-            b->dY = 80;
-            EntryRec* e = List_Append(d.EntryList, d.Counts.EntryCount);
-            e->No = d.Counts.EntryCount;
-            e->Waku = 1;
-            e->Row = Integer(r);
-            e->LineSteps = 1;
-        }
+        Bench_NameRows(d, Entries);
+        Index_Lines(d);
         Index_NameItems(d);
         Waku_BuildLines(d, 1, 1);
         Index_Lines(d);
