@@ -1,6 +1,7 @@
 #include "app/PageCommands.h"
 
 #include "app/MenuState.h"
+#include "model/CopyBuffer.h"
 #include "model/Delete.h"
 #include "model/Document.h"
 #include "model/Indexes.h"
@@ -44,7 +45,11 @@ void hideGroup(Document& d)
 
 void Page_DeleteElements(Document& d, Integer p)
 {
-    for (int k = 1; k <= 10; ++k) Texts_DeleteOnPage(*d.TextList(k), *d.TextCountRef(k), p);
+    for (int k = 1; k <= 10; ++k) {
+        const Integer before = *d.TextCountRef(k);
+        Texts_DeleteOnPage(*d.TextList(k), *d.TextCountRef(k), p);
+        if (*d.TextCountRef(k) != before) CopyBuffer_ListClosedUp(d, k);
+    }
     for (int k = 1; k <= 5; ++k) removeOnPage(*d.LineList(k), *d.LineCountRef(k), p);
     removeOnPage(d.PicItem, d.Counts.PictureCount, p);
 }

@@ -16,8 +16,10 @@ struct CanvasState {
     Single CopyBuf = 0;
     Long CopyTop = 0;
     // The frame clipboard: the cut or copied frame that the frame paste
-    // copies; 0 when empty.
+    // copies, 0 when empty (it follows its frame when frames are renumbered,
+    // model/CopyBuffer.h); WakuCutFlag 1 after a cut, 0 after a copy.
     Integer WakuClip = 0;
+    Integer WakuCutFlag = 0;
 
     // The main window's own press state, kept here so that the press logic
     // runs without the window: the button of the last press on the page

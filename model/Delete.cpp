@@ -1,5 +1,6 @@
 #include "model/Delete.h"
 #include "model/BlockTable.h"
+#include "model/CopyBuffer.h"
 #include "platform/Runtime.h"
 
 #include <QStringList>
@@ -74,7 +75,11 @@ constexpr int kFollowTextLists[] = {1, 2, 3, 4, 5, 6, 7, 9, 10};
 
 void ClearTextList(Document& d, int k, const QString& frames)
 {
-    if (auto* l = d.TextList(k)) Texts_DeleteByWaku(*l, *d.TextCountRef(k), frames);
+    auto* l = d.TextList(k);
+    if (!l) return;
+    const Integer before = *d.TextCountRef(k);
+    Texts_DeleteByWaku(*l, *d.TextCountRef(k), frames);
+    if (*d.TextCountRef(k) != before) CopyBuffer_ListClosedUp(d, k);
 }
 void ClearLineList(Document& d, int k, const QString& frames)
 {
@@ -158,6 +163,7 @@ void Items_DeleteByKind(Document& d, const QString& kinds, const QString& frames
         if (k == "NI" || k == "NN" || k == "NS" || k == "NO") ClearTextList(d, 1, frames);
         else if (k == "TV") ClearTextList(d, 2, frames);
         else if (k == "TO" || k == "TY") ClearTextList(d, 3, frames);
+        else if (k == "TK") ClearTextList(d, 4, frames);
         else if (k == "TP") ClearTextList(d, 5, frames);
         else if (k == "CT") ClearTextList(d, 6, frames);
         else if (k == "CW") ClearTextList(d, 7, frames);
@@ -217,9 +223,14 @@ WakuMap Waku_Delete(Document& d, const QString& frames)
         d.WakuSchedule.push_back(size_t(i) < oldSchedule.size() ? oldSchedule[size_t(i)] : ScheduleRec{});
         d.WakuColumnsList.push_back(size_t(i) < oldColumns.size() ? oldColumns[size_t(i)] : WakuColumns{});
     }
+    const bool removed = n != oldCount;
     d.Counts.WakuCount = Integer(n);
 
     Waku_RemapIds(d, map);
+    // The frame clipboard follows its frame; a copied text is forgotten as
+    // soon as frames go, since the lists it was numbered in have moved.
+    WakuClip_Follow(d, map);
+    if (removed) CopyBuffer_Empty(d);
     BlockTable_DeleteWakus(d, frames, d.BlockTable, d.BlockRows);
     Coords_DeleteWakus(d, frames);
     ShellHooks::Call(d.Hooks.初期フォーム設定);
@@ -284,14 +295,19 @@ QString Page_WakuList(const Document& d, Integer page)
 
 void Schedule_DeleteItems(Document& d, Integer first, Integer last)
 {
-    auto mark = [&](auto& list, int count, const char* kind) {
+    // textList: the text list a copied element of the kind is buffered from
+    // (0 for lines, which are never copied).
+    auto mark = [&](auto& list, int count, const char* kind, int textList) {
         for (int i = 1; i <= count; ++i) {
             if (!List_Has(list, count, i)) continue;
             auto& r = list[size_t(i)];
-            if (r.Kind == QLatin1String(kind) && r.Waku >= first && r.Waku <= last) r.State = "2";
+            if (r.Kind == QLatin1String(kind) && r.Waku >= first && r.Waku <= last) {
+                r.State = "2";
+                if (textList) CopyBuffer_ElementDeleted(d, textList, i);
+            }
         }
     };
-    mark(d.ToItem, d.Counts.KindCounts[3], "TY");
-    mark(d.TmItem, d.Counts.KindCounts[10], "BT");
-    mark(d.L5Item, d.Counts.LineCounts[5], "BL");
+    mark(d.ToItem, d.Counts.KindCounts[3], "TY", 3);
+    mark(d.TmItem, d.Counts.KindCounts[10], "BT", 10);
+    mark(d.L5Item, d.Counts.LineCounts[5], "BL", 0);
 }

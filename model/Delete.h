@@ -35,6 +35,7 @@ void Kekka_Delete(Document& d, Integer frame, Integer round);
 
 // ---- composite and frame operations ----
 // Clears, for the listed frames, the lists a kind list names ("N,O", "L", "TO").
+// A list closed up this way forgets a text copied out of it (model/CopyBuffer.h).
 void Items_DeleteByKind(Document& d, const QString& kinds, const QString& frames);
 // Removes every element of the listed frames; the frames stay. Advancing-team
 // texts (TK) are kept: a final frame relies on them.

@@ -1,4 +1,5 @@
 #include "model/Purge.h"
+#include "model/CopyBuffer.h"
 
 namespace {
 
@@ -33,7 +34,9 @@ void Texts_Purge(Document& d, std::vector<TextItem>& list, Integer& count)
     // The match-number list carries the schedule texts, whatever kind comes
     // first: their slots close up with them.
     if (&list == &d.ToItem) ScheduleTable_Purge(d, list, count);
+    const Integer before = count;
     PurgeList(list, count);
+    if (count != before) CopyBuffer_ListClosedUp(d, list);
 }
 
 void Lines_Purge(std::vector<LineItem>& list, Integer& count)

@@ -1,4 +1,5 @@
 #include "model/Rebuild.h"
+#include "model/CopyBuffer.h"
 
 #include "model/Indexes.h"
 #include "model/Printer.h"
@@ -159,6 +160,9 @@ void BlockTable_Rebuild(Document& d)
 
 void Doc_RebuildAfterLoad(Document& d)
 {
+    // A new document (a file opened, an undo or redo step) holds other
+    // frames: a frame cut or copied before cannot be pasted from it.
+    WakuClip_Empty(d);
     Index_Lines(d);
     Index_NameItems(d);
     EntryList_Rebuild(d);
