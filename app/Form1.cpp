@@ -224,6 +224,7 @@ void Form1::buildMenus()
     Altドラッグ->setCheckable(true);
     Altドラッグ->setChecked(d.View.AltDrag);
     connect(Altドラッグ, &QAction::toggled, this, [this](bool on) { d.View.AltDrag = on; });
+    buildDeleteMenus(edit);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
     QMenu* rate = view->addMenu(QStringLiteral("倍　率"));

@@ -156,6 +156,37 @@ public:
     void コメント内試合番号_Click();
     void No振直し_Click();
 
+    // Deletions (Form1Delete.cpp): the Edit menu's submenu 削除 (一括削除),
+    // the Delete key of the page and the 削除 items of the pop-up menus.
+    void buildDeleteMenus(QMenu* edit);
+    QMenu* 一括削除 = nullptr;
+    // A key released while the page picture has the focus (KeyCode 46 is
+    // Delete; Shift as the canvas counts it).
+    void 用紙_KeyUp(int keyCode, int shift);
+    void 枠内名前削除_Click();
+    void 枠内罫線削除_Click();
+    void 枠内結果削除_Click();
+    void 枠内コメント削除_Click();
+    void 枠内単語削除_Click();
+    void 罫線削除_Click();
+    void グループ削除_Click();
+    void 優勝者表示_Click();
+    void コメント以外削除_Click();
+    void 枠以外削除_Click();
+    void 試合進行予定削除_Click();
+    void 背景削除1_Click();
+    void 背景削除2_Click();
+    void コメント削除_Click();
+    void 画像削除_Click();
+    void 名前削除_Click();
+    void 優勝者削除_Click();
+    // Whole frames from the page menu (Form1Frames.cpp).
+    void 枠切取_Click();
+    void 枠コピー_Click();
+    void 枠貼付_Click();
+    void 枠削除_Click();
+    void 枠挿入_Click();
+
     // The page picture's mouse events and pop-up menus (Form1Canvas.cpp).
     // Positions are page twips; buttons and shift as the canvas counts them.
     void 用紙_MouseDown(int button, int shift, Single x, Single y);

@@ -54,11 +54,11 @@ void Form1::buildCanvasMenus()
 
     罫線右ボタン = popup("罫線右ボタン");
     add(罫線右ボタン, QX_ITEM(線種プロパティ), QStringLiteral("ﾌﾟﾛﾊﾟﾃｨ(&P)"), none);
-    add(罫線右ボタン, QX_ITEM(優勝者表示), QStringLiteral("優勝者表示(&V)"), none);
-    add(罫線右ボタン, QX_ITEM(罫線削除), QStringLiteral("削除(&D)"), none);
+    add(罫線右ボタン, QX_ITEM(優勝者表示), QStringLiteral("優勝者表示(&V)"), [this] { 優勝者表示_Click(); });
+    add(罫線右ボタン, QX_ITEM(罫線削除), QStringLiteral("削除(&D)"), [this] { 罫線削除_Click(); });
 
     用紙編集 = popup("用紙編集");
-    add(用紙編集, QX_ITEM(枠挿入), QStringLiteral("枠挿入(&W)"), none);
+    add(用紙編集, QX_ITEM(枠挿入), QStringLiteral("枠挿入(&W)"), [this] { 枠挿入_Click(); });
     決勝戦挿入 = add(用紙編集, QX_ITEM(決勝戦挿入), QStringLiteral("決勝戦挿入(&F)"), [this] { 決勝戦挿入_Click(); });
     決定戦挿入 = sub(用紙編集, QX_ITEM(決定戦挿入), QStringLiteral("決定戦挿入"));
     for (size_t j = 0; j < DecisionLevels.size(); ++j) {
@@ -67,15 +67,15 @@ void Form1::buildCanvasMenus()
                         [this, index] { 決定戦_Click(index); }, true);
         決定戦[j]->setObjectName(QStringLiteral("決定戦_%1").arg(index));
     }
-    add(用紙編集, QX_ITEM(枠削除), QStringLiteral("枠削除(&D)"), none);
+    add(用紙編集, QX_ITEM(枠削除), QStringLiteral("枠削除(&D)"), [this] { 枠削除_Click(); });
     add(用紙編集, QX_ITEM(bar53_1), bar14, none);
     add(用紙編集, QX_ITEM(単語挿入), QStringLiteral("単語挿入(&I)"), none);
     コメント挿入 = add(用紙編集, QX_ITEM(コメント挿入), QStringLiteral("ｺﾒﾝﾄ挿入(&C)"), [this] { コメント挿入_Click(); });
     add(用紙編集, QX_ITEM(現在時刻挿入), QStringLiteral("現在時刻挿入(&T)"), none);
     add(用紙編集, QX_ITEM(bar52_2), bar14, none);
-    add(用紙編集, QX_ITEM(枠切取), QStringLiteral("枠切取"), none);
-    add(用紙編集, QX_ITEM(枠貼付), QStringLiteral("枠貼付"), none);
-    add(用紙編集, QX_ITEM(枠コピー), QStringLiteral("枠コピー"), none);
+    add(用紙編集, QX_ITEM(枠切取), QStringLiteral("枠切取"), [this] { 枠切取_Click(); });
+    add(用紙編集, QX_ITEM(枠貼付), QStringLiteral("枠貼付"), [this] { 枠貼付_Click(); });
+    add(用紙編集, QX_ITEM(枠コピー), QStringLiteral("枠コピー"), [this] { 枠コピー_Click(); });
     add(用紙編集, QX_ITEM(bar52_1), bar14, none);
     枠サイズ = add(用紙編集, QX_ITEM(枠サイズ), QStringLiteral("枠ﾌﾟﾛﾊﾟﾃｨ"), [this] { 枠サイズ_Click(); });
     枠タイプ = add(用紙編集, QX_ITEM(枠タイプ), QStringLiteral("枠タイプ"), [this] { 枠タイプ_Click(); });
@@ -94,7 +94,7 @@ void Form1::buildCanvasMenus()
     add(lines, QX_ITEM(横線挿入), QStringLiteral("横線挿入(&H)"), none);
     add(用紙編集, QX_ITEM(bar70), bar14, none);
     add(用紙編集, QX_ITEM(コメント貼付), QStringLiteral("ｺﾒﾝﾄ貼付"), none);
-    add(用紙編集, QX_ITEM(背景削除2), QStringLiteral("背景削除"), none);
+    add(用紙編集, QX_ITEM(背景削除2), QStringLiteral("背景削除"), [this] { 背景削除2_Click(); });
     add(用紙編集, QX_ITEM(bar74), bar14, none);
     QMenu* send = sub(用紙編集, QX_ITEM(選手一覧へ送る), QStringLiteral("選手一覧へ送る"));
     const char* sendCaptions[] = {"ベスト1を送る", "ベスト2 ゞ", "ベスト4   ゞ", "ベスト8   ゞ",
@@ -115,9 +115,9 @@ void Form1::buildCanvasMenus()
 
     テキストコメント編集 = popup("テキストコメント編集");
     add(テキストコメント編集, QX_ITEM(コメントコピー), QStringLiteral("コピー(&C)"), none);
-    add(テキストコメント編集, QX_ITEM(コメント削除), QStringLiteral("削除(&D)"), none);
+    add(テキストコメント編集, QX_ITEM(コメント削除), QStringLiteral("削除(&D)"), [this] { コメント削除_Click(); });
     add(テキストコメント編集, QX_ITEM(編集と向き), QStringLiteral("編集・向き"), [this] { 編集と向き_Click(); });
-    add(テキストコメント編集, QX_ITEM(優勝者削除), QStringLiteral("削除(&D)"), none);
+    add(テキストコメント編集, QX_ITEM(優勝者削除), QStringLiteral("削除(&D)"), [this] { 優勝者削除_Click(); });
     add(テキストコメント編集, QX_ITEM(bar81), QStringLiteral("--------"), none);
     add(テキストコメント編集, QX_ITEM(テキストフォント), QStringLiteral("フォント(&F)"), [this] { テキストフォント_Click(); });
     QMenu* textPlace = sub(テキストコメント編集, QX_ITEM(テキスト文字配置), QStringLiteral("文字配置"));
@@ -139,14 +139,14 @@ void Form1::buildCanvasMenus()
             ->setObjectName(QStringLiteral("名前配置_%1").arg(j));
     add(名前編集, QX_ITEM(名前欄ベストX塗り), QStringLiteral("ベストXに塗る"), [this] { 名前欄ベストX塗り_Click(); }, true);
     add(名前編集, QX_ITEM(barx2), QStringLiteral("---------"), none);
-    add(名前編集, QX_ITEM(名前削除), QStringLiteral("削　　除(&D)"), none);
+    add(名前編集, QX_ITEM(名前削除), QStringLiteral("削　　除(&D)"), [this] { 名前削除_Click(); });
     add(名前編集, QX_ITEM(barx3), QStringLiteral("---------"), none);
     QMenu* sendName = sub(名前編集, QX_ITEM(送る), QStringLiteral("送る"));
     add(sendName, QX_ITEM(選手一覧へ送る_単体), QStringLiteral("選手一覧へ(&U)"), none);
     add(sendName, QX_ITEM(コメントへ送る), QStringLiteral("コメントへ(&S)"), [this] { コメントへ送る_Click(); });
 
     画像編集 = popup("画像編集");
-    add(画像編集, QX_ITEM(画像削除), QStringLiteral("削除(&D)"), none);
+    add(画像編集, QX_ITEM(画像削除), QStringLiteral("削除(&D)"), [this] { 画像削除_Click(); });
 
     グループ編集 = popup("グループ編集");
     QMenu* coords = sub(グループ編集, QX_ITEM(座標プロパティ), QStringLiteral("座標"));
@@ -183,7 +183,7 @@ void Form1::buildCanvasMenus()
         [this] { 罫線の位置を揃える_Click(); });
     add(罫線グループ編集, QX_ITEM(bat_11), bar14, none);
     add(罫線グループ編集, QX_ITEM(グループ線種プロパティ), QStringLiteral("線種・色"), none);
-    add(罫線グループ編集, QX_ITEM(グループ削除), QStringLiteral("削除(&D)"), none);
+    add(罫線グループ編集, QX_ITEM(グループ削除), QStringLiteral("削除(&D)"), [this] { グループ削除_Click(); });
     add(罫線グループ編集, QX_ITEM(barB1), bar14, none);
     add(罫線グループ編集, QX_ITEM(罫線内試合番号), QStringLiteral("試合番号"), [this] { 罫線内試合番号_Click(); });
 #undef QX_ITEM

@@ -5,6 +5,7 @@
 // button is let go, with the drag image following the pointer; the drags of
 // the other windows drop on the page through the program's private MIME type.
 #include "app/Form1.h"
+#include "canvas/DeleteKey.h"
 #include "canvas/Drop.h"
 #include "canvas/Sizing.h"
 #include "canvas/Track.h"
@@ -13,6 +14,7 @@
 
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -53,13 +55,15 @@ Qt::CursorShape cursorOf(int pointer)
     }
 }
 
-// Hands the page picture's pointer events to the main window in page twips.
+// Hands the page picture's pointer events to the main window in page twips,
+// and its key releases as key codes (Delete is 46).
 class PagePointer : public QObject {
 public:
     PagePointer(Form1& w, QWidget* page) : QObject(page), w_(w), page_(page)
     {
         page->setMouseTracking(true);   // moves without a button still act after a left press
         page->setAcceptDrops(true);
+        page->setFocusPolicy(Qt::ClickFocus);   // the Delete key acts on the page
         page->installEventFilter(this);
     }
 
@@ -72,6 +76,12 @@ protected:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove: return mouse(static_cast<QMouseEvent*>(e));
+        case QEvent::KeyRelease: {
+            auto* ke = static_cast<QKeyEvent*>(e);
+            if (!ke->isAutoRepeat())
+                w_.用紙_KeyUp(ke->key() == Qt::Key_Delete ? DeleteKeyCode : ke->key(), shiftOf(ke->modifiers()));
+            return false;
+        }
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* de = static_cast<QDragMoveEvent*>(e);
