@@ -118,7 +118,7 @@ void 枠以外削除_Click(Document& d, Form1State& s)
     const QString list = framesNumbered(d, p, q);
     Waku_DeleteItems(d, list, false);
     // The advancing names of a cleared frame would stand over nothing.
-    Items_DeleteByKind(d, QStringLiteral("TK"), list);
+    Texts_DeleteByWaku(d.TkItem, d.Counts.KindCounts[4], list);
     for (int i = 1; hasWaku(d, i); ++i) {
         if (d.Waku[size_t(i)].No < p || d.Waku[size_t(i)].No > q) continue;
         d.Waku[size_t(i)].EntryCount = 0;

@@ -223,7 +223,7 @@ void 枠削除_Click(Document& d, Form1State& s)
     if (d.CurWaku == 1) {
         Waku_DeleteItems(d, QStringLiteral("1"), false);
         // The advancing names go too: nothing of the old frame stays.
-        Items_DeleteByKind(d, QStringLiteral("TK"), QStringLiteral("1"));
+        Texts_DeleteByWaku(d.TkItem, d.Counts.KindCounts[4], QStringLiteral("1"));
         Waku_Reset(d, 1);
         BlockTable_ClearWaku(d, 1, d.BlockTable, d.BlockRows);
     } else if (hasWaku(d, d.CurWaku)) {

@@ -89,6 +89,24 @@ void 枠内罫線削除_Click(Document& d, Form1State& s)
     Command_Finish(d, &s, QStringLiteral("枠内罫線削除"));
 }
 
+void Waku_ClearResults(Document& d, Integer p, Integer q)
+{
+    const Range r{p, q, WakuRange_List(p, q)};
+    Items_DeleteByKind(d, QStringLiteral("TP,TV,TD"), r.list);
+    Texts_DeleteByWaku(d.TkItem, d.Counts.KindCounts[4], r.list);
+    Kekka_DeleteByWaku(d, r.list);
+    for (int i = 1; List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i) {
+        LineItem& l = d.LnItem[size_t(i)];
+        if (!inRange(r, l.Waku) || !List_Has(d.Waku, d.Counts.WakuCount, l.Waku)) continue;
+        l.StyleNo = d.Waku[size_t(l.Waku)].NormalLineStyle;
+        l.WinFlag = QStringLiteral("0");
+        l.WinRow = l.Round == 1 ? l.Row : Integer(0);
+    }
+    NameBoxes_Reset(d, r.p, r.q);
+    WinnerBoxes_ResetStyle(d, r.p, r.q);
+    Items_DeleteByKind(d, QStringLiteral("LJ"), r.list);
+}
+
 void 枠内結果削除_Click(Document& d, Form1State& s)
 {
     Range r;
@@ -103,18 +121,7 @@ void 枠内結果削除_Click(Document& d, Form1State& s)
         ShellHooks::Call(d.Hooks.Form8_Unload);
         d.CurWaku = current;
     }
-    Items_DeleteByKind(d, QStringLiteral("TP,TV,TD,TK"), r.list);
-    Kekka_DeleteByWaku(d, r.list);
-    for (int i = 1; List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i) {
-        LineItem& l = d.LnItem[size_t(i)];
-        if (!inRange(r, l.Waku) || !List_Has(d.Waku, d.Counts.WakuCount, l.Waku)) continue;
-        l.StyleNo = d.Waku[size_t(l.Waku)].NormalLineStyle;
-        l.WinFlag = QStringLiteral("0");
-        l.WinRow = l.Round == 1 ? l.Row : Integer(0);
-    }
-    NameBoxes_Reset(d, r.p, r.q);
-    WinnerBoxes_ResetStyle(d, r.p, r.q);
-    Items_DeleteByKind(d, QStringLiteral("LJ"), r.list);
+    Waku_ClearResults(d, r.p, r.q);
     if (resultWindow) ShellHooks::Call(d.Hooks.Form8_Show);
     Command_Finish(d, &s, QStringLiteral("枠内結果削除"));
 }

@@ -4,6 +4,8 @@
 // Cancel changes nothing.
 #pragma once
 
+#include "model/Records.h"
+
 struct Document;
 struct Form1State;
 
@@ -18,6 +20,9 @@ void 枠内罫線削除_Click(Document& d, Form1State& s);
 // window is closed first (its own question may commit its grid) and opened
 // again on the cleared results. "枠内結果削除".
 void 枠内結果削除_Click(Document& d, Form1State& s);
+// The document side of 結果削除 for frames p..q, without question, window,
+// redraw or snapshot.
+void Waku_ClearResults(Document& d, Integer p, Integer q);
 // Comments go; a copied comment is forgotten and ｺﾒﾝﾄ貼付 hidden. "コメント削除".
 void 枠内コメント削除_Click(Document& d, Form1State& s);
 // Words go; a copied word is forgotten and ｺﾒﾝﾄ貼付 disabled. "単語削除".

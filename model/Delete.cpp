@@ -163,7 +163,6 @@ void Items_DeleteByKind(Document& d, const QString& kinds, const QString& frames
         if (k == "NI" || k == "NN" || k == "NS" || k == "NO") ClearTextList(d, 1, frames);
         else if (k == "TV") ClearTextList(d, 2, frames);
         else if (k == "TO" || k == "TY") ClearTextList(d, 3, frames);
-        else if (k == "TK") ClearTextList(d, 4, frames);
         else if (k == "TP") ClearTextList(d, 5, frames);
         else if (k == "CT") ClearTextList(d, 6, frames);
         else if (k == "CW") ClearTextList(d, 7, frames);
