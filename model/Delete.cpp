@@ -1,6 +1,7 @@
 #include "model/Delete.h"
 #include "model/BlockTable.h"
 #include "model/CopyBuffer.h"
+#include "model/ListCompact.h"
 #include "platform/Runtime.h"
 
 #include <QStringList>
@@ -28,26 +29,6 @@ bool WakuList_Contains(const std::vector<double>& numbers, int frame)
 }
 
 namespace {
-
-// Keeps the records of list 1..count that `keep` accepts, in order, numbering
-// them 1..n through `setNo`; count becomes n.
-template <class T, class Keep, class SetNo>
-void List_Compact(std::vector<T>& list, Integer& count, Keep keep, SetNo setNo)
-{
-    std::vector<T> old;
-    old.swap(list);
-    int n = 0;
-    list.resize(1);
-    for (int i = 1; i <= count; ++i) {
-        if (!List_Has(old, count, i)) continue;
-        T& rec = old[size_t(i)];
-        if (!keep(rec)) continue;
-        ++n;
-        list.push_back(std::move(rec));
-        setNo(list.back(), n);
-    }
-    count = Integer(n);
-}
 
 template <class T>
 void ByWaku(std::vector<T>& list, Integer& count, const QString& frames)

@@ -1,22 +1,17 @@
 #include "model/Purge.h"
 #include "model/CopyBuffer.h"
 
+#include "model/Kinds.h"
+#include "model/ListCompact.h"
+
 namespace {
 
+// Closes the list up over its deleted records; a list without any stays as it is.
 template <class T>
 void PurgeList(std::vector<T>& list, Integer& count)
 {
-    std::vector<T> old;
-    old.swap(list);
-    list.resize(1);
-    int j = 0;
-    for (int i = 1; i <= count; ++i) {
-        if (!List_Has(old, count, i) || old[size_t(i)].State == "2") continue;
-        ++j;
-        list.push_back(std::move(old[size_t(i)]));
-        list.back().No = decltype(list.back().No)(j);
-    }
-    count = Integer(j);
+    List_Compact(list, count, [](const T& r) { return !CharIs(r.State, '2'); },
+                 [](T& r, int n) { r.No = decltype(r.No)(n); });
 }
 
 } // namespace
