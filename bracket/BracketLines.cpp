@@ -92,11 +92,16 @@ bool Waku_BuildLines(Document& d, int p, int q)
         g_full = &full;
     }
 
+    // Building a frame changes only that frame's lines: after the first
+    // frame the index is brought up to date for the frame just built.
+    bool indexed = false;
     for (int f = p; f <= q && !full; ++f) {
         if (!hasWaku(d, f)) continue;
         Lines_BuildFirstRound(d, f);
         Lines_BuildTree(d, f);
-        Index_Lines(d);
+        if (indexed) Index_LinesOfWaku(d, f);
+        else Index_Lines(d);
+        indexed = true;
         if (!full) Waku_RefreshWinnerTexts(d, f, d.Waku[size_t(f)].RoundsL);
     }
 

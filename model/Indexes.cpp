@@ -96,21 +96,43 @@ void Index_NameItems(Document& d)
     }
 }
 
+namespace {
+// Enters line l into the LineIndex (whose round bound is M + 2).
+void indexLine(Document& d, const LineItem& l, int M)
+{
+    if (!CharIs(l.State, '0')) return;
+    if (l.StepCount > M + 1) return;   // beyond the table: the line is not indexed
+    const bool joined = KindIs(l.Kind, "L2");
+    forEachRow(l.RowList, [&](int s) {
+        d.LineIndex.Set(l.No, l.Waku, joined ? int(LkJoinedStep) : int(LkStep), l.StepCount, s);
+        if (!joined) d.LineIndex.Set(l.No, l.Waku, int(LkRound), l.Round, s);
+    });
+}
+} // namespace
+
 void Index_Lines(Document& d)
 {
     const int R = Index_MaxEntries(d);
     const int M = Index_MaxRoundsL(d);
     if (!Table_RedimChecked(d.LineIndex, {wakuCount(d), 3, M + 2, R})) return;
-    for (int i = 1; List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i) {
-        const LineItem& l = d.LnItem[size_t(i)];
-        if (!CharIs(l.State, '0')) continue;
-        if (l.StepCount > M + 1) continue;   // beyond the table: the line is not indexed
-        const bool joined = KindIs(l.Kind, "L2");
-        forEachRow(l.RowList, [&](int s) {
-            d.LineIndex.Set(l.No, l.Waku, joined ? int(LkJoinedStep) : int(LkStep), l.StepCount, s);
-            if (!joined) d.LineIndex.Set(l.No, l.Waku, int(LkRound), l.Round, s);
-        });
+    for (int i = 1; List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i) indexLine(d, d.LnItem[size_t(i)], M);
+}
+
+void Index_LinesOfWaku(Document& d, int w)
+{
+    const int R = Index_MaxEntries(d);
+    const int M = Index_MaxRoundsL(d);
+    const Table<Long, 4>::Bounds bounds{wakuCount(d), 3, M + 2, R};
+    if (d.LineIndex.Empty() || d.LineIndex.UBounds() != bounds) {
+        Index_Lines(d);
+        return;
     }
+    if (w < 0 || w > bounds[0]) return;   // no part of the table: none of its lines is indexed
+    for (int k = 0; k <= 3; ++k)
+        for (int r = 0; r <= M + 2; ++r)
+            for (int s = 0; s <= R; ++s) d.LineIndex.Set(0, w, k, r, s);
+    for (int i = 1; List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i)
+        if (d.LnItem[size_t(i)].Waku == w) indexLine(d, d.LnItem[size_t(i)], M);
 }
 
 void Index_LinesWaku(Document& d, int w)

@@ -23,6 +23,11 @@ void Index_NameItems(Document& d);
 
 // Rebuilds d.LineIndex (frame, kind 0..3, round 0..M+2, row 0..R) from LnItem.
 void Index_Lines(Document& d);
+// LineIndex brought up to date when, since it was last built whole, only the
+// lines of frame w changed: frame w's part is cleared and indexed again (the
+// whole table is rebuilt when its bounds no longer fit the document). The
+// table then holds what Index_Lines would build.
+void Index_LinesOfWaku(Document& d, int w);
 
 // Rebuilds d.LineIndexWaku (kind 0..3, round 0..T, row 0..E) for frame w.
 void Index_LinesWaku(Document& d, int w);

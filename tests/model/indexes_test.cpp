@@ -125,6 +125,35 @@ TEST(Indexes, LinesOfAllFrames)
     EXPECT_EQ(t.Get(1, LkStep, 1, 7), 0);
 }
 
+TEST(Indexes, OneFramesLinesBroughtUpToDateAsAWholeRebuildWould)
+{
+    Fixture f;                                   // M = 3, R = 8
+    f.line("L1", 1, 1, 2, "3,4,");
+    f.line("L1", 2, 1, 2, "1,2,");
+    const int moved = f.line("L2", 2, 1, 2, "1,2,");
+    Index_Lines(f.d);
+    // Frame 2's lines change: one is deleted, one moves to other rows, one is new.
+    f.d.LnItem[1 + 1].State = "2";
+    f.d.LnItem[size_t(moved)].RowList = "3,4,";
+    f.line("L3", 2, 2, 3, "1,2,3,4,");
+    f.line("L1", 1, 1, 2, "5,");                 // frame 1 changes too, but is not asked for
+    Index_LinesOfWaku(f.d, 2);
+    Table<Long, 4> part = f.d.LineIndex;
+    Index_Lines(f.d);
+    EXPECT_EQ(part.Get(1, LkStep, 2, 5), 0);     // frame 1 as it was indexed before
+    part.Set(f.d.LineIndex.Get(1, LkStep, 2, 5), 1, LkStep, 2, 5);
+    part.Set(f.d.LineIndex.Get(1, LkRound, 1, 5), 1, LkRound, 1, 5);
+    EXPECT_TRUE(part == f.d.LineIndex);
+
+    // A frame with more rounds changes the table's bounds: the whole table is built.
+    f.d.Waku[1].RoundsL = 5;
+    Index_LinesOfWaku(f.d, 2);
+    part = f.d.LineIndex;
+    Index_Lines(f.d);
+    EXPECT_EQ(part.UBounds(), (Table<Long, 4>::Bounds{2, 3, 7, 8}));
+    EXPECT_TRUE(part == f.d.LineIndex);
+}
+
 TEST(Indexes, LinesOfOneFrame)
 {
     Fixture f;
