@@ -2,8 +2,10 @@
 #include "platform/Codec932.h"
 
 #include <QList>
+#include <cstring>
 #include <cerrno>
 #include <iconv.h>
+#include <memory>
 
 namespace cp932 {
 
@@ -46,15 +48,23 @@ Converter& DecoderConv()
 bool IsLead(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 bool IsTrail(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
 
-// Encodes one code point; appends its bytes (or '?') and says whether it held.
-bool EncodeOne(char32_t cp, QByteArray& out)
+// The converters answer one character at a time; their answers for the
+// characters of the Basic Multilingual Plane are kept per thread, so each
+// character goes through iconv once. An entry holds 0 (not asked yet) or
+// Known | the flag | the length | the bytes or code unit.
+constexpr uint32_t Known = 0x80000000u, Held = 0x40000000u;
+
+uint32_t* EncodedBmp()
 {
-    if (cp < 0x80) {
-        out.append(char(cp));
-        return true;
-    }
+    thread_local std::unique_ptr<uint32_t[]> table(new uint32_t[0x10000]());
+    return table.get();
+}
+
+// Encodes one code point with iconv: its one or two bytes, or nothing.
+QByteArray EncodeWithIconv(char32_t cp)
+{
     Converter& conv = Encoder();
-    if (!conv.ok()) { out.append('?'); return false; }
+    if (!conv.ok()) return {};
     conv.reset();
     char in[4] = {char(cp & 0xFF), char((cp >> 8) & 0xFF), char((cp >> 16) & 0xFF), char((cp >> 24) & 0xFF)};
     const char* src = in;
@@ -63,21 +73,131 @@ bool EncodeOne(char32_t cp, QByteArray& out)
     char* dst = buf;
     size_t outLeft = sizeof buf;
     int err = conv.run(src, inLeft, dst, outLeft);
-    if (err != 0 || inLeft != 0 || dst == buf) { out.append('?'); return false; }
-    out.append(buf, dst - buf);
+    if (err != 0 || inLeft != 0 || dst == buf) return {};
+    return QByteArray(buf, dst - buf);
+}
+
+// Encodes one code point at out (room for 2 bytes): its bytes, or '?' when
+// code page 932 cannot hold it. Returns the number of bytes written.
+int EncodeOneTo(char32_t cp, char* out, bool& held)
+{
+    held = true;
+    if (cp < 0x80) {
+        out[0] = char(cp);
+        return 1;
+    }
+    if (cp < 0x10000) {
+        uint32_t& e = EncodedBmp()[cp];
+        if (e == 0) {
+            const QByteArray b = EncodeWithIconv(cp);
+            if (b.size() == 1) e = Known | Held | (1u << 16) | uint8_t(b[0]);
+            else if (b.size() == 2) e = Known | Held | (2u << 16) | (uint32_t(uint8_t(b[0])) << 8) | uint8_t(b[1]);
+            else if (b.isEmpty()) e = Known;
+        }
+        if (e != 0) {
+            if (!(e & Held)) {
+                held = false;
+                out[0] = '?';
+                return 1;
+            }
+            if (((e >> 16) & 3) == 1) {
+                out[0] = char(e & 0xFF);
+                return 1;
+            }
+            out[0] = char((e >> 8) & 0xFF);
+            out[1] = char(e & 0xFF);
+            return 2;
+        }
+    }
+    const QByteArray b = EncodeWithIconv(cp);
+    if (b.isEmpty() || b.size() > 2) {
+        held = false;
+        out[0] = '?';
+        return 1;
+    }
+    std::memcpy(out, b.constData(), size_t(b.size()));
+    return int(b.size());
+}
+
+// Encodes one code point; appends its bytes (or '?') and says whether it held.
+bool EncodeOne(char32_t cp, QByteArray& out)
+{
+    char b[2];
+    bool held = true;
+    out.append(b, EncodeOneTo(cp, b, held));
+    return held;
+}
+
+// Decoding, one character of n bytes (1, or 2 for a lead byte and its trail)
+// at p: its code unit appended to out, or false when iconv refuses it.
+uint32_t* DecodedPairs()
+{
+    thread_local std::unique_ptr<uint32_t[]> table(new uint32_t[0x10000 + 0x100]());
+    return table.get();
+}
+
+bool DecodeWithIconv(const char* p, qsizetype n, char16_t* buf, size_t& produced)
+{
+    Converter& conv = DecoderConv();
+    conv.reset();
+    const char* src = p;
+    size_t inLeft = size_t(n);
+    char* dst = reinterpret_cast<char*>(buf);
+    size_t outLeft = 8;
+    int err = conv.run(src, inLeft, dst, outLeft);
+    produced = (8 - outLeft) / 2;
+    return err == 0 && inLeft == 0 && produced > 0;
+}
+
+bool DecodeOne(const char* p, qsizetype n, QString& out)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(p);
+    uint32_t& e = DecodedPairs()[n == 2 ? (uint32_t(b[0]) << 8 | b[1]) : 0x10000 + b[0]];
+    if (e == 0) {
+        char16_t buf[4];
+        size_t produced = 0;
+        const bool ok = DecodeWithIconv(p, n, buf, produced);
+        if (!ok) e = Known;
+        else if (produced == 1) e = Known | Held | buf[0];
+        else {
+            out.append(reinterpret_cast<const QChar*>(buf), qsizetype(produced));
+            return true;
+        }
+    }
+    if (!(e & Held)) return false;
+    out += QChar(char16_t(e & 0xFFFF));
     return true;
 }
 
 } // namespace
 
+qsizetype EncodeTo(const QString& s, char* out, bool* lossy)
+{
+    bool lost = false;
+    char* p = out;
+    const QChar* u = s.constData();
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        // By code point, as QString::toUcs4 gives them: a surrogate without
+        // its partner is U+FFFD.
+        char32_t cp = u[i].unicode();
+        if (u[i].isHighSurrogate() && i + 1 < n && u[i + 1].isLowSurrogate()) {
+            cp = QChar::surrogateToUcs4(u[i], u[i + 1]);
+            ++i;
+        } else if (u[i].isSurrogate())
+            cp = QChar::ReplacementCharacter;
+        bool held = true;
+        p += EncodeOneTo(cp, p, held);
+        if (!held) lost = true;
+    }
+    if (lossy) *lossy = lost;
+    return p - out;
+}
+
 QByteArray Encode(const QString& s, bool* lossy)
 {
-    QByteArray out;
-    out.reserve(s.size() * 2);
-    bool lost = false;
-    for (char32_t cp : s.toUcs4())
-        if (!EncodeOne(cp, out)) lost = true;
-    if (lossy) *lossy = lost;
+    QByteArray out(s.size() * 2, Qt::Uninitialized);
+    out.truncate(EncodeTo(s, out.data(), lossy));
     return out;
 }
 
@@ -89,7 +209,6 @@ QString Decode(const char* data, qsizetype size, bool* lossy)
     out.reserve(size);
     Converter& conv = DecoderConv();
     const auto* bytes = reinterpret_cast<const unsigned char*>(data);
-    char16_t buf[4];
     qsizetype i = 0;
     while (i < size) {
         // ASCII runs need no converter.
@@ -97,15 +216,7 @@ QString Decode(const char* data, qsizetype size, bool* lossy)
         if (!conv.ok()) { out += QChar::ReplacementCharacter; lost = true; ++i; continue; }
         // Convert one character: a lead byte with its trail, or a single byte.
         qsizetype n = (IsLead(bytes[i]) && i + 1 < size) ? 2 : 1;
-        conv.reset();
-        const char* src = data + i;
-        size_t inLeft = size_t(n);
-        char* dst = reinterpret_cast<char*>(buf);
-        size_t outLeft = 8;
-        int err = conv.run(src, inLeft, dst, outLeft);
-        size_t produced = (8 - outLeft) / 2;
-        if (err == 0 && inLeft == 0 && produced > 0) {
-            out.append(reinterpret_cast<const QChar*>(buf), qsizetype(produced));
+        if (DecodeOne(data + i, n, out)) {
             i += n;
             continue;
         }

@@ -17,6 +17,9 @@
 namespace cp932 {
 
 QByteArray Encode(const QString& s, bool* lossy = nullptr);
+// The bytes of Encode(s) written at out, which has room for 2 × s.size()
+// bytes; returns their number.
+qsizetype EncodeTo(const QString& s, char* out, bool* lossy = nullptr);
 QString Decode(const QByteArray& bytes, bool* lossy = nullptr);
 QString Decode(const char* data, qsizetype size, bool* lossy = nullptr);
 

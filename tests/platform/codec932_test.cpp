@@ -2,6 +2,8 @@
 // fixed-length fields.
 #include "platform/Codec932.h"
 #include <gtest/gtest.h>
+#include <iconv.h>
+#include <thread>
 
 using namespace cp932;
 
@@ -43,6 +45,10 @@ TEST(Codec932, UnwritableCharactersBecomeQuestionMarks)
     EXPECT_EQ(Encode(QString::fromUtf8("𠮷x"), &lossy), QByteArray("?x"));   // one '?' per character
     EXPECT_TRUE(lossy);
     EXPECT_FALSE(CanEncode(QStringLiteral("한")));
+    // A surrogate without its partner is one unwritable character too.
+    const QChar lone[] = {u'a', QChar(0xD842), u'b', QChar(0xDFB7)};
+    EXPECT_EQ(Encode(QString(lone, 4), &lossy), QByteArray("a?b?"));
+    EXPECT_TRUE(lossy);
     // Look-alikes the code page folds onto its own characters.
     EXPECT_EQ(Encode(QStringLiteral("〜"), &lossy).toHex(), QByteArray("8160"));
 }
@@ -87,4 +93,48 @@ TEST(Codec932, FixedLengthFields)
     EXPECT_EQ(LeftBytes(QStringLiteral("a漢字"), 4), QStringLiteral("a漢"));
     EXPECT_EQ(LeftBytes(QStringLiteral("a漢字"), 5), QStringLiteral("a漢字"));
     EXPECT_EQ(LeftBytes(QStringLiteral("ab"), 0), QString());
+}
+
+// Each character goes through iconv once; later answers come from what the
+// first one gave: both agree with iconv itself, character by character.
+TEST(Codec932, KeptAnswersAreIconvsAnswers)
+{
+    iconv_t enc = iconv_open("CP932", "UTF-32LE"), dec = iconv_open("UTF-16LE", "CP932");
+    ASSERT_NE(enc, iconv_t(-1));
+    ASSERT_NE(dec, iconv_t(-1));
+    auto run = [](iconv_t cd, const char* in, size_t n, char* out, size_t room) -> qsizetype {
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        char* src = const_cast<char*>(in);
+        char* dst = out;
+        const size_t r = iconv(cd, &src, &n, &dst, &room);
+        return r == size_t(-1) || n != 0 ? -1 : qsizetype(dst - out);
+    };
+    std::thread t([&] {
+        for (int pass = 0; pass < 2; ++pass) {
+            for (uint c = 0x80; c < 0x10000; ++c) {
+                if (c >= 0xD800 && c < 0xE000) continue;
+                const char in[4] = {char(c & 0xFF), char(c >> 8), 0, 0};
+                char out[8];
+                const qsizetype n = run(enc, in, 4, out, sizeof out);
+                const QByteArray want = n > 0 ? QByteArray(out, n) : QByteArray("?");
+                bool lossy = false;
+                EXPECT_EQ(Encode(QString(QChar(char16_t(c))), &lossy), want) << c;
+                EXPECT_EQ(lossy, n <= 0) << c;
+            }
+            for (int a = 0x81; a < 0x100; ++a) {
+                for (int b = 0x40; b < 0x100; ++b) {
+                    const char in[2] = {char(a), char(b)};
+                    char out[8];
+                    const qsizetype n = run(dec, in, 2, out, sizeof out);
+                    if (n != 2) continue;
+                    bool lossy = true;
+                    EXPECT_EQ(Decode(QByteArray(in, 2), &lossy), QString(QChar(char16_t(uchar(out[0]) | uchar(out[1]) << 8))));
+                    EXPECT_FALSE(lossy);
+                }
+            }
+        }
+    });
+    t.join();
+    iconv_close(enc);
+    iconv_close(dec);
 }
