@@ -6,23 +6,30 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
+#include <cstdio>
 
 namespace {
 
 constexpr int Depth = UndoHistory::Depth;
 
+// Snapshots are private scratch files: the bytes go out in one write with no
+// forced sync, to a temporary file renamed over the old snapshot, so a failed
+// write leaves the snapshot that was there.
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     if (path.isEmpty()) return false;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
+    const QString part = path + QStringLiteral(".part");
+    QFile f(part);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return false;
+    const bool written = f.write(bytes) == bytes.size();
+    f.close();
+    if (!written || f.error() != QFileDevice::NoError
+        || std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(part);
         return false;
     }
-    return f.commit();
+    return true;
 }
 
 // The player list part after section 18 of a snapshot.
@@ -93,8 +100,7 @@ bool Undo_WriteSnapshot(Document& d, QByteArray& out, QString* error)
         if (error) *error = r.Error;
         return false;
     }
-    tmt::Writer w;
-    w.Buf = std::move(body);
+    tmt::Writer w(std::move(body));
     const Integer listOpen = d.View.FormOpen[7];
     w.I16(listOpen);
     w.I16(d.View.FormOpen[8]);
@@ -114,7 +120,7 @@ bool Undo_WriteSnapshot(Document& d, QByteArray& out, QString* error)
         if (error) *error = w.Error;
         return false;
     }
-    out = std::move(w.Buf);
+    out = w.Take();
     return true;
 }
 

@@ -1,10 +1,47 @@
 #include "model/tmt/RecordIO.h"
 
+#include <QtEndian>
 #include <cstring>
 
 namespace tmt {
 
 // ---- writing -------------------------------------------------------------------
+
+namespace {
+
+// True when s fills a Char(n) field as it is: at most n plain ASCII characters.
+bool plain(const QString& s, int n)
+{
+    if (s.size() > n) return false;
+    for (QChar c : s)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+
+// Fixed fields written at a place the writer made room for.
+struct At {
+    char* p;
+    void i16(Integer v) { qToLittleEndian<qint16>(v, p); p += 2; }
+    void i32(Long v) { qToLittleEndian<qint32>(v, p); p += 4; }
+    void f32(Single v)
+    {
+        quint32 u;
+        std::memcpy(&u, &v, 4);
+        qToLittleEndian<quint32>(u, p);
+        p += 4;
+    }
+    // A field that plain() accepted, blank-padded.
+    void chr(const QString& s, int n)
+    {
+        const QChar* c = s.constData();
+        int i = 0;
+        for (; i < s.size(); ++i) p[i] = char(c[i].unicode());
+        for (; i < n; ++i) p[i] = ' ';
+        p += n;
+    }
+};
+
+} // namespace
 
 void Put(Writer& w, const PageSetupRec& r)
 {
@@ -106,6 +143,33 @@ void Put(Writer& w, const LegacyEntryRec& r)
 
 void Put(Writer& w, const TextItem& r)
 {
+    // The usual record, whose Char fields are plain ASCII: its fixed parts at once.
+    if (plain(r.Kind, 2) && plain(r.State, 1) && plain(r.Side, 1) && plain(r.Dir, 1) && plain(r.Placement, 1)
+        && plain(r.PosCode, 1) && plain(r.Relative, 1)) {
+        At a{w.Room(30)};
+        a.i16(r.No);
+        a.chr(r.Kind, 2);
+        a.i16(r.Page);
+        a.i16(r.Waku);
+        a.chr(r.State, 1);
+        a.chr(r.Side, 1);
+        a.i16(r.PairNo);
+        a.i16(r.Row);
+        a.f32(r.X); a.f32(r.Y); a.f32(r.W); a.f32(r.H);
+        w.Str(r.Text);
+        At b{w.Room(16)};
+        b.chr(r.Dir, 1);
+        b.chr(r.Placement, 1);
+        b.i16(r.FontNo);
+        b.i16(r.Round);
+        b.i16(r.Link);
+        b.i16(r.MemberNo);
+        b.chr(r.PosCode, 1);
+        b.chr(r.Relative, 1);
+        b.i16(r.ScheduleNo);
+        b.i16(r.LineCount);
+        return;
+    }
     w.I16(r.No);
     w.Chr(r.Kind, 2);
     w.I16(r.Page);
@@ -130,6 +194,33 @@ void Put(Writer& w, const TextItem& r)
 
 void Put(Writer& w, const LineItem& r)
 {
+    // The usual record, whose Char fields are plain ASCII: its fixed parts at once.
+    if (plain(r.Kind, 2) && plain(r.State, 1) && plain(r.WinFlag, 1) && plain(r.Side, 1)) {
+        At a{w.Room(35)};
+        a.i32(r.No);
+        a.chr(r.Kind, 2);
+        a.i16(r.Page);
+        a.i16(r.Waku);
+        a.chr(r.State, 1);
+        a.i16(r.StepCount);
+        a.i16(r.Round);
+        a.i16(r.Row);
+        a.f32(r.X); a.f32(r.Y); a.f32(r.dX); a.f32(r.dY);
+        a.i16(r.StyleNo);
+        w.Str(r.RowList);
+        At b{w.Room(18)};
+        b.i16(r.RowKey);
+        b.i16(r.WinRow);
+        b.chr(r.WinFlag, 1);
+        b.chr(r.Side, 1);
+        b.i16(r.PairNo);
+        b.i16(r.FirstRow);
+        b.i16(r.PoolIndex);
+        b.i16(r.PoolStart);
+        b.i16(r.PoolLength);
+        b.i16(r.Reserved);
+        return;
+    }
     w.I32(r.No);
     w.Chr(r.Kind, 2);
     w.I16(r.Page);

@@ -3,18 +3,14 @@
 #include "platform/Codec932.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace tmt {
 
 namespace {
 // Plain ASCII is the same in code page 932: most texts of a document skip the codec.
-bool isAscii(const QString& s)
-{
-    for (QChar c : s)
-        if (c.unicode() >= 0x80) return false;
-    return true;
-}
 bool isAscii(const char* p, qsizetype n)
 {
     for (qsizetype i = 0; i < n; ++i)
@@ -23,54 +19,84 @@ bool isAscii(const char* p, qsizetype n)
 }
 } // namespace
 
-void Writer::I16(Integer v)
+Writer::Writer(QByteArray start) : buf_(std::move(start))
 {
-    char b[2];
-    qToLittleEndian<qint16>(v, b);
-    Buf.append(b, 2);
+    // The room the bytes already have beyond their end is used first.
+    len_ = buf_.size();
+    cap_ = std::max(len_, buf_.capacity());
+    buf_.resize(cap_);
+    base_ = buf_.data();
 }
 
-void Writer::I32(Long v)
+void Writer::grow(qsizetype n)
 {
-    char b[4];
-    qToLittleEndian<qint32>(v, b);
-    Buf.append(b, 4);
+    const qsizetype want = std::max({cap_ * 2, len_ + n, qsizetype(4096)});
+    buf_.resize(want);
+    base_ = buf_.data();
+    cap_ = want;
 }
 
-void Writer::F32(Single v)
+void Writer::Reserve(qsizetype n)
 {
-    quint32 u;
-    std::memcpy(&u, &v, 4);
-    char b[4];
-    qToLittleEndian<quint32>(u, b);
-    Buf.append(b, 4);
+    if (n > cap_) grow(n - len_);
 }
 
-void Writer::Raw(const void* p, qsizetype n) { Buf.append(static_cast<const char*>(p), n); }
+QByteArray Writer::Take()
+{
+    buf_.resize(len_);
+    QByteArray out = std::move(buf_);
+    buf_ = QByteArray();
+    base_ = nullptr;
+    len_ = cap_ = 0;
+    return out;
+}
+
+namespace {
+// Copies the UTF-16 text s (n units) to p as bytes while it is plain ASCII;
+// false (p partly written) at the first other character.
+bool copyAscii(const QString& s, qsizetype n, char* p)
+{
+    const QChar* u = s.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = u[i].unicode();
+        if (c >= 0x80) return false;
+        p[i] = char(c);
+    }
+    return true;
+}
+} // namespace
 
 void Writer::Str(const QString& s)
 {
-    QByteArray b = isAscii(s) ? s.toLatin1() : cp932::Encode(s);
-    if (b.size() > 0xFFFF) {
+    // Plain ASCII is the same in code page 932 and copied as it is; other
+    // texts are encoded in place. Each character takes at most two bytes.
+    const qsizetype n = s.size();
+    const qsizetype start = len_;
+    char* p = room(2 + 2 * n);
+    const qsizetype m = copyAscii(s, n, p + 2) ? n : cp932::EncodeTo(s, p + 2);
+    if (m > 0xFFFF) {
+        len_ = start;
         if (Error.isEmpty())
             Error = QStringLiteral("%1 バイトを超える文字列は保存できません（%2 バイト: 「%3…」）。")
-                        .arg(0xFFFF).arg(b.size()).arg(s.left(20));
+                        .arg(0xFFFF).arg(m).arg(s.left(20));
         return;
     }
-    char c[2];
-    qToLittleEndian<quint16>(quint16(b.size()), c);
-    Buf.append(c, 2);
-    Buf.append(b);
+    qToLittleEndian<quint16>(quint16(m), p);
+    len_ = start + 2 + m;
 }
 
-void Writer::Chr(const QString& s, int n)
+void Writer::chr(const QString& s, int n)
 {
-    if (s.size() <= n && isAscii(s)) {
-        Buf.append(s.toLatin1());
-        Buf.append(n - s.size(), ' ');
-        return;
+    const qsizetype len = s.size();
+    if (n > 0 && len <= n) {
+        char* p = room(n);
+        if (copyAscii(s, len, p)) {
+            std::memset(p + len, ' ', size_t(n - len));
+            return;
+        }
+        len_ -= n;
     }
-    Buf.append(cp932::EncodeFixed(s, n));
+    Raw(cp932::EncodeFixed(s, n).constData(), n > 0 ? n : 0);
 }
 
 void Writer::Var(const QString& s)
@@ -142,11 +168,27 @@ QString Reader::Str()
     return s;
 }
 
+namespace {
+// The one- and two-character ASCII fields (states, flags, kind codes) are
+// few distinct texts: one shared copy of each per thread serves every record.
+const QString& sharedShort(const char* p, int n)
+{
+    thread_local std::unique_ptr<QString[]> texts(new QString[128 + 128 * 128]);
+    const unsigned char a = static_cast<unsigned char>(p[0]);
+    QString& s = n == 1 ? texts[a] : texts[128 + a * 128 + static_cast<unsigned char>(p[1])];
+    if (s.isNull()) s = QString::fromLatin1(p, n);
+    return s;
+}
+} // namespace
+
 QString Reader::Chr(int n)
 {
     if (!need(n)) return QString();
     const char* p = data_.constData() + pos_;
-    QString s = isAscii(p, n) ? QString::fromLatin1(p, n) : cp932::DecodeFixed(QByteArray::fromRawData(p, n));
+    QString s;
+    if (!isAscii(p, n)) s = cp932::DecodeFixed(QByteArray::fromRawData(p, n));
+    else if (n == 1 || n == 2) s = sharedShort(p, n);
+    else s = QString::fromLatin1(p, n);
     pos_ += n;
     return s;
 }

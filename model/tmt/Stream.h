@@ -8,26 +8,77 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtEndian>
+#include <cstring>
 
 namespace tmt {
 
+// Writes into one growing buffer: each field is stored in place, plain ASCII
+// texts without a conversion.
 class Writer {
 public:
-    QByteArray Buf;
     QString Error;   // set by the first String that does not fit its count
 
+    Writer() = default;
+    // Continues after the bytes of start.
+    explicit Writer(QByteArray start);
+    // Room for about n bytes in all, so that the buffer grows at most once more.
+    void Reserve(qsizetype n);
+    // The bytes written; the writer is empty afterwards.
+    QByteArray Take();
+    qsizetype Size() const { return len_; }
+
     bool Ok() const { return Error.isEmpty(); }
-    void I16(Integer v);
-    void I32(Long v);
-    void F32(Single v);
-    void Raw(const void* p, qsizetype n);
+    void I16(Integer v) { qToLittleEndian<qint16>(v, room(2)); }
+    void I32(Long v) { qToLittleEndian<qint32>(v, room(4)); }
+    void F32(Single v)
+    {
+        quint32 u;
+        std::memcpy(&u, &v, 4);
+        qToLittleEndian<quint32>(u, room(4));
+    }
+    void Raw(const void* p, qsizetype n)
+    {
+        if (n > 0) std::memcpy(room(n), p, size_t(n));
+    }
     // A 2-byte byte count and the code page 932 bytes; a text of more than
     // 65535 bytes is refused (Error is set and nothing is written).
     void Str(const QString& s);
     // Exactly n bytes, blank-padded.
-    void Chr(const QString& s, int n);
+    void Chr(const QString& s, int n)
+    {
+        // The one-character fields (states, flags) hold one ASCII character or none.
+        if (n == 1 && s.size() <= 1) {
+            const char16_t c = s.isEmpty() ? u' ' : s.front().unicode();
+            if (c < 0x80) {
+                *room(1) = char(c);
+                return;
+            }
+        }
+        chr(s, n);
+    }
     // A Variant holding a String: type code 8, then the String.
     void Var(const QString& s);
+
+    // n more bytes at the end, for the caller to fill; the pointer is valid
+    // until the next call.
+    char* Room(qsizetype n) { return room(n); }
+
+private:
+    void chr(const QString& s, int n);
+    // n more bytes at the end; the pointer is valid until the next call.
+    char* room(qsizetype n)
+    {
+        if (cap_ - len_ < n) grow(n);
+        char* p = base_ + len_;
+        len_ += n;
+        return p;
+    }
+    void grow(qsizetype n);
+
+    QByteArray buf_;   // sized to its capacity; the first len_ bytes are written
+    char* base_ = nullptr;
+    qsizetype len_ = 0, cap_ = 0;
 };
 
 class Reader {

@@ -75,6 +75,26 @@ std::vector<QString> TextPool_Build(std::vector<LineItem>& lines, int count)
     return pool;
 }
 
+// About the bytes the stream of d takes (its fixed parts and its texts, at
+// most two bytes a character) with some room to spare for what an undo
+// snapshot adds after it, so that the buffer is allocated once.
+qsizetype sizeEstimate(const Document& d, const std::vector<QString>& pool, bool file)
+{
+    qsizetype n = 65536 + qsizetype(MinWaku + MinSchedule) * std::max<int>(0, d.Counts.WakuCount);
+    for (int k = 1; k <= 10; ++k) {
+        const auto& list = *const_cast<Document&>(d).TextList(k);
+        for (int i = 1; List_Has(list, d.Counts.KindCounts[size_t(k)], i); ++i)
+            n += MinText + 2 * list[size_t(i)].Text.size();
+    }
+    for (int k = 1; k <= 5; ++k) {
+        const auto& list = *const_cast<Document&>(d).LineList(k);
+        for (int i = 1; List_Has(list, d.Counts.LineCounts[size_t(k)], i); ++i)
+            n += MinLine + ((file && k == 1) ? 0 : list[size_t(i)].RowList.size());
+    }
+    for (const QString& s : pool) n += MinString + s.size();
+    return n + n / 16;
+}
+
 struct PictureCopy {
     int Slot;
     QString Dest;
@@ -136,7 +156,7 @@ TmtResult Tmt_Write(Document& d, QByteArray& out, TmtMode mode, const QString& p
     written.EntryCount = 0;
 
     Writer w;
-    w.Buf.reserve(1 << 16);
+    w.Reserve(sizeEstimate(d, pool, file));
     Put(w, d.PageSetup);
     Put(w, written);
     for (int i = 1; List_Has(d.Waku, c.WakuCount, i); ++i) Put(w, d.Waku[size_t(i)]);
@@ -195,7 +215,7 @@ TmtResult Tmt_Write(Document& d, QByteArray& out, TmtMode mode, const QString& p
                 res.Findings << QStringLiteral("画像を保存できません: %1（%2）").arg(pc.Dest, why);
         }
     }
-    out = std::move(w.Buf);
+    out = w.Take();
     res.Ok = true;
     return res;
 }

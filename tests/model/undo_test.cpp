@@ -166,6 +166,33 @@ TEST_F(UndoTest, SnapshotThatCannotBeWrittenIsNotRecorded)
     QDir().rmdir(file);
 }
 
+TEST_F(UndoTest, AFailedWriteLeavesTheSnapshotThatWasThere)
+{
+    // A full history: the next snapshot takes the oldest position's file.
+    for (int i = 1; i <= 8; ++i) Edit(d, QStringLiteral("E%1").arg(i));
+    const int oldest = d.Undo.UndoSlot[1];
+    const QString file = d.Undo.UndoFile[size_t(oldest)];
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    f.close();
+    QDir().mkdir(file + ".part");   // the write cannot start
+    d.CtItem[1].Text = "B";
+    EXPECT_FALSE(Undo_Save(d, "B"));
+    QDir().rmdir(file + ".part");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), bytes);
+    f.close();
+    // Every position still steps back to its own state.
+    for (int i = 7; i >= 1; --i) {
+        ASSERT_TRUE(Undo_Undo(d));
+        EXPECT_EQ(d.CtItem[1].Text, QStringLiteral("E%1").arg(i));
+    }
+    // A snapshot that can be written leaves no partial file beside it.
+    Edit(d, "C");
+    EXPECT_TRUE(QDir(QFileInfo(file).absolutePath()).entryList({"*.part"}).isEmpty());
+}
+
 TEST_F(UndoTest, DamagedSnapshotLeavesTheDocument)
 {
     Edit(d, "初期表示");
