@@ -4,6 +4,8 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -32,34 +34,83 @@ QFont QtMeasure::QFontFor(const FontSpec& f)
     return q;
 }
 
+// One font's metrics and the widths measured in it so far.
+struct QtMeasure::FontCache {
+    FontSpec Spec;   // colour left out: it does not change a width
+    QFont Font;
+    QFontMetricsF Metrics;
+    QHash<QString, double> Widths;
+    explicit FontCache(const FontSpec& f) : Spec(f), Font(QFontFor(f)), Metrics(Font) {}
+};
+
+namespace {
+// Widths kept per font before the oldest answers are dropped all at once.
+constexpr qsizetype MaxWidthsPerFont = 1 << 18;
+// Fonts kept before all are dropped at once.
+constexpr size_t MaxFonts = 256;
+
+FontSpec withoutColor(FontSpec f)
+{
+    f.Color = 0;
+    return f;
+}
+} // namespace
+
 QtMeasure::QtMeasure()
 {
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        fontsChanged_ = QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [this] { ClearCache(); });
     SetFont(FontSpec{});
 }
 
-QtMeasure::~QtMeasure() = default;
+QtMeasure::~QtMeasure()
+{
+    QObject::disconnect(fontsChanged_);
+}
+
+void QtMeasure::ClearCache()
+{
+    const FontSpec keep = spec_;
+    cur_ = nullptr;
+    fonts_.clear();
+    SetFont(keep);
+}
+
+QtMeasure::FontCache* QtMeasure::fontFor(const FontSpec& f)
+{
+    const FontSpec key = withoutColor(f);
+    for (const auto& c : fonts_)
+        if (c->Spec == key) return c.get();
+    if (fonts_.size() >= MaxFonts) fonts_.clear();
+    fonts_.push_back(std::make_unique<FontCache>(key));
+    return fonts_.back().get();
+}
 
 void QtMeasure::SetFont(const FontSpec& f)
 {
     spec_ = f;
-    qfont_ = QFontFor(f);
-    metrics_ = std::make_unique<QFontMetricsF>(qfont_);
+    if (cur_ && cur_->Spec == withoutColor(f)) return;
+    cur_ = fontFor(f);
+    qfont_ = cur_->Font;
 }
 
 double QtMeasure::TextWidth(const QString& s)
 {
+    if (auto hit = cur_->Widths.constFind(s); hit != cur_->Widths.cend()) return *hit;
     double widest = 0;
     for (const QString& line : s.split('\n')) {
         QString visible;
         visible.reserve(line.size());
         for (QChar c : line)
             if (c.unicode() >= 0x20) visible += c;   // control characters have no width
-        widest = std::max(widest, metrics_->horizontalAdvance(visible));
+        widest = std::max(widest, cur_->Metrics.horizontalAdvance(visible));
     }
+    if (cur_->Widths.size() >= MaxWidthsPerFont) cur_->Widths.clear();
+    cur_->Widths.insert(s, widest);
     return widest;
 }
 
 double QtMeasure::TextHeight(const QString& s)
 {
-    return metrics_->height() * MeasureLineCount(s);
+    return cur_->Metrics.height() * MeasureLineCount(s);
 }

@@ -4,7 +4,9 @@
 
 #include "platform/Measure.h"
 #include <QFont>
+#include <QMetaObject>
 #include <memory>
+#include <vector>
 
 class QFontMetricsF;
 
@@ -14,6 +16,9 @@ class QFontMetricsF;
 // Lines are counted by MeasureLineCount; TextHeight is the number of
 // lines times the font's line height (ascent + descent). A size of 0 or less
 // measures as a 1-twip font (Qt cannot lay out a zero-size font).
+// Each font's metrics are made once and each distinct text's width is
+// measured once per font: the answers are kept until the installed fonts
+// change (a font added to or removed from the application).
 class QtMeasure : public MeasureSurface {
 public:
     QtMeasure();
@@ -30,8 +35,16 @@ public:
     // font dialog).
     const QFont& CurrentQFont() const { return qfont_; }
 
+    // Forgets every font's metrics and measured widths.
+    void ClearCache();
+
 private:
+    struct FontCache;
+    FontCache* fontFor(const FontSpec& f);
+
     FontSpec spec_;
     QFont qfont_;
-    std::unique_ptr<QFontMetricsF> metrics_;
+    FontCache* cur_ = nullptr;
+    std::vector<std::unique_ptr<FontCache>> fonts_;
+    QMetaObject::Connection fontsChanged_;
 };

@@ -74,6 +74,40 @@ TEST(QtMeasure, MeasuresInstalledIpaFontsInTwips)
     EXPECT_EQ(m.Font().Name, f.Name);
 }
 
+// Widths are answered from the surface's cache after the first measure: going
+// back and forth between fonts, changing only the colour and clearing the
+// cache give the widths a fresh surface measures.
+TEST(QtMeasure, CachedWidthsMatchFreshMeasures)
+{
+    const QString texts[] = {QStringLiteral("選手12"), QStringLiteral("所属(3)"), QStringLiteral("Ab\n織織織"),
+                             QStringLiteral("a\tb"), QString()};
+    FontSpec fonts[3];
+    fonts[0].Name = QStringLiteral("ＭＳ 明朝");
+    fonts[1].Name = QStringLiteral("ＭＳ Ｐゴシック");
+    fonts[1].Size = 12;
+    fonts[1].Bold = true;
+    fonts[2] = fonts[1];
+    fonts[2].Italic = true;
+    auto fresh = [](const FontSpec& f, const QString& s) {
+        QtMeasure m;
+        m.SetFont(f);
+        return m.TextWidth(s);
+    };
+    QtMeasure m;
+    for (int round = 0; round < 3; ++round) {
+        for (const FontSpec& f : fonts) {
+            FontSpec coloured = f;
+            coloured.Color = 0x0000FF * round;
+            m.SetFont(coloured);
+            EXPECT_EQ(m.Font(), coloured);
+            for (const QString& s : texts) EXPECT_DOUBLE_EQ(m.TextWidth(s), fresh(f, s)) << s.toStdString();
+        }
+        if (round == 1) m.ClearCache();
+    }
+    EXPECT_EQ(m.CurrentQFont().family(), QStringLiteral("IPAPGothic"));
+    EXPECT_TRUE(m.CurrentQFont().italic());
+}
+
 TEST(QtPrompts, MessageBoxesHaveExactlyTheirButtonsAndNoIcon)
 {
     struct { MsgButtons set; QMessageBox::StandardButtons std; } cases[] = {
