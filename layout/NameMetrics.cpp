@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -44,6 +45,21 @@ QStringList cutAtSeparator(const WakuRec& w, const QString& line)
     return {line};
 }
 
+// The live name texts of frame p, in list order: gathered in one pass for
+// all four columns.
+std::vector<int> liveNames(const Document& d, int p)
+{
+    std::vector<int> out;
+    for (int i = 1; i <= d.Counts.KindCounts[1] && size_t(i) < d.NameItem.size(); ++i) {
+        const TextItem& t = d.NameItem[size_t(i)];
+        if (t.Waku == p && t.State == QLatin1String("0")) out.push_back(i);
+    }
+    return out;
+}
+
+void columnExtent(Document& d, MeasureSurface& surface, const QString& kind, int k, const QString& sample,
+                  std::array<Single, 3>& parts, int p, const std::vector<int>& names);
+
 } // namespace
 
 void Waku_NameMetrics(Document& d, int p)
@@ -63,10 +79,11 @@ void Waku_NameMetrics(Document& d, int p)
 
     // The frame's name font: the first live name text of the frame, else the
     // name category's default.
+    const std::vector<int> names = liveNames(d, p);
     int fontNo = d.Counts.CatStyle[2];
-    for (int i = 1; i <= d.Counts.KindCounts[1] && size_t(i) < d.NameItem.size(); ++i) {
+    for (int i : names) {
         const TextItem& t = d.NameItem[size_t(i)];
-        if (t.Waku == p && t.State == QLatin1String("0") && t.Kind == QLatin1String("NN")) {
+        if (t.Kind == QLatin1String("NN")) {
             fontNo = t.FontNo;
             break;
         }
@@ -89,10 +106,10 @@ void Waku_NameMetrics(Document& d, int p)
     }
 
     WakuColumns cols;
-    Waku_ColumnExtent(d, *mp, QStringLiteral("NI"), 1, noSample, cols.NiParts, p);
-    Waku_ColumnExtent(d, *mp, QStringLiteral("NN"), 2, QStringLiteral("ＡＢＣＤ"), cols.NnParts, p);
-    Waku_ColumnExtent(d, *mp, QStringLiteral("NS"), 3, QString(), cols.NsParts, p);
-    Waku_ColumnExtent(d, *mp, QStringLiteral("NO"), 4, QString(), cols.NoParts, p);
+    columnExtent(d, *mp, QStringLiteral("NI"), 1, noSample, cols.NiParts, p, names);
+    columnExtent(d, *mp, QStringLiteral("NN"), 2, QStringLiteral("ＡＢＣＤ"), cols.NnParts, p, names);
+    columnExtent(d, *mp, QStringLiteral("NS"), 3, QString(), cols.NsParts, p, names);
+    columnExtent(d, *mp, QStringLiteral("NO"), 4, QString(), cols.NoParts, p, names);
     d.WakuColumnsList[size_t(p)] = cols;
 
     WakuMetrics& m = d.WakuMetricsList[size_t(p)];
@@ -118,6 +135,14 @@ void Waku_NameMetrics(Document& d, int p)
 void Waku_ColumnExtent(Document& d, MeasureSurface& surface, const QString& kind, int k,
                        const QString& sample, std::array<Single, 3>& parts, int p)
 {
+    columnExtent(d, surface, kind, k, sample, parts, p, liveNames(d, p));
+}
+
+namespace {
+// Waku_ColumnExtent over the frame's live name texts `names` (list order).
+void columnExtent(Document& d, MeasureSurface& surface, const QString& kind, int k, const QString& sample,
+                  std::array<Single, 3>& parts, int p, const std::vector<int>& names)
+{
     parts.fill(0);
     if (!validFrame(d, p) || k < 1 || k > 4) return;
     const WakuRec w = d.Waku[size_t(p)];
@@ -135,11 +160,10 @@ void Waku_ColumnExtent(Document& d, MeasureSurface& surface, const QString& kind
     const double a = w.SyozokuGap;
     double pw[3] = {0, 0, 0};
 
-    for (int i = 1; i <= d.Counts.KindCounts[1] && size_t(i) < d.NameItem.size(); ++i) {
+    for (int i : names) {
         {
             const TextItem& t = d.NameItem[size_t(i)];
-            if (t.Waku != p || t.State != QLatin1String("0") || t.Kind != kind || t.Text.isEmpty())
-                continue;
+            if (t.Kind != kind || t.Text.isEmpty()) continue;
         }
         any = true;
         Font_Select(d, surface, d.NameItem[size_t(i)], 1);
@@ -220,6 +244,7 @@ void Waku_ColumnExtent(Document& d, MeasureSurface& surface, const QString& kind
     m.ColHeight[size_t(k)] = Single(colH);
     m.ColWidth[size_t(k)] = Single(colW);
 }
+} // namespace
 
 Integer Waku_FitNoFont(Document& d, Single maxW, Single maxH, int p)
 {

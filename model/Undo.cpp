@@ -212,7 +212,7 @@ bool Undo_Restore(Document& d, int q)
     const QByteArray bytes = f.readAll();
     f.close();
 
-    Document next = d;
+    Document next = tmt::CopyToReadInto(d);
     qsizetype end = 0;
     if (!tmt::ReadInto(next, bytes, TmtMode::Snapshot, &end).Ok) return false;
     GridPart g;

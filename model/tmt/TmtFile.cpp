@@ -33,7 +33,7 @@ TmtResult Tmt_Open(Document& d, const QString& path)
     }
     f.close();
 
-    Document next = d;
+    Document next = tmt::CopyToReadInto(d);
     next.Sv.FilePath[1] = path;
     res = tmt::ReadInto(next, bytes, TmtMode::File, nullptr);
     if (!res.Ok) {

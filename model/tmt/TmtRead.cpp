@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <array>
 
 using namespace tmt;
 
@@ -219,6 +220,43 @@ int Tmt_SniffVersion(const QByteArray& head)
     return in.Ok() ? p.FileVersion : -1;
 }
 
+Document tmt::CopyToReadInto(Document& d)
+{
+    // The lists are lent out while d is copied and given back at once.
+    struct Lists {
+        std::vector<WakuRec> Waku;
+        std::vector<KekkaRec> Kekka;
+        std::vector<LegacyEntryRec> Entry;
+        std::array<std::vector<TextItem>, 11> Texts;
+        std::array<std::vector<LineItem>, 6> Lines;
+        std::vector<LineStyle> LineStyles;
+        std::vector<BoxStyle> BoxStyles;
+        std::vector<PictureItem> Pics;
+        std::vector<LegacyRec28> Rec28;
+        std::vector<QString> Members;
+        std::vector<ScheduleRec> Schedule;
+        std::vector<WakuColumns> Columns;
+    } lent;
+    auto swapAll = [&] {
+        std::swap(lent.Waku, d.Waku);
+        std::swap(lent.Kekka, d.KekkaList);
+        std::swap(lent.Entry, d.LegacyEntry);
+        for (int k = 1; k <= 10; ++k) std::swap(lent.Texts[size_t(k)], *d.TextList(k));
+        for (int k = 1; k <= 5; ++k) std::swap(lent.Lines[size_t(k)], *d.LineList(k));
+        std::swap(lent.LineStyles, d.LineStyles);
+        std::swap(lent.BoxStyles, d.BoxStyles);
+        std::swap(lent.Pics, d.PicItem);
+        std::swap(lent.Rec28, d.LegacyRec28List);
+        std::swap(lent.Members, d.MemberList);
+        std::swap(lent.Schedule, d.WakuSchedule);
+        std::swap(lent.Columns, d.WakuColumnsList);
+    };
+    swapAll();
+    Document copy = d;
+    swapAll();
+    return copy;
+}
+
 TmtResult tmt::ReadInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype* end)
 {
     return readInto(d, bytes, mode, end);
@@ -226,7 +264,7 @@ TmtResult tmt::ReadInto(Document& d, const QByteArray& bytes, TmtMode mode, qsiz
 
 TmtResult Tmt_Read(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype* end)
 {
-    Document next = d;
+    Document next = CopyToReadInto(d);
     qsizetype pos = 0;
     TmtResult res = readInto(next, bytes, mode, &pos);
     if (res.Ok) {
