@@ -3,6 +3,7 @@
 #include "bracket/WinnerText.h"
 #include "layout/NameMetrics.h"
 #include "model/Indexes.h"
+#include "model/ListCompact.h"
 #include "model/Kinds.h"
 #include "model/Utils.h"
 
@@ -77,7 +78,9 @@ bool Waku_BuildLines(Document& d, int p, int q)
     if (p > q) return true;
 
     // Only a build that could pass the limit pays for a copy to fall back on.
-    const bool guarded = long(d.Counts.LineCounts[1]) + buildBound(d, p, q) > MaxListCount;
+    const long bound = buildBound(d, p, q);
+    const bool guarded = long(d.Counts.LineCounts[1]) + bound > MaxListCount;
+    List_Reserve(d.LnItem, d.Counts.LineCounts[1], bound);
     std::vector<LineItem> savedLines, savedBoxes;
     std::vector<TextItem> savedTexts;
     Integer savedLineCount = 0, savedBoxCount = 0, savedTextCount = 0;

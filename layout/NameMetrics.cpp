@@ -38,9 +38,14 @@ bool isClose(QChar c) { return c == u')' || c == QChar(0xFF09); }
 
 // A line cut at the frame's separator (case ignored) when the frame aligns
 // its names there; otherwise the whole line.
+bool cutsAtSeparator(const WakuRec& w)
+{
+    return w.SepAlign == QLatin1String("0") && !w.NameSeparator.isEmpty();
+}
+
 QStringList cutAtSeparator(const WakuRec& w, const QString& line)
 {
-    if (w.SepAlign == QLatin1String("0") && !w.NameSeparator.isEmpty())
+    if (cutsAtSeparator(w))
         return line.split(w.NameSeparator, Qt::KeepEmptyParts, Qt::CaseInsensitive);
     return {line};
 }
@@ -193,22 +198,30 @@ void columnExtent(Document& d, MeasureSurface& surface, const QString& kind, int
             allowance = (openSeen ? wA + a : 0.0) + (closeSeen ? wA + a : 0.0);
         }
 
-        for (const QString& line : s.split(u'\n')) {
-            if (line.isEmpty()) continue;
-            const QStringList cut = cutAtSeparator(w, line);
-            for (int j = 0; j < 3 && j < cut.size(); ++j) {
-                const QString& part = cut[j];
-                const double n = double(part.size());
-                double width;
-                if (kind == QLatin1String("NI"))
-                    width = refOnly ? surface.TextWidth(kRef) : surface.TextWidth(part);
-                else if (vertical)
-                    width = hA * n + hA * sp * (n - 1);
-                else
-                    width = (1 + sp) * surface.TextWidth(part);
-                if (width > pw[j]) pw[j] = width;
+        auto measurePart = [&](int j, const QString& part) {
+            const double n = double(part.size());
+            double width;
+            if (kind == QLatin1String("NI"))
+                width = refOnly ? surface.TextWidth(kRef) : surface.TextWidth(part);
+            else if (vertical)
+                width = hA * n + hA * sp * (n - 1);
+            else
+                width = (1 + sp) * surface.TextWidth(part);
+            if (width > pw[j]) pw[j] = width;
+        };
+        auto measureLine = [&](const QString& line) {
+            if (line.isEmpty()) return;
+            // Most names hold no separator and are one part: no list is made for them.
+            if (!cutsAtSeparator(w) || !line.contains(w.NameSeparator, Qt::CaseInsensitive)) {
+                measurePart(0, line);
+                return;
             }
-        }
+            const QStringList cut = cutAtSeparator(w, line);
+            for (int j = 0; j < 3 && j < cut.size(); ++j) measurePart(j, cut[j]);
+        };
+        if (!s.contains(u'\n')) measureLine(s);
+        else
+            for (const QString& line : s.split(u'\n')) measureLine(line);
     }
 
     if (!any) {

@@ -4,6 +4,7 @@
 #include "layout/WakuLayout.h"
 #include "model/Delete.h"
 #include "model/Indexes.h"
+#include "model/ListCompact.h"
 #include "model/Utils.h"
 
 namespace {
@@ -282,6 +283,11 @@ void Roster_FromWaku(Document& d, int p, int q)
 void Roster_ToWaku(Document& d, int p, int /*x*/, int q)
 {
     Roster_Resize(d, p);
+    // Four name texts at most per entry of the frames.
+    long entries = 0;
+    for (int w = p; w <= q; ++w)
+        if (validFrame(d, w)) entries += std::max<int>(d.Waku[size_t(w)].EntryCount, 0);
+    List_Reserve(d.NameItem, d.Counts.KindCounts[1], 4 * entries);
     for (int w = p; w <= q; ++w) {
         if (!validFrame(d, w)) continue;
         {

@@ -1,10 +1,20 @@
-// Closing a record list up in place: the records a test keeps move down over
+// Record list helpers. Closing a list up in place: the records a test keeps move down over
 // the ones that go, in order, and are numbered 1..n again.
 #pragma once
 
 #include "model/Document.h"
 
+#include <algorithm>
 #include <utility>
+
+// Makes room for `more` records after record `count`, so that appending them
+// one by one moves the list at most once.
+template <class T>
+void List_Reserve(std::vector<T>& list, int count, long more)
+{
+    const long want = std::min<long>(long(std::max(count, 0)) + std::max(more, 0L), MaxListCount) + 1;
+    if (size_t(want) > list.capacity()) list.reserve(std::max(size_t(want), list.capacity() * 2));
+}
 
 // Keeps the records of list 1..count that `keep` accepts, in order, numbering
 // them 1..n through `setNo`; count becomes n and the list holds 0..n, element
