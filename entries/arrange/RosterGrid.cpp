@@ -43,6 +43,23 @@ void FlexGrid::RemoveRow(int r)
     Row = std::clamp(Row, 0, std::max(0, Rows() - 1));
 }
 
+void FlexGrid::RemoveRows(int r, int n)
+{
+    if (r < FixedRows || r >= Rows() || n <= 0) return;
+    // The rows below the fixed ones that RemoveRow would take away one by one
+    // before reaching the last one, which it cuts to the fixed rows instead.
+    const int all = std::min(n, Rows() - r);
+    const int erase = std::min(all, Rows() - FixedRows - 1);
+    if (erase > 0) {
+        const int cols = Cols();
+        Cells.Cells.erase(Cells.Cells.begin() + qsizetype(r) * cols,
+                          Cells.Cells.begin() + qsizetype(r + erase) * cols);
+        Cells.Rows -= erase;
+        Row = std::clamp(Row, 0, std::max(0, Rows() - 1));
+    }
+    for (int k = erase; k < all; ++k) RemoveRow(r);
+}
+
 void RosterGrid_Init(const Document& d, FlexGrid& g)
 {
     g.FixedRows = 1;

@@ -35,6 +35,8 @@ struct FlexGrid {
     // Removes row r, the rows below move up. The last row below the fixed
     // rows cannot go: the grid is cut to its fixed rows instead.
     void RemoveRow(int r);
+    // Removes rows r..r+n-1 at once, as n RemoveRow(r) calls would.
+    void RemoveRows(int r, int n);
 };
 
 // Gives the grid the empty roster layout: two rows (the headings and row 1,

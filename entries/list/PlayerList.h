@@ -129,4 +129,6 @@ private:
     void finishDrop(Integer first, Integer last, const QString& caption);
     void setBusy(bool on);
     bool nameEmpty(int f, int row) const;
+    // ListToBox without removing the list row.
+    bool rowToBox(Integer LNo, Integer BNo, Integer ix, bool noFlg);
 };

@@ -42,6 +42,13 @@ bool PlayerList::nameEmpty(int f, int row) const
 
 bool PlayerList::ListToBox(Integer LNo, Integer BNo, Integer ix, bool noFlg)
 {
+    if (!rowToBox(LNo, BNo, ix, noFlg)) return false;
+    NameGrid.RemoveRow(LNo);
+    return true;
+}
+
+bool PlayerList::rowToBox(Integer LNo, Integer BNo, Integer ix, bool noFlg)
+{
     if (LNo < 1 || LNo > NameGrid.Rows() - 2 || !hasFrame(d, ix)) return false;
     // A name row without a name text has nowhere to keep the entry: the list
     // row stays in the list.
@@ -80,7 +87,6 @@ bool PlayerList::ListToBox(Integer LNo, Integer BNo, Integer ix, bool noFlg)
     if (List_Has(d.OnItem, d.Counts.LineCounts[3], box))
         d.OnItem[size_t(box)].State =
             w.NameBoxHidden == QLatin1String("1") && !nn->Text.isEmpty() ? QStringLiteral("1") : QStringLiteral("0");
-    NameGrid.RemoveRow(LNo);
     return true;
 }
 
@@ -145,7 +151,10 @@ void PlayerList::CmdDownAll_Click()
     int e = d.Waku[size_t(first)].FirstEntry;
     Redraw = false;
     bool moved = false;
-    while (NameGrid.Rows() > 2) {
+    // The list rows go from the top in order; the ones sent are removed
+    // together at the end: row `next` is the first one still to send.
+    int next = 1;
+    while (NameGrid.Rows() - 1 - next > 0) {
         int found = 0, frame = 0, row = 0;
         for (int n = e; n <= t && !found; ++n) {
             for (int f = first; f <= last; ++f) {
@@ -161,9 +170,13 @@ void PlayerList::CmdDownAll_Click()
             }
         }
         if (!found) break;
-        if (ListToBox(1, Integer(row), Integer(frame), NoFlg)) moved = true;
+        if (rowToBox(Integer(next), Integer(row), Integer(frame), NoFlg)) {
+            moved = true;
+            ++next;
+        }
         e = found + 1;
     }
+    NameGrid.RemoveRows(1, next - 1);
     Redraw = true;
     if (moved) finishDrop(first, last, QStringLiteral("全ドロップ"));
     else StatusBar_Set(0);

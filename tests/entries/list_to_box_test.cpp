@@ -304,3 +304,28 @@ TEST_F(DropTest, ChartUndoBringsBackTheListWithTheNames)
     EXPECT_EQ(name(1, 2), "P2");
     EXPECT_EQ(L.NameGrid.Rows(), 2);
 }
+
+// Removing several rows at once leaves the grid as removing them one by one:
+// texts, row count and current row, down to the cut to the fixed rows.
+TEST(FlexGridRows, RemoveRowsMatchesRemovingOneByOne)
+{
+    auto grid = [](int rows) {
+        FlexGrid g;
+        g.SetCols(3);
+        g.SetRows(rows);
+        for (int r = 0; r < rows; ++r) g.SetText(r, 1, QString::number(r));
+        g.Row = rows - 1;
+        return g;
+    };
+    const struct { int rows, r, n; } cases[] = {{10, 1, 3}, {10, 1, 8}, {10, 1, 9}, {10, 1, 20}, {10, 4, 3},
+                                                {10, 8, 5}, {3, 1, 1}, {2, 1, 1}, {10, 0, 2}, {10, 1, 0}};
+    for (const auto& c : cases) {
+        FlexGrid many = grid(c.rows), one = grid(c.rows);
+        many.RemoveRows(c.r, c.n);
+        for (int k = 0; k < c.n; ++k) one.RemoveRow(c.r);
+        SCOPED_TRACE(testing::Message() << c.rows << " " << c.r << " " << c.n);
+        ASSERT_EQ(many.Rows(), one.Rows());
+        EXPECT_EQ(many.Row, one.Row);
+        for (int r = 0; r < one.Rows(); ++r) EXPECT_EQ(many.Text(r, 1), one.Text(r, 1));
+    }
+}
