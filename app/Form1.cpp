@@ -208,6 +208,7 @@ void Form1::buildMenus()
     file->addAction(QStringLiteral("現在のﾍﾟｰｼﾞを画像に保存(&G)"), this, [this] {
         if (用紙) Page_SaveImage(d, static_cast<PagePicture*>(用紙)->PageImage());
     });
+    buildClipboardMenu(file);
     HTML出力 = file->addAction(HtmlExportCaption, this, [this] { HTML出力_Click(); });
     // The Excel windows come with the Excel subsystem.
     file->addSeparator();
@@ -216,7 +217,7 @@ void Form1::buildMenus()
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
     編集 = edit->menuAction();
-    pending(edit->addAction(QStringLiteral("検索")));   // the search window comes later
+    edit->addAction(QStringLiteral("検索"), this, [this] { 検索_Click(); })->setObjectName(QStringLiteral("検索"));
     // Window managers often take Alt with a press: while this is checked a
     // plain left press on the page or the player list counts as Alt alone.
     Altドラッグ = edit->addAction(QStringLiteral("Altドラッグ"));
@@ -272,8 +273,12 @@ void Form1::buildMenus()
         配置[i] = a;
     }
     buildDisplayMenus(edit, view, settings, format);
-    QMenu* merge = format->addMenu(QStringLiteral("文字統合"));
-    frameItems_.push_back({merge->addAction(QStringLiteral("試合進行予定と試合番号と単語")), &Form1State::試合番号と単語});
+    // 編集 > 文字統合: the item is enabled while there are texts to merge.
+    QMenu* merge = edit->addMenu(QStringLiteral("文字統合"));
+    merge->setObjectName(QStringLiteral("文字統合"));
+    QAction* mergeItem = merge->addAction(QStringLiteral("試合進行予定と試合番号と単語"), this, [this] { 試合番号と単語_Click(); });
+    mergeItem->setObjectName(QStringLiteral("試合番号と単語"));
+    frameItems_.push_back({mergeItem, &Form1State::試合番号と単語});
     connect(merge, &QMenu::aboutToShow, this, [this] {
         文字統合_Click(d, s);
         SyncControls();
@@ -744,6 +749,13 @@ void Form1::PageImage_ToClipboard()
     const QImage page = static_cast<PagePicture*>(用紙)->PageImage();
     QGuiApplication::clipboard()->clear();
     if (!page.isNull()) QGuiApplication::clipboard()->setImage(page);
+}
+
+void Form1::Page_Find(const QString& text)
+{
+    if (用紙) static_cast<PagePicture*>(用紙)->Redraw(text);
+    applyView();
+    ++s.RepaintCount;
 }
 
 QImage Form1::PageImage() const

@@ -10,7 +10,9 @@
 #include "model/Document.h"
 #include "platform/QtMeasure_qt.h"
 
+#include <QDateTime>
 #include <QImage>
+#include <QPointer>
 #include <QPointF>
 #include <QMainWindow>
 #include <array>
@@ -20,6 +22,7 @@
 #include <vector>
 
 class QAction;
+class Form11;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -213,6 +216,35 @@ public:
     // A point of the page picture (its pixels) lies on the visible page.
     bool overPage(QPointF at) const;
     void テキストフォント_Click();
+    // Insertions at the point of the last press and the text copy buffer
+    // (Form1Insert.cpp): 用紙編集's 画像の挿入, 現在時刻挿入, 縦線挿入, 横線挿入
+    // and ｺﾒﾝﾄ貼付, the text pop-up's コピー(&C), the group pop-up's ｺﾋﾟｰ(&C).
+    void 画像の挿入_Click();
+    void 現在時刻挿入_Click();
+    void 縦線挿入_Click();
+    void 横線挿入_Click();
+    void コメントコピー_Click();
+    void グループコピー_Click();
+    void コメント貼付_Click();
+    // The clock of 現在時刻挿入 (the system clock when empty; tests set it).
+    std::function<QDateTime()> Now;
+    // Pictures to the clipboard and the search window (Form1Clipboard.cpp):
+    // File > ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ > ﾍﾟｰｼﾞｺﾋﾟｰ / 枠ｺﾋﾟｰ, 用紙編集 > 画像へ >
+    // ﾍﾟｰｼﾞごとｺﾋﾟｰ / 枠ごとｺﾋﾟｰ, 編集 > 検索.
+    void ページコピー_Click();
+    void ページコピー2_Click();
+    void 枠コピー2_Click();
+    void 枠ごとコピー_Click();
+    void 検索_Click();
+    // The current frame's area of the page as a picture (the frame copy's).
+    QImage FrameImage();
+    // Redraws the current page marking the texts that hold text ("" none).
+    void Page_Find(const QString& text);
+    Form11* SearchWindow() const;   // the open search window, or nullptr
+    // Names to the player list and the text merge (Form1Names.cpp).
+    void 選手一覧へ送る_単体_Click();
+    void ベストを送る_Click(int index);   // 1, 2, 4, 8, 16, 32, 99
+    void 試合番号と単語_Click();
     // Copies the pop-up menus' record onto their items.
     void CanvasMenus_Apply();
     // The pop-up menu of a canvas menu code, nullptr for none.
@@ -283,6 +315,8 @@ private:
     std::vector<std::pair<QAction*, ControlState Form1State::*>> frameItems_;
     void buildMenus();
     void buildCanvasMenus();
+    void buildClipboardMenu(QMenu* file);
+    QPointer<Form11> search_;
     // The pop-up menu shows at page point (x, y); a menu of a release ends
     // the gesture once it has closed.
     void canvasPopup(CanvasMenu which, Single x, Single y, bool endsRelease);

@@ -71,7 +71,7 @@ void Form1::buildCanvasMenus()
     add(用紙編集, QX_ITEM(bar53_1), bar14, none);
     add(用紙編集, QX_ITEM(単語挿入), QStringLiteral("単語挿入(&I)"), none);
     コメント挿入 = add(用紙編集, QX_ITEM(コメント挿入), QStringLiteral("ｺﾒﾝﾄ挿入(&C)"), [this] { コメント挿入_Click(); });
-    add(用紙編集, QX_ITEM(現在時刻挿入), QStringLiteral("現在時刻挿入(&T)"), none);
+    add(用紙編集, QX_ITEM(現在時刻挿入), QStringLiteral("現在時刻挿入(&T)"), [this] { 現在時刻挿入_Click(); });
     add(用紙編集, QX_ITEM(bar52_2), bar14, none);
     add(用紙編集, QX_ITEM(枠切取), QStringLiteral("枠切取"), [this] { 枠切取_Click(); });
     add(用紙編集, QX_ITEM(枠貼付), QStringLiteral("枠貼付"), [this] { 枠貼付_Click(); });
@@ -81,26 +81,27 @@ void Form1::buildCanvasMenus()
     枠タイプ = add(用紙編集, QX_ITEM(枠タイプ), QStringLiteral("枠タイプ"), [this] { 枠タイプ_Click(); });
     add(用紙編集, QX_ITEM(bar71), bar14, none);
     QMenu* toPicture = sub(用紙編集, QX_ITEM(画像へ), QStringLiteral("画像へ"));
-    add(toPicture, QX_ITEM(枠ごとコピー), QStringLiteral("枠ごとｺﾋﾟｰ"), none);
-    add(toPicture, QX_ITEM(ページコピー), QStringLiteral("ﾍﾟｰｼﾞごとｺﾋﾟｰ"), none);
-    add(用紙編集, QX_ITEM(画像の挿入), QStringLiteral("画像の挿入(&P)"), none);
+    add(toPicture, QX_ITEM(枠ごとコピー), QStringLiteral("枠ごとｺﾋﾟｰ"), [this] { 枠ごとコピー_Click(); });
+    add(toPicture, QX_ITEM(ページコピー), QStringLiteral("ﾍﾟｰｼﾞごとｺﾋﾟｰ"), [this] { ページコピー_Click(); });
+    add(用紙編集, QX_ITEM(画像の挿入), QStringLiteral("画像の挿入(&P)"), [this] { 画像の挿入_Click(); });
     図貼付 = add(用紙編集, QX_ITEM(図貼付), QStringLiteral("図  貼  付"), [this] {
         ::図貼付_Click(d, QGuiApplication::clipboard()->image());
         SyncControls();
     });
     add(用紙編集, QX_ITEM(bar_66), bar14, none);
     QMenu* lines = sub(用紙編集, QX_ITEM(罫線挿入), QStringLiteral("罫線挿入"));
-    add(lines, QX_ITEM(縦線挿入), QStringLiteral("縦線挿入(&V)"), none);
-    add(lines, QX_ITEM(横線挿入), QStringLiteral("横線挿入(&H)"), none);
+    add(lines, QX_ITEM(縦線挿入), QStringLiteral("縦線挿入(&V)"), [this] { 縦線挿入_Click(); });
+    add(lines, QX_ITEM(横線挿入), QStringLiteral("横線挿入(&H)"), [this] { 横線挿入_Click(); });
     add(用紙編集, QX_ITEM(bar70), bar14, none);
-    add(用紙編集, QX_ITEM(コメント貼付), QStringLiteral("ｺﾒﾝﾄ貼付"), none);
+    add(用紙編集, QX_ITEM(コメント貼付), QStringLiteral("ｺﾒﾝﾄ貼付"), [this] { コメント貼付_Click(); });
     add(用紙編集, QX_ITEM(背景削除2), QStringLiteral("背景削除"), [this] { 背景削除2_Click(); });
     add(用紙編集, QX_ITEM(bar74), bar14, none);
     QMenu* send = sub(用紙編集, QX_ITEM(選手一覧へ送る), QStringLiteral("選手一覧へ送る"));
     const char* sendCaptions[] = {"ベスト1を送る", "ベスト2 ゞ", "ベスト4   ゞ", "ベスト8   ゞ",
                                   "ベスト16  ゞ", "ベスト32  ゞ", "全て送る"};
     for (size_t j = 0; j < BestSendIndexes.size(); ++j)
-        add(send, QX_AT(ベストを送る, j), QString::fromUtf8(sendCaptions[j]), none)
+        add(send, QX_AT(ベストを送る, j), QString::fromUtf8(sendCaptions[j]),
+            [this, i = BestSendIndexes[j]] { ベストを送る_Click(i); })
             ->setObjectName(QStringLiteral("ベストを送る_%1").arg(BestSendIndexes[j]));
     QMenu* fill = sub(用紙編集, QX_ITEM(枠内ベストX塗り), QStringLiteral("ベストXを塗る"));
     for (size_t j = 0; j < BestFillIndexes.size(); ++j)
@@ -114,7 +115,7 @@ void Form1::buildCanvasMenus()
         [this] { 決定戦の所属を表示_Click(); }, true);
 
     テキストコメント編集 = popup("テキストコメント編集");
-    add(テキストコメント編集, QX_ITEM(コメントコピー), QStringLiteral("コピー(&C)"), none);
+    add(テキストコメント編集, QX_ITEM(コメントコピー), QStringLiteral("コピー(&C)"), [this] { コメントコピー_Click(); });
     add(テキストコメント編集, QX_ITEM(コメント削除), QStringLiteral("削除(&D)"), [this] { コメント削除_Click(); });
     add(テキストコメント編集, QX_ITEM(編集と向き), QStringLiteral("編集・向き"), [this] { 編集と向き_Click(); });
     add(テキストコメント編集, QX_ITEM(優勝者削除), QStringLiteral("削除(&D)"), [this] { 優勝者削除_Click(); });
@@ -142,7 +143,7 @@ void Form1::buildCanvasMenus()
     add(名前編集, QX_ITEM(名前削除), QStringLiteral("削　　除(&D)"), [this] { 名前削除_Click(); });
     add(名前編集, QX_ITEM(barx3), QStringLiteral("---------"), none);
     QMenu* sendName = sub(名前編集, QX_ITEM(送る), QStringLiteral("送る"));
-    add(sendName, QX_ITEM(選手一覧へ送る_単体), QStringLiteral("選手一覧へ(&U)"), none);
+    add(sendName, QX_ITEM(選手一覧へ送る_単体), QStringLiteral("選手一覧へ(&U)"), [this] { 選手一覧へ送る_単体_Click(); });
     add(sendName, QX_ITEM(コメントへ送る), QStringLiteral("コメントへ(&S)"), [this] { コメントへ送る_Click(); });
 
     画像編集 = popup("画像編集");
@@ -172,7 +173,7 @@ void Form1::buildCanvasMenus()
     }
     add(グループ編集, QX_ITEM(barA1), QStringLiteral("-------"), none);
     add(グループ編集, QX_ITEM(GroupFont), QStringLiteral("ﾌｫﾝﾄ(&F)"), none);
-    add(グループ編集, QX_ITEM(グループコピー), QStringLiteral("ｺﾋﾟｰ(&C)"), none);
+    add(グループ編集, QX_ITEM(グループコピー), QStringLiteral("ｺﾋﾟｰ(&C)"), [this] { グループコピー_Click(); });
     add(グループ編集, QX_ITEM(GroupDelete), QStringLiteral("削除(&D)"), none);
     add(グループ編集, QX_ITEM(barA2), QStringLiteral("-------"), none);
     add(グループ編集, QX_ITEM(コメント内試合番号), QStringLiteral("試合番号"), [this] { コメント内試合番号_Click(); });

@@ -77,12 +77,17 @@ void Picture_AddOnPage(Document& d, const QString& path, Integer frame, Integer 
             slot = i;
             break;
         }
+    index = 0;
     if (slot == 0) {
         if (d.Counts.PicSlotCount >= 32767) return;
+        // A file that is no readable picture gets neither a slot nor an element.
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return;
+        QByteArray bytes = f.readAll();
+        if (QImage::fromData(bytes).isNull()) return;
         ViewState::PictureHolder& h = NewSlot(d);
         slot = d.Counts.PicSlotCount;
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly)) h.Image = f.readAll();   // unreadable: an empty picture
+        h.Image = std::move(bytes);
         h.Tag = path;
     }
     const QString name = path.contains(QLatin1Char('.')) ? QFileInfo(path).fileName() : QString();
@@ -106,6 +111,41 @@ void Picture_Add(Document& d, const QString& path, Integer frame, const QString&
 {
     const Integer page = List_Has(d.Waku, d.Counts.WakuCount, frame) ? d.Waku[size_t(frame)].Page : 0;
     Picture_AddOnPage(d, path, frame, page, kind, index, x, y);
+}
+
+QString Picture_UnreadableMessage(const QString& path)
+{
+    return QStringLiteral("画像ファイルを読み込めません。") + QLatin1Char('\n') + QLatin1Char('\n') + path;
+}
+
+void 画像の挿入_Click(Document& d)
+{
+    if (!List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku)) return;
+    FileDialogInit init;
+    FileDialog_Prepare(init, d.Sv.FilePath[2], d.Sv.FilePath[1]);
+    FileDialogRequest req;
+    req.Filter = QStringLiteral("ﾋﾟｸﾁｬｰ|*.gif;*.bmp;*.ico;*.wmf;*.jpg;*.jpeg;*.emf|");
+    req.InitialPath = Path_Join(init.InitDir, init.FileName);
+    const std::optional<QString> name = UI().OpenFile(req);
+    if (!name || name->isEmpty()) return;
+    d.Sv.FilePath[2] = *name;
+    enable(d, false);
+    Integer index = 0;
+    Picture_Add(d, *name, d.CurWaku, QStringLiteral("P"), index, d.CurElem.X, d.CurElem.Y);
+    if (index == 0) {
+        enable(d, true);
+        UI().MsgBox(Picture_UnreadableMessage(*name), MsgButtons::OK);
+        return;
+    }
+    const PictureItem& e = d.PicItem[size_t(index)];
+    if (d.View.Unt.empty()) d.View.Unt.resize(1);
+    Shape_SetRect(e.X, e.Y, e.W, e.H, d.View.Unt[0]);
+    d.CurElem.Kind = e.Kind;
+    d.CurElem.ElemNo = index;
+    Handle3_Set(d, d.View.Unt[0]);
+    redraw(d);
+    Undo_Save(d, QStringLiteral("画像の挿入"));
+    enable(d, true);
 }
 
 void 図貼付_Click(Document& d, const QImage& picture)
@@ -149,9 +189,16 @@ void 背景画_Click(Document& d)
     Scope_AskPage(d, answer, first, last, QStringLiteral("背景を挿入する"));
     if (answer == ScopeCancel) return;
     enable(d, false);
+    bool added = false;
     for (Integer p = first; p <= last; ++p) {
         Integer index = 0;
         Picture_AddOnPage(d, *name, 0, p, QStringLiteral("W"), index, 0, 0);
+        added = added || index != 0;
+    }
+    if (!added && first <= last) {
+        enable(d, true);
+        UI().MsgBox(Picture_UnreadableMessage(*name));
+        return;
     }
     redraw(d);
     Undo_Save(d, QStringLiteral("背景画挿入"));

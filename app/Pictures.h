@@ -15,12 +15,23 @@ constexpr double TwipsPerImagePixel = 15.0;
 // already loaded from exactly this path is shared; otherwise a new slot is
 // loaded. The element's file name is the file's name, made unique in the
 // picture folder when another slot already uses it. index gets the new
-// element's number. Neither redraws nor records an undo step.
+// element's number. Neither redraws nor records an undo step. A file that
+// cannot be read as a picture appends nothing and leaves index 0.
 void Picture_Add(Document& d, const QString& path, Integer frame, const QString& kind, Integer& index,
                  Single x, Single y);
 // The same, on a given page (frame 0 means the picture belongs to the page).
 void Picture_AddOnPage(Document& d, const QString& path, Integer frame, Integer page, const QString& kind,
                        Integer& index, Single x, Single y);
+
+// The message for a picture file that cannot be read.
+QString Picture_UnreadableMessage(const QString& path);
+
+// 画像の挿入: asks for a picture file (from the folder of the last picture,
+// else of the tournament file) and puts it at the point of the last press on
+// the current frame's page in its own size, selected with its sizing handles;
+// records "画像の挿入". A file that cannot be read gets a message and changes
+// nothing; Cancel changes nothing; nothing without a current frame.
+void 画像の挿入_Click(Document& d);
 
 // Pastes picture as a picture of the current page at the point of the last
 // mouse press, in a slot of its own ("img<slot>.bmp").

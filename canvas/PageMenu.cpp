@@ -106,6 +106,8 @@ void PageMenu_Set(const Document& d, CanvasMenus& m)
     m.bar53_1.Visible = m.枠挿入.Visible;
     m.単語挿入.Visible = entries;
     m.罫線挿入.Visible = f != nullptr;
+    // A time text and a picture belong to the current frame: none, no insertion.
+    m.現在時刻挿入.Enabled = m.画像の挿入.Enabled = f != nullptr;
     m.bar52_2.Visible = m.罫線挿入.Visible;
     m.枠切取.Visible = entries;
     m.枠コピー.Visible = m.枠切取.Visible;

@@ -30,10 +30,32 @@ void finish(Document& d, Form1State* s)
 
 bool validCode(int index) { return index >= 0 && index <= 5; }
 
-// The single-text commands do nothing for the code the current frame already has.
-bool sameAsFrame(const Document& d, int index)
+// A code as the pop-up reads it: a stored code outside 0..5 (or none) counts as 3.
+int codeOf(const QString& stored)
 {
-    return int(rt::Val(d.Waku[size_t(d.CurWaku)].Placement)) == index;
+    const int v = int(rt::Val(stored));
+    return validCode(v) ? v : 3;
+}
+
+// The text a single-text command changes: the winner text of a winner box,
+// else the element of CurElem in its list; null when there is none.
+TextItem* singleText(Document& d)
+{
+    const QString& kind = d.CurElem.Kind;
+    const int e = d.CurElem.ElemNo;
+    auto at = [](std::vector<TextItem>& list, int count, int i) -> TextItem* {
+        return List_Has(list, count, i) ? &list[size_t(i)] : nullptr;
+    };
+    if (KindIs(kind, "BV")) {
+        const auto k = Box_FindText(d, d.Canvas.HitLine);
+        return k ? at(d.TvItem, d.Counts.KindCounts[2], *k) : nullptr;
+    }
+    if (KindIs(kind, "TO") || KindIs(kind, "TY")) return at(d.ToItem, d.Counts.KindCounts[3], e);
+    if (KindIs(kind, "TP")) return at(d.TpItem, d.Counts.KindCounts[5], e);
+    if (KindIs(kind, "CT")) return at(d.CtItem, d.Counts.KindCounts[6], e);
+    if (KindIs(kind, "CW")) return at(d.CwItem, d.Counts.KindCounts[7], e);
+    if (KindIs(kind, "TM") || KindIs(kind, "BT")) return at(d.TmItem, d.Counts.KindCounts[10], e);
+    return nullptr;
 }
 
 void setCode(std::vector<TextItem>& list, int count, int i, const QString& code)
@@ -72,11 +94,17 @@ void 配置_Click(Document& d, Form1State& s, int index)
 void 名前配置_Click(Document& d, int index)
 {
     const int c = d.CurWaku;
-    if (!validCode(index) || !hasWaku(d, c) || sameAsFrame(d, index)) return;
+    if (!validCode(index) || !hasWaku(d, c)) return;
+    // The row's own name text decides whether anything changes, so that a
+    // row can take the code its frame already carries.
+    const int row = d.Canvas.HitLine.Row;
+    const int nn = d.NameIndex.Get(c, row, ColNN);
+    const int now = List_Has(d.NameItem, d.Counts.KindCounts[1], nn) ? codeOf(d.NameItem[size_t(nn)].Placement)
+                                                                      : int(rt::Val(d.Waku[size_t(c)].Placement));
+    if (now == index) return;
     enable(d, nullptr, false);
     const QString code = QString::number(index);
     d.Waku[size_t(c)].Placement = code;
-    const int row = d.Canvas.HitLine.Row;
     for (int col : {int(ColNN), int(ColNS), int(ColNO)})
         setCode(d.NameItem, d.Counts.KindCounts[1], d.NameIndex.Get(c, row, col), code);
     Waku_PlaceNames(d, c);
@@ -86,7 +114,10 @@ void 名前配置_Click(Document& d, int index)
 void テキスト配置_Click(Document& d, int index)
 {
     const int c = d.CurWaku;
-    if (!validCode(index) || !hasWaku(d, c) || sameAsFrame(d, index)) return;
+    if (!validCode(index) || !hasWaku(d, c)) return;
+    // The text's own code decides (for a winner box, its winner text's).
+    const TextItem* target = singleText(d);
+    if (!target || codeOf(target->Placement) == index) return;
     enable(d, nullptr, false);
     d.WakuBackup = d.Waku[size_t(c)];
     if (size_t(c) < d.WakuMetricsList.size()) d.MetricsBackup = d.WakuMetricsList[size_t(c)];

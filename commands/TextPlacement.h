@@ -12,10 +12,11 @@ struct Form1State;
 // keep their code. Cancel leaves everything, the checks included.
 void 配置_Click(Document& d, Form1State& s, int index);
 // The name row under the pop-up (Canvas.HitLine's row in the current frame):
-// its name, affiliation and other texts take the code. Nothing happens when
-// the current frame's code already is index.
+// its name, affiliation and other texts take the code, and the frame keeps it
+// as its code. Nothing happens when the row's name text already has index.
 void 名前配置_Click(Document& d, int index);
 // The text or winner box under the pop-up (CurElem; a winner box through its
 // winner text) takes the code; a match number or schedule text is placed
-// again at once. Nothing happens when the current frame's code already is index.
+// again at once; the frame keeps the code. Nothing happens when the text (a
+// winner box's winner text) already has index.
 void テキスト配置_Click(Document& d, int index);

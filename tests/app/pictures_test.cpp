@@ -11,6 +11,8 @@
 #include "tests/support/ScriptedUi.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -72,7 +74,7 @@ TEST(Pictures, SameNameFromOtherFoldersGetsItsOwnNameAndSlot)
     Picture_Add(t.d, b, 1, "P", i, 0, 0);
     Picture_Add(t.d, b, 1, "P", i, 0, 0);
     Picture_Add(t.d, t.image("d", "logo.png"), 1, "P", i, 0, 0);
-    Picture_Add(t.d, a.left(a.size() - 4), 1, "P", i, 0, 0);   // ".../a/logo": a path a's begins with
+    X
     EXPECT_EQ(t.d.Counts.PicSlotCount, 4);
     EXPECT_EQ(t.pic(1).FileName, "logo.png");
     EXPECT_EQ(t.pic(2).FileName, "LOGO_2.png");
@@ -188,4 +190,85 @@ TEST(Pictures, BackgroundColourForAllPagesColoursEveryFrame)
     背景色_Click(t.d);
     EXPECT_EQ(t.d.View.用紙.BackColor, 0x00FF00);
     for (int i = 1; i <= t.d.Counts.WakuCount; ++i) EXPECT_EQ(t.d.Waku[size_t(i)].BackColor, 0x00FF00);
+}
+
+TEST(Pictures, InsertedPictureStandsAtThePressPointSelectedWithItsHandles)
+{
+    Started t;
+    const QString first = t.image("pics", "one.png"), second = t.image("pics", "two.png", 20, 10);
+    t.d.Sv.FilePath[2] = first;
+    t.d.CurElem.X = 1500;
+    t.d.CurElem.Y = 2500;
+    const Integer steps = t.d.Undo.UndoCount;
+    {
+        ScriptedUi ui;
+        ui.ExpectOpenFile(second);
+        画像の挿入_Click(t.d);
+        ASSERT_EQ(ui.Asked().size(), 1u);
+        EXPECT_TRUE(ui.Asked()[0].File.InitialPath.startsWith(QFileInfo(first).absolutePath()));
+        EXPECT_EQ(ui.Asked()[0].File.Filter, QStringLiteral("ﾋﾟｸﾁｬｰ|*.gif;*.bmp;*.ico;*.wmf;*.jpg;*.jpeg;*.emf|"));
+    }
+    ASSERT_EQ(t.d.Counts.PictureCount, 1);
+    EXPECT_EQ(t.pic(1).Kind, "P ");
+    EXPECT_EQ(t.pic(1).X, 1500);
+    EXPECT_EQ(t.pic(1).Y, 2500);
+    EXPECT_EQ(t.pic(1).W, 300);
+    EXPECT_EQ(t.pic(1).H, 150);
+    EXPECT_EQ(t.pic(1).Waku, t.d.CurWaku);
+    EXPECT_EQ(t.pic(1).Page, t.d.Waku[size_t(t.d.CurWaku)].Page);
+    EXPECT_EQ(t.d.Sv.FilePath[2], second);
+    EXPECT_EQ(t.d.CurElem.Kind, "P ");
+    EXPECT_EQ(t.d.CurElem.ElemNo, 1);
+    EXPECT_TRUE(t.d.View.Unt[0].Visible);
+    EXPECT_EQ(t.d.View.Unt[0].Left, 1500);
+    EXPECT_EQ(t.d.View.Unt[0].Width, 300);
+    EXPECT_TRUE(t.d.View.Handles3[1].Visible);
+    EXPECT_EQ(t.d.Undo.UndoCount, steps + 1);
+    EXPECT_EQ(t.d.Undo.UndoCaption[size_t(t.d.Undo.UndoCount)], "画像の挿入");
+    // The same file again: a second element on the loaded picture.
+    {
+        ScriptedUi ui;
+        ui.ExpectOpenFile(second);
+        画像の挿入_Click(t.d);
+    }
+    ASSERT_EQ(t.d.Counts.PictureCount, 2);
+    EXPECT_EQ(t.d.Counts.PicSlotCount, 1);
+    EXPECT_EQ(t.pic(2).Slot, t.pic(1).Slot);
+}
+
+TEST(Pictures, CancelOrAFileThatIsNoPictureChangesNothing)
+{
+    Started t;
+    QDir(t.dir.path()).mkpath("x");
+    const QString broken = t.dir.filePath("x/broken.jpg"), meta = t.dir.filePath("x/chart.wmf");
+    for (const QString& p : {broken, meta}) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a picture at all");
+    }
+    const Integer steps = t.d.Undo.UndoCount;
+    {
+        ScriptedUi ui;
+        ui.ExpectOpenFile(std::nullopt);
+        画像の挿入_Click(t.d);
+    }
+    for (const QString& p : {broken, meta}) {
+        ScriptedUi ui;
+        ui.ExpectOpenFile(p);
+        ui.ExpectMsgBox(QStringLiteral("画像ファイルを読み込めません"), MsgResult::OK);
+        画像の挿入_Click(t.d);
+    }
+    EXPECT_EQ(t.d.Counts.PictureCount, 0);
+    EXPECT_EQ(t.d.Counts.PicSlotCount, 0);
+    EXPECT_EQ(t.d.Undo.UndoCount, steps);
+    EXPECT_TRUE(t.s.Enabled);
+    // The background command refuses it the same way.
+    {
+        ScriptedUi ui;
+        ui.ExpectOpenFile(broken);
+        ui.ExpectMsgBox(QStringLiteral("画像ファイルを読み込めません"), MsgResult::OK);
+        背景画_Click(t.d);
+    }
+    EXPECT_EQ(t.d.Counts.PictureCount, 0);
+    EXPECT_EQ(t.d.Undo.UndoCount, steps);
 }

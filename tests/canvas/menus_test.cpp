@@ -55,6 +55,11 @@ TEST_F(MenusTest, PageMenuFollowsTheCurrentFrameAndThePage)
     PageMenu_Set(d, m);
     EXPECT_FALSE(m.枠サイズ.Visible || m.罫線挿入.Visible || m.単語挿入.Visible || m.枠タイプ.Visible);
     EXPECT_FALSE(m.ベストX塗り[0].Visible || m.ベストを送る[0].Visible);
+    // The time text and the picture have no frame to belong to.
+    EXPECT_FALSE(m.現在時刻挿入.Enabled || m.画像の挿入.Enabled);
+    d.CurWaku = 1;
+    PageMenu_Set(d, m);
+    EXPECT_TRUE(m.現在時刻挿入.Enabled && m.画像の挿入.Enabled);
 }
 
 TEST_F(MenusTest, PageMenuChecksAndBuffers)

@@ -140,11 +140,14 @@ TEST_F(TextPlacementTest, NameRowTakesTheCodeOnceForTheFrame)
         for (int col : {int(ColNN), int(ColNS), int(ColNO)})
             if (d.NameIndex.Get(f, row, col) > 0) EXPECT_EQ(code(f, row, col), row == 2 ? "5" : "0") << row;
     EXPECT_EQ(lastCaption(), "文字配置");
-    const Integer steps = d.Undo.UndoCount;
-    // The frame's code already is 5: another row asking for it changes nothing.
+    // The frame's code already is 5: another row still takes it, since its
+    // own name text has another code; asking again changes nothing.
     pressRow(f, 3);
     名前配置_Click(d, 5);
-    EXPECT_EQ(code(f, 3, ColNN), "0");
+    EXPECT_EQ(code(f, 3, ColNN), "5");
+    EXPECT_EQ(lastCaption(), "文字配置");
+    const Integer steps = d.Undo.UndoCount;
+    名前配置_Click(d, 5);
     EXPECT_EQ(d.Undo.UndoCount, steps);
     // Another code applies; no mapping by frame type here.
     d.Waku[size_t(f)].Type = "1";
@@ -205,11 +208,24 @@ TEST_F(TextPlacementTest, SingleTextsByKind)
     EXPECT_NEAR(d.ToItem[1].X, anchored.X, kTol);
     EXPECT_NEAR(d.ToItem[1].Y, anchored.Y, kTol);
 
-    // The frame's own code: nothing happens, even for a text with another code.
+    // The frame's code is 5 and the comment's own code 0: 右詰 gives the
+    // comment 5; the code it already has changes nothing and records nothing.
     d.CurElem.Kind = "CT";
     d.CurElem.ElemNo = 1;
-    const Integer steps = d.Undo.UndoCount;
-    テキスト配置_Click(d, 0);
+    d.Waku[size_t(f)].Placement = "5";
+    d.CtItem[1].Placement = "0";
+    Integer steps = d.Undo.UndoCount;
+    テキスト配置_Click(d, 5);
     EXPECT_EQ(d.CtItem[1].Placement, "5");
+    EXPECT_EQ(d.Undo.UndoCount, steps + 1);
+    EXPECT_EQ(lastCaption(), "文字配置");
+    steps = d.Undo.UndoCount;
+    テキスト配置_Click(d, 5);
+    EXPECT_EQ(d.Undo.UndoCount, steps);
+    // A winner box compares its winner text's code.
+    d.CurElem.Kind = "BV";
+    d.CurElem.ElemNo = Integer(box);
+    d.TvItem[size_t(*winner)].Placement = "1";
+    テキスト配置_Click(d, 1);
     EXPECT_EQ(d.Undo.UndoCount, steps);
 }
