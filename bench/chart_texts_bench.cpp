@@ -93,4 +93,76 @@ void BM_MergeTexts2048(benchmark::State& state)
 }
 BENCHMARK(BM_MergeTexts2048)->Unit(benchmark::kMillisecond);
 
+// A player list of 10,000 filled rows and the empty last row.
+struct List {
+    static constexpr int Filled = 10000;
+    PlayerList L;
+    explicit List(Document& d) : L(d)
+    {
+        d.Undo.UndoGrid.Resize(3, 7);   // the start-up placeholder
+        L.Rnd = [] { return 0.0; };
+        L.Form_Load();
+        L.NameGrid.SetRows(Filled + 2);
+        for (int r = 1; r <= Filled; ++r) {
+            L.NameGrid.SetText(r, RcNo, QString::number(r));
+            L.NameGrid.SetText(r, RcName, QStringLiteral("登録%1").arg(r));
+            L.NameGrid.SetText(r, RcSyozoku, QStringLiteral("クラブ%1").arg(r % 97));
+        }
+    }
+    void Restore()
+    {
+        L.NameGrid.SetRows(Filled + 1);
+        L.NameGrid.AddRow();   // an empty last row again
+        L.UndoNo = 0;
+    }
+};
+
+List& SampleList()
+{
+    static List l(Sample().d);
+    return l;
+}
+
+// The frame's 2048 rows appended to the list as they are, without the duplicate test.
+void BM_SendAllAppendRaw2048(benchmark::State& state)
+{
+    Bracket& b = Sample();
+    List& l = SampleList();
+    for (auto _ : state) {
+        state.PauseTiming();
+        l.Restore();
+        state.ResumeTiming();
+        FlexGrid& g = l.L.NameGrid;
+        for (int r = 1; r <= Entries; ++r) {
+            const NameRowTexts t = NameRow_Texts(b.d, 1, r);
+            const int at = g.Rows() - 1;
+            g.SetText(at, RcNo, t.No);
+            g.SetText(at, RcName, t.Name);
+            g.SetText(at, RcSyozoku, t.Syozoku);
+            g.SetText(at, RcOther, t.Other);
+            g.AddRow();
+        }
+        benchmark::DoNotOptimize(g.Rows());
+    }
+}
+BENCHMARK(BM_SendAllAppendRaw2048)->Unit(benchmark::kMillisecond);
+
+// 全て送る of the frame into the 10,000-row list: its undo step, the duplicate
+// test against every data row and the rows appended.
+void BM_SendAllToList2048(benchmark::State& state)
+{
+    Bracket& b = Sample();
+    List& l = SampleList();
+    for (auto _ : state) {
+        state.PauseTiming();
+        l.Restore();
+        state.ResumeTiming();
+        BestRows_SendToList(l.L, 99, 1, 1);
+        benchmark::DoNotOptimize(l.L.NameGrid.Rows());
+    }
+    state.counters["rows"] = double(l.L.NameGrid.Rows());
+    (void)b;
+}
+BENCHMARK(BM_SendAllToList2048)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -1,6 +1,7 @@
 // Opening and saving tournament files on disk.
 #include "model/tmt/Tmt.h"
 
+#include "model/CopyBuffer.h"
 #include "model/Purge.h"
 #include "model/Rebuild.h"
 #include "model/tmt/TmtInternal.h"
@@ -42,6 +43,8 @@ TmtResult Tmt_Open(Document& d, const QString& path)
     }
     d = std::move(next);
     d.CurWaku = 1;
+    // A text copied from the document before names a place in its lists.
+    CopyBuffer_Empty(d);
     Tmt_UpgradeOld(d);
     Doc_RebuildAfterLoad(d);
     return res;

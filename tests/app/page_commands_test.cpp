@@ -92,9 +92,13 @@ TEST(PageCommands, DeletingAMiddlePageMovesTheLaterPageUp)
     const Integer frame3 = t.d.CurWaku;
     ASSERT_EQ(t.d.Waku[size_t(frame3)].Page, 3);
     t.d.PageCopySource = 2;
+    t.d.Canvas.CopyMode = "CT";   // "three", which moves up in its list
+    t.d.Canvas.CopyIdx = 2;
     CmbPage_Click(t.d, t.s, "2/3");
     CmdPageDelete_Click(t.d, t.s);
     const Document& d = t.d;
+    EXPECT_TRUE(d.Canvas.CopyMode.isEmpty());
+    EXPECT_EQ(d.Canvas.CopyIdx, 0);
     EXPECT_EQ(d.Counts.PageCount, 2);
     EXPECT_EQ(t.s.CmbPageItems, (QStringList{"1/2", "2/2"}));
     EXPECT_EQ(d.CurPage, 2);

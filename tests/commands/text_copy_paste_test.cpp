@@ -99,7 +99,7 @@ TEST_F(TextCopyPasteTest, SlotTextsSnapToTheSlotUnderThePointFreeTextsStayThere)
     number.Page = 1;
     TextItem& date = addText(d.TmItem, 10, "BT", f, QStringLiteral("5/3"));
     date.Page = 1;
-    const auto at = slotPoint(f, 1, 5);
+    const auto at = slotPoint(f, 2, 5);   // the slot after round 1 of rows 5 and 6
     ASSERT_TRUE(at);
     copy("TO", 1, d.ToItem[1]);
     コメントコピー_Click(d);
@@ -107,7 +107,7 @@ TEST_F(TextCopyPasteTest, SlotTextsSnapToTheSlotUnderThePointFreeTextsStayThere)
     コメント貼付_Click(d);
     ASSERT_EQ(d.Counts.KindCounts[3], 2);
     TextItem expected = d.ToItem[2];
-    EXPECT_EQ(expected.Round, 1);
+    EXPECT_EQ(expected.Round, 1);   // the first-round match of rows 5 and 6
     EXPECT_EQ(expected.Row, 5);
     Text_Anchor(d, expected, f);
     EXPECT_NEAR(d.ToItem[2].X, expected.X, kTol);

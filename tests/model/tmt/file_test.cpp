@@ -195,3 +195,23 @@ TEST_F(FileTest, OpeningAnOldFileUpgradesItByItsOwnVersion)
     EXPECT_EQ(e.CtItem[1].PosCode, "1");
     EXPECT_EQ(e.Counts.WakuCount, 1);
 }
+
+// A copied text names a place in the lists of the document it came from: the
+// opened file does not inherit it; an armed group copy names no place and stays.
+TEST_F(FileTest, OpeningAFileForgetsACopiedText)
+{
+    Document src = SmallDoc();
+    ASSERT_TRUE(Tmt_Save(src, Path("a.tmt")).Ok);
+    for (const char* mode : {"CT", "GC"}) {
+        Document d = SmallDoc();
+        d.Canvas.CopyMode = QString::fromLatin1(mode);
+        d.Canvas.CopyIdx = QLatin1String(mode) == QLatin1String("GC") ? 32767 : 1;
+        ASSERT_TRUE(Tmt_Open(d, Path("a.tmt")).Ok);
+        if (QLatin1String(mode) == QLatin1String("GC")) {
+            EXPECT_EQ(d.Canvas.CopyMode, "GC");
+        } else {
+            EXPECT_TRUE(d.Canvas.CopyMode.isEmpty());
+            EXPECT_EQ(d.Canvas.CopyIdx, 0);
+        }
+    }
+}
