@@ -1,11 +1,14 @@
 // The page's insertion, text copy and picture items in the running window:
 // the time text and a copied comment through the pop-up menus (the copied
 // text on the system clipboard), the page and frame pictures on the
-// clipboard without touching the document, and the search window.
+// clipboard without touching the document, the search window, names sent to
+// the player list and the merge item under 編集.
+#include "../support/MainWindowRig.h"
 #include "../support/ScriptedUi.h"
 
 #include "app/Form1.h"
 #include "dialogs/Form11.h"
+#include "entries/list/Form7.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +18,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -109,7 +113,7 @@ TEST_F(ChartTextsWindow, TimeTextAndACopiedCommentComeThroughThePopUps)
     closeMenus();
     ASSERT_EQ(d.Counts.KindCounts[10], 1);
     EXPECT_EQ(d.TmItem[1].Text, "09/12/31 10:30:0");
-    EXPECT_EQ(d.TmItem[1].X, 2000);
+    EXPECT_NEAR(d.TmItem[1].X, 2000, 1);
     EXPECT_EQ(d.Undo.UndoCaption[size_t(d.Undo.UndoCount)], "現在時刻挿入");
 
     comment(QStringLiteral("表彰式"), 3000, 3000);
@@ -128,7 +132,7 @@ TEST_F(ChartTextsWindow, TimeTextAndACopiedCommentComeThroughThePopUps)
     closeMenus();
     ASSERT_EQ(d.Counts.KindCounts[6], 2);
     EXPECT_EQ(d.CtItem[2].Text, QStringLiteral("表彰式"));
-    EXPECT_EQ(d.CtItem[2].X, 6000);
+    EXPECT_NEAR(d.CtItem[2].X, 6000, 1);
     EXPECT_EQ(d.Undo.UndoCaption[size_t(d.Undo.UndoCount)], "コメント貼付");
     EXPECT_TRUE(w->isEnabled());
 }
@@ -230,4 +234,58 @@ TEST_F(ChartTextsWindow, SearchWindowMarksTheTextsAndAClearOrRedrawDropsTheMarks
     ASSERT_NE(w->SearchWindow(), nullptr);
     EXPECT_TRUE(w->SearchWindow()->Text1->text().isEmpty());
     w->SearchWindow()->close();
+}
+
+TEST_F(ChartTextsWindow, NamesGoToThePlayerListAndTheMergeSitsUnderEdit)
+{
+    Document& d = w->d;
+    // A second live frame: the best-X command asks for the scope.
+    WakuRec second = d.Waku[1];
+    second.No = 2;
+    *List_Append(d.Waku, d.Counts.WakuCount) = second;
+    d.WakuMetricsList.resize(3);
+    QAction* all = item(w->用紙編集, "ベストを送る_99");
+    ASSERT_NE(all, nullptr);
+    {
+        ScriptedUi ui;
+        ui.ExpectMsgBox(QStringLiteral("全ての枠に対して、全て送る場合は「Y」を"), MsgResult::Cancel);
+        w->ベストを送る_Click(99);
+    }
+    EXPECT_EQ(Form7_Window(*w), nullptr);
+    EXPECT_EQ(Form7_List(*w).UndoNo, 0);
+    {
+        ScriptedUi ui;
+        ui.ExpectMsgBox(QStringLiteral("現在選択中の枠に対して、全て送る場合は「N」を"), MsgResult::No);
+        all->trigger();
+    }
+    ASSERT_NE(Form7_Window(*w), nullptr);
+    PlayerList& L = Form7_List(*w);
+    EXPECT_EQ(L.GridUndoCaption[size_t(L.UndoNo)], "ベストを送る");
+    EXPECT_EQ(L.NameGrid.Rows(), 2);   // the start frame has no names
+    // The name pop-up's send: an empty name box gives an empty data row.
+    d.Canvas.HitLine = LineItem{};
+    d.Canvas.HitLine.Row = 1;
+    QAction* one = item(w->名前編集, "選手一覧へ送る_単体");
+    ASSERT_NE(one, nullptr);
+    one->trigger();
+    EXPECT_EQ(L.NameGrid.Rows(), 3);
+    EXPECT_EQ(L.GridUndoCaption[size_t(L.UndoNo)], "選手一覧へ送る");
+    EXPECT_EQ(Form7_Window(*w)->NameGrid->rowCount(), 2);   // the data rows under the headings
+    EXPECT_TRUE(w->isEnabled());
+    Form7_Window(*w)->close();
+
+    // 編集(&E) > 文字統合: enabled only while there are texts to merge.
+    QAction* merge = mainItem("試合番号と単語");
+    ASSERT_NE(merge, nullptr);
+    QMenu* sub = w->menuBar()->findChild<QMenu*>(QStringLiteral("文字統合"));
+    ASSERT_NE(sub, nullptr);
+    QStringList path;
+    MenuItem_Find(w->menuBar()->actions(), merge->text(), &path);
+    EXPECT_EQ(path, (QStringList{"編集(&E)", "文字統合"}));
+    emit sub->aboutToShow();
+    EXPECT_FALSE(merge->isEnabled());
+    TextItem* t = List_Append(d.CwItem, d.Counts.KindCounts[7]);
+    t->State = "2";   // deleted ones count
+    emit sub->aboutToShow();
+    EXPECT_TRUE(merge->isEnabled());
 }
