@@ -36,16 +36,25 @@ bool ListRowSender::Add(const NameRowTexts& t)
 {
     const QString key = keyOf(t.No, t.Name, t.Syozoku, t.Other);
     if (known_.contains(key)) return false;
-    FlexGrid& g = L.NameGrid;
-    if (g.Rows() <= target_) g.SetRows(target_ + 1);
-    g.SetText(target_, RcNo, t.No);
-    g.SetText(target_, RcName, t.Name);
-    g.SetText(target_, RcSyozoku, t.Syozoku);
-    g.SetText(target_, RcOther, t.Other);
-    g.AddRow();
-    ++target_;
     known_.insert(key);
+    pending_.push_back(t);
     return true;
+}
+
+void ListRowSender::Flush()
+{
+    if (pending_.empty()) return;
+    FlexGrid& g = L.NameGrid;
+    // One growth for all the rows: the grid keeps its empty last row.
+    g.SetRows(std::max(g.Rows(), target_ + int(pending_.size()) + 1));
+    for (const NameRowTexts& t : pending_) {
+        g.SetText(target_, RcNo, t.No);
+        g.SetText(target_, RcName, t.Name);
+        g.SetText(target_, RcSyozoku, t.Syozoku);
+        g.SetText(target_, RcOther, t.Other);
+        ++target_;
+    }
+    pending_.clear();
 }
 
 QString BestSend_Verb(int index)
@@ -57,7 +66,10 @@ void NameRow_SendToList(PlayerList& list, int w, int row)
 {
     list.GridSave(QStringLiteral("選手一覧へ送る"));
     list.Redraw = false;
-    ListRowSender(list).Add(NameRow_Texts(list.d, w, row));
+    {
+        ListRowSender sender(list);
+        sender.Add(NameRow_Texts(list.d, w, row));
+    }
     list.Redraw = true;
     list.StatusBar_Set(0);
 }
@@ -84,6 +96,7 @@ void BestRows_SendToList(PlayerList& list, int index, Integer first, Integer las
                 sender.Add(NameRow_Texts(d, w, d.OnItem[size_t(b)].Row));
             }
         }
+        sender.Flush();
         list.Redraw = true;
     }
     list.StatusBar_Set(0);

@@ -17,17 +17,25 @@ struct NameRowTexts {
 NameRowTexts NameRow_Texts(const Document& d, int w, int row);
 
 // Adds rows to the list grid without duplicates: the data rows present when
-// it is made and every row it added are known by their four texts.
+// it is made and every row it added are known by their four texts. Rows are
+// gathered and written by Flush (or at the end), the grid growing once.
 class ListRowSender {
 public:
     explicit ListRowSender(PlayerList& list);
-    // Writes the texts into the target row and appends an empty row, unless a
-    // data row holds the same four texts. True when the row was added.
+    ~ListRowSender() { Flush(); }
+    ListRowSender(const ListRowSender&) = delete;
+    ListRowSender& operator=(const ListRowSender&) = delete;
+    // Takes the row unless a data row (or a row taken before) holds the same
+    // four texts. True when the row was taken.
     bool Add(const NameRowTexts& t);
+    // Writes the rows taken into the empty last row onward, each followed by
+    // the next, and leaves one empty last row.
+    void Flush();
 
 private:
     PlayerList& L;
     QSet<QString> known_;
+    std::vector<NameRowTexts> pending_;
     int target_ = 0;
 };
 
