@@ -54,6 +54,21 @@ QString SlotFileName(const Document& d, int slot, const QString& name)
     }
 }
 
+// The open dialog for a picture, in the folder of the last picture (else of
+// the tournament file); the chosen file is remembered. nullopt on Cancel.
+std::optional<QString> AskPictureFile(Document& d)
+{
+    FileDialogInit init;
+    FileDialog_Prepare(init, d.Sv.FilePath[2], d.Sv.FilePath[1]);
+    FileDialogRequest req;
+    req.Filter = QStringLiteral("ﾋﾟｸﾁｬｰ|*.gif;*.bmp;*.ico;*.wmf;*.jpg;*.jpeg;*.emf|");
+    req.InitialPath = Path_Join(init.InitDir, init.FileName);
+    std::optional<QString> name = UI().OpenFile(req);
+    if (!name || name->isEmpty()) return std::nullopt;
+    d.Sv.FilePath[2] = *name;
+    return name;
+}
+
 PictureItem* NewElement(Document& d, Integer& index)
 {
     PictureItem* e = List_Append(d.PicItem, d.Counts.PictureCount);
@@ -121,14 +136,8 @@ QString Picture_UnreadableMessage(const QString& path)
 void 画像の挿入_Click(Document& d)
 {
     if (!List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku)) return;
-    FileDialogInit init;
-    FileDialog_Prepare(init, d.Sv.FilePath[2], d.Sv.FilePath[1]);
-    FileDialogRequest req;
-    req.Filter = QStringLiteral("ﾋﾟｸﾁｬｰ|*.gif;*.bmp;*.ico;*.wmf;*.jpg;*.jpeg;*.emf|");
-    req.InitialPath = Path_Join(init.InitDir, init.FileName);
-    const std::optional<QString> name = UI().OpenFile(req);
-    if (!name || name->isEmpty()) return;
-    d.Sv.FilePath[2] = *name;
+    const std::optional<QString> name = AskPictureFile(d);
+    if (!name) return;
     enable(d, false);
     Integer index = 0;
     Picture_Add(d, *name, d.CurWaku, QStringLiteral("P"), index, d.CurElem.X, d.CurElem.Y);
@@ -177,14 +186,8 @@ void 図貼付_Click(Document& d, const QImage& picture)
 
 void 背景画_Click(Document& d)
 {
-    FileDialogInit init;
-    FileDialog_Prepare(init, d.Sv.FilePath[2], d.Sv.FilePath[1]);
-    FileDialogRequest req;
-    req.Filter = QStringLiteral("ﾋﾟｸﾁｬｰ|*.gif;*.bmp;*.ico;*.wmf;*.jpg;*.jpeg;*.emf|");
-    req.InitialPath = Path_Join(init.InitDir, init.FileName);
-    const std::optional<QString> name = UI().OpenFile(req);
-    if (!name || name->isEmpty()) return;
-    d.Sv.FilePath[2] = *name;
+    const std::optional<QString> name = AskPictureFile(d);
+    if (!name) return;
     Integer answer = 0, first = 0, last = 0;
     Scope_AskPage(d, answer, first, last, QStringLiteral("背景を挿入する"));
     if (answer == ScopeCancel) return;

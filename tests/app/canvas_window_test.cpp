@@ -1,6 +1,7 @@
 // The page picture under the mouse: a right click on a text opens the text
 // pop-up menu, whose フォント item changes the text's font through the font
 // dialog; the page menu opens at a right press beside every frame.
+#include "../support/CanvasWindowRig.h"
 #include "../support/ScriptedUi.h"
 
 #include "app/Form1.h"
@@ -14,46 +15,7 @@
 
 namespace {
 
-class CanvasWindow : public ::testing::Test {
-protected:
-    CanvasWindow()
-    {
-        env.IniPath = dir.filePath("Init.ini");
-        env.ProgramFolder = dir.path();
-        env.Registry = &registry;
-        w = std::make_unique<Form1>(env);
-        w->Form_Load();
-        w->resize(900, 700);
-        w->show();
-    }
-    ~CanvasWindow() override
-    {
-        for (QMenu* m : w->findChildren<QMenu*>()) m->hide();
-        w->close();
-    }
-
-    // A button pressed and released at page point (x, y) in twips.
-    void click(Qt::MouseButton button, Single x, Single y)
-    {
-        QWidget* page = w->用紙;
-        const QPointF at(x * page->width() / w->d.PageSetup.PaperWidth,
-                         y * page->height() / w->d.PageSetup.PaperHeight);
-        QMouseEvent down(QEvent::MouseButtonPress, at, page->mapToGlobal(at), button, button, Qt::NoModifier);
-        QApplication::sendEvent(page, &down);
-        QMouseEvent up(QEvent::MouseButtonRelease, at, page->mapToGlobal(at), button, Qt::NoButton,
-                       Qt::NoModifier);
-        QApplication::sendEvent(page, &up);
-    }
-    QAction* item(QMenu* menu, const char* name)
-    {
-        return menu->findChild<QAction*>(QString::fromUtf8(name));
-    }
-
-    QTemporaryDir dir;
-    QSettings registry{dir.filePath("reg.ini"), QSettings::IniFormat};
-    StartUpEnv env;
-    std::unique_ptr<Form1> w;
-};
+class CanvasWindow : public ::testing::Test, protected CanvasWindowRig {};
 
 } // namespace
 

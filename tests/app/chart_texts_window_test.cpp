@@ -4,6 +4,7 @@
 // clipboard without touching the document, the search window, names sent to
 // the player list and the merge item under 編集.
 #include "../support/MainWindowRig.h"
+#include "../support/CanvasWindowRig.h"
 #include "../support/ScriptedUi.h"
 
 #include "app/Form1.h"
@@ -24,42 +25,14 @@
 
 namespace {
 
-class ChartTextsWindow : public ::testing::Test {
+class ChartTextsWindow : public ::testing::Test, protected CanvasWindowRig {
 protected:
-    ChartTextsWindow()
-    {
-        env.IniPath = dir.filePath("Init.ini");
-        env.ProgramFolder = dir.path();
-        env.Registry = &registry;
-        w = std::make_unique<Form1>(env);
-        w->Form_Load();
-        w->resize(900, 700);
-        w->show();
-    }
-    ~ChartTextsWindow() override
-    {
-        for (QMenu* m : w->findChildren<QMenu*>()) m->hide();
-        w->d.Modified = 0;
-        w->close();
-    }
-
-    void click(Qt::MouseButton button, Single x, Single y)
-    {
-        QWidget* page = w->用紙;
-        const QPointF at(x * page->width() / w->d.PageSetup.PaperWidth,
-                         y * page->height() / w->d.PageSetup.PaperHeight);
-        QMouseEvent down(QEvent::MouseButtonPress, at, page->mapToGlobal(at), button, button, Qt::NoModifier);
-        QApplication::sendEvent(page, &down);
-        QMouseEvent up(QEvent::MouseButtonRelease, at, page->mapToGlobal(at), button, Qt::NoButton,
-                       Qt::NoModifier);
-        QApplication::sendEvent(page, &up);
-    }
+    ~ChartTextsWindow() override { w->d.Modified = 0; }
     void closeMenus()
     {
         for (QMenu* m : w->findChildren<QMenu*>()) m->hide();
         QApplication::processEvents();
     }
-    QAction* item(QMenu* menu, const char* name) { return menu->findChild<QAction*>(QString::fromUtf8(name)); }
     QAction* mainItem(const char* name) { return w->menuBar()->findChild<QAction*>(QString::fromUtf8(name)); }
     TextItem& comment(const QString& text, Single x, Single y, int page = 1)
     {
@@ -93,10 +66,6 @@ protected:
         return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
     }
 
-    QTemporaryDir dir;
-    QSettings registry{dir.filePath("reg.ini"), QSettings::IniFormat};
-    StartUpEnv env;
-    std::unique_ptr<Form1> w;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // The deletions and frame items in the running window: the page menu's frame
 // items, the text menu's 削除, the Delete key on the page picture, and the
 // Edit menu's submenu 削除 with its items and the background item's rule.
+#include "../support/CanvasWindowRig.h"
 #include "../support/ScriptedUi.h"
 
 #include "app/Form1.h"
@@ -15,32 +16,8 @@
 
 namespace {
 
-class DeletionsWindow : public ::testing::Test {
+class DeletionsWindow : public ::testing::Test, protected CanvasWindowRig {
 protected:
-    DeletionsWindow()
-    {
-        env.IniPath = dir.filePath("Init.ini");
-        env.ProgramFolder = dir.path();
-        env.Registry = &registry;
-        w = std::make_unique<Form1>(env);
-        w->Form_Load();
-        w->resize(900, 700);
-        w->show();
-    }
-    ~DeletionsWindow() override
-    {
-        for (QMenu* m : w->findChildren<QMenu*>()) m->hide();
-        w->close();
-    }
-    void click(Qt::MouseButton button, Single x, Single y)
-    {
-        QWidget* page = w->用紙;
-        const QPointF at(x * page->width() / w->d.PageSetup.PaperWidth, y * page->height() / w->d.PageSetup.PaperHeight);
-        QMouseEvent down(QEvent::MouseButtonPress, at, page->mapToGlobal(at), button, button, Qt::NoModifier);
-        QApplication::sendEvent(page, &down);
-        QMouseEvent up(QEvent::MouseButtonRelease, at, page->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(page, &up);
-    }
     // Opens the page menu at (x, y) and chooses the item; false when it is
     // not offered.
     bool pageItem(const char* name, Single x = 100, Single y = 100)
@@ -71,10 +48,6 @@ protected:
     }
     QString caption() const { return w->d.Undo.UndoCaption[size_t(w->d.Undo.UndoCount)]; }
 
-    QTemporaryDir dir;
-    QSettings registry{dir.filePath("reg.ini"), QSettings::IniFormat};
-    StartUpEnv env;
-    std::unique_ptr<Form1> w;
 };
 
 } // namespace
