@@ -210,10 +210,10 @@ void Form1::buildMenus()
     });
     buildClipboardMenu(file);
     HTML出力 = file->addAction(HtmlExportCaption, this, [this] { HTML出力_Click(); });
-    // The Excel windows come with the Excel subsystem.
     file->addSeparator();
-    for (const char* caption : {"ﾘｰｸﾞ戦読込(&L)", "対戦票出力(&J)", "対戦一覧出力(&K)"})
-        pending(file->addAction(QString::fromUtf8(caption)));
+    pending(file->addAction(QStringLiteral("ﾘｰｸﾞ戦読込(&L)")));
+    file->addAction(QStringLiteral("対戦票出力(&J)"), this, [this] { 対戦票出力_Click(); });
+    file->addAction(QStringLiteral("対戦一覧出力(&K)"), this, [this] { 対戦一覧出力_Click(); });
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
     編集 = edit->menuAction();
@@ -691,6 +691,7 @@ void Form1::buildToolWins()
     });
     buildStyleDialogs();
     buildScheduleWins();
+    buildExcelWins();
 }
 
 void Form1::ToolWin_Launch(const QString& name, int modal, bool viaShowForm)

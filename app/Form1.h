@@ -155,6 +155,8 @@ public:
     // pop-up's 「No」振直し renumbers the Nos from the row under the mouse.
     void 試合進行予定_Click();
     void 試合番号_Click();
+    void 対戦票出力_Click();
+    void 対戦一覧出力_Click();
     void 罫線内試合番号_Click();
     void コメント内試合番号_Click();
     void No振直し_Click();
@@ -351,6 +353,7 @@ private:
     void buildToolWins();
     void buildStyleDialogs();
     void buildScheduleWins();
+    void buildExcelWins();
     // Opens a registered window through its launcher, or brings the open one
     // forward: through ShowForm (drag state and group markers dropped) or
     // shown directly.

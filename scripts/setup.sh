@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   clang libclang-rt-dev
   libcups2-dev
+  libreoffice-calc-nogui python3-uno libfreexl-dev
 )
 
 missing=()

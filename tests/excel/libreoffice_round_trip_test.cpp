@@ -1,0 +1,106 @@
+// One real round trip through LibreOffice headless (skipped, with the reason,
+// when it is not installed): a template made here, opened, its sheet copied
+// twice into a new workbook, cells written and formatted, saved as .xls and
+// read back.
+#include "platform/LibreOfficeSheet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString valueAt(const std::vector<SheetCell>& cells, int row, int col)
+{
+    for (const SheetCell& c : cells)
+        if (c.Row == row && c.Column == col) return c.Text;
+    return QString();
+}
+
+TEST(LibreOffice, TemplateCopiedFilledAndSavedAsXls)
+{
+    const QString missing = LibreOfficeSheet::Missing();
+    if (!missing.isEmpty()) GTEST_SKIP() << "LibreOffice not usable: " << missing.toStdString();
+
+    QTemporaryDir dir;
+    const QString tmpl = dir.path() + QStringLiteral("/Judge.xls");
+    const QString out = dir.path() + QStringLiteral("/out 対戦表.xls");
+    QFile old(out);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old file");
+    old.close();
+
+    LibreOfficeSheet lo;
+    QString error;
+    ASSERT_TRUE(lo.Start(&error)) << error.toStdString();
+    // The template.
+    const int made = lo.AddBook();
+    ASSERT_TRUE(lo.SetSheetName(made, 1, QStringLiteral("原本")));
+    lo.SetCellText(made, 1, 1, 1, QStringLiteral("対戦票"));
+    lo.SetCellText(made, 1, 2, 2, QStringLiteral("試合番号"));
+    lo.SetCellText(made, 1, 3, 2, QStringLiteral("No1 (記入)"));
+    lo.SetCellNumber(made, 1, 4, 3, 12);
+    ASSERT_TRUE(lo.SaveAs(made, tmpl, &error)) << error.toStdString();
+
+    // Opened and scanned.
+    const int book = lo.OpenBook(tmpl, &error);
+    ASSERT_NE(book, 0) << error.toStdString();
+    ASSERT_EQ(lo.SheetCount(book), 1);
+    const std::vector<SheetCell> cells = lo.Cells(book, 1);
+    EXPECT_EQ(valueAt(cells, 2, 2), QStringLiteral("試合番号"));
+    EXPECT_EQ(valueAt(cells, 4, 3), QStringLiteral("12"));
+
+    // Copied twice, written, formatted, the default sheet removed.
+    const int outBook = lo.AddBook();
+    ASSERT_TRUE(lo.CopySheet(book, 1, outBook, 1));
+    ASSERT_TRUE(lo.SetSheetName(outBook, 1, QStringLiteral("枠1～1_1")));
+    ASSERT_TRUE(lo.CopySheet(book, 1, outBook, 2));
+    ASSERT_TRUE(lo.SetSheetName(outBook, 2, QStringLiteral("枠1～1_2")));
+    lo.SetCellText(outBook, 1, 2, 2, QStringLiteral("A1"));
+    lo.SetCellText(outBook, 1, 3, 2, QStringLiteral("007"));
+    lo.SetCellText(outBook, 2, 2, 2, QStringLiteral("A2"));
+    lo.SetCellNumber(outBook, 2, 5, 1, 3);
+    lo.SetLeftAligned(outBook, 2, 5, 1);
+    lo.SetTopBorderDashed(outBook, 2, 6, 1, 4);
+    ASSERT_EQ(lo.SheetCount(outBook), 3);
+    ASSERT_TRUE(lo.DeleteSheet(outBook, 3));
+    ASSERT_TRUE(lo.SaveAs(outBook, out, &error)) << error.toStdString();
+
+    // Read back in the same instance.
+    const int back = lo.OpenBook(out, &error);
+    ASSERT_NE(back, 0) << error.toStdString();
+    ASSERT_EQ(lo.SheetCount(back), 2);
+    EXPECT_EQ(lo.SheetName(back, 1), QStringLiteral("枠1～1_1"));
+    EXPECT_EQ(lo.SheetName(back, 2), QStringLiteral("枠1～1_2"));
+    const std::vector<SheetCell> s1 = lo.Cells(back, 1), s2 = lo.Cells(back, 2);
+    EXPECT_EQ(valueAt(s1, 1, 1), QStringLiteral("対戦票"));
+    EXPECT_EQ(valueAt(s1, 2, 2), QStringLiteral("A1"));
+    EXPECT_EQ(valueAt(s1, 3, 2), QStringLiteral("007"));
+    EXPECT_EQ(valueAt(s1, 4, 3), QStringLiteral("12"));
+    EXPECT_EQ(valueAt(s2, 2, 2), QStringLiteral("A2"));
+    EXPECT_EQ(valueAt(s2, 3, 2), QStringLiteral("No1 (記入)"));
+    EXPECT_EQ(valueAt(s2, 5, 1), QStringLiteral("3"));
+
+    // A save that cannot take its place keeps what stands there and says why.
+    const QString blocked = dir.path() + QStringLiteral("/x.xls");
+    ASSERT_TRUE(QDir().mkpath(blocked + QStringLiteral("/keep")));
+    EXPECT_FALSE(lo.SaveAs(outBook, blocked, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(QFileInfo(blocked + QStringLiteral("/keep")).isDir());
+    lo.Quit();
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral(".*quillox*")}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST(LibreOffice, MissingProgramIsReported)
+{
+    qputenv("QX_SOFFICE", "/nonexistent/soffice");
+    LibreOfficeSheet lo;
+    QString error;
+    EXPECT_FALSE(lo.Start(&error));
+    EXPECT_FALSE(error.isEmpty());
+    qunsetenv("QX_SOFFICE");
+}
+
+} // namespace
