@@ -57,6 +57,11 @@ std::pair<Single*, Single*> fieldsOf(Document& d, const SelEntry& e)
 
 } // namespace
 
+QString Coord_MmText(Single twips)
+{
+    return rt::Format(double(twips) / 56.7, QStringLiteral("##0.0"));
+}
+
 std::optional<Single> Coord_Of(const Document& d, const SelEntry& e, bool x)
 {
     const auto f = fieldsOf(const_cast<Document&>(d), e);
@@ -79,7 +84,7 @@ void Form5_Load(Document& d, Form5State& s)
         for (size_t j = i + 1; j < sorted.size(); ++j)
             if (key(sorted[i]) > key(sorted[j])) std::swap(sorted[i], sorted[j]);
     for (const SelEntry& e : sorted)
-        if (const auto v = Coord_Of(d, e, x)) s.List1 << rt::Format(Single(double(*v) / 56.7 + 0.05), QStringLiteral("##0.0"));
+        if (const auto v = Coord_Of(d, e, x)) s.List1 << Coord_MmText(*v);
 }
 
 void Form5_List1Click(Form5State& s, int index)

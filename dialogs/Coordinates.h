@@ -19,6 +19,10 @@ struct Form5State {
     int Focus = 0;       // 1: Text1 after a refused OK
 };
 
+// Twips as the dialogs show millimetres: twips / 56.7 formatted "##0.0"
+// (567 twips "10.0").
+QString Coord_MmText(Single twips);
+
 // The X (x true) or Y coordinate in twips of the element a selection entry
 // names; nullopt for a kind the dialog does not move or a missing element.
 std::optional<Single> Coord_Of(const Document& d, const SelEntry& e, bool x);

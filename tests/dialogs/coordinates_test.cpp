@@ -51,7 +51,7 @@ protected:
 
 TEST_F(CoordinatesTest, ListShowsTheElementsSortedByTheirSelectedPositions)
 {
-    text(d.CwItem, 7, "CW", 567, 100);        // 10 mm: listed rounded up
+    text(d.CwItem, 7, "CW", 567, 100);        // 10 mm
     text(d.CtItem, 6, "CT", 564.732f, 200);   // 9.96 mm
     text(d.ToItem, 3, "TY", 1134, 300);
     text(d.TmItem, 10, "BT", 1134, 400);      // the same X: both listed
@@ -65,7 +65,7 @@ TEST_F(CoordinatesTest, ListShowsTheElementsSortedByTheirSelectedPositions)
     Form5_Load(d, s);
     EXPECT_EQ(s.Caption, QStringLiteral("X座標ﾌﾟﾛﾊﾟﾃｨ"));
     EXPECT_EQ(s.Label2, QStringLiteral("選択中のX座標(mm)"));
-    EXPECT_EQ(s.List1, (QStringList{"10.1", "10.0", "20.1", "20.1"}));
+    EXPECT_EQ(s.List1, (QStringList{"10.0", "10.0", "20.0", "20.0"}));
     EXPECT_TRUE(s.Text1.isEmpty());
     Form5_List1Click(s, 1);
     EXPECT_EQ(s.Text1, "10.0");
@@ -73,7 +73,22 @@ TEST_F(CoordinatesTest, ListShowsTheElementsSortedByTheirSelectedPositions)
     d.CoordAxis = "y";   // anything but "X" is the Y axis
     Form5_Load(d, s);
     EXPECT_EQ(s.Caption, QStringLiteral("Y座標ﾌﾟﾛﾊﾟﾃｨ"));
-    EXPECT_EQ(s.List1, (QStringList{"1.8", "3.6", "5.3", "7.1"}));
+    EXPECT_EQ(s.List1, (QStringList{"1.8", "3.5", "5.3", "7.1"}));
+}
+
+TEST_F(CoordinatesTest, PickingAListedCoordinateLeavesItsElementInPlace)
+{
+    text(d.CwItem, 7, "CW", 567, 100);
+    text(d.CtItem, 6, "CT", 1134, 200);
+    select("CW", 1, 567, 100);
+    select("CT", 1, 1134, 200);
+    d.CoordAxis = "X";
+    Form5_Load(d, s);
+    Form5_List1Click(s, 0);
+    ASSERT_EQ(s.Text1, "10.0");
+    ASSERT_TRUE(Form5_CmdOK(d, s));
+    EXPECT_FLOAT_EQ(d.CwItem[1].X, 567);
+    EXPECT_FLOAT_EQ(d.CtItem[1].X, 567);
 }
 
 TEST_F(CoordinatesTest, OKWithoutANumberChangesNothing)
@@ -151,7 +166,7 @@ TEST_F(CoordinatesTest, AFrameMovesWithItsNames)
     select("GW", w, 1000, 2000);
     d.CoordAxis = "X";
     Form5_Load(d, s);
-    EXPECT_EQ(s.List1, QStringList{"17.7"});
+    EXPECT_EQ(s.List1, QStringList{"17.6"});
     s.Text1 = "40";   // 2268 twips
     ASSERT_TRUE(Form5_CmdOK(d, s));
     EXPECT_NEAR(d.Waku[size_t(w)].X, 2268, kTol);

@@ -35,10 +35,10 @@ TEST(Form5Window, OpensForTheSelectionAndOKMovesItAndCloses)
     EXPECT_EQ(f->windowTitle(), QStringLiteral("X座標ﾌﾟﾛﾊﾟﾃｨ"));
     EXPECT_FALSE(w.開く->isEnabled());   // a registered tool window is open
     ASSERT_EQ(f->List1->count(), 2);
-    EXPECT_EQ(f->List1->item(0)->text(), "10.1");
+    EXPECT_EQ(f->List1->item(0)->text(), "10.0");
     f->List1->setCurrentRow(1);
     f->List1_Click();
-    EXPECT_EQ(f->Text1->text(), "20.1");
+    EXPECT_EQ(f->Text1->text(), "20.0");
 
     f->Text1->setText("5");
     f->CmdOK->click();
