@@ -146,8 +146,15 @@ public:
     void Y座標_Click();
     // The about box FormM, modal.
     void バージョン情報_Click();
-    // The style dialogs (Form1Styles.cpp): the current frame's line styles.
+    // The style dialogs (Form1Styles.cpp): the current frame's line styles;
+    // the line properties of the line pop-up (ﾌﾟﾛﾊﾟﾃｨ), of the line-group
+    // pop-up (線種・色) and of a group of free lines (線種ﾌﾟﾛﾊﾟﾃｨ), modeless,
+    // and FormT_Open(1) for a double-clicked free line.
     void 枠内線種_Click();
+    void 線種プロパティ_Click();
+    void グループ線種プロパティ_Click();
+    void 追加罫線プロパティ_Click();
+    void FormT_Open(int modal);
     // The schedule and match-number windows and commands (Form1Schedule.cpp):
     // Insert > 試合進行予定 opens the schedule window FormU modeless,
     // Insert > 試合番号 the match-number window FormX modal; the group

@@ -9,6 +9,7 @@
 #include "bracket/PlayoffWaku.h"
 #include "canvas/DecisionMenu.h"
 #include "dialogs/TextDialog.h"
+#include "model/Kinds.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -53,7 +54,7 @@ void Form1::buildCanvasMenus()
     const std::function<void()> none;
 
     罫線右ボタン = popup("罫線右ボタン");
-    add(罫線右ボタン, QX_ITEM(線種プロパティ), QStringLiteral("ﾌﾟﾛﾊﾟﾃｨ(&P)"), none);
+    add(罫線右ボタン, QX_ITEM(線種プロパティ), QStringLiteral("ﾌﾟﾛﾊﾟﾃｨ(&P)"), [this] { 線種プロパティ_Click(); });
     add(罫線右ボタン, QX_ITEM(優勝者表示), QStringLiteral("優勝者表示(&V)"), [this] { 優勝者表示_Click(); });
     add(罫線右ボタン, QX_ITEM(罫線削除), QStringLiteral("削除(&D)"), [this] { 罫線削除_Click(); });
 
@@ -177,13 +178,13 @@ void Form1::buildCanvasMenus()
     add(グループ編集, QX_ITEM(GroupDelete), QStringLiteral("削除(&D)"), none);
     add(グループ編集, QX_ITEM(barA2), QStringLiteral("-------"), none);
     add(グループ編集, QX_ITEM(コメント内試合番号), QStringLiteral("試合番号"), [this] { コメント内試合番号_Click(); });
-    add(グループ編集, QX_ITEM(追加罫線プロパティ), QStringLiteral("線種ﾌﾟﾛﾊﾟﾃｨ(&P)"), none);
+    add(グループ編集, QX_ITEM(追加罫線プロパティ), QStringLiteral("線種ﾌﾟﾛﾊﾟﾃｨ(&P)"), [this] { 追加罫線プロパティ_Click(); });
 
     罫線グループ編集 = popup("罫線グループ編集");
     add(罫線グループ編集, QX_ITEM(罫線の位置を揃える), QStringLiteral("罫線の位置を揃える(&S)"),
         [this] { 罫線の位置を揃える_Click(); });
     add(罫線グループ編集, QX_ITEM(bat_11), bar14, none);
-    add(罫線グループ編集, QX_ITEM(グループ線種プロパティ), QStringLiteral("線種・色"), none);
+    add(罫線グループ編集, QX_ITEM(グループ線種プロパティ), QStringLiteral("線種・色"), [this] { グループ線種プロパティ_Click(); });
     add(罫線グループ編集, QX_ITEM(グループ削除), QStringLiteral("削除(&D)"), [this] { グループ削除_Click(); });
     add(罫線グループ編集, QX_ITEM(barB1), bar14, none);
     add(罫線グループ編集, QX_ITEM(罫線内試合番号), QStringLiteral("試合番号"), [this] { 罫線内試合番号_Click(); });
@@ -277,9 +278,10 @@ void Form1::用紙_MouseUp(int button, int shift, Single x, Single y)
     switch (r.Action) {
     case ReleaseAction::Menu: canvasPopup(r.Popup, x, y, true); break;
     case ReleaseAction::Editor:
-        // A double-clicked text opens the text dialog (modal); the editors of
-        // the other kinds come with their windows.
-        if (TextDialog_RequestEdit(d, r.Code, x, y)) FormF_Show();
+        // A double-clicked free line opens the line properties, a text the
+        // text dialog (both modal).
+        if (CodeIsOneOf(r.Code, {"L5", "BL"})) FormT_Open(1);
+        else if (TextDialog_RequestEdit(d, r.Code, x, y)) FormF_Show();
         Release_Done(d);
         break;
     case ReleaseAction::BandEnd:        // the band has become a group (or none)

@@ -1,9 +1,10 @@
 // The main window's openers of the style dialogs: the frame line styles
-// FormK, each opened as a registered tool window that a change of the
-// selection closes and shows again.
+// FormK and the line properties FormT, each opened as a registered tool
+// window that a change of the selection closes and shows again.
 #include "app/Form1.h"
 #include "app/ToolWinHost.h"
 #include "dialogs/FormK.h"
+#include "dialogs/FormT.h"
 
 void Form1::buildStyleDialogs()
 {
@@ -19,6 +20,24 @@ void Form1::buildStyleDialogs()
         f->Form_Load();
         return f;
     });
+    toolWins_->Launcher_Set(QStringLiteral("FormT"), [this, applied]() -> QWidget* {
+        auto* f = new FormT(d, this);
+        f->Applied = applied;
+        f->Form_Load();
+        return f;
+    });
 }
 
 void Form1::枠内線種_Click() { ToolWin_Launch(QStringLiteral("FormK"), 0, true); }
+
+void Form1::FormT_Open(int modal)
+{
+    // The window loads for what the gesture names now: an open one closes
+    // first. The gesture stays as the canvas left it.
+    toolWins_->Unload(QStringLiteral("FormT"));
+    ToolWin_Launch(QStringLiteral("FormT"), modal, false);
+}
+
+void Form1::線種プロパティ_Click() { FormT_Open(0); }
+void Form1::グループ線種プロパティ_Click() { FormT_Open(0); }
+void Form1::追加罫線プロパティ_Click() { FormT_Open(0); }

@@ -26,7 +26,9 @@ protected:
         d.NameBoxStyle = {.BoxType = 1, .BorderColor = 0xE0E0E0, .BorderWidth = 1, .FillStyle = 1,
                           .FillColor = 0xFFFFFF, .LineKind = 0};
         d.VicterBoxStyle = d.BestBoxStyle = d.NameBoxStyle;
-        BoxStyle_Intern(d, d.NameBoxStyle);
+        d.BoxStyles.assign(1, BoxStyle{});   // the pool holds that style alone
+        d.Counts.BoxStyleCount = 0;
+        d.NameBoxStyle.Index = d.VicterBoxStyle.Index = d.BestBoxStyle.Index = BoxStyle_Intern(d, d.NameBoxStyle);
     }
 
     // A block frame of n entries in line styles 1 and 2 and box style 1.
