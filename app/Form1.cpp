@@ -261,9 +261,9 @@ void Form1::buildMenus()
             フォント[size_t(i)] = fonts->addAction(fontItems[i], this, [this, i] { フォント_Click(i); });
     format->addAction(QStringLiteral("線  種(&L)"), this, [this] { 枠内線種_Click(); })->setObjectName(QStringLiteral("枠内線種"));
     QMenu* fill = format->addMenu(QStringLiteral("面の塗り"));
-    pending(fill->addAction(QStringLiteral("名前欄")));
-    pending(fill->addAction(QStringLiteral("ベストX")));
-    pending(fill->addAction(QStringLiteral("優勝者")));   // the box-style window comes later
+    fill->addAction(QStringLiteral("名前欄"), this, [this] { 名前Box_Click(); });
+    fill->addAction(QStringLiteral("ベストX"), this, [this] { ベストXBox_Click(); });
+    fill->addAction(QStringLiteral("優勝者"), this, [this] { 優勝Box_Click(); });
     QMenu* placement = format->addMenu(QStringLiteral("名前欄文字配置"));
     const char* placements[] = {"左　詰", "中　央", "内配置", "均　等", "外配置", "右　詰"};
     for (size_t i = 0; i < 6; ++i) {

@@ -155,6 +155,12 @@ public:
     void グループ線種プロパティ_Click();
     void 追加罫線プロパティ_Click();
     void FormT_Open(int modal);
+    // Format > 面の塗り: the box styles of the winner box (優勝者), the name
+    // boxes (名前欄) and the best-X boxes (ベストX), modeless.
+    void 優勝Box_Click();
+    void 名前Box_Click();
+    void ベストXBox_Click();
+    void FormP_Open(const QString& boxKind);
     // The schedule and match-number windows and commands (Form1Schedule.cpp):
     // Insert > 試合進行予定 opens the schedule window FormU modeless,
     // Insert > 試合番号 the match-number window FormX modal; the group

@@ -1,9 +1,12 @@
 // The main window's openers of the style dialogs: the frame line styles
 // FormK and the line properties FormT, each opened as a registered tool
-// window that a change of the selection closes and shows again.
+// window that a change of the selection closes and shows again, and the box
+// styles FormP, registered while open.
 #include "app/Form1.h"
+#include "app/MenuState.h"
 #include "app/ToolWinHost.h"
 #include "dialogs/FormK.h"
+#include "dialogs/FormP.h"
 #include "dialogs/FormT.h"
 
 void Form1::buildStyleDialogs()
@@ -26,6 +29,15 @@ void Form1::buildStyleDialogs()
         f->Form_Load();
         return f;
     });
+    toolWins_->Launcher_Set(QStringLiteral("FormP"), [this, applied]() -> QWidget* {
+        auto* f = new FormP(d, this);
+        f->Applied = [this, applied] {
+            CommandButton_Enabled_Set(d, s);
+            applied();
+        };
+        f->Form_Load();
+        return f;
+    });
 }
 
 void Form1::枠内線種_Click() { ToolWin_Launch(QStringLiteral("FormK"), 0, true); }
@@ -41,3 +53,15 @@ void Form1::FormT_Open(int modal)
 void Form1::線種プロパティ_Click() { FormT_Open(0); }
 void Form1::グループ線種プロパティ_Click() { FormT_Open(0); }
 void Form1::追加罫線プロパティ_Click() { FormT_Open(0); }
+
+void Form1::FormP_Open(const QString& boxKind)
+{
+    d.BoxKind = boxKind;
+    // An open window shows another request: it closes and loads again.
+    toolWins_->Unload(QStringLiteral("FormP"));
+    ToolWin_Launch(QStringLiteral("FormP"), 0, false);
+}
+
+void Form1::優勝Box_Click() { FormP_Open(QStringLiteral("BV")); }
+void Form1::名前Box_Click() { FormP_Open(QStringLiteral("ON")); }
+void Form1::ベストXBox_Click() { FormP_Open(QStringLiteral("BT")); }

@@ -49,7 +49,9 @@ void NameBoxes_Apply(Document& d, int bestStyle, const QString& bestHidden, int 
         LineItem& box = d.OnItem[size_t(i)];
         if (box.Waku != w) continue;
         box.StyleNo = f.NameBoxStyle;
-        // A row without a name text keeps its box as it is.
+        // A deleted box stays deleted; a row without a name text keeps its
+        // box as it is.
+        if (box.State == QLatin1String("2")) continue;
         const int nn = d.NameIndex.Get(w, box.Row, int(ColNN));
         if (!List_Has(d.NameItem, d.Counts.KindCounts[1], nn)) continue;
         box.State = hideNamed && !rt::Trim(d.NameItem[size_t(nn)].Text).isEmpty() ? "1" : "0";
@@ -60,7 +62,7 @@ void NameBoxes_Apply(Document& d, int bestStyle, const QString& bestHidden, int 
     for (size_t k = 1; k < list.size(); ++k) {
         if (!List_Has(d.OnItem, d.Counts.LineCounts[3], list[k])) continue;
         LineItem& box = d.OnItem[size_t(list[k])];
-        box.State = "0";
+        if (box.State != QLatin1String("2")) box.State = "0";
         box.StyleNo = Integer(bestStyle);
     }
 }

@@ -14,5 +14,6 @@ void BestX_Rows(Document& d, int n, std::vector<Integer>& list, int w);
 
 // Gives every name box of frame w the frame's name-box style and shown state
 // (hidden under a name when the frame hides them), then, when bestHidden is
-// "0", the best-X style and shown state to the frame's best N.
+// "0", the best-X style and shown state to the frame's best N. A deleted box
+// takes the style and stays deleted.
 void NameBoxes_Apply(Document& d, int bestStyle, const QString& bestHidden, int w);

@@ -76,3 +76,24 @@ TEST_F(GroupTest, NameBoxesTakeTheFrameStyleThenTheBestStyle)
         EXPECT_EQ(box(r).State, "0") << r;
     }
 }
+
+TEST_F(GroupTest, DeletedNameBoxesTakeTheStyleAndStayDeleted)
+{
+    const int f = block(4);
+    decideAll(f);   // champion 1, runner-up 3
+    WakuRec& w = d.Waku[size_t(f)];
+    w.NameBoxStyle = 4;
+    w.BestLevel = 2;
+    auto box = [&](int row) -> LineItem& { return d.OnItem[size_t(boxOf(d, f, row))]; };
+    box(1).State = "2";   // a best box
+    box(2).State = "2";
+    for (const char* hidden : {"0", "1"}) {
+        w.NameBoxHidden = hidden;
+        NameBoxes_Apply(d, 7, "0", f);
+        EXPECT_EQ(box(1).State, "2") << hidden;
+        EXPECT_EQ(box(1).StyleNo, 7) << hidden;
+        EXPECT_EQ(box(2).State, "2") << hidden;
+        EXPECT_EQ(box(2).StyleNo, 4) << hidden;
+        EXPECT_EQ(box(3).State, "0") << hidden;
+    }
+}
