@@ -6,6 +6,7 @@
 #include "platform/IniFile.h"
 #include "platform/Runtime.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -72,6 +73,26 @@ void writeText(IniFile& f, const QString& s, const QString& key, const QString& 
 {
     writeInt(f, s, lenKey, v.size());
     f.WriteString(s, key, v);
+}
+
+// A list count taken only up to the entries the section holds: the highest
+// number n <= count for which a key stem + n of one of the stems is present
+// (0 when none is). A count far beyond the file's entries thus costs nothing
+// and writes no empty entries back.
+Integer presentCount(const IniFile& f, const QString& section, const QStringList& stems, Integer count)
+{
+    int top = 0;
+    for (const QString& key : f.Keys(section)) {
+        for (const QString& stem : stems) {
+            if (!key.startsWith(stem, Qt::CaseInsensitive)) continue;
+            const QStringView digits = QStringView(key).mid(stem.size());
+            bool ok = !digits.isEmpty() && digits.front() != u'0';
+            for (QChar c : digits) ok = ok && c >= u'0' && c <= u'9';
+            const int n = ok && digits.size() <= 5 ? digits.toInt() : 0;
+            if (n <= count) top = std::max(top, n);
+        }
+    }
+    return Integer(top);
 }
 
 const QString DefaultLabels[11] = {"", "D2", "D1", "S3", "S2", "S1", "", "", "", "", ""};
@@ -234,12 +255,14 @@ void Ini_Load(Document& d, const IniFile& f, const QString& programFolder)
     }
 
     // Rst
+    if (sv.markcnt > 0) sv.markcnt = presentCount(f, "Rst", {"mark", "markL"}, sv.markcnt);
     if (sv.markcnt >= 0) {
         sv.MarkList.assign(size_t(sv.markcnt) + 1, QString());
         for (int i = 1; i <= sv.markcnt; ++i)
             readText(f, "Rst", "mark" + N(i), "markL" + N(i), 0, "", sv.MarkList[size_t(i)]);
     }
     // Wd
+    if (sv.wdcnt > 0) sv.wdcnt = presentCount(f, "Wd", {"Col", "Txt", "TxtL"}, sv.wdcnt);
     if (sv.wdcnt >= 0) {
         sv.WordList.assign(size_t(sv.wdcnt) + 1, WordRec{});
         for (int i = 1; i <= sv.wdcnt; ++i) {

@@ -53,55 +53,107 @@ long long leadingInt(const QString& v, bool& any, int* endPos = nullptr)
     return neg ? -n : n;
 }
 
+// A value that begins or ends with a blank or a quotation mark is written in
+// double quotes: the reader drops one enclosing pair and nothing else, so the
+// value comes back as it was.
+QString quotedValue(const QString& v)
+{
+    if (v.isEmpty()) return v;
+    auto edge = [](QChar c) { return c.isSpace() || c == u'"' || c == u'\''; };
+    if (edge(v.front()) || edge(v.back())) return u'"' + v + u'"';
+    return v;
+}
+
+// The case-blind name of a section or key, as the indexes hold it.
+QString nameKey(const QString& name) { return name.toCaseFolded(); }
+
+// The key of a value line ("" when the line has no equals sign).
+QString keyOf(const QString& line)
+{
+    const qsizetype eq = line.indexOf(u'=');
+    return eq < 0 ? QString() : line.left(eq).trimmed();
+}
+
 } // namespace
 
 IniFile::IniFile(const QString& path) : path_(path)
 {
+    blocks_.emplace_back();
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return;
     QString text = fromCp932(f.readAll());
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
-    lines_ = text.split(u'\n');
-    if (!lines_.isEmpty() && lines_.back().isEmpty()) lines_.removeLast();
-}
-
-int IniFile::findSection(const QString& section) const
-{
-    QString name;
-    for (int i = 0; i < lines_.size(); ++i)
-        if (isSectionLine(lines_[i], &name) && name.compare(section, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
-}
-
-int IniFile::findKey(int sectionLine, const QString& key) const
-{
-    for (int i = sectionLine + 1; i < lines_.size(); ++i) {
-        const QString& l = lines_[i];
-        if (isSectionLine(l, nullptr)) break;
-        int eq = l.indexOf(u'=');
-        if (eq < 0) continue;
-        if (l.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0) return i;
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+    for (QString& l : lines) {
+        QString name;
+        if (isSectionLine(l, &name)) {
+            blocks_.push_back(Block{std::move(l), {}, {}});
+            continue;
+        }
+        Block& b = blocks_.back();
+        b.Lines << std::move(l);
+        indexLine(b, int(b.Lines.size()) - 1);
     }
-    return -1;
+    // The first of sections of the same name is the one read and written.
+    for (int i = int(blocks_.size()) - 1; i >= 1; --i) {
+        QString name;
+        isSectionLine(blocks_[size_t(i)].Header, &name);
+        sectionBlock_.insert(nameKey(name), i);
+    }
+}
+
+void IniFile::indexLine(Block& b, int line)
+{
+    if (!b.Lines[line].contains(u'=')) return;
+    const QString k = nameKey(keyOf(b.Lines[line]));
+    if (!b.KeyLine.contains(k)) b.KeyLine.insert(k, line);
+}
+
+const IniFile::Block* IniFile::findSection(const QString& section) const
+{
+    auto it = sectionBlock_.constFind(nameKey(section));
+    return it == sectionBlock_.constEnd() ? nullptr : &blocks_[size_t(*it)];
+}
+
+QStringList IniFile::Lines() const
+{
+    QStringList out;
+    for (const Block& b : blocks_) {
+        if (&b != &blocks_.front()) out << b.Header;
+        out << b.Lines;
+    }
+    return out;
 }
 
 bool IniFile::rawValue(const QString& section, const QString& key, QString& out) const
 {
-    int s = findSection(section);
-    if (s < 0) return false;
-    int k = findKey(s, key);
-    if (k < 0) return false;
-    const QString& l = lines_[k];
+    const Block* b = findSection(section);
+    if (!b) return false;
+    auto it = b->KeyLine.constFind(nameKey(key));
+    if (it == b->KeyLine.constEnd()) return false;
+    const QString& l = b->Lines[*it];
     out = stripValue(l.mid(l.indexOf(u'=') + 1));
     return true;
 }
 
 bool IniFile::HasKey(const QString& section, const QString& key) const
 {
-    QString v;
-    return rawValue(section, key, v);
+    const Block* b = findSection(section);
+    return b && b->KeyLine.contains(nameKey(key));
+}
+
+QStringList IniFile::Keys(const QString& section) const
+{
+    QStringList out;
+    const Block* b = findSection(section);
+    if (!b) return out;
+    for (int i = 0; i < b->Lines.size(); ++i) {
+        auto it = b->KeyLine.constFind(nameKey(keyOf(b->Lines[i])));
+        if (it != b->KeyLine.constEnd() && *it == i) out << keyOf(b->Lines[i]);
+    }
+    return out;
 }
 
 long long IniFile::GetInt(const QString& section, const QString& key, long long def) const
@@ -161,22 +213,28 @@ QString IniFile::GetString(const QString& section, const QString& key, const QSt
 
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
-    const QString line = key + u'=' + value;
-    int s = findSection(section);
-    if (s < 0) {
-        lines_ << (u'[' + section + u']') << line;
+    const QString line = key + u'=' + quotedValue(value);
+    auto it = sectionBlock_.constFind(nameKey(section));
+    if (it == sectionBlock_.constEnd()) {
+        sectionBlock_.insert(nameKey(section), int(blocks_.size()));
+        blocks_.push_back(Block{u'[' + section + u']', {}, {}});
+        Block& b = blocks_.back();
+        b.Lines << line;
+        indexLine(b, 0);
         return;
     }
-    int k = findKey(s, key);
-    if (k >= 0) {
-        lines_[k] = line;
+    Block& b = blocks_[size_t(*it)];
+    auto k = b.KeyLine.constFind(nameKey(key));
+    if (k != b.KeyLine.constEnd()) {
+        b.Lines[*k] = line;
         return;
     }
-    // After the last non-blank line of the section.
-    int end = s;
-    for (int i = s + 1; i < lines_.size() && !isSectionLine(lines_[i], nullptr); ++i)
-        if (!lines_[i].trimmed().isEmpty()) end = i;
-    lines_.insert(end + 1, line);
+    // After the last non-blank line of the section: only blank lines follow
+    // it, so no indexed line moves.
+    int end = int(b.Lines.size());
+    while (end > 0 && b.Lines[end - 1].trimmed().isEmpty()) --end;
+    b.Lines.insert(end, line);
+    indexLine(b, end);
 }
 
 bool IniFile::Save() const
@@ -184,7 +242,7 @@ bool IniFile::Save() const
     QSaveFile f(path_);
     if (!f.open(QIODevice::WriteOnly)) return false;
     QByteArray bytes;
-    for (const QString& l : lines_) {
+    for (const QString& l : Lines()) {
         bytes += toCp932(l);
         bytes += "\r\n";
     }

@@ -3,8 +3,10 @@
 // values replaced in place and new keys appended to their section.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class IniFile {
 public:
@@ -29,6 +31,10 @@ public:
 
     bool HasKey(const QString& section, const QString& key) const;
 
+    // The key names of a section as they stand in the file, in file order
+    // (empty when the section is absent).
+    QStringList Keys(const QString& section) const;
+
     // Replaces the key's value in place, or appends the key at the end of its
     // section, or appends the section at the end of the file. Nothing is
     // written to disk until Save.
@@ -39,15 +45,25 @@ public:
     bool Save() const;
 
     // The lines as they stand (for tests and diagnostics).
-    const QStringList& Lines() const { return lines_; }
+    QStringList Lines() const;
 
 private:
-    int findSection(const QString& section) const;                 // line index or -1
-    int findKey(int sectionLine, const QString& key) const;        // line index or -1
+    // The lines of the file cut at every section line: block 0 holds what
+    // precedes the first section. Sections and keys are found through
+    // indexes (case-folded names), so reading and writing every key of a
+    // file costs time in proportion to its size.
+    struct Block {
+        QString Header;                 // the "[name]" line as it stands ("" for block 0)
+        QStringList Lines;              // the lines after it, up to the next section
+        QHash<QString, int> KeyLine;    // first line of each key in Lines
+    };
+    const Block* findSection(const QString& section) const;
     bool rawValue(const QString& section, const QString& key, QString& out) const;
+    void indexLine(Block& b, int line);
 
     QString path_;
-    QStringList lines_;
+    std::vector<Block> blocks_;
+    QHash<QString, int> sectionBlock_;  // first block of each section name
 };
 
 // Where Init.ini lives: the program's folder when it is writable, otherwise

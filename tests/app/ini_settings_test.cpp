@@ -4,8 +4,10 @@
 #include "model/DocDefaults.h"
 #include "model/Document.h"
 #include "platform/IniFile.h"
+#include "support/TestData.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -257,4 +259,71 @@ TEST(IniSettings, OnlyTheNameSpacingOfFrame1sKindChangesAndUnusedListEntriesStay
     Ini_Load(e, f, "/");
     EXPECT_EQ(e.Sv.MarkList.size(), 4u);
     EXPECT_EQ(e.Sv.DName3, 60);
+}
+
+// A count far beyond the entries the file holds is taken only up to them, so
+// a start and an exit cost nothing and write no empty entries back.
+TEST(IniSettings, ListCountsStopAtTheEntriesPresent)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"ini-markcnt-32767.ini", "ini-wdcnt-32767.ini"}) {
+        const QString path = dir.filePath(name);
+        ASSERT_TRUE(QFile::copy(TestData(QStringLiteral("repro/") + name), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        Document d;
+        {
+            IniFile f(path);
+            Ini_Load(d, f, "/");
+            EXPECT_EQ(d.Sv.markcnt, 0) << name;
+            EXPECT_EQ(d.Sv.wdcnt, 0) << name;
+            Ini_Save(d, f);
+            ASSERT_TRUE(f.Save());
+        }
+        EXPECT_LT(QFileInfo(path).size(), 4000) << name;
+    }
+
+    const QString path = dir.filePath("gaps.ini");
+    {
+        IniFile f(path);
+        f.WriteString("Sv", "markcnt", "5");
+        f.WriteString("Sv", "wdcnt", "9");
+        f.WriteString("Rst", "markL1", "1");
+        f.WriteString("Rst", "mark1", "a");
+        f.WriteString("Rst", "mark3", "c");    // entry 2 missing: read as empty
+        f.WriteString("Rst", "markL7", "1");   // beyond the count: not read
+        f.WriteString("Wd", "TXTL2", "1");
+        f.WriteString("Wd", "txt2", "w");
+        ASSERT_TRUE(f.Save());
+    }
+    IniFile f(path);
+    Document d;
+    Ini_Load(d, f, "/");
+    EXPECT_EQ(d.Sv.markcnt, 3);
+    EXPECT_EQ(d.Sv.MarkList, (std::vector<QString>{"", "a", "", ""}));
+    EXPECT_EQ(d.Sv.wdcnt, 2);
+    EXPECT_EQ(d.Sv.WordList[2].Txt, "w");
+}
+
+TEST(IniSettings, MarksWithQuotesOrEdgeBlanksSurviveASaveAndANewStart)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Init.ini");
+    Document d;
+    d.Sv.markcnt = 3;
+    d.Sv.MarkList = {"", "\"A\"", " B ", "ｷ"};
+    {
+        IniFile f(path);
+        Ini_Save(d, f);
+        ASSERT_TRUE(f.Save());
+    }
+    IniFile f(path);
+    Document e;
+    Ini_Load(e, f, "/");
+    EXPECT_EQ(e.Sv.MarkList, d.Sv.MarkList);
+
+    // A file written before the quoting reads as it always did.
+    IniFile old(TestData("repro/ini-quoted-and-blank-marks.ini"));
+    Document o;
+    Ini_Load(o, old, "/");
+    EXPECT_EQ(o.Sv.MarkList, (std::vector<QString>{"", "A", "B"}));
 }

@@ -89,3 +89,37 @@ TEST(IniFile, ASaveThatCannotBeWrittenReportsFailure)
     f.WriteString("a", "b", "2");
     EXPECT_FALSE(f.Save());
 }
+
+TEST(IniFile, ValuesWithBlanksOrQuotesAtTheirEdgesComeBackAsWritten)
+{
+    QTemporaryDir dir;
+    const QString values[] = {"\"A\"", " B ", "'x'", "a\"", "\"", "  ", "plain", "", "中 間"};
+    {
+        IniFile f(dir.filePath("Init.ini"));
+        int i = 0;
+        for (const QString& v : values) f.WriteString("Rst", QStringLiteral("mark%1").arg(++i), v);
+        ASSERT_TRUE(f.Save());
+        EXPECT_TRUE(f.Lines().contains("mark2=\" B \""));
+        EXPECT_TRUE(f.Lines().contains("mark7=plain"));   // nothing to protect: written bare
+    }
+    IniFile again(dir.filePath("Init.ini"));
+    int i = 0;
+    for (const QString& v : values) EXPECT_EQ(again.GetString("Rst", QStringLiteral("mark%1").arg(++i), "?"), v) << i;
+}
+
+TEST(IniFile, TheFirstOfRepeatedSectionsAndKeysIsTheOneReadAndWritten)
+{
+    QTemporaryDir dir;
+    QString path = writeFile(dir, "[Wd]\r\nCol1=1\r\ncol1=2\r\nTxt1=a\r\n\r\n[x]\r\n[WD]\r\nCol1=3\r\nCol2=4\r\n");
+    IniFile f(path);
+    EXPECT_EQ(f.GetInt("wd", "COL1", 0), 1);
+    EXPECT_FALSE(f.HasKey("Wd", "Col2"));   // only in the second [WD]
+    EXPECT_EQ(f.Keys("wd"), QStringList({"Col1", "Txt1"}));
+    EXPECT_TRUE(f.Keys("none").isEmpty());
+    f.WriteString("Wd", "Col1", "5");
+    f.WriteString("Wd", "Col9", "9");   // after the last non-blank line of the first [Wd]
+    f.WriteString("x", "k", "v");
+    EXPECT_EQ(f.Lines(), QStringList({"[Wd]", "Col1=5", "col1=2", "Txt1=a", "Col9=9", "", "[x]", "k=v", "[WD]",
+                                      "Col1=3", "Col2=4"}));
+    EXPECT_EQ(f.GetInt("Wd", "col9", 0), 9);
+}
