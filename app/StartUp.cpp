@@ -15,6 +15,7 @@
 #include "platform/IniFile.h"
 #include "platform/Printers.h"
 
+#include <QDir>
 #include <QSettings>
 
 const QString StartHint =
@@ -192,6 +193,8 @@ void Form_Load(Document& d, Form1State& s, const StartUpEnv& env)
 
     // Counts, font table and the default styles interned.
     Doc_InitDefaults(d);
+    // Snapshot folders of copies that were killed go before this one makes its own.
+    Undo_RemoveStale(QDir::tempPath());
     Undo_Init(d);
     d.PageSetup = PageSetup_IsValid(stored) ? stored : PageSetup_Default();
     d.PageSetup.FileVersion = ProgramFileVersion;

@@ -4,10 +4,16 @@
 #include "model/tmt/RecordIO.h"
 #include "model/tmt/TmtInternal.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -62,7 +68,10 @@ bool Undo_Init(Document& d)
 {
     UndoHistory& u = d.Undo;
     Undo_Close(d);
-    auto dir = std::make_shared<QTemporaryDir>(QDir::tempPath() + "/tnn-XXXXXX");
+    // The process id in the name lets a later start tell a folder left by a
+    // killed program from one of a program still running.
+    auto dir = std::make_shared<QTemporaryDir>(
+        QDir::tempPath() + QStringLiteral("/tnn-%1-XXXXXX").arg(QCoreApplication::applicationPid()));
     if (!dir->isValid()) return false;
     QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     u.Folder = dir;
@@ -81,6 +90,25 @@ void Undo_Close(Document& d)
     if (u.Folder) u.Folder->remove();
     u.Folder.reset();
     u.UndoFile.fill(QString());
+}
+
+int Undo_RemoveStale(const QString& tempDir)
+{
+    int removed = 0;
+    const QDir dir(tempDir);
+    const QStringList names = dir.entryList({QStringLiteral("tnn-*-*")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& name : names) {
+        const QStringList parts = name.split(u'-');
+        bool ok = false;
+        const qint64 pid = parts.size() == 3 ? parts[1].toLongLong(&ok) : 0;
+        if (!ok || pid <= 0 || pid == QCoreApplication::applicationPid()) continue;
+        const QFileInfo info(dir.filePath(name));
+        if (info.isSymLink() || !info.isDir() || info.ownerId() != uint(getuid())) continue;
+        // kill with signal 0 only asks whether the process exists.
+        if (::kill(pid_t(pid), 0) == 0 || errno == EPERM) continue;
+        if (QDir(info.filePath()).removeRecursively()) ++removed;
+    }
+    return removed;
 }
 
 void Undo_Reset(Document& d)

@@ -11,6 +11,11 @@
 bool Undo_Init(Document& d);
 // Deletes the snapshot files and their folder.
 void Undo_Close(Document& d);
+// Removes the snapshot folders ("tnn-<process id>-…" in tempDir) that copies
+// of the program run by this user left behind when they were killed: only
+// folders of this user whose process no longer runs. Folders of programs
+// still running are kept. The number of folders removed.
+int Undo_RemoveStale(const QString& tempDir);
 // Empties the history, keeping the files (the next snapshot is position 1).
 void Undo_Reset(Document& d);
 

@@ -5,9 +5,15 @@
 #include "model/Rebuild.h"
 #include "model/Undo.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace fx;
 
@@ -144,6 +150,42 @@ TEST_F(UndoTest, PrivateFolderRemovedAtClose)
     for (int s = 1; s <= 8; ++s) EXPECT_TRUE(QFileInfo::exists(d.Undo.UndoFile[size_t(s)])) << s;
     Undo_Close(d);
     EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+// Folders left by a killed program go at the next start; those of programs
+// still running stay.
+TEST(UndoStale, FoldersOfProgramsThatNoLongerRunAreRemoved)
+{
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);   // its process id now names no process
+
+    QTemporaryDir tmp;
+    QDir dir(tmp.path());
+    const QString dead = QStringLiteral("tnn-%1-AbC123").arg(gone);
+    const QString mine = QStringLiteral("tnn-%1-XyZ789").arg(QCoreApplication::applicationPid());
+    const QString running = QStringLiteral("tnn-%1-Running").arg(getppid());
+    for (const QString& name : {dead, mine, running, QStringLiteral("tnn-abc-def"), QStringLiteral("other-1-2")})
+        ASSERT_TRUE(dir.mkpath(name + "/inner"));
+    QFile f(dir.filePath(dead + "/tnn1.tmp"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+
+    EXPECT_EQ(Undo_RemoveStale(tmp.path()), 1);
+    QStringList left = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QStringList kept = {"other-1-2", running, "tnn-abc-def", mine};
+    left.sort();
+    kept.sort();
+    EXPECT_EQ(left, kept);
+}
+
+TEST_F(UndoTest, FolderNamesItsProcess)
+{
+    Edit(d, "初期表示");
+    const QString name = QFileInfo(QFileInfo(d.Undo.UndoFile[1]).path()).fileName();
+    EXPECT_TRUE(name.startsWith(QStringLiteral("tnn-%1-").arg(QCoreApplication::applicationPid())))
+        << name.toStdString();
 }
 
 TEST_F(UndoTest, SnapshotThatCannotBeWrittenIsNotRecorded)
