@@ -29,7 +29,7 @@ void Form1::buildChartMenus(QMenu* view, QMenu* settings, QMenu* /*format*/, QMe
         QAction* a = advancing->addAction(QString::fromUtf8(caption));
         a->setObjectName(QString::fromUtf8(caption));
         a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        connect(a, &QAction::triggered, this, [this, run = handler] { (this->*run)(); });
         frameItems_.push_back({a, state});
     }
 }
