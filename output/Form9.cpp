@@ -33,11 +33,10 @@ Form9::Form9(Document& d, QWidget* owner) : QDialog(owner), logic_(d)
     top->addWidget(orient);
 
     auto* grid = new QGridLayout;
-    const char16_t* names[5] = {u"", u"左余白", u"右余白", u"上余白", u"下余白"};
     for (int i = 1; i <= 4; ++i) {
         Txt余白[i] = new QLineEdit(QStringLiteral("15"));
         Txt余白[i]->setAlignment(Qt::AlignRight);
-        grid->addWidget(new QLabel(QString::fromUtf16(names[i])), i, 0);
+        grid->addWidget(new QLabel(MarginNames[i]), i, 0);
         grid->addWidget(Txt余白[i], i, 1);
         grid->addWidget(new QLabel(QStringLiteral("mm")), i, 2);
     }

@@ -28,11 +28,11 @@ FormB::FormB(Document& d, QWidget* owner) : QDialog(owner), logic_(d)
     }
     grid->addWidget(Label[1], 0, 1);
     grid->addWidget(Label[2], 0, 5);
-    grid->addWidget(new QLabel(QStringLiteral("縦")), 1, 0);
+    grid->addWidget(new QLabel(SideNames[1]), 1, 0);
     grid->addWidget(TxtLng[1], 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("mm")), 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("x")), 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("横")), 1, 4);
+    grid->addWidget(new QLabel(SideNames[2]), 1, 4);
     grid->addWidget(TxtLng[2], 1, 5);
     grid->addWidget(new QLabel(QStringLiteral("mm")), 1, 6);
     top->addLayout(grid);

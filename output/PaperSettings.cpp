@@ -79,6 +79,9 @@ void Form9Logic::Opt用紙向き_Click(int index)
     if (ps.PaperHeight != h0) Changed = true;
 }
 
+const QString MarginNames[5] = {QString(), QStringLiteral("左余白"), QStringLiteral("右余白"),
+                                QStringLiteral("上余白"), QStringLiteral("下余白")};
+
 bool Form9Logic::CmdOK_Click()
 {
     PageSetupRec& ps = d_.PageSetup;
@@ -93,7 +96,7 @@ bool Form9Logic::CmdOK_Click()
             else if (i == 4 && n < 5) msg = QStringLiteral("5より大きい数字を入力してください");
         }
         if (!msg.isEmpty()) {
-            UI().MsgBox(msg, MsgButtons::OK);
+            UI().MsgBox(MarginNames[i] + QStringLiteral("：") + msg, MsgButtons::OK);
             Txt余白[i] = rt::CStr(ps.Margins[size_t(i - 1)]);
             Focus = i;
             return false;

@@ -10,6 +10,10 @@
 
 #include <functional>
 
+// The captions of the four margin boxes (1 left, 2 right, 3 top, 4 bottom),
+// which also name a box whose entry is refused.
+extern const QString MarginNames[5];
+
 class Form9Logic {
 public:
     explicit Form9Logic(Document& d) : d_(d) {}

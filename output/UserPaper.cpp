@@ -56,6 +56,8 @@ void FormBLogic::CmdCancel_Click()
     TxtLng[2] = OrgText[2];
 }
 
+const QString SideNames[3] = {QString(), QStringLiteral("縦"), QStringLiteral("横")};
+
 bool FormBLogic::CmdOK_Click()
 {
     double mm[3] = {0, 0, 0};
@@ -73,7 +75,7 @@ bool FormBLogic::CmdOK_Click()
             mm[i] = n;
         }
         if (!msg.isEmpty()) {
-            UI().MsgBox(msg, MsgButtons::OK);
+            UI().MsgBox(SideNames[i] + QStringLiteral("：") + msg, MsgButtons::OK);
             TxtLng[i] = OrgText[i];
             Focus = i;
             return false;

@@ -13,6 +13,10 @@
 // True once the last opening of the user-paper window accepted a size.
 extern bool UserPaperSet;
 
+// The captions of the two side boxes (1 縦, 2 横), which also name a box
+// whose entry is refused.
+extern const QString SideNames[3];
+
 class FormBLogic {
 public:
     explicit FormBLogic(Document& d) : d_(d) {}

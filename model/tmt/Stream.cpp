@@ -207,12 +207,12 @@ bool Reader::CheckCount(int count, int minSize, const char* what)
 {
     if (!Ok()) return false;
     if (count < 0) {
-        Fail(QStringLiteral("ファイルの形式が正しくありません（%1 の数 %2）。").arg(QLatin1String(what)).arg(count));
+        Fail(QStringLiteral("ファイルの形式が正しくありません（%1 の数 %2）。").arg(QString::fromUtf8(what)).arg(count));
         return false;
     }
     if (qint64(count) * minSize > Remaining()) {
         Fail(QStringLiteral("ファイルが途中で終わっています（%1 %2 件分のデータがありません）。")
-                 .arg(QLatin1String(what)).arg(count));
+                 .arg(QString::fromUtf8(what)).arg(count));
         return false;
     }
     return true;

@@ -14,6 +14,9 @@
 // The file version this program writes: Major*100 + Minor*10 + Revision.
 // Saves write ProgramFileVersion (model/DocDefaults.h) into the page header.
 
+// The reason given for a file that is not a tournament file at all.
+extern const QString NotTmtMessage;   // "トーナメントファイル（.tmt）ではありません。"
+
 struct TmtResult {
     bool Ok = false;
     QString Error;          // why the stream or file was refused ("" when Ok)

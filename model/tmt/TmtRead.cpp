@@ -17,6 +17,9 @@ namespace {
 // The text lists in the order the stream holds them.
 constexpr int TextListOrder[10] = {1, 2, 3, 4, 8, 5, 6, 7, 9, 10};
 
+// The longest printer name a page header of a tournament file holds.
+constexpr qsizetype MaxPrinterNameBytes = 1024;
+
 // Largest picture file the reader loads.
 constexpr qint64 MaxPictureBytes = qint64(64) << 20;
 
@@ -75,6 +78,11 @@ TmtResult readInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype
 
     Get(in, d.PageSetup);
     const int v = d.PageSetup.FileVersion;
+    // A page header that no program writes (a printer name of more than
+    // 1024 bytes, a version outside 100..9999) says the file is something
+    // else: a text, a picture, random bytes. Refused for another reason, such
+    // a file is reported as what it is rather than by the detail that failed.
+    const bool tmtHeader = in.Ok() && in.Pos() - MinPageSetup <= MaxPrinterNameBytes && v >= 100 && v <= 9999;
     if (in.Ok() && file && v < 100)
         in.Fail(QStringLiteral("トーナメントファイルではありません（版 %1）。").arg(v));
 
@@ -187,13 +195,15 @@ TmtResult readInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype
     if (end) *end = in.Pos();
     res.Ok = in.Ok();
     if (!res.Ok) {
-        res.Error = in.Error();
+        res.Error = file && !tmtHeader ? NotTmtMessage : in.Error();
         res.Findings.clear();
     }
     return res;
 }
 
 } // namespace
+
+const QString NotTmtMessage = QStringLiteral("トーナメントファイル（.tmt）ではありません。");
 
 QString Picture_PlainName(const QString& name)
 {

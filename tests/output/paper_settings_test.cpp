@@ -89,6 +89,7 @@ TEST_F(PaperSettingsTest, MarginEntriesAreChecked)
         ScriptedUi ui;
         ui.ExpectMsgBox(QString::fromUtf16(c.message), MsgResult::OK);
         EXPECT_FALSE(f.CmdOK_Click()) << c.text;
+        EXPECT_TRUE(ui.Asked().back().Text.startsWith(MarginNames[c.box] + QStringLiteral("："))) << c.box;
         EXPECT_EQ(f.Txt余白[c.box], "15");
         EXPECT_EQ(f.Focus, c.box);
     }

@@ -85,6 +85,7 @@ TEST_F(UserPaperTest, RefusedSidesKeepTheWindowOpenWithTheOpeningText)
         b.TxtLng[2] = c.text;
         ui.ExpectMsgBox(QString::fromUtf16(c.message), MsgResult::OK);
         EXPECT_FALSE(b.CmdOK_Click()) << c.text;
+        EXPECT_TRUE(ui.Asked().back().Text.startsWith(QStringLiteral("横："))) << c.text;
         EXPECT_EQ(b.TxtLng[2], "210") << c.text;
         EXPECT_EQ(b.Focus, 2);
         EXPECT_FALSE(UserPaperSet);

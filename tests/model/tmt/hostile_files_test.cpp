@@ -123,3 +123,41 @@ TEST(HostileFiles, PicturesOfAFileWithoutExtensionGoToItsOwnFolder)
     EXPECT_EQ(e.View.Pic[1].Image, "image bytes");
 }
 
+
+// A file that is no tournament file is called so; a damaged one names what
+// failed, its Japanese field names intact.
+TEST(HostileFiles, MessagesNameTheFault)
+{
+    QTemporaryDir dir;
+    QByteArray random(3000, '\0');
+    quint32 x = 12345;
+    for (char& c : random) c = char((x = x * 1103515245 + 12345) >> 24);
+    const std::pair<const char*, QByteArray> foreign[] = {
+        {"notes.txt", QByteArray("大会のメモ\r\n").repeated(400)},
+        {"logo.png", QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(5000, '\1')},
+        {"random.bin", random},
+        {"empty.tmt", QByteArray()},
+        {"two.tmt", QByteArray("ab")},
+    };
+    for (const auto& [name, bytes] : foreign) {
+        WriteAll(dir.filePath(name), bytes);
+        Document d;
+        TmtResult r = Tmt_Open(d, dir.filePath(name));
+        EXPECT_FALSE(r.Ok) << name;
+        EXPECT_TRUE(r.Error.contains(NotTmtMessage)) << name << ": " << r.Error.toStdString();
+    }
+
+    Document src = SmallDoc();
+    QByteArray good = Write(src);
+    WriteAll(dir.filePath("cut.tmt"), good.left(300));
+    Document d;
+    TmtResult r = Tmt_Open(d, dir.filePath("cut.tmt"));
+    EXPECT_FALSE(r.Ok);
+    EXPECT_FALSE(r.Error.contains(NotTmtMessage));
+    EXPECT_TRUE(r.Error.contains(QStringLiteral("途中で終わっています"))) << r.Error.toStdString();
+
+    // More comments (text list 6, counts entry 11) than the bytes hold.
+    qToLittleEndian<qint16>(900, good.data() + 39 + 2 * 11);
+    r = Tmt_Read(d, good, TmtMode::File);
+    EXPECT_TRUE(r.Error.contains(QStringLiteral("テキスト 900 件分"))) << r.Error.toStdString();
+}
