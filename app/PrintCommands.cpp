@@ -1,10 +1,17 @@
 #include "app/PrintCommands.h"
 
 #include "model/Printer.h"
+#include "model/Utils.h"
 #include "platform/PainterSurface_qt.h"
 #include "platform/Printers.h"
 #include "platform/Prompts.h"
 #include "render/Redraw.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+const QString PdfDialogTitle = QStringLiteral("PDFファイルに出力");
 
 namespace {
 
@@ -27,12 +34,54 @@ bool yes(const QString& text, bool yesDefault = false)
 
 } // namespace
 
+QString PdfPath_Proposed(const Document& d)
+{
+    const QString tmt = d.Sv.FilePath[1];
+    if (tmt.isEmpty()) return QString();
+    return Path_Join(Path_Folder(tmt), Path_BaseName(tmt) + QStringLiteral(".pdf"));
+}
+
 int Pages_PrintOnPrinter(Document& d)
 {
-    QPrinter* device = Printer().Device();
-    if (!device) return 0;
-    PainterSurface surface(device);
-    return Pages_Print(d, surface);
+    PrinterSystem& p = Printer();
+    const std::vector<bool> pages = Print_SelectPages(d);
+    if (std::find(pages.begin(), pages.end(), true) == pages.end() || d.PrintCopies < 1) {
+        UI().MsgBox(QStringLiteral("印刷するページがありません。"), MsgButtons::OK);
+        return 0;
+    }
+    QString pdf;
+    if (p.PrintsToFile()) {
+        FileDialogRequest req;
+        req.Title = PdfDialogTitle;
+        req.Filter = QStringLiteral("PDF|*.pdf");
+        req.InitialPath = PdfPath_Proposed(d);
+        req.SuffixFromFilter = true;
+        const std::optional<QString> name = UI().SaveFile(req);
+        if (!name || name->isEmpty()) return 0;
+        pdf = *name;
+        p.SetOutputFile(pdf);
+    }
+    const QString cannot = pdf.isEmpty()
+        ? QStringLiteral("印刷を開始できません。\rプリンター: %1").arg(p.DeviceName())
+        : QStringLiteral("PDFファイルを書き込めません。\r%1").arg(pdf);
+    // A PDF whose folder is missing cannot be written: said before the job starts.
+    QPrinter* device = pdf.isEmpty() || QFileInfo(QFileInfo(pdf).absolutePath()).isDir() ? p.Device() : nullptr;
+    if (!device) {
+        UI().MsgBox(cannot, MsgButtons::OK);
+        return 0;
+    }
+    int printed = 0;
+    {
+        PainterSurface surface(device);
+        printed = Pages_Print(d, surface);
+    }
+    if (printed == PrintNotStarted) {
+        UI().MsgBox(cannot, MsgButtons::OK);
+        return 0;
+    }
+    if (!pdf.isEmpty())
+        UI().MsgBox(QStringLiteral("PDFファイルに出力しました（%1 ページ）。\r%2").arg(printed).arg(pdf), MsgButtons::OK);
+    return printed;
 }
 
 void CmdPrint_Click(Document& d, const PrintActions& a)

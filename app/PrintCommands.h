@@ -6,6 +6,7 @@
 
 #include "model/Document.h"
 
+#include <QString>
 #include <functional>
 
 // How the commands reach the windows: ShowPrtDialog shows the printer dialog
@@ -15,8 +16,18 @@ struct PrintActions {
     std::function<void()> Print;
 };
 
+// The title of the dialog that asks where the PDF goes.
+extern const QString PdfDialogTitle;   // "PDFファイルに出力"
+
+// The PDF file first offered: the tournament file's folder and base name
+// with ".pdf"; "" while the document has no file.
+QString PdfPath_Proposed(const Document& d);
+
 // Prints the pages the print settings select on the current printer's
-// device; the number of printer pages sent (0 without a printer).
+// device; the number of printer pages sent. No page to print is said. The
+// print-to-PDF printer first asks where the file goes (cancel prints
+// nothing) and afterwards says where it went. A printer or file that cannot
+// start the job stops it at once with a message; 0 then.
 int Pages_PrintOnPrinter(Document& d);
 
 // The print menu command: the printer dialog, the checks of the printer's

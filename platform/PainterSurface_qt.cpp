@@ -92,7 +92,7 @@ QTransform PainterSurface::userTransform() const
 void PainterSurface::updateTransform()
 {
     transform_ = userTransform();
-    if (painter_) painter_->setWorldTransform(transform_);
+    if (painter_ && painter_->isActive()) painter_->setWorldTransform(transform_);
 }
 
 QFontMetricsF& PainterSurface::metrics()
@@ -109,8 +109,11 @@ QPainter& PainterSurface::painter()
     if (!painter_) {
         painter_ = std::make_unique<QPainter>();
         if (!jobEnded_ || !printer_) painter_->begin(device());
-        painter_->setRenderHint(QPainter::Antialiasing, false);
-        painter_->setWorldTransform(transform_);
+        // A printer that refused the job gets nothing more.
+        if (painter_->isActive()) {
+            painter_->setRenderHint(QPainter::Antialiasing, false);
+            painter_->setWorldTransform(transform_);
+        }
         fontOnPainter_ = false;
     }
     return *painter_;
@@ -301,6 +304,12 @@ void PainterSurface::SetColorMode(int mode)
 void PainterSurface::SetCopies(int n)
 {
     if (printer_ && n >= 1) printer_->setCopyCount(n);
+}
+
+bool PainterSurface::BeginDoc()
+{
+    if (!printer_) return true;
+    return painter().isActive();
 }
 
 void PainterSurface::NewPage()

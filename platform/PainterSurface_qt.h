@@ -48,6 +48,7 @@ public:
     int ColorMode() const override;
     void SetColorMode(int mode) override;
     void SetCopies(int n) override;
+    bool BeginDoc() override;
     void NewPage() override;
     void EndDoc() override;
 

@@ -85,8 +85,13 @@ public:
     virtual void ShowProperties(const QString& device, QWidget* owner) = 0;
 
     // ---- printing ----
+    // True when the current printer writes a file (the print-to-PDF pseudo
+    // printer): the caller names the file with SetOutputFile before Device.
+    virtual bool PrintsToFile() const { return false; }
+    virtual void SetOutputFile(const QString& path) { (void)path; }
     // The device that prints on the current printer with its current settings
-    // (a PDF file for the print-to-PDF pseudo printer); null when there is none.
+    // (for the print-to-PDF pseudo printer the file named last; a device
+    // without a file cannot begin); null when there is none.
     virtual QPrinter* Device() = 0;
 };
 

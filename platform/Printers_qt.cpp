@@ -1,12 +1,10 @@
 // The machine's printers through QPrinter, QPrinterInfo and CUPS.
 #include "platform/Printers_qt.h"
 
-#include <QDir>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPrintEngine>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 #include <cmath>
 
 #ifdef QX_HAVE_CUPS
@@ -328,11 +326,7 @@ QPrinter* QtPrinters::Device()
     if (current_.isEmpty()) return nullptr;
     applyToPrinter();
     if (isPdf()) {
-        QString path = PdfOutputPath;
-        if (path.isEmpty())
-            path = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                       .filePath(QStringLiteral("quillox.pdf"));
-        printer_->setOutputFileName(path);
+        printer_->setOutputFileName(PdfOutputPath);
     } else {
         printer_->setOutputFileName(QString());
         // The paper source goes to CUPS as a job option.

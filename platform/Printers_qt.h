@@ -22,7 +22,7 @@ public:
 
     // The name of the pseudo printer that writes PDF files.
     static const QString PdfPrinterName;
-    // The file the PDF pseudo printer writes (a default in the documents folder when empty).
+    // The file the PDF pseudo printer writes (none until one is named).
     QString PdfOutputPath;
 
     QStringList Printers() const override;
@@ -46,6 +46,8 @@ public:
     std::optional<std::vector<CapsItem>> PaperList(const QString& device, const QString& port) override;
     std::optional<std::vector<CapsItem>> BinList(const QString& device, const QString& port) override;
     void ShowProperties(const QString& device, QWidget* owner) override;
+    bool PrintsToFile() const override { return isPdf(); }
+    void SetOutputFile(const QString& path) override { PdfOutputPath = path; }
     QPrinter* Device() override;
 
 private:

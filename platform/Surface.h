@@ -81,6 +81,9 @@ public:
     virtual int ColorMode() const { return 2; }     // 1 monochrome, 2 colour
     virtual void SetColorMode(int) {}
     virtual void SetCopies(int) {}
+    // Starts the print job before anything is drawn; false when the printer
+    // (or the file it writes) cannot take the job, and nothing may be drawn.
+    virtual bool BeginDoc() { return true; }
     virtual void NewPage() {}
     virtual void EndDoc() {}
 

@@ -96,13 +96,18 @@ int Pages_Print(Document& d, DrawSurface& printer)
     for (size_t p = 1; p < sel.size(); ++p) any = any || sel[p];
     if (!any || d.PrintCopies < 1) return 0;
     const int oldMode = printer.ColorMode();
+    // The job's settings go to the printer before the job starts.
     printer.SetColorMode(d.PrintColorOpt);
+    printer.SetCopies(1);
+    if (!printer.BeginDoc()) {
+        printer.SetColorMode(oldMode);
+        return PrintNotStarted;
+    }
     printer.SetScale(0, 0, d.PageSetup.PaperWidth, double(d.PageSetup.PaperHeight) + 10);
     printer.FontTransparent = true;
     printer.CurrentX = 0;
     printer.CurrentY = 0;
     printer.Print(QString());
-    printer.SetCopies(1);
     int printed = 0;
     for (int copy = 1; copy <= d.PrintCopies; ++copy) {
         for (int p = 1; p < int(sel.size()); ++p) {

@@ -29,8 +29,12 @@ void Page_RenderToPicture(Document& d, DrawSurface& target);
 // true when page p is selected; element 0 unused.
 std::vector<bool> Print_SelectPages(const Document& d);
 
+// Pages_Print's result when the printer could not start the job.
+constexpr int PrintNotStarted = -1;
+
 // Prints the selected pages, PrintCopies times collated, on the printer surface
 // in the colour mode PrintColorOpt, restoring the printer's colour mode.
 // Returns the number of printer pages sent; when the settings select no
-// existing page, no job is started and 0 is returned.
+// existing page, no job is started and 0 is returned; when the printer
+// cannot start the job, nothing is drawn and PrintNotStarted is returned.
 int Pages_Print(Document& d, DrawSurface& printer);

@@ -7,6 +7,7 @@
 #include "platform/Printers_qt.h"
 #include "tests/support/ScriptedUi.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
@@ -131,35 +132,105 @@ TEST(PrintCommands, SetUpAsksBeforePrintingAndTheButtonSwitchesPrinter)
     EXPECT_EQ(r.prints, 2);
 }
 
-TEST(PrintCommands, AllPagesOfATwoPageDocumentGiveATwoPagePdf)
-{
-    if (!QPrinterInfo::availablePrinterNames().isEmpty())
-        GTEST_SKIP() << "a printer is installed; the PDF pseudo printer is not offered";
+// Where no printer is installed, "PDFファイルに出力" prints into a file the
+// user names.
+struct PdfRig {
     QTemporaryDir dir;
     QtPrinters qp;
-    SetPrinterSystem(&qp);
-    qp.PdfOutputPath = dir.filePath("chart.pdf");
     Document d;
-    d.PageSetup.PaperCode = qp.PaperSize();
-    d.PageSetup.Orientation = qp.Orientation();
-    d.PageSetup.PaperWidth = 11904;
-    d.PageSetup.PaperHeight = 16836;
-    d.Counts.PageCount = 2;
-    d.CurPage = 1;
-    d.PrintRangeOpt = 2;   // start-up prints the shown page only
     PrintActions a;
-    a.ShowPrtDialog = [&d] {   // the dialog's "全ﾍﾟｰｼﾞ印刷" and OK
-        d.PrintRangeOpt = 1;
-        d.PrintCancel = 0;
-    };
+    PdfRig()
+    {
+        SetPrinterSystem(&qp);
+        d.PageSetup.PaperCode = qp.PaperSize();
+        d.PageSetup.Orientation = qp.Orientation();
+        d.PageSetup.PaperWidth = 11904;
+        d.PageSetup.PaperHeight = 16836;
+        d.Counts.PageCount = 2;
+        d.CurPage = 1;
+        d.PrintRangeOpt = 2;   // start-up prints the shown page only
+        d.Sv.FilePath[1] = dir.filePath("大会1.tmt");
+        a.ShowPrtDialog = [this] {   // the dialog's "全ﾍﾟｰｼﾞ印刷" and OK
+            d.PrintRangeOpt = 1;
+            d.PrintCancel = 0;
+        };
+    }
+    ~PdfRig() { SetPrinterSystem(nullptr); }
+};
+
+#define QX_NEEDS_PDF_PRINTER()                                                                   \
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())                                       \
+    GTEST_SKIP() << "a printer is installed; the PDF pseudo printer is not offered"
+
+QStringList painterWarnings;
+void collectWarnings(QtMsgType, const QMessageLogContext&, const QString& m)
+{
+    if (m.contains("not active")) painterWarnings << m;
+}
+
+TEST(PrintCommands, ThePdfPrinterAsksWhereAndSaysWhereTheTwoPagesWent)
+{
+    QX_NEEDS_PDF_PRINTER();
+    PdfRig r;
+    ASSERT_TRUE(r.qp.PrintsToFile());
+    const QString pdfPath = r.dir.filePath("大会1.pdf");
     {
         ScriptedUi ui;
-        CmdPrint_Click(d, a);
+        ui.ExpectSaveFile(pdfPath, PdfDialogTitle);
+        ui.ExpectMsgBox(QStringLiteral("PDFファイルに出力しました（2 ページ）。\r") + pdfPath, MsgResult::OK);
+        CmdPrint_Click(r.d, r.a);
+        EXPECT_EQ(ui.Asked().front().File.InitialPath, pdfPath);   // the tournament file's folder and name
+        EXPECT_EQ(ui.Asked().front().File.Filter, "PDF|*.pdf");
+        EXPECT_TRUE(ui.Asked().front().File.SuffixFromFilter);
     }
-    SetPrinterSystem(nullptr);
-    QFile f(qp.PdfOutputPath);
+    QFile f(pdfPath);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray pdf = f.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 2);
+}
+
+TEST(PrintCommands, APdfThatCannotBeWrittenStopsAtOnceAndSaysSo)
+{
+    QX_NEEDS_PDF_PRINTER();
+    PdfRig r;
+    {
+        ScriptedUi ui;
+        ui.ExpectSaveFile(std::nullopt);   // cancelled: nothing printed, nothing said
+        CmdPrint_Click(r.d, r.a);
+    }
+    // A folder that does not exist, and a name taken by a folder (the job
+    // itself cannot begin).
+    const QString nowhere = r.dir.filePath("no/such/folder/x.pdf"), taken = r.dir.filePath("taken.pdf");
+    ASSERT_TRUE(QDir(r.dir.path()).mkdir("taken.pdf"));
+    painterWarnings.clear();
+    const QtMessageHandler before = qInstallMessageHandler(collectWarnings);
+    for (const QString& path : {nowhere, taken}) {
+        ScriptedUi ui;
+        ui.ExpectSaveFile(path);
+        ui.ExpectMsgBox(QStringLiteral("PDFファイルを書き込めません。\r") + path, MsgResult::OK);
+        EXPECT_EQ(Pages_PrintOnPrinter(r.d), 0);
+    }
+    qInstallMessageHandler(before);
+    EXPECT_TRUE(painterWarnings.isEmpty()) << painterWarnings.join("\n").toStdString();
+    EXPECT_FALSE(QFile::exists(nowhere));
+    EXPECT_TRUE(QDir(r.dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST(PrintCommands, NoPageToPrintIsSaid)
+{
+    PdfRig r;
+    r.d.PrintRangeOpt = 2;
+    r.d.PrintPages = "7-9";
+    ScriptedUi ui;
+    ui.ExpectMsgBox(QStringLiteral("印刷するページがありません。"), MsgResult::OK);
+    EXPECT_EQ(Pages_PrintOnPrinter(r.d), 0);
+}
+
+TEST(PrintCommands, ThePdfOfAnUnsavedDocumentIsOfferedWithoutAName)
+{
+    Document d;
+    EXPECT_EQ(PdfPath_Proposed(d), "");
+    d.Sv.FilePath[1] = "/data/cup/春季大会.tmt";
+    EXPECT_EQ(PdfPath_Proposed(d), "/data/cup/春季大会.pdf");
 }
