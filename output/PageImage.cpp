@@ -49,6 +49,9 @@ void Page_SaveImage(Document& d, const QImage& page)
     QString& remembered = d.Sv.FilePath[7];
     FileDialogRequest req;
     req.Filter = QStringLiteral("*.jpg|*.jpg|*.bmp|*.bmp");
+    // A name typed without an extension takes that of the filter chosen, so
+    // the file's bytes and its name always agree.
+    req.SuffixFromFilter = true;
     if (!remembered.isEmpty()) {
         req.InitialPath = remembered;
     } else {

@@ -15,6 +15,10 @@ struct FileDialogRequest {
     QString Title;
     QString Filter;        // "tmt|*.tmt" style or a Qt filter
     QString InitialPath;   // folder or file
+    // Save dialogs: a name typed without an extension gets the extension of
+    // the filter chosen ("*.jpg" gives ".jpg"), before the dialog asks
+    // whether to replace an existing file.
+    bool SuffixFromFilter = false;
 };
 
 class Prompts {

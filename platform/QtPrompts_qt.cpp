@@ -98,6 +98,30 @@ QString QtFileFilter(const QString& filter)
     return out.join(QStringLiteral(";;"));
 }
 
+QString FilterSuffix(const QString& qtFilter)
+{
+    const qsizetype open = qtFilter.indexOf(u'(');
+    const QString patterns = open >= 0 ? qtFilter.mid(open + 1).section(u')', 0, 0) : qtFilter;
+    const QString first = patterns.simplified().section(u' ', 0, 0);
+    if (!first.startsWith(QLatin1String("*."))) return QString();
+    const QString ext = first.mid(2);
+    return ext.contains(u'*') || ext.contains(u'?') ? QString() : ext;
+}
+
+std::unique_ptr<QFileDialog> MakeSaveDialog(const FileDialogRequest& req, QWidget* parent)
+{
+    auto dlg = std::make_unique<QFileDialog>(parent, CaptionOr(req.Title), req.InitialPath, QtFileFilter(req.Filter));
+    dlg->setAcceptMode(QFileDialog::AcceptSave);
+    dlg->setFileMode(QFileDialog::AnyFile);
+    if (req.SuffixFromFilter) {
+        QFileDialog* d = dlg.get();
+        d->setDefaultSuffix(FilterSuffix(d->selectedNameFilter()));
+        QObject::connect(d, &QFileDialog::filterSelected, d,
+                         [d](const QString& filter) { d->setDefaultSuffix(FilterSuffix(filter)); });
+    }
+    return dlg;
+}
+
 QColor ColorFromBgr(int32_t bgr)
 {
     uint32_t v = uint32_t(bgr);
@@ -173,8 +197,9 @@ std::optional<QString> QtPrompts::OpenFile(const FileDialogRequest& req)
 
 std::optional<QString> QtPrompts::SaveFile(const FileDialogRequest& req)
 {
-    QString path = QFileDialog::getSaveFileName(parent_, CaptionOr(req.Title), req.InitialPath,
-                                                QtFileFilter(req.Filter));
+    auto dlg = MakeSaveDialog(req, parent_);
+    if (dlg->exec() != QDialog::Accepted) return std::nullopt;
+    const QString path = dlg->selectedFiles().value(0);
     if (path.isEmpty()) return std::nullopt;
     return path;
 }

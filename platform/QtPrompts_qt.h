@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <memory>
 
+class QFileDialog;
 class QMessageBox;
 class QInputDialog;
 
@@ -42,6 +43,13 @@ MsgResult MsgResultOf(int standardButton, MsgButtons buttons);
 // An input box with the prompt, caption (or application title) and text.
 std::unique_ptr<QInputDialog> MakeInputBox(const QString& prompt, const QString& caption,
                                            const QString& defaultText, QWidget* parent);
+
+// The save dialog of a request (its extension following the filter chosen
+// when the request asks for it).
+std::unique_ptr<QFileDialog> MakeSaveDialog(const FileDialogRequest& req, QWidget* parent);
+// The extension of a Qt filter's first pattern ("JPEG (*.jpg *.jpeg)" gives
+// "jpg"); "" for "*" or "*.*".
+QString FilterSuffix(const QString& qtFilter);
 
 // "テキスト|*.rtf;*.txt|すべて|*.*" (description|patterns pairs) as a Qt filter
 // "テキスト (*.rtf *.txt);;すべて (*.*)". A text without '|' is taken as a

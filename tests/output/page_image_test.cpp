@@ -71,6 +71,7 @@ TEST(PageSaveImage, JpegNamesInAnyCaseGiveJpegEverythingElseBmp)
         EXPECT_EQ(r.read().size(), page.size()) << c.name;
         EXPECT_EQ(d.Sv.FilePath[7], dir.filePath(c.name));
         EXPECT_EQ(ui.Asked().front().File.Filter, "*.jpg|*.jpg|*.bmp|*.bmp");
+        EXPECT_TRUE(ui.Asked().front().File.SuffixFromFilter);   // a bare name gets .jpg or .bmp
     }
 }
 
