@@ -27,6 +27,8 @@ void Form1::buildCanvasMenus()
         QAction* a = menu->addAction(caption);
         a->setObjectName(QString::fromUtf8(name));
         a->setCheckable(checkable);
+        // A caption of dashes alone is a divider: drawn as the menu's separator.
+        a->setSeparator(!caption.isEmpty() && caption.count(u'-') == caption.size());
         const bool available = bool(command);
         if (command) connect(a, &QAction::triggered, this, [command] { command(); });
         // An item waiting for its command is marked as the main menus mark

@@ -3,12 +3,15 @@
 #include "platform/Prompts.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,6 +60,12 @@ void FormM::Form_Load(const QString& title, const AppVersion& version)
 {
     const FormMTexts t = FormM_Texts(title.isEmpty() ? AppTitle : title, version);
     setWindowTitle(t.Caption);
+    // Wide enough for the whole title in a bold title bar beside the window
+    // icon and buttons; the labels alone would leave it cut.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    setMinimumWidth(std::max(minimumWidth(), QFontMetrics(titleFont).horizontalAdvance(t.Caption) + 160));
     lblTitle->setText(t.lblTitle);
     lblVersion->setText(t.lblVersion);
 }

@@ -95,7 +95,11 @@ TEST_F(CanvasWindow, ARightPressBesideEveryFrameOpensThePageMenuWithItsItems)
     EXPECT_TRUE(insert->isVisible());
     // The frame of the start has no entries: its cut and copy are not offered.
     EXPECT_FALSE(item(w->用紙編集, "枠切取")->isVisible());
-    EXPECT_FALSE(item(w->用紙編集, "bar53_1")->isEnabled());
+    // Dividers are the menu's separators, never items of dashes.
+    for (QMenu* m : {w->用紙編集, w->名前編集, w->テキストコメント編集, w->グループ編集, w->罫線グループ編集})
+        for (QAction* a : m->actions())
+            EXPECT_EQ(a->isSeparator(), a->objectName().startsWith("ba")) << a->objectName().toStdString();
+    EXPECT_TRUE(item(w->用紙編集, "bar53_1")->isVisible());
     EXPECT_FLOAT_EQ(w->d.CurElem.X, 100);
     EXPECT_EQ(w->d.CurWaku, 1);
 }

@@ -38,6 +38,8 @@ TEST(AboutBox, HelpMenuOpensItModallyAndOKClosesIt)
     EXPECT_TRUE(f->isVisible());
     EXPECT_TRUE(f->isModal());
     EXPECT_EQ(f->windowTitle(), QStringLiteral("クイロクスのﾊﾞｰｼﾞｮﾝ情報"));
+    // The window is wider than its whole title.
+    EXPECT_GT(f->width(), f->fontMetrics().horizontalAdvance(f->windowTitle()) + 100);
     EXPECT_TRUE(f->lblVersion->text().endsWith(QStringLiteral("5.1.0")));
     EXPECT_TRUE(w.開く->isEnabled());   // not a registered tool window
     f->cmdOK->click();
