@@ -4,6 +4,7 @@
 #include "platform/IniFile.h"
 #include "platform/Printers_qt.h"
 #include "platform/QtPrompts_qt.h"
+#include "platform/Translations_qt.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Quillox"));
     app.setOrganizationName(QStringLiteral("Quillox"));
+    // Qt's own buttons and dialogs speak Japanese like the rest of the program.
+    Qt_InstallJapanese(app);
 
     // The machine's printers (a print-to-PDF printer where none is installed).
     QtPrinters printers;

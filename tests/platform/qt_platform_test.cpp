@@ -3,6 +3,7 @@
 #include "platform/FontMap.h"
 #include "platform/QtMeasure_qt.h"
 #include "platform/QtPrompts_qt.h"
+#include "platform/Translations_qt.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,7 +12,11 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 TEST(FontMap, WindowsNamesMapToIpaFamilies)
@@ -213,4 +218,51 @@ TEST(QtPrompts, FiltersColoursAndFonts)
     EXPECT_FALSE(g.Bold);
     EXPECT_TRUE(g.Underline);
     EXPECT_EQ(g.Color, 0x0000FF);
+}
+
+// A name typed without an extension takes the chosen filter's, so the page
+// image saved with the JPEG filter is "name.jpg"; without the request the
+// name stays as typed (a tournament file keeps the name the user gave).
+TEST(QtPrompts, SaveDialogExtensionFollowsTheChosenFilter)
+{
+    struct { const char* in; const char* out; } suffixes[] = {
+        {"*.jpg (*.jpg)", "jpg"}, {"JPEG (*.jpeg *.jpg)", "jpeg"}, {"すべて (*.*)", ""}, {"tmt (*.tmt)", "tmt"},
+        {"*.bmp", "bmp"}, {"", ""},
+    };
+    for (auto f : suffixes) EXPECT_EQ(FilterSuffix(QString::fromUtf8(f.in)).toStdString(), f.out) << f.in;
+
+    QTemporaryDir dir;
+    FileDialogRequest req;
+    req.Filter = QStringLiteral("*.jpg|*.jpg|*.bmp|*.bmp");
+    req.InitialPath = dir.path();
+    req.SuffixFromFilter = true;
+    auto dlg = MakeSaveDialog(req, nullptr);
+    dlg->setOption(QFileDialog::DontUseNativeDialog);
+    EXPECT_EQ(dlg->defaultSuffix(), "jpg");
+    dlg->selectFile(QStringLiteral("page"));
+    EXPECT_EQ(QFileInfo(dlg->selectedFiles().value(0)).fileName(), "page.jpg");
+    dlg->selectNameFilter(QStringLiteral("*.bmp (*.bmp)"));
+    emit dlg->filterSelected(dlg->selectedNameFilter());   // as the user's choice in the list
+    EXPECT_EQ(QFileInfo(dlg->selectedFiles().value(0)).fileName(), "page.bmp");
+
+    req.Filter = QStringLiteral("tmt|*.tmt");
+    req.SuffixFromFilter = false;
+    auto plain = MakeSaveDialog(req, nullptr);
+    EXPECT_TRUE(plain->defaultSuffix().isEmpty());
+}
+
+// Qt's own texts (standard buttons, the file dialog) come in Japanese once
+// the program has loaded Qt's translation (installed by scripts/setup.sh).
+TEST(QtTranslations, StandardButtonsAndDialogsSpeakJapanese)
+{
+    ASSERT_TRUE(Qt_InstallJapanese(*QCoreApplication::instance()));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+    QDialogButtonBox box(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+    EXPECT_NE(box.button(QDialogButtonBox::Save)->text(), QStringLiteral("&Save"));
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+    EXPECT_NE(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Print"));
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
 }
