@@ -228,11 +228,7 @@ void PlayerList::Grid_StartEdit(int key, const QString& typed)
     const int col = NameGrid.Col, row = NameGrid.Row;
     if (col < RcName || col > RcMember) return;
     if (row < 0 || row >= NameGrid.Rows()) return;
-    if (row == NameGrid.Rows() - 1) {
-        bool filled = false;
-        for (int c = RcName; c <= RcMember; ++c) filled |= !NameGrid.Text(row, c).isEmpty();
-        if (filled) 空白行追加();
-    }
+    if (row == NameGrid.Rows() - 1 && rowFilled(row)) 空白行追加();
     if (key < 0 || key > KeySpace) {
         EditText = typed.isEmpty() ? QString(QChar(char16_t(key))) : typed;
         EditCaret = int(EditText.size());
@@ -273,6 +269,20 @@ void PlayerList::CellSave()
     if (!EditOpen) return;
     NameGrid.SetText(NameGrid.Row, NameGrid.Col, EditText);
     EditOpen = false;
+}
+
+bool PlayerList::rowFilled(int row) const
+{
+    for (int c = RcName; c <= RcMember; ++c)
+        if (!NameGrid.Text(row, c).isEmpty()) return true;
+    return false;
+}
+
+void PlayerList::ListCommit()
+{
+    CellSave();
+    const int last = NameGrid.Rows() - 1;
+    if (last >= NameGrid.FixedRows && rowFilled(last)) 空白行追加();
 }
 
 bool PlayerList::Grid_EditKey(int key)

@@ -106,6 +106,10 @@ public:
     void SetCurrentCell(int row, int col);
     void NameGrid_LeaveCell();
     void CellSave();
+    // Before a command takes the list's rows: an open edit is written into
+    // its cell, and a filled last row gets the trailing blank row after it,
+    // so every row typed is a list row.
+    void ListCommit();
     void NameGrid_Scroll() { CellSave(); }
     void Form_Click() { EditOpen = false; }
     // Esc, Enter, Tab, Up and Down in the editor; true when the key was one of them.
@@ -131,4 +135,5 @@ private:
     bool nameEmpty(int f, int row) const;
     // ListToBox without removing the list row.
     bool rowToBox(Integer LNo, Integer BNo, Integer ix, bool noFlg);
+    bool rowFilled(int row) const;   // a text in one of the columns 選手名 .. 団体選手
 };

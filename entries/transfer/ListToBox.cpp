@@ -98,6 +98,7 @@ void PlayerList::setBusy(bool on)
 
 void PlayerList::CmdSheedDown_Click()
 {
+    ListCommit();
     if (NameGrid.Rows() <= 2 || !hasFrame(d, d.CurWaku) || d.Waku[size_t(d.CurWaku)].EntryCount <= 0) return;
     Integer answer = 0, first = 0, last = 0;
     Scope_AskGroup(d, answer, first, last, QStringLiteral("シードを設定する"));
@@ -135,6 +136,8 @@ void PlayerList::CmdSheedDown_Click()
 
 void PlayerList::CmdDownAll_Click()
 {
+    // A name still in the editor, or typed into the last row, is dropped too.
+    ListCommit();
     if (NameGrid.Rows() < 3 || !hasFrame(d, d.CurWaku) || d.Waku[size_t(d.CurWaku)].EntryCount < 1) return;
     Integer answer = 0, first = 0, last = 0;
     Scope_AskGroup(d, answer, first, last, QStringLiteral("設定する"));

@@ -155,3 +155,44 @@ TEST(Form7Window, DropAllButtonFillsTheNewBracketAndRecordsIt)
     f->close();
     flushDeletes();
 }
+
+// A user's road: a new bracket through 基本設定, names typed into the list
+// (each but the last ended with Enter through its row), then 全↓ at once:
+// the name still in the editor and the one on the last row drop too.
+TEST(Form7Window, DropAllTakesNamesJustTypedIntoTheList)
+{
+    for (const QStringList& names : {QStringList{"山田"}, QStringList{"山田", "佐藤", "鈴木"}}) {
+        MainWindow m;
+        Form1& w = *m.w;
+        w.Cmd基本->click();
+        auto* setup = static_cast<QDialog*>(w.findChild<QDialog*>("Form2"));
+        ASSERT_NE(setup, nullptr);
+        setup->findChild<QLineEdit*>("TxtEntry")->setText("8");
+        setup->findChild<QPushButton*>("CmdOK")->click();
+        flushDeletes();
+        ASSERT_EQ(w.d.Waku[1].EntryCount, 8);
+
+        w.Cmd選手->click();
+        Form7* f = Form7_Window(w);
+        ASSERT_NE(f, nullptr);
+        f->NameGrid->setFocus();
+        f->NameGrid->setCurrentCell(0, RcName);
+        for (int i = 0; i < names.size(); ++i) {
+            const int row = f->L.NameGrid.Row;
+            key(f->NameGrid, 0, names[i].left(1));
+            for (QChar c : names[i].mid(1)) key(f->Text2, 0, QString(c));
+            if (i + 1 == names.size()) break;   // the last name stays in the open editor
+            for (int n = 0; n < 20 && f->L.NameGrid.Row == row; ++n)
+                key(f->L.EditOpen ? static_cast<QWidget*>(f->Text2) : f->NameGrid, Qt::Key_Return);
+        }
+        ASSERT_TRUE(f->L.EditOpen);
+        f->CmdDownAll->click();
+        for (int r = 1; r <= names.size(); ++r)
+            EXPECT_EQ(w.d.NameItem[size_t(w.d.NameIndex.Get(1, r, 2))].Text, names[r - 1]) << r;
+        EXPECT_EQ(w.d.Undo.UndoCaption[size_t(w.d.Undo.UndoCount)], "全ドロップ");
+        EXPECT_EQ(f->L.DataRows(), 0);
+        EXPECT_TRUE(f->Text2->isHidden());
+        f->close();
+        flushDeletes();
+    }
+}
