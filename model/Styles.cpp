@@ -22,7 +22,9 @@ bool sameBox(const BoxStyle& a, const BoxStyle& b)
 }
 }
 
-Integer Font_Intern(Document& d, const FontRec& f)
+// Each Intern takes its record by value: a caller may pass an entry of the
+// very pool that the append moves.
+Integer Font_Intern(Document& d, FontRec f)
 {
     for (int i = 1; List_Has(d.FontTable, d.Counts.FontCount, i); ++i)
         if (sameFont(d.FontTable[size_t(i)], f)) return Integer(i);
@@ -32,7 +34,7 @@ Integer Font_Intern(Document& d, const FontRec& f)
     return d.Counts.FontCount;
 }
 
-Integer LineStyle_Intern(Document& d, const LineStyle& s)
+Integer LineStyle_Intern(Document& d, LineStyle s)
 {
     for (int i = 1; List_Has(d.LineStyles, d.Counts.LineStyleCount, i); ++i)
         if (sameLine(d.LineStyles[size_t(i)], s)) return Integer(i);
@@ -44,7 +46,7 @@ Integer LineStyle_Intern(Document& d, const LineStyle& s)
     return d.Counts.LineStyleCount;
 }
 
-Integer BoxStyle_Intern(Document& d, const BoxStyle& s)
+Integer BoxStyle_Intern(Document& d, BoxStyle s)
 {
     for (int i = 1; List_Has(d.BoxStyles, d.Counts.BoxStyleCount, i); ++i)
         if (sameBox(d.BoxStyles[size_t(i)], s)) return Integer(i);

@@ -99,7 +99,7 @@ TEST_F(ListTest, StatusNumberingAndTheBlankRow)
     ASSERT_EQ(L.NameGrid.Rows(), 5);
     // Hints 2..6 by the random source; 3 whatever the list.
     for (auto [r, hint] : {std::pair{0.0, 2}, {0.5, 4}, {0.999, 6}}) {
-        L.Rnd = [r] { return r; };
+        L.Rnd = [v = r] { return v; };
         L.StatusBar_Set(0);
         EXPECT_EQ(L.Label1, "入力数=3\r\n" + ListHint(hint)) << r;
     }

@@ -125,10 +125,10 @@ TEST_F(LayoutTest, WinnerFontGivesEveryWinnerTextOfTheFrameOneWidth)
     const int p = addFrame({.entries = 4});
     Roster_Redim(d, 4);
     Roster_ToWaku(d, p, p, p);
-    TextItem& a = winner(p, 100, 100);
-    TextItem& b = winner(p, 100, 100);
-    a.Text = QStringLiteral("山田");
-    b.Text = QStringLiteral("長谷川太郎");
+    winner(p, 100, 100);
+    winner(p, 100, 100);   // the list may move: the texts are set afterwards
+    d.TvItem[1].Text = QStringLiteral("山田");
+    d.TvItem[2].Text = QStringLiteral("長谷川太郎");
     d.WakuMetricsList[size_t(p)].PitchFixed = -1;
     FontRec f = d.FontTable[9];
     f.Size = 12;
