@@ -33,3 +33,19 @@ function(qx_folder folder)
   endif()
   set(QX_ALL_OBJECTS ${QX_ALL_OBJECTS} $<TARGET_OBJECTS:${name}> PARENT_SCOPE)
 endfunction()
+
+# qx_core_folders(): the folders built with QtCore only, which the open of a
+# tournament file runs through (platform without widgets, model, layout,
+# bracket, render); QX_CORE_EXTRA_SOURCES names the few files of other folders
+# that they call. The fuzz build and the sanitizer test build make their
+# library from these.
+macro(qx_core_folders)
+  qx_folder(platform CORE_ONLY)
+  qx_folder(model    CORE_ONLY)
+  qx_folder(layout   CORE_ONLY)
+  qx_folder(bracket  CORE_ONLY)
+  qx_folder(render   CORE_ONLY)
+  set(QX_CORE_EXTRA_SOURCES
+    ${CMAKE_SOURCE_DIR}/results/WinLine.cpp ${CMAKE_SOURCE_DIR}/canvas/Seiretu.cpp
+    ${CMAKE_SOURCE_DIR}/schedule/ScheduleTable.cpp ${CMAKE_SOURCE_DIR}/canvas/Scroll.cpp)
+endmacro()

@@ -1,21 +1,27 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and gives the tournament file reader
-# a short seeded run over the sample files in tests/data/tmt, then the
-# rich text reader one over tests/data/rtf.
-# FUZZ_SECONDS sets the length of the first run (default 20), FUZZ_RTF_SECONDS
-# that of the second (default 10).
+# Builds the libFuzzer targets with clang in their own build folder
+# ("build-fuzz") and gives each a short seeded run: the tournament file reader
+# and the whole open of a file (read, rebuild after load, save, read again)
+# over the sample files in tests/data/tmt and the reported faults in
+# tests/data/repro, then the rich text reader over tests/data/rtf.
+# Every input runs under a 2 GB memory limit and a 5-second time-out.
+# FUZZ_SECONDS sets the length of the first two runs (default 20 each),
+# FUZZ_RTF_SECONDS that of the third (default 10).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${FUZZ_BUILD_DIR:-build-fuzz}
 cmake -S . -B "$BUILD" -G Ninja -DFUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD" -j"$(nproc)"
-corpus=$(mktemp -d)
+tmt=$(mktemp -d)
 rtf=$(mktemp -d)
-trap 'rm -rf "$corpus" "$rtf"' EXIT
-cp tests/data/tmt/* "$corpus"/
-"$BUILD/fuzz/fuzz_tmt_read" -seed=1 -max_total_time="${FUZZ_SECONDS:-20}" \
-  -artifact_prefix="$BUILD/" "$corpus"
-# The comment editor's rich text reader, seeded with a small comment file.
+trap 'rm -rf "$tmt" "$rtf"' EXIT
+cp tests/data/tmt/* tests/data/repro/*.tmt "$tmt"/
 cp tests/data/rtf/* "$rtf"/
-"$BUILD/fuzz/fuzz_rtf_read" -seed=1 -max_total_time="${FUZZ_RTF_SECONDS:-10}" \
-  -artifact_prefix="$BUILD/" "$rtf"
+limits=(-rss_limit_mb=2048 -timeout=5)
+run() {   # target seconds corpus
+  echo "== $1"
+  "$BUILD/fuzz/$1" -seed=1 -max_total_time="$2" "${limits[@]}" -artifact_prefix="$BUILD/$1-" "$3"
+}
+run fuzz_tmt_read "${FUZZ_SECONDS:-20}" "$tmt"
+run fuzz_tmt_open "${FUZZ_SECONDS:-20}" "$tmt"
+run fuzz_rtf_read "${FUZZ_RTF_SECONDS:-10}" "$rtf"
