@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# Installs what the program needs to build, run and test on Debian (as root),
-# then configures and builds it. Safe to run again: it installs only what is missing.
+# Installs the Debian packages the program needs to build, run and test (as
+# root). Safe to run again: it installs only what is missing, and does
+# nothing else (scripts/run.sh and scripts/test.sh build).
+# A further package goes into PACKAGES, on the line of its concern.
 set -euo pipefail
-cd "$(dirname "$0")/.."
 
 PACKAGES=(
-  g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev qt6-qpa-plugins
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-ipafont-gothic fonts-ipafont-mincho
-  clang libclang-rt-dev
-  libcups2-dev
-  libreoffice-calc-nogui python3-uno libfreexl-dev
+  g++ cmake ninja-build pkg-config                  # the build
+  clang libclang-rt-dev                             # sanitizer test build and fuzzing
+  qt6-base-dev libgl-dev qt6-qpa-plugins            # Qt
+  qt6-translations-l10n                             # Qt's own dialogs and buttons in Japanese
+  libgtest-dev libgmock-dev libbenchmark-dev        # tests and benchmarks
+  fonts-ipafont-gothic fonts-ipafont-mincho         # the Japanese fonts documents map to
+  libcups2-dev                                      # printer ports and paper sources
+  libreoffice-calc-nogui python3-uno libfreexl-dev   # Excel workbooks (headless LibreOffice, freexl)
 )
 
 missing=()
@@ -25,10 +27,4 @@ if ((${#missing[@]})); then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
-else
-  echo "All packages present."
 fi
-
-BUILD_DIR=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD_DIR" -j"$(nproc)"
