@@ -17,10 +17,7 @@ QString firstLine(const QString& s)
     return lf < 0 ? s : s.left(lf);
 }
 
-bool live(const Document& d, int f)
-{
-    return f >= 1 && f <= d.Counts.WakuCount && f < int(d.Waku.size()) && charIs(d.Waku[size_t(f)].State, '0');
-}
+bool live(const Document& d, int f) { return Export_Live(d, f); }
 
 // The match-number texts of the current frame: round 0 all; withEmpty for
 // the round filter, which lists empty texts too.
@@ -224,19 +221,8 @@ void Cards_ExportAll(const Document& d, TemplateRun& run, const TextKeyIndex& to
 {
     run.SetStatus(QStringLiteral("Excel出力中。\n終了までしばらくお待ち下さい。"));
     run.XlOutputBook = run.XlApp->AddBook();
-    int R = 0;
-    for (int f = 1; f <= d.Counts.WakuCount && f < int(d.Waku.size()); ++f)
-        if (live(d, f)) R = std::max<int>(R, d.Waku[size_t(f)].RoundsL);
-    // Block frames by group id, then each final or placement frame alone.
-    std::vector<std::vector<int>> list;
-    for (int f = 1; f <= d.Counts.WakuCount && f < int(d.Waku.size()); ++f) {
-        const WakuRec& w = d.Waku[size_t(f)];
-        if (!live(d, f) || w.Level != 0 || w.GroupId < 1) continue;
-        if (int(list.size()) < w.GroupId) list.resize(size_t(w.GroupId));
-        list[size_t(w.GroupId - 1)].push_back(f);
-    }
-    for (int f = 1; f <= d.Counts.WakuCount && f < int(d.Waku.size()); ++f)
-        if (live(d, f) && d.Waku[size_t(f)].Level != 0) list.push_back({f});
+    const int R = Export_MaxRounds(d);
+    const std::vector<std::vector<int>> list = Export_FrameGroups(d);
 
     CardWriter w{d, run, true};
     CardSlots cs;

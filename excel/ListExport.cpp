@@ -8,20 +8,7 @@
 #include <algorithm>
 
 namespace {
-bool charIs(const QString& s, char c) { return !s.isEmpty() && s[0] == QLatin1Char(c); }
-
-bool live(const Document& d, int f)
-{
-    return f >= 1 && f <= d.Counts.WakuCount && f < int(d.Waku.size()) && charIs(d.Waku[size_t(f)].State, '0');
-}
-
-int maxRoundsLive(const Document& d)
-{
-    int R = 0;
-    for (int f = 1; f <= d.Counts.WakuCount && f < int(d.Waku.size()); ++f)
-        if (live(d, f)) R = std::max<int>(R, d.Waku[size_t(f)].RoundsL);
-    return R;
-}
+bool live(const Document& d, int f) { return Export_Live(d, f); }
 
 struct ListWriter {
     const Document& d;
@@ -99,7 +86,7 @@ bool Form12_Load(Document& d, Form12State& s)
         UI().MsgBox(QStringLiteral("先にトーナメント表を作成して、一旦保存してください。"), MsgButtons::OK);
         return false;
     }
-    if (maxRoundsLive(d) < 2) return false;
+    if (Export_MaxRounds(d) < 2) return false;
     s.TxtRange = d.Sv.Range2;
     const QStringList p = Placeholders_List();
     const QString sep = QStringLiteral(" 　");
@@ -130,16 +117,8 @@ bool List_Export(const Document& d, TemplateRun& run, int templateRow, const QSt
 {
     run.SetStatus(QStringLiteral("Excel出力中。\r\n終了までしばらくお待ち下さい。"));
     run.XlOutputBook = run.XlApp->AddBook();
-    const int R = maxRoundsLive(d);
-    std::vector<std::vector<int>> list;
-    for (int f = 1; f <= d.Counts.WakuCount && f < int(d.Waku.size()); ++f) {
-        const WakuRec& w = d.Waku[size_t(f)];
-        if (!live(d, f) || w.Level != 0 || w.GroupId < 1) continue;
-        if (int(list.size()) < w.GroupId) list.resize(size_t(w.GroupId));
-        list[size_t(w.GroupId - 1)].push_back(f);
-    }
-    for (int f = 1; f <= d.Counts.WakuCount && f < int(d.Waku.size()); ++f)
-        if (live(d, f) && d.Waku[size_t(f)].Level != 0) list.push_back({f});
+    const int R = Export_MaxRounds(d);
+    const std::vector<std::vector<int>> list = Export_FrameGroups(d);
 
     // The range's columns, for the line under each row.
     int c1 = 0, c2 = 0;

@@ -68,6 +68,33 @@ void forEachField(const QString& list, F f)
 }
 } // namespace
 
+bool Export_Live(const Document& d, int f)
+{
+    return f >= 1 && f <= d.Counts.WakuCount && f < int(d.Waku.size()) && charIs(d.Waku[size_t(f)].State, '0');
+}
+
+int Export_MaxRounds(const Document& d)
+{
+    int R = 0;
+    for (int f = 1; f <= d.Counts.WakuCount && f < int(d.Waku.size()); ++f)
+        if (Export_Live(d, f)) R = std::max<int>(R, d.Waku[size_t(f)].RoundsL);
+    return R;
+}
+
+std::vector<std::vector<int>> Export_FrameGroups(const Document& d)
+{
+    std::vector<std::vector<int>> list;
+    for (int f = 1; f <= d.Counts.WakuCount && f < int(d.Waku.size()); ++f) {
+        const WakuRec& w = d.Waku[size_t(f)];
+        if (!Export_Live(d, f) || w.Level != 0 || w.GroupId < 1) continue;
+        if (int(list.size()) < w.GroupId) list.resize(size_t(w.GroupId));
+        list[size_t(w.GroupId - 1)].push_back(f);
+    }
+    for (int f = 1; f <= d.Counts.WakuCount && f < int(d.Waku.size()); ++f)
+        if (Export_Live(d, f) && d.Waku[size_t(f)].Level != 0) list.push_back({f});
+    return list;
+}
+
 // ---- cards ------------------------------------------------------------------
 
 void MatchNo_IndexCards(const Document& d, TextKeyIndex& toIndex) { indexTexts(d, toIndex, "TO", true); }

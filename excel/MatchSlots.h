@@ -15,6 +15,16 @@ struct Document;
 // Text indexes by (row, round, frame): the index in ToItem, 0 none.
 using TextKeyIndex = Table<Integer, 3>;
 
+// ---- what both exports go through ------------------------------------------
+
+// Whether frame f exists and is shown (state "0").
+bool Export_Live(const Document& d, int f);
+// The highest round count (left side) of the shown frames.
+int Export_MaxRounds(const Document& d);
+// The frames in export order: the shown block frames of each group id (empty
+// for an id without one), then each shown final or placement frame alone.
+std::vector<std::vector<int>> Export_FrameGroups(const Document& d);
+
 // ---- the card window's copy ------------------------------------------------
 
 // ToIndex from the "TO" texts not deleted (hidden and empty ones included).
