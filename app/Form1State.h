@@ -27,6 +27,9 @@ struct Form1State {
     ControlState 開く, 名前を付けて保存, CmdOpn, CmdSaveF;
     // Undo and redo
     ControlState CmdUndo, CmdRedo{true, false, QStringLiteral("やり直し"), {}};
+    // The seed entry window is open and holds player-list rows by their row
+    // numbers: the chart's undo and redo, which may replace the list, wait.
+    bool ListRowsHeld = false;
     // Pages
     ControlState CmdNewPage, CmdPageDelete, CmdFirst, CmdBack, CmdNext, CmdLast;
     QStringList CmbPageItems{QStringLiteral("1/1")};

@@ -8,6 +8,7 @@ namespace {
 
 void step(Document& d, Form1State& s, bool back)
 {
+    if (s.ListRowsHeld) return;
     s.Enabled = false;
     if (back) Undo_Undo(d);
     else Undo_Redo(d);
@@ -24,9 +25,9 @@ void step(Document& d, Form1State& s, bool back)
 
 void UndoButtons_Sync(const Document& d, Form1State& s)
 {
-    s.CmdUndo.Enabled = d.Undo.UndoEnabled;
+    s.CmdUndo.Enabled = d.Undo.UndoEnabled && !s.ListRowsHeld;
     if (!d.Undo.UndoTip.isEmpty()) s.CmdUndo.Tip = d.Undo.UndoTip;
-    s.CmdRedo.Enabled = d.Undo.RedoEnabled;
+    s.CmdRedo.Enabled = d.Undo.RedoEnabled && !s.ListRowsHeld;
     if (!d.Undo.RedoTip.isEmpty()) s.CmdRedo.Tip = d.Undo.RedoTip;
 }
 

@@ -55,6 +55,15 @@ void FreeLines_Relayout(Document& d, int w)
     }
 }
 
+void Waku_RelayoutInPlace(Document& d, int w)
+{
+    if (!List_Has(d.Waku, d.Counts.WakuCount, w)) return;
+    if (size_t(w) >= d.WakuMetricsList.size()) d.WakuMetricsList.resize(size_t(w) + 1);
+    d.WakuBackup = d.Waku[size_t(w)];
+    d.MetricsBackup = d.WakuMetricsList[size_t(w)];
+    Waku_Relayout(d, w);
+}
+
 void Waku_Relayout(Document& d, int w)
 {
     Index_NameItems(d);

@@ -13,6 +13,9 @@
 // caller copies the frame into d.WakuBackup (and its metrics into
 // d.MetricsBackup) before changing it.
 void Waku_Relayout(Document& d, int w);
+// Waku_Relayout of frame w after a change that kept its rectangle (names
+// typed or moved): its present record and metrics are the backup.
+void Waku_RelayoutInPlace(Document& d, int w);
 
 // The frame's bracket lines from its name boxes and round coordinates.
 void Waku_RelayoutLines(Document& d, int w);

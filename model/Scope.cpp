@@ -79,11 +79,9 @@ void Scope_AskGroup(Document& d, Integer& answer, Integer& first, Integer& last,
     if (answer != ScopeYes) first = last = d.CurWaku;
 }
 
-Integer WakuGroup_Range(const Document& d, Integer k, Integer& first, Integer& last, Integer key)
+std::vector<Integer> WakuGroup_Frames(const Document& d, Integer k, Integer key)
 {
-    first = 0;
-    last = 0;
-    int n = 0;
+    std::vector<Integer> frames;
     const int count = d.Counts.WakuCount;
     const Integer g = List_Has(d.Waku, count, k) ? d.Waku[size_t(k)].GroupId : Integer(0);
     for (int j = 1; j <= count; ++j) {
@@ -95,12 +93,27 @@ Integer WakuGroup_Range(const Document& d, Integer k, Integer& first, Integer& l
         else if (key == 98) fits = w.Level >= 2 && w.Level <= 97;
         else if (key <= 97) fits = w.Level == key;
         else fits = false;
-        if (!fits) continue;
-        if (n == 0) first = Integer(j);
-        last = Integer(j);
-        ++n;
+        if (fits) frames.push_back(Integer(j));
     }
-    return Integer(n);
+    return frames;
+}
+
+Integer WakuGroup_Range(const Document& d, Integer k, Integer& first, Integer& last, Integer key)
+{
+    const std::vector<Integer> frames = WakuGroup_Frames(d, k, key);
+    first = frames.empty() ? Integer(0) : frames.front();
+    last = frames.empty() ? Integer(0) : frames.back();
+    return Integer(frames.size());
+}
+
+std::vector<Integer> Scope_GroupFrames(const Document& d, Integer first, Integer last)
+{
+    if (first == last) return List_Has(d.Waku, d.Counts.WakuCount, first) ? std::vector<Integer>{first} : std::vector<Integer>{};
+    const Integer level = List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku) ? d.Waku[size_t(d.CurWaku)].Level : Integer(0);
+    std::vector<Integer> frames;
+    for (Integer f : WakuGroup_Frames(d, d.CurWaku, level))
+        if (f >= first && f <= last) frames.push_back(f);
+    return frames;
 }
 
 Integer WakuGroup_MaxRound(const Document& d, Integer k)

@@ -4,6 +4,8 @@
 
 #include "model/Document.h"
 
+#include <vector>
+
 // Answer codes of the questions, as the message box gives them.
 constexpr Integer ScopeYes = 6;
 constexpr Integer ScopeNo = 7;
@@ -16,6 +18,12 @@ void Scope_AskGroup(Document& d, Integer& answer, Integer& first, Integer& last,
 // Frames of frame k's group whose level fits key (99 any, 98 placement
 // matches 2..97, up to 97 that level): their number; first and last of them.
 Integer WakuGroup_Range(const Document& d, Integer k, Integer& first, Integer& last, Integer key);
+// The frames WakuGroup_Range counts, in number order.
+std::vector<Integer> WakuGroup_Frames(const Document& d, Integer k, Integer key);
+// The frames a group scope question answered with first..last stands for:
+// the current frame alone, or its group's frames at its level (frames of
+// other groups lying between them and deleted frames left out).
+std::vector<Integer> Scope_GroupFrames(const Document& d, Integer first, Integer last);
 // Highest step count of the shown bracket lines of the frames first..last of
 // k's group at k's level.
 Integer WakuGroup_MaxRound(const Document& d, Integer k);

@@ -8,12 +8,9 @@ void FlexGrid::SetRows(int n)
 {
     n = std::max(0, n);
     const int cols = Cols();
-    StringGrid next;
-    next.Resize(n, cols);
-    const int keep = std::min(n, Rows());
-    for (int r = 0; r < keep; ++r)
-        for (int c = 0; c < cols; ++c) next.Set(r, c, Cells.Get(r, c));
-    Cells = std::move(next);
+    // Rows come and go at the end: the texts that stay are not copied.
+    Cells.Cells.resize(size_t(n) * size_t(cols));
+    Cells.Rows = n;
     Row = std::clamp(Row, 0, std::max(0, n - 1));
 }
 
@@ -58,6 +55,14 @@ void FlexGrid::RemoveRows(int r, int n)
         Row = std::clamp(Row, 0, std::max(0, Rows() - 1));
     }
     for (int k = erase; k < all; ++k) RemoveRow(r);
+}
+
+void FlexGrid::InsertRow(int r)
+{
+    if (r < 0 || r > Rows()) return;
+    const int cols = Cols();
+    Cells.Cells.insert(Cells.Cells.begin() + qsizetype(r) * cols, size_t(cols), QString());
+    ++Cells.Rows;
 }
 
 void RosterGrid_Init(const Document& d, FlexGrid& g)

@@ -37,6 +37,8 @@ struct FlexGrid {
     void RemoveRow(int r);
     // Removes rows r..r+n-1 at once, as n RemoveRow(r) calls would.
     void RemoveRows(int r, int n);
+    // Inserts one empty row at r (0..Rows()); the rows from r move down.
+    void InsertRow(int r);
 };
 
 // Gives the grid the empty roster layout: two rows (the headings and row 1,

@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 #include "canvas/AltDrag.h"
+#include "entries/dialogs/Form3.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -95,8 +96,8 @@ Form7::Form7(Document& d, PlayerList& list, QWidget* parent) : QDialog(parent), 
     CmdUndo = button(this, row, "CmdUndo", QStringLiteral("戻す"), L.CmdUndoTip);
     row->addStretch();
     top->addLayout(row);
-    // The import, delete, sort and return commands come later.
-    for (QToolButton* b : {CmdImport, CmdDel, CmdSort, CmdSortSd, CmdAllUp}) b->setEnabled(false);
+    // The import and sort commands come later.
+    for (QToolButton* b : {CmdImport, CmdSort, CmdSortSd}) b->setEnabled(false);
 
     NameGrid = new QTableWidget(this);
     NameGrid->setObjectName(QStringLiteral("NameGrid"));
@@ -121,12 +122,11 @@ Form7::Form7(Document& d, PlayerList& list, QWidget* parent) : QDialog(parent), 
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     top->addWidget(Label1);
 
-    行編集 = new QMenu(this);
-    const char* items[] = {"行の削除", "この行の下に移動", "この行の上に移動", "行のコピー", "行の貼付", "空白行挿入", "行の移動"};
-    for (size_t i = 0; i < RowItems.size(); ++i) RowItems[i] = 行編集->addAction(QString::fromUtf8(items[i]));
+    buildListMenus();
 
     NameGrid->installEventFilter(this);
     NameGrid->viewport()->installEventFilter(this);
+    NameGrid->horizontalHeader()->viewport()->installEventFilter(this);
     Text2->installEventFilter(this);
     connect(NameGrid, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
         if (syncing_ || r < 0 || c < 0) return;
@@ -150,6 +150,10 @@ Form7::Form7(Document& d, PlayerList& list, QWidget* parent) : QDialog(parent), 
     connect(CmdSheedDown, &QToolButton::clicked, this, [this] { CmdSheedDown_Click(); });
     connect(CmdDownAll, &QToolButton::clicked, this, [this] { CmdDownAll_Click(); });
     connect(CmdUndo, &QToolButton::clicked, this, [this] { CmdUndo_Click(); });
+    connect(CmdSheed, &QAction::triggered, this, [this] { CmdSheed_Click(); });
+    connect(CmdSyozoku, &QAction::triggered, this, [this] { CmdSyozoku_Click(); });
+    connect(CmdDel, &QToolButton::clicked, this, [this] { Run(&PlayerList::CmdDel_Click); });
+    connect(CmdAllUp, &QToolButton::clicked, this, [this] { Run(&PlayerList::CmdAllUp_Click); });
 }
 
 void Form7::Form_Load()
@@ -180,7 +184,9 @@ void Form7::Sync()
 {
     syncing_ = true;
     const FlexGrid& g = L.NameGrid;
-    setEnabled(L.Enabled);
+    // The seed entry window holds list rows by number while it is open.
+    auto* main = dynamic_cast<Form1*>(parentWidget());
+    setEnabled(L.Enabled && !(main && main->s.ListRowsHeld));
     if (L.Busy != waitCursor_) {
         if (L.Busy) QApplication::setOverrideCursor(Qt::WaitCursor);
         else QApplication::restoreOverrideCursor();
@@ -191,6 +197,7 @@ void Form7::Sync()
     QStringList headings;
     for (int c = 0; c < g.Cols(); ++c) headings << g.Text(0, c);
     NameGrid->setHorizontalHeaderLabels(headings);
+    syncHeadings();
     for (int r = 1; r < g.Rows(); ++r)
         for (int c = 0; c < g.Cols(); ++c) {
             QTableWidgetItem* it = NameGrid->item(r - 1, c);
@@ -212,8 +219,8 @@ void Form7::Sync()
     Label1->setText(L.Label1);
     CmdUndo->setEnabled(L.CmdUndoEnabled);
     CmdUndo->setToolTip(L.CmdUndoTip);
-    CmdSyozoku->setEnabled(false);   // the affiliation and seed entry windows come later
-    CmdSheed->setEnabled(false);
+    CmdSyozoku->setEnabled(L.CmdSyozokuEnabled);
+    CmdSheed->setEnabled(L.CmdSheedEnabled);
     エラーログ->setEnabled(L.エラーログEnabled);
     syncEditor();
     syncing_ = false;
@@ -256,11 +263,10 @@ void Form7::gridMouseDown(QMouseEvent* e)
                                         | (e->modifiers() & Qt::ShiftModifier ? 1 : 0));
     const GridPress what = L.NameGrid_MouseDown(button, shift, r + 1, c);
     Sync();
-    if (what == GridPress::RowMenu) {
-        // The row commands come later: the menu shows their items, all off.
-        for (QAction* a : RowItems) a->setEnabled(false);
-        行編集->popup(e->globalPosition().toPoint());
-    }
+    // A left press on a No cell feeds the affiliation entry window.
+    if (what == GridPress::Nothing && button == MouseLeft && c == RcNo)
+        if (Form3* f = affiliationWindow()) f->NoCell_Pressed(L.NameGrid.Text(r + 1, RcNo));
+    if (what == GridPress::RowMenu) rowMenuPopup(e->globalPosition().toPoint());
 }
 
 bool Form7::gridKey(QKeyEvent* e)
@@ -306,6 +312,10 @@ bool Form7::eventFilter(QObject* watched, QEvent* e)
     if (watched == NameGrid->viewport() && e->type() == QEvent::MouseButtonPress) {
         gridMouseDown(static_cast<QMouseEvent*>(e));
         return true;
+    }
+    if (watched == NameGrid->horizontalHeader()->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        headingRelease(static_cast<QMouseEvent*>(e));
+        return false;
     }
     if (watched == NameGrid && e->type() == QEvent::KeyPress) return gridKey(static_cast<QKeyEvent*>(e));
     if (watched == Text2 && e->type() == QEvent::KeyPress) return editorKey(static_cast<QKeyEvent*>(e));

@@ -9,6 +9,7 @@
 #include <array>
 
 class Form1;
+class Form3;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -28,6 +29,9 @@ public:
     void CmdSheedDown_Click();
     void CmdDownAll_Click();
     void CmdUndo_Click();
+    // The input windows of the menu 入力補助 (Form7Windows.cpp).
+    void CmdSheed_Click();
+    void CmdSyozoku_Click();
 
     PlayerList& L;
     QTableWidget* NameGrid = nullptr;
@@ -37,8 +41,14 @@ public:
     QToolButton *CmdImport = nullptr, *CmdDel = nullptr, *CmdSort = nullptr, *CmdSortSd = nullptr,
                 *CmdSheedDown = nullptr, *CmdDownAll = nullptr, *CmdAllUp = nullptr, *CmdUndo = nullptr;
     QAction *DataSave = nullptr, *CmdSyozoku = nullptr, *CmdSheed = nullptr, *エラーログ = nullptr;
-    QMenu* 行編集 = nullptr;
-    std::array<QAction*, 7> RowItems{};
+    // The row menu 行編集 (on a No cell) and the heading menu 見出し.
+    QMenu *行編集 = nullptr, *空白行挿入 = nullptr, *見出し = nullptr;
+    QAction *行のコピー = nullptr, *行の貼付 = nullptr, *行の移動 = nullptr, *この行の上に移動 = nullptr,
+            *この行の下に移動 = nullptr, *行の削除 = nullptr, *行の上に挿入 = nullptr, *行の下に挿入 = nullptr;
+    QAction *昇順ソート = nullptr, *降順ソート = nullptr, *特定文字削除 = nullptr, *文字の置換え = nullptr,
+            *No振直し = nullptr, *列削除 = nullptr;
+    // Runs a command of the list logic and shows its result.
+    void Run(void (PlayerList::*command)());
     // True once the window has put its list away (it is being closed).
     bool Unloaded() const { return unloaded_; }
 
@@ -49,7 +59,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void buildListMenus();   // Form7Menus.cpp
+    void rowMenuPopup(const QPoint& global);
+    void headingRelease(QMouseEvent* e);
+    void syncHeadings();
     void syncEditor();
+    Form3* affiliationWindow() const;
     void gridMouseDown(QMouseEvent* e);
     bool gridKey(QKeyEvent* e);
     bool editorKey(QKeyEvent* e);

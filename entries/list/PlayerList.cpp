@@ -41,6 +41,7 @@ QString ListHint(int n)
 PlayerList::PlayerList(Document& doc) : d(doc)
 {
     RosterGrid_Init(d, NameGrid);
+    SortKeys_Clear();
 }
 
 void PlayerList::InstallHooks()
@@ -58,6 +59,7 @@ void PlayerList::Form_Load()
     d.Canvas.DragMode.clear();
     EditOpen = false;
     RosterGrid_Init(d, NameGrid);
+    SortKeys_Clear();
     GridLoad(d.Undo.UndoGrid);
     StatusBar_Set(0);
     CmdUndoEnabled = false;
@@ -189,11 +191,18 @@ void PlayerList::GridSave(const QString& caption)
     GridUndoSlot[size_t(count)] = Integer(slot);
     GridUndoCaption[size_t(count)] = caption;
     CmdUndoTip = caption + QStringLiteral("のやり直し");
-    StringGrid copy;
-    copy.Resize(NameGrid.Rows(), RosterCols);
-    for (int r = 0; r < NameGrid.Rows(); ++r)
-        for (int c = 0; c < RosterCols; ++c) copy.Set(r, c, NameGrid.Text(r, c));
-    GridUndoText[size_t(slot)] = std::move(copy);
+    // The slot keeps its storage: a snapshot of a list no larger than any
+    // before allocates nothing but the shared texts.
+    StringGrid& held = GridUndoText[size_t(slot)];
+    if (NameGrid.Cols() == RosterCols) {
+        held.Cells.assign(NameGrid.Cells.Cells.begin(), NameGrid.Cells.Cells.end());
+        held.Rows = NameGrid.Rows();
+        held.Cols = RosterCols;
+    } else {
+        held.Resize(NameGrid.Rows(), RosterCols);
+        for (int r = 0; r < NameGrid.Rows(); ++r)
+            for (int c = 0; c < RosterCols; ++c) held.Set(r, c, NameGrid.Text(r, c));
+    }
 }
 
 void PlayerList::Grid_Undo()

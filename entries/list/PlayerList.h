@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 // Key codes the grid and the editor react to.
 enum ListKey : int { KeyBack = 8, KeyTab = 9, KeyEnter = 13, KeyEsc = 27, KeySpace = 32, KeyUp = 38, KeyDown = 40,
@@ -19,11 +20,23 @@ enum ListMouse : int { MouseLeft = 1, MouseRight = 2, ShiftAlt = 4 };
 
 // What a press on the grid asks the window to do next.
 enum class GridPress { Nothing, Drag, RowMenu, Edit };
+// What a release over the grid asks the window to do next.
+enum class GridRelease { Nothing, HeadingMenu };
+
+// Heading colours of the list grid (0x00BBGGRR): a chosen column, the others.
+constexpr int32_t HeadingChosen = 0xFF8080;   // RGB(128, 128, 255)
+constexpr int32_t HeadingPlain = 0xE0E0E0;    // RGB(224, 224, 224)
 
 // Enabled items of the row menu 行編集.
 struct RowMenuState {
     bool 行の削除 = false, この行の下に移動 = false, この行の上に移動 = false, 行のコピー = false, 行の貼付 = false,
          空白行挿入 = false, 行の移動 = false;
+};
+
+// Enabled items of the heading menu 見出し.
+struct HeadingMenuState {
+    bool 昇順ソート = false, 降順ソート = false, 特定文字削除 = false, 文字の置換え = false, No振直し = false,
+         削除 = false;
 };
 
 // Hints of the status text by message number (1..6).
@@ -51,6 +64,12 @@ public:
     QString ErrLogText;      // the clash report of the last arrangement
     Integer CopyRowNo = 0, MoveRowNo = 0;
     RowMenuState RowMenu;
+    HeadingMenuState HeadingMenu;
+    // The chosen columns in the order their headings were chosen
+    // (SortKeys[1..SortKeyCount]; element 0 unused) and each heading's colour.
+    std::vector<Integer> SortKeys{0};
+    Integer SortKeyCount = 0;
+    std::array<int32_t, RosterCols> HeadingColor{};
 
     // ---- the in-cell editor (Text2) ----
     bool EditOpen = false;   // the editor is shown over the current cell
@@ -121,6 +140,32 @@ public:
     void Grid_PrevCell();
     long Grid_NextNo() const;
 
+    // ---- the row menu 行編集 and 全削除 (RowCommands.cpp) ----
+    void 行のコピー_Click();
+    void 行の貼付_Click();
+    void 行の移動_Click();
+    void この行の上に移動_Click();
+    void この行の下に移動_Click();
+    void 行の削除_Click();
+    void 行の上に挿入_Click();
+    void 行の下に挿入_Click();
+    void CmdDel_Click();
+    void Grid_ClearAll();
+
+    // ---- chosen columns, the heading menu and the column sorts (ColumnTools.cpp) ----
+    GridRelease NameGrid_MouseUp(int button, int shift, int row, int col);
+    void SortKeys_Remove(Integer col);
+    void SortKeys_Clear();
+    QString SortKeys_Caption() const;
+    void Grid_SortByKeys(int setting);
+    void 昇順ソート_Click();
+    void 降順ソート_Click();
+    // ---- column tools ----
+    void No振直し_Click();
+    void 特定文字削除_Click();
+    void 文字の置換え_Click();
+    void 列削除_Click();
+
     // ---- list rows to name rows ----
     // Moves list row LNo into name row BNo of frame ix and removes it from
     // the grid. False, with nothing changed, when LNo is not a list row or the
@@ -129,8 +174,20 @@ public:
     void CmdSheedDown_Click();   // シード投下
     void CmdDownAll_Click();     // 全ドロップ
 
+    // ---- name rows back to the list (entries/transfer/BoxToList.cpp) ----
+    // Copies name row BNo of frame ix into the existing grid row LNo and
+    // empties the name row (its number becomes its entry number).
+    void BoxToList(Integer BNo, Integer LNo, Integer ix);
+    void CmdAllUp_Click();       // 一覧に全て戻す
+    // Copies the ｼｰﾄﾞ and その他 cells of list row LNo into the entry records
+    // of name row BNo of the current frame.
+    void ListToEntry(Integer BNo, Integer LNo);
+
 private:
-    void finishDrop(Integer first, Integer last, const QString& caption);
+    void moveMarkedRow(bool below);
+    void columnSort(int setting);
+    void clearAll(bool resetNoFlg);
+    void finishDrop(const std::vector<Integer>& frames, Integer first, Integer last, const QString& caption);
     void setBusy(bool on);
     bool nameEmpty(int f, int row) const;
     // ListToBox without removing the list row.

@@ -103,10 +103,13 @@ void PlayerList::CmdSheedDown_Click()
     Integer answer = 0, first = 0, last = 0;
     Scope_AskGroup(d, answer, first, last, QStringLiteral("シードを設定する"));
     if (answer == ScopeCancel) return;
+    // Only the frames the question counted: frames of another group lying
+    // between them keep their names.
+    const std::vector<Integer> frames = Scope_GroupFrames(d, first, last);
     setBusy(true);
     int n = 0;
-    for (int f = first; f <= last; ++f)
-        if (hasFrame(d, f) && d.Waku[size_t(f)].State == QLatin1String("0")) n += d.Waku[size_t(f)].EntryCount;
+    for (Integer f : frames)
+        if (d.Waku[size_t(f)].State == QLatin1String("0")) n += d.Waku[size_t(f)].EntryCount;
     std::vector<Integer> table;
     Sheed_Order(n, table, d.Waku[size_t(d.CurWaku)].Priority);
 
@@ -118,8 +121,7 @@ void PlayerList::CmdSheedDown_Click()
         const auto s = seedOf(NameGrid.Text(r, RcSeed));
         if (!s || *s < 1 || *s > n || size_t(*s) >= table.size()) continue;
         const int p = table[size_t(*s)];
-        for (int f = first; f <= last; ++f) {
-            if (!hasFrame(d, f)) continue;
+        for (Integer f : frames) {
             const WakuRec& w = d.Waku[size_t(f)];
             if (p < w.FirstEntry || p > w.FirstEntry + w.EntryCount - 1) continue;
             const int row = p - w.FirstEntry + 1;
@@ -130,7 +132,7 @@ void PlayerList::CmdSheedDown_Click()
             break;
         }
     }
-    if (moved) finishDrop(first, last, QStringLiteral("シード投下"));
+    if (moved) finishDrop(frames, first, last, QStringLiteral("シード投下"));
     setBusy(false);
 }
 
@@ -142,6 +144,7 @@ void PlayerList::CmdDownAll_Click()
     Integer answer = 0, first = 0, last = 0;
     Scope_AskGroup(d, answer, first, last, QStringLiteral("設定する"));
     if (answer == ScopeCancel || !hasFrame(d, first)) return;
+    const std::vector<Integer> frames = Scope_GroupFrames(d, first, last);
     ShellHooks::Call(d.Hooks.Form_SetEnabled, false);
     Label1 = QStringLiteral("しばらくお待ち下さい");
     if (DoEvents) DoEvents();
@@ -160,8 +163,7 @@ void PlayerList::CmdDownAll_Click()
     while (NameGrid.Rows() - 1 - next > 0) {
         int found = 0, frame = 0, row = 0;
         for (int n = e; n <= t && !found; ++n) {
-            for (int f = first; f <= last; ++f) {
-                if (!hasFrame(d, f)) continue;
+            for (Integer f : frames) {
                 const WakuRec& w = d.Waku[size_t(f)];
                 if (n < w.FirstEntry || n > w.FirstEntry + w.EntryCount - 1) continue;
                 if (nameEmpty(f, n - w.FirstEntry + 1)) {
@@ -181,7 +183,7 @@ void PlayerList::CmdDownAll_Click()
     }
     NameGrid.RemoveRows(1, next - 1);
     Redraw = true;
-    if (moved) finishDrop(first, last, QStringLiteral("全ドロップ"));
+    if (moved) finishDrop(frames, first, last, QStringLiteral("全ドロップ"));
     else StatusBar_Set(0);
     ShellHooks::Call(d.Hooks.Form_SetEnabled, true);
     Enabled = true;
@@ -189,11 +191,11 @@ void PlayerList::CmdDownAll_Click()
     if (MainToFront) MainToFront();
 }
 
-void PlayerList::finishDrop(Integer first, Integer last, const QString& caption)
+void PlayerList::finishDrop(const std::vector<Integer>& frames, Integer first, Integer last, const QString& caption)
 {
     Font_AutoNames(d, first, last);
-    for (int f = first; f <= last; ++f) {
-        if (!hasFrame(d, f) || d.Waku[size_t(f)].State != QLatin1String("0")) continue;
+    for (Integer f : frames) {
+        if (d.Waku[size_t(f)].State != QLatin1String("0")) continue;
         if (size_t(f) >= d.WakuMetricsList.size()) d.WakuMetricsList.resize(size_t(f) + 1);
         d.WakuBackup = d.Waku[size_t(f)];
         d.MetricsBackup = d.WakuMetricsList[size_t(f)];

@@ -1,0 +1,182 @@
+// The list window's input windows on the main window: ｼｰﾄﾞ入力 and 所属入力
+// from the menu 入力補助.
+#include "app/ToolWin.h"
+#include "entries/dialogs/Form3.h"
+#include "entries/dialogs/FormO.h"
+#include "entries/list/Form7.h"
+#include "model/Indexes.h"
+#include "model/Undo.h"
+#include "support/MainWindowRig.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTextCursor>
+#include <QToolButton>
+
+namespace {
+
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+void key(QWidget* w, int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QKeyEvent e(QEvent::KeyPress, k, mods);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// A main window with a new 8-entry bracket.
+struct Bracket : MainWindowRig {
+    Bracket()
+    {
+        w->Cmd基本->click();
+        auto* setup = static_cast<QDialog*>(w->findChild<QDialog*>("Form2"));
+        setup->findChild<QLineEdit*>("TxtEntry")->setText("8");
+        setup->findChild<QPushButton*>("CmdOK")->click();
+        flushDeletes();
+    }
+    Form7* openList(std::initializer_list<const char*> names)
+    {
+        w->Cmd選手_Click();
+        Form7* f = Form7_Window(*w);
+        f->L.NameGrid.SetRows(1);
+        int no = 0;
+        for (const char* n : names) {
+            f->L.NameGrid.AddRow();
+            const int r = f->L.NameGrid.Rows() - 1;
+            f->L.NameGrid.SetText(r, RcNo, QString::number(++no));
+            f->L.NameGrid.SetText(r, RcName, QString::fromUtf8(n));
+        }
+        f->L.空白行追加();
+        f->L.ReNumber();
+        f->Sync();
+        return f;
+    }
+    TextItem& text(int row, int col) { return w->d.NameItem[size_t(w->d.NameIndex.Get(1, row, col))]; }
+    // A double-click on the name box of row `row` of frame 1.
+    void dblClickName(int row)
+    {
+        const LineItem& b = w->d.OnItem[size_t(w->d.NameIndex.Get(1, row, ColON))];
+        const Single x = b.X + b.dX / 2, y = b.Y + b.dY / 2;
+        w->用紙_MouseDown(1, 0, x, y);
+        w->用紙_MouseUp(1, 0, x, y);
+        w->用紙_MouseDown(1, 0, x, y);
+        w->用紙_DblClick();
+        w->用紙_MouseUp(1, 0, x, y);
+    }
+    void clickName(int row)
+    {
+        const LineItem& b = w->d.OnItem[size_t(w->d.NameIndex.Get(1, row, ColON))];
+        w->用紙_MouseDown(1, 0, b.X + b.dX / 2, b.Y + b.dY / 2);
+        w->用紙_MouseUp(1, 0, b.X + b.dX / 2, b.Y + b.dY / 2);
+    }
+};
+
+} // namespace
+
+TEST(InputWindows, SeedWindowHoldsTheListUntilItCloses)
+{
+    Bracket m;
+    Form7* f = m.openList({"A", "B", "C"});
+    ASSERT_TRUE(f->CmdSheed->isEnabled());
+    ASSERT_TRUE(f->CmdSyozoku->isEnabled());
+    f->CmdSheed->trigger();
+    auto* o = static_cast<FormO*>(m.w->findChild<QDialog*>("FormO"));
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->windowTitle(), "ｼｰﾄﾞ入力");
+    EXPECT_EQ(o->StatusBar1->currentMessage(), "ﾚｺｰﾄﾞ数:3");
+    EXPECT_FALSE(o->CmdSheedUpdt->isEnabled());
+    EXPECT_FALSE(f->isEnabled());
+    EXPECT_FALSE(m.w->CmdUndo->isEnabled());   // the chart's undo waits
+    EXPECT_FALSE(m.w->CmdRedo->isEnabled());
+    EXPECT_EQ(o->CmdSheedUpdt->text(), "シードﾞ更新");
+
+    o->close();   // the close box: nothing written
+    flushDeletes();
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_EQ(f->L.NameGrid.Text(1, RcSeed), "");
+    EXPECT_TRUE(m.w->CmdUndo->isEnabled());
+
+    f->CmdSheed->trigger();
+    o = static_cast<FormO*>(m.w->findChild<QDialog*>("FormO"));
+    ASSERT_NE(o, nullptr);
+    o->S.MSFlexGrid1_DblClick(3);   // C
+    o->S.MSFlexGrid1_DblClick(1);   // A
+    o->Sync();
+    EXPECT_EQ(o->MSFlexGrid2->item(0, SlName)->text(), "C");
+    ASSERT_TRUE(o->CmdSheedUpdt->isEnabled());
+    const int listUndo = f->L.UndoNo;
+    o->CmdSheedUpdt->click();
+    flushDeletes();
+    EXPECT_EQ(static_cast<FormO*>(m.w->findChild<QDialog*>("FormO")), nullptr);
+    EXPECT_EQ(f->NameGrid->item(2, RcSeed)->text(), "1");
+    EXPECT_EQ(f->NameGrid->item(0, RcSeed)->text(), "2");
+    EXPECT_EQ(m.w->d.Undo.UndoCaption[size_t(m.w->d.Undo.UndoCount)], "シード更新");
+    EXPECT_EQ(f->L.UndoNo, listUndo);
+    EXPECT_TRUE(f->isEnabled());
+    f->close();
+    flushDeletes();
+}
+
+TEST(InputWindows, AffiliationWindowTakesNumbersFromNoCells)
+{
+    Bracket m;
+    Form7* f = m.openList({"A", "B", "C", "D"});
+    f->L.NameGrid.SetText(2, RcNo, "");
+    f->Sync();
+    {
+        ScriptedUi ui;   // No: the window closes at once
+        ui.ExpectMsgBox("Noに数字が振られていません\n自動で振り直してもよろしいですか？", MsgResult::No);
+        f->CmdSyozoku->trigger();
+    }
+    flushDeletes();
+    EXPECT_EQ(static_cast<Form3*>(f->findChild<QDialog*>("Form3")), nullptr);
+    EXPECT_EQ(m.w->d.View.FormOpen[3], 0);
+    {
+        ScriptedUi ui;
+        ui.ExpectMsgBox("Noに数字が振られていません", MsgResult::Yes);
+        f->CmdSyozoku->trigger();
+    }
+    auto* a = static_cast<Form3*>(f->findChild<QDialog*>("Form3"));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(m.w->d.View.FormOpen[3], 1);
+    EXPECT_FALSE(m.w->開く->isEnabled());
+    EXPECT_EQ(f->L.NameGrid.Text(2, RcNo), "2");   // numbered afresh
+
+    // Left presses on the No cells of rows 4 and 2, then 3.
+    for (int row : {4, 2, 3}) {
+        const QPoint p = f->NameGrid->visualRect(f->NameGrid->model()->index(row - 1, RcNo)).center();
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(p), f->NameGrid->viewport()->mapToGlobal(QPointF(p)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(f->NameGrid->viewport(), &e);
+    }
+    EXPECT_EQ(a->SrtID[0]->text(), "4");
+    EXPECT_EQ(a->EndID[0]->text(), "2");
+    EXPECT_EQ(a->SrtID[1]->text(), "3");
+    a->zokusei[0]->setText("東高");
+    a->CmdOK->click();
+    EXPECT_EQ(f->NameGrid->item(1, RcSyozoku)->text(), "東高");
+    EXPECT_EQ(f->NameGrid->item(3, RcSyozoku)->text(), "東高");
+    EXPECT_EQ(f->NameGrid->item(0, RcSyozoku)->text(), "");
+    EXPECT_EQ(m.w->d.Undo.UndoCaption[size_t(m.w->d.Undo.UndoCount)], "所属更新");
+    EXPECT_TRUE(a->isEnabled());
+    EXPECT_EQ(a->CmdReset->toolTip(), "IDリセット");
+    a->CmdReset->click();
+    EXPECT_EQ(a->SrtID[0]->text(), "");
+    EXPECT_EQ(a->SrtID[1]->text(), "");
+    EXPECT_EQ(a->zokusei[0]->text(), "東高");
+
+    ScriptedUi ui;   // typing warns and keeps the text
+    ui.ExpectMsgBox("開始Noは数字を入力して下さい", MsgResult::OK);
+    a->SrtID[2]->setText("x");
+    EXPECT_EQ(a->SrtID[2]->text(), "x");
+    a->close();
+    flushDeletes();
+    EXPECT_EQ(m.w->d.View.FormOpen[3], 0);
+    f->close();
+    flushDeletes();
+}
