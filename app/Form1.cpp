@@ -23,6 +23,7 @@
 #include <QMimeData>
 #include "canvas/Scroll.h"
 #include "entries/list/Form7.h"
+#include "entries/dialogs/FormC.h"
 #include "commands/LineAuto.h"
 #include "dialogs/FontSpacing.h"
 #include "dialogs/FormD.h"
@@ -686,6 +687,12 @@ void Form1::buildToolWins()
     toolWins_->Launcher_Set(QStringLiteral("FormD"), [this]() -> QWidget* {
         auto* f = new FormD(d, this);
         f->Applied = [this] { SyncControls(); };
+        f->Form_Load();
+        return f;
+    });
+    toolWins_->Launcher_Set(QStringLiteral("FormC"), [this]() -> QWidget* {
+        auto* f = new FormC(d, this);
+        f->Stored = [this] { SyncControls(); };
         f->Form_Load();
         return f;
     });

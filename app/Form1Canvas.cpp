@@ -280,9 +280,10 @@ void Form1::用紙_MouseUp(int button, int shift, Single x, Single y)
     switch (r.Action) {
     case ReleaseAction::Menu: canvasPopup(r.Popup, x, y, true); break;
     case ReleaseAction::Editor:
-        // A double-clicked free line opens the line properties, a text the
-        // text dialog (both modal).
-        if (CodeIsOneOf(r.Code, {"L5", "BL"})) FormT_Open(1);
+        // A double-clicked name box opens the name editor (modeless), a free
+        // line the line properties and a text the text dialog (both modal).
+        if (r.Code == QLatin1String("ON")) ToolWin_Launch(QStringLiteral("FormC"), 0, false);
+        else if (CodeIsOneOf(r.Code, {"L5", "BL"})) FormT_Open(1);
         else if (TextDialog_RequestEdit(d, r.Code, x, y)) FormF_Show();
         Release_Done(d);
         break;

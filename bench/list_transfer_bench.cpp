@@ -1,7 +1,9 @@
 // Moves between the player list and a 2048-entry frame: 一覧に全て戻す and
-// 全ドロップ of the whole frame, each beside Waku_Relayout of the same frame.
+// 全ドロップ of the whole frame, and one "→次 " step of the name editor with
+// its store alone, each beside Waku_Relayout of the same frame.
 #include "bench/BenchFrame.h"
 #include "bracket/BracketLines.h"
+#include "entries/dialogs/NameEditor.h"
 #include "entries/list/PlayerList.h"
 #include "layout/Relayout.h"
 #include "layout/Roster.h"
@@ -88,5 +90,32 @@ void BM_DownAll2048(benchmark::State& state)
     if (s.L.NameGrid.Rows() != 2) state.SkipWithError("the list was not poured");
 }
 BENCHMARK(BM_DownAll2048)->Unit(benchmark::kMillisecond);
+
+void BM_NameEditorStep2048(benchmark::State& state)
+{
+    Sample s;
+    s.names();
+    NameEditor e(s.d);
+    e.NameRow_Load(1000);
+    for (auto _ : state) {
+        e.CurRow = 1000;
+        e.CmdNext_Click();
+        benchmark::DoNotOptimize(s.d.NameItem.data());
+    }
+}
+BENCHMARK(BM_NameEditorStep2048)->Unit(benchmark::kMillisecond);
+
+void BM_NameEditorStore2048(benchmark::State& state)
+{
+    Sample s;
+    s.names();
+    NameEditor e(s.d);
+    e.NameRow_Load(1000);
+    for (auto _ : state) {
+        e.NameRow_Store();
+        benchmark::DoNotOptimize(s.d.NameItem.data());
+    }
+}
+BENCHMARK(BM_NameEditorStore2048)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,7 +1,9 @@
-// The list window's input windows on the main window: ｼｰﾄﾞ入力 and 所属入力
-// from the menu 入力補助.
+// The list window's input windows and the name editor on the main window:
+// ｼｰﾄﾞ入力 and 所属入力 from the menu 入力補助, and the name editor opened by
+// a double-click on a name box, stepping through the rows.
 #include "app/ToolWin.h"
 #include "entries/dialogs/Form3.h"
+#include "entries/dialogs/FormC.h"
 #include "entries/dialogs/FormO.h"
 #include "entries/list/Form7.h"
 #include "model/Indexes.h"
@@ -179,4 +181,54 @@ TEST(InputWindows, AffiliationWindowTakesNumbersFromNoCells)
     EXPECT_EQ(m.w->d.View.FormOpen[3], 0);
     f->close();
     flushDeletes();
+}
+
+TEST(InputWindows, NameEditorOpensOnADoubleClickAndStepsThroughTheRows)
+{
+    Bracket m;
+    Form1& w = *m.w;
+    m.text(3, ColNN).Text = "山田";
+    m.text(3, ColNS).Text = "(東高)";
+    m.dblClickName(3);
+    auto* c = static_cast<FormC*>(w.findChild<QDialog*>("FormC"));
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(c->isVisible());
+    EXPECT_EQ(c->windowTitle(), "選手・所属名 編集");
+    EXPECT_EQ(c->Text1[2]->toPlainText(), "山田");
+    EXPECT_EQ(c->Text1[3]->toPlainText(), "東高");
+    EXPECT_EQ(c->CmdNext->text(), "→次 ");
+    EXPECT_EQ(c->CmdNext->toolTip(), "更新して次へ");
+    EXPECT_FALSE(w.開く->isEnabled());
+    EXPECT_EQ(w.d.View.FormOpen[ToolWin_Index("FormC")], 1);
+
+    // Typing: Enter moves on box by box, Enter on "→次 " stores the row.
+    c->Text1[1]->setFocus();
+    key(c->Text1[1], Qt::Key_Return);
+    c->Text1[3]->setPlainText("西高");
+    c->Text1[3]->moveCursor(QTextCursor::End);
+    key(c->Text1[3], Qt::Key_Return);
+    key(c->Text1[4], Qt::Key_Return);
+    key(c->CmdNext, Qt::Key_Return);
+    EXPECT_EQ(m.text(3, ColNS).Text, "(西高)");
+    EXPECT_EQ(c->E.CurRow, 4);
+    EXPECT_EQ(w.d.Undo.UndoCaption[size_t(w.d.Undo.UndoCount)], "名前・所属更新");
+
+    // Ctrl+Enter breaks the line and keeps the focus.
+    c->Text1[2]->setPlainText("佐藤");
+    c->Text1[2]->moveCursor(QTextCursor::End);
+    key(c->Text1[2], Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(c->Text1[2]->toPlainText(), "佐藤\n");
+    c->CmdCancel->click();
+    EXPECT_EQ(c->Text1[2]->toPlainText(), "");
+    EXPECT_FALSE(c->CmdCancel->isEnabled());
+
+    // A click on another name box of the frame shows the editor on that row.
+    m.clickName(6);
+    flushDeletes();
+    c = static_cast<FormC*>(w.findChild<QDialog*>("FormC"));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->E.CurRow, 6);
+    c->close();
+    flushDeletes();
+    EXPECT_TRUE(w.開く->isEnabled());
 }
