@@ -4,7 +4,7 @@
 #include "entries/list/Form7.h"
 #include "model/Indexes.h"
 #include "model/Undo.h"
-#include "support/MainWindowRig.h"
+#include "BracketRig.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -15,8 +15,6 @@
 #include <QToolButton>
 
 namespace {
-
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 void mouse(QWidget* w, QEvent::Type t, Qt::MouseButton b, QPoint p)
 {
@@ -44,7 +42,7 @@ struct OpenList : MainWindowRig {
     ~OpenList()
     {
         f->close();
-        flushDeletes();
+        FlushDeletes();
     }
     QPoint cell(int row, int col) const { return f->NameGrid->visualRect(f->NameGrid->model()->index(row - 1, col)).center(); }
     QPoint heading(int col) const
@@ -118,14 +116,8 @@ TEST(Form7Menus, HeadingReleaseChoosesColumnsAndOpensTheHeadingMenu)
 
 TEST(Form7Menus, ReturnAllThenChartUndoBringsBackNamesAndList)
 {
-    MainWindowRig m;
+    BracketRig m(8);
     Form1& w = *m.w;
-    w.Cmd基本->click();
-    auto* setup = static_cast<QDialog*>(w.findChild<QDialog*>("Form2"));
-    ASSERT_NE(setup, nullptr);
-    setup->findChild<QLineEdit*>("TxtEntry")->setText("8");
-    setup->findChild<QPushButton*>("CmdOK")->click();
-    flushDeletes();
     w.Cmd選手->click();
     Form7* f = Form7_Window(w);
     ASSERT_NE(f, nullptr);
@@ -150,5 +142,5 @@ TEST(Form7Menus, ReturnAllThenChartUndoBringsBackNamesAndList)
     EXPECT_EQ(w.d.NameItem[size_t(w.d.NameIndex.Get(1, 1, 2))].Text, "P1");
     EXPECT_EQ(f->NameGrid->rowCount(), 1);
     f->close();
-    flushDeletes();
+    FlushDeletes();
 }

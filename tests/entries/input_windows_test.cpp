@@ -8,7 +8,7 @@
 #include "entries/list/Form7.h"
 #include "model/Indexes.h"
 #include "model/Undo.h"
-#include "support/MainWindowRig.h"
+#include "BracketRig.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -23,8 +23,6 @@
 
 namespace {
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
 void key(QWidget* w, int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
     QKeyEvent e(QEvent::KeyPress, k, mods);
@@ -32,15 +30,8 @@ void key(QWidget* w, int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
 }
 
 // A main window with a new 8-entry bracket.
-struct Bracket : MainWindowRig {
-    Bracket()
-    {
-        w->Cmd基本->click();
-        auto* setup = static_cast<QDialog*>(w->findChild<QDialog*>("Form2"));
-        setup->findChild<QLineEdit*>("TxtEntry")->setText("8");
-        setup->findChild<QPushButton*>("CmdOK")->click();
-        flushDeletes();
-    }
+struct Bracket : BracketRig {
+    Bracket() : BracketRig(8) {}
     Form7* openList(std::initializer_list<const char*> names)
     {
         w->Cmd選手_Click();
@@ -98,7 +89,7 @@ TEST(InputWindows, SeedWindowHoldsTheListUntilItCloses)
     EXPECT_EQ(o->CmdSheedUpdt->text(), "シードﾞ更新");
 
     o->close();   // the close box: nothing written
-    flushDeletes();
+    FlushDeletes();
     EXPECT_TRUE(f->isEnabled());
     EXPECT_EQ(f->L.NameGrid.Text(1, RcSeed), "");
     EXPECT_TRUE(m.w->CmdUndo->isEnabled());
@@ -113,7 +104,7 @@ TEST(InputWindows, SeedWindowHoldsTheListUntilItCloses)
     ASSERT_TRUE(o->CmdSheedUpdt->isEnabled());
     const int listUndo = f->L.UndoNo;
     o->CmdSheedUpdt->click();
-    flushDeletes();
+    FlushDeletes();
     EXPECT_EQ(static_cast<FormO*>(m.w->findChild<QDialog*>("FormO")), nullptr);
     EXPECT_EQ(f->NameGrid->item(2, RcSeed)->text(), "1");
     EXPECT_EQ(f->NameGrid->item(0, RcSeed)->text(), "2");
@@ -121,7 +112,7 @@ TEST(InputWindows, SeedWindowHoldsTheListUntilItCloses)
     EXPECT_EQ(f->L.UndoNo, listUndo);
     EXPECT_TRUE(f->isEnabled());
     f->close();
-    flushDeletes();
+    FlushDeletes();
 }
 
 TEST(InputWindows, AffiliationWindowTakesNumbersFromNoCells)
@@ -135,7 +126,7 @@ TEST(InputWindows, AffiliationWindowTakesNumbersFromNoCells)
         ui.ExpectMsgBox("Noに数字が振られていません\n自動で振り直してもよろしいですか？", MsgResult::No);
         f->CmdSyozoku->trigger();
     }
-    flushDeletes();
+    FlushDeletes();
     EXPECT_EQ(static_cast<Form3*>(f->findChild<QDialog*>("Form3")), nullptr);
     EXPECT_EQ(m.w->d.View.FormOpen[3], 0);
     {
@@ -177,10 +168,10 @@ TEST(InputWindows, AffiliationWindowTakesNumbersFromNoCells)
     a->SrtID[2]->setText("x");
     EXPECT_EQ(a->SrtID[2]->text(), "x");
     a->close();
-    flushDeletes();
+    FlushDeletes();
     EXPECT_EQ(m.w->d.View.FormOpen[3], 0);
     f->close();
-    flushDeletes();
+    FlushDeletes();
 }
 
 TEST(InputWindows, NameEditorOpensOnADoubleClickAndStepsThroughTheRows)
@@ -224,11 +215,11 @@ TEST(InputWindows, NameEditorOpensOnADoubleClickAndStepsThroughTheRows)
 
     // A click on another name box of the frame shows the editor on that row.
     m.clickName(6);
-    flushDeletes();
+    FlushDeletes();
     c = static_cast<FormC*>(w.findChild<QDialog*>("FormC"));
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->E.CurRow, 6);
     c->close();
-    flushDeletes();
+    FlushDeletes();
     EXPECT_TRUE(w.開く->isEnabled());
 }
