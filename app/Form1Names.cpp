@@ -19,6 +19,8 @@ void showList(Form1& main)
 
 void Form1::選手一覧へ送る_単体_Click()
 {
+    // The seed entry window holds list rows by number: the list must not change under it.
+    if (s.ListRowsHeld) return;
     if (!List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku)) return;
     ShellHooks::Call(d.Hooks.Form_SetEnabled, false);
     if (!Form7_Window(*this)) Form7_Open(*this);
@@ -30,6 +32,7 @@ void Form1::選手一覧へ送る_単体_Click()
 
 void Form1::ベストを送る_Click(int index)
 {
+    if (s.ListRowsHeld) return;
     if (!List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku)) return;
     Integer answer = 0, first = 0, last = 0;
     Scope_AskWaku(d, answer, first, last, BestSend_Verb(index));

@@ -236,6 +236,11 @@ TEST_F(ChartTextsWindow, NamesGoToThePlayerListAndTheMergeSitsUnderEdit)
     d.Canvas.HitLine.Row = 1;
     QAction* one = item(w->名前編集, "選手一覧へ送る_単体");
     ASSERT_NE(one, nullptr);
+    w->s.ListRowsHeld = true;   // the seed entry window is open: nothing is sent
+    one->trigger();
+    w->ベストを送る_Click(99);
+    EXPECT_EQ(L.NameGrid.Rows(), 2);
+    w->s.ListRowsHeld = false;
     one->trigger();
     EXPECT_EQ(L.NameGrid.Rows(), 3);
     EXPECT_EQ(L.GridUndoCaption[size_t(L.UndoNo)], "選手一覧へ送る");
