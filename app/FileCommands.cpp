@@ -6,6 +6,7 @@
 #include "model/tmt/Tmt.h"
 #include "platform/Prompts.h"
 #include "render/Handles.h"
+#include "results/SharePaths.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +30,8 @@ FileDialogRequest tmtDialog(const Document& d, const QString& title)
 void afterOpen(Document& d, Form1State& s, const QString& path)
 {
     s.Caption = Path_BaseName(path);
+    // The shared files of the tournament used before are not this one's.
+    SharePaths_Clear(d);
     ShellHooks::Call(d.Hooks.Page_Redraw);
     Undo_Reset(d);
     Undo_Save(d, QStringLiteral("開く"));

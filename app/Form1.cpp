@@ -29,6 +29,7 @@
 #include "dialogs/FormD.h"
 #include "dialogs/Form5.h"
 #include "platform/PainterSurface_qt.h"
+#include "platform/Pending_qt.h"
 #include "platform/RecordingSurface.h"
 #include "render/Handles.h"
 #include "render/Lines.h"
@@ -134,18 +135,6 @@ QToolButton* toolButton(QToolBar* bar, const QString& objectName, const QString&
     bar->addWidget(b);
     return b;
 }
-
-// An item whose window or command is not part of the program yet: present,
-// and disabled whatever the current frame allows.
-constexpr const char* PendingProperty = "qxPending";
-template <class T>
-T* pending(T* item)
-{
-    item->setProperty(PendingProperty, true);
-    item->setEnabled(false);
-    return item;
-}
-bool isPending(const QObject* o) { return o->property(PendingProperty).toBool(); }
 
 void apply(QToolButton* b, const ControlState& c)
 {
@@ -328,9 +317,7 @@ void Form1::buildToolbar()
     Cmd選手 = toolButton(bar, "Cmd選手", QStringLiteral("選手名、またはチーム名の入力"), QIcon(),
                         QStringLiteral("選手入力"));
     Cmd罫線 = toolButton(bar, "Cmd罫線", QString(), QIcon(), QStringLiteral("罫線自動"));
-    // The result entry comes with its subsystem.
-    Cmd結果 = pending(toolButton(bar, "Cmd結果", QStringLiteral("枠内の試合結果を入力"), QIcon(),
-                                 QStringLiteral("試合結果")));
+    Cmd結果 = toolButton(bar, "Cmd結果", QStringLiteral("枠内の試合結果を入力"), QIcon(), QStringLiteral("試合結果"));
 
     connect(CmdOpn, &QToolButton::clicked, this, [this] { CmdOpn_Click(); });
     connect(CmdSaveF, &QToolButton::clicked, this, [this] { CmdSaveF_Click(); });
@@ -340,6 +327,7 @@ void Form1::buildToolbar()
     connect(Cmd罫線, &QToolButton::clicked, this, [this] { Cmd罫線_Click(); });
     connect(Cmd基本, &QToolButton::clicked, this, [this] { Cmd基本_Click(); });
     connect(Cmd選手, &QToolButton::clicked, this, [this] { Cmd選手_Click(); });
+    connect(Cmd結果, &QToolButton::clicked, this, [this] { Cmd結果_Click(); });
     connect(CmdPageDelete, &QToolButton::clicked, this, [this] { CmdPageDelete_Click(); });
     connect(CmdFirst, &QToolButton::clicked, this, [this] { CmdFirst_Click(); });
     connect(CmdBack, &QToolButton::clicked, this, [this] { CmdBack_Click(); });
@@ -546,6 +534,9 @@ void Form1::closeEvent(QCloseEvent* e)
         e->accept();
         return;
     }
+    // The result window asks about its pending results while they can still
+    // be committed and saved.
+    ShellHooks::Call(d.Hooks.Form8_Unload);
     if (!Form_Unload(d, s, env_)) {
         SyncControls();
         e->ignore();
@@ -699,6 +690,7 @@ void Form1::buildToolWins()
     buildStyleDialogs();
     buildScheduleWins();
     buildExcelWins();
+    buildResultWins();
 }
 
 void Form1::ToolWin_Launch(const QString& name, int modal, bool viaShowForm)

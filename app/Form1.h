@@ -72,6 +72,12 @@ public:
     // Frame setup windows.
     void Cmd基本_Click();
     void Cmd選手_Click();
+    // The result windows (Form1Results.cpp): the toolbar's 試合結果 opens the
+    // result entry window Form8 for the current frame when it has entries.
+    void Cmd結果_Click();
+    // A double-clicked score text (code "TP") opens the content editor FormI;
+    // false for other codes.
+    bool ResultEditor_Open(const QString& code);
     void 枠サイズ_Click();
     void 枠タイプ_Click();
     void 位置調整_Click();
@@ -367,6 +373,7 @@ private:
     void buildStyleDialogs();
     void buildScheduleWins();
     void buildExcelWins();
+    void buildResultWins();
     // Opens a registered window through its launcher, or brings the open one
     // forward: through ShowForm (drag state and group markers dropped) or
     // shown directly.

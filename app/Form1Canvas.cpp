@@ -281,10 +281,11 @@ void Form1::用紙_MouseUp(int button, int shift, Single x, Single y)
     case ReleaseAction::Menu: canvasPopup(r.Popup, x, y, true); break;
     case ReleaseAction::Editor:
         // A double-clicked name box opens the name editor (modeless), a free
-        // line the line properties and a text the text dialog (both modal).
+        // line the line properties and a text the text dialog (both modal), a
+        // score text or a detail its editor.
         if (r.Code == QLatin1String("ON")) ToolWin_Launch(QStringLiteral("FormC"), 0, false);
         else if (CodeIsOneOf(r.Code, {"L5", "BL"})) FormT_Open(1);
-        else if (TextDialog_RequestEdit(d, r.Code, x, y)) FormF_Show();
+        else if (!ResultEditor_Open(r.Code) && TextDialog_RequestEdit(d, r.Code, x, y)) FormF_Show();
         Release_Done(d);
         break;
     case ReleaseAction::BandEnd:        // the band has become a group (or none)

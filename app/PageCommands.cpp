@@ -13,6 +13,7 @@
 #include "render/PageNumbers.h"
 #include "model/Undo.h"
 #include "render/ViewSize.h"
+#include "results/SharePaths.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ void CmdPageDelete_Click(Document& d, Form1State& s)
         d.CurPage = 1;
         Waku_New(d, 1);
         d.Sv.FilePath[1].clear();
-        d.ShareResultPath.clear();
+        SharePaths_Clear(d);
     }
     if (d.CurPage > d.Counts.PageCount) d.CurPage = d.Counts.PageCount;
     if (!List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku)) d.CurWaku = 0;

@@ -85,6 +85,10 @@ struct Document {
     Table<Integer, 3> NameIndex;         // (frame, row, column 0..5)
     Table<Long, 4> LineIndex;            // (frame, kind 0..3, round, row)
     Table<Long, 3> LineIndexWaku;        // (kind 0..3, round, row)
+    // Joining lines (L2) that LineIndex kind 2 could not hold because another
+    // joining line of the same frame, round and row took the place: sorted
+    // by Index_JoinKey, then by line.
+    std::vector<std::pair<int64_t, Long>> JoinedLinesMore;
     std::vector<EntryRec> WakuEntryList; // entries of one frame
 
     // The roster buffer, indexed by entry number within a frame group (row 0
@@ -117,6 +121,7 @@ struct Document {
     Integer PageCopySource = 0;  // page last copied by the page-copy command, 0 none
     QString ShareResultPath;     // shared results file (".dat1") of the result window
     QString ShareDetailPath;     // shared details file (".dat2") of the result window
+    QString ShareLockPath;       // lock file (".loc") beside the shared files
 
     // ---- the group selection and the elements under edit ----
     std::vector<SelEntry> SelList{1};
@@ -129,6 +134,12 @@ struct Document {
     Integer FontDlgMode = 0;                     // text category 0..14; 1 the name columns
     QString CoordAxis = QStringLiteral("X");     // "X" or "Y"
     QString BoxKind;             // box styles dialog request: "BV" winner, "ON" name, "BT" best-X boxes
+    // The result detail window's opener: 8 the result grid's current row, 1
+    // the detail under the mouse on the page. The row it holds for pasting
+    // (0 none) and how (1 copied, 2 cut) last for the whole run.
+    Integer DetailCaller = 0;
+    Integer DetailHeldRow = 0;
+    Integer DetailHeldMode = 0;
 
     // ---- the canvas's mouse state ----
     CanvasState Canvas;

@@ -104,6 +104,12 @@ void indexLine(Document& d, const LineItem& l, int M)
     if (l.StepCount > M + 1) return;   // beyond the table: the line is not indexed
     const bool joined = KindIs(l.Kind, "L2");
     forEachRow(l.RowList, [&](int s) {
+        if (joined) {
+            // A match of more than two entrants has several joining lines
+            // listing one row: the one already indexed moves aside.
+            const Long held = d.LineIndex.Get(l.Waku, int(LkJoinedStep), l.StepCount, s);
+            if (held != 0 && held != l.No) d.JoinedLinesMore.emplace_back(Index_JoinKey(l.Waku, l.StepCount, s), held);
+        }
         d.LineIndex.Set(l.No, l.Waku, joined ? int(LkJoinedStep) : int(LkStep), l.StepCount, s);
         if (!joined) d.LineIndex.Set(l.No, l.Waku, int(LkRound), l.Round, s);
     });
@@ -114,8 +120,10 @@ void Index_Lines(Document& d)
 {
     const int R = Index_MaxEntries(d);
     const int M = Index_MaxRoundsL(d);
+    d.JoinedLinesMore.clear();
     if (!Table_RedimChecked(d.LineIndex, {wakuCount(d), 3, M + 2, R})) return;
     for (int i = 1; List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i) indexLine(d, d.LnItem[size_t(i)], M);
+    std::sort(d.JoinedLinesMore.begin(), d.JoinedLinesMore.end());
 }
 
 void Index_LinesOfWaku(Document& d, int w)
@@ -131,8 +139,11 @@ void Index_LinesOfWaku(Document& d, int w)
     for (int k = 0; k <= 3; ++k)
         for (int r = 0; r <= M + 2; ++r)
             for (int s = 0; s <= R; ++s) d.LineIndex.Set(0, w, k, r, s);
+    // The frame's joining lines set aside go with its part of the table.
+    std::erase_if(d.JoinedLinesMore, [w](const std::pair<int64_t, Long>& e) { return (e.first >> 32) == w; });
     for (int i = 1; List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i)
         if (d.LnItem[size_t(i)].Waku == w) indexLine(d, d.LnItem[size_t(i)], M);
+    std::sort(d.JoinedLinesMore.begin(), d.JoinedLinesMore.end());
 }
 
 void Index_LinesWaku(Document& d, int w)

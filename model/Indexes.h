@@ -7,6 +7,7 @@
 #include "model/Document.h"
 
 #include <QString>
+#include <algorithm>
 #include <vector>
 
 // Column codes of d.NameIndex.
@@ -21,13 +22,33 @@ int Index_MaxRoundsL(const Document& d);
 // Rebuilds d.NameIndex (frame, row, column 0..5) from NameItem and OnItem.
 void Index_NameItems(Document& d);
 
-// Rebuilds d.LineIndex (frame, kind 0..3, round 0..M+2, row 0..R) from LnItem.
+// Rebuilds d.LineIndex (frame, kind 0..3, round 0..M+2, row 0..R) from LnItem,
+// and d.JoinedLinesMore with the joining lines kind 2 has no place for.
 void Index_Lines(Document& d);
 // LineIndex brought up to date when, since it was last built whole, only the
 // lines of frame w changed: frame w's part is cleared and indexed again (the
 // whole table is rebuilt when its bounds no longer fit the document). The
 // table then holds what Index_Lines would build.
 void Index_LinesOfWaku(Document& d, int w);
+
+// The key of a (frame, round, row) place in d.JoinedLinesMore.
+inline int64_t Index_JoinKey(int f, int q, int s)
+{
+    return (int64_t(f) << 32) | (int64_t(q & 0xFFFF) << 16) | int64_t(s & 0xFFFF);
+}
+
+// Calls fn(line number) for every shown joining line (L2) of frame f that
+// reaches round q and lists row s, as Index_Lines left them: the one kind 2
+// of d.LineIndex holds, then the others in list order.
+template <class F>
+void Index_ForJoinedLines(const Document& d, int f, int q, int s, F fn)
+{
+    if (const Long l = d.LineIndex.Get(f, 2, q, s)) fn(l);
+    if (d.JoinedLinesMore.empty() || q < 0 || s < 0) return;
+    const int64_t key = Index_JoinKey(f, q, s);
+    auto it = std::lower_bound(d.JoinedLinesMore.begin(), d.JoinedLinesMore.end(), std::pair<int64_t, Long>{key, 0});
+    for (; it != d.JoinedLinesMore.end() && it->first == key; ++it) fn(it->second);
+}
 
 // Rebuilds d.LineIndexWaku (kind 0..3, round 0..T, row 0..E) for frame w.
 void Index_LinesWaku(Document& d, int w);

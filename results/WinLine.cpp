@@ -22,25 +22,21 @@ void WinLine_Mark(Document& d, int p, int q, int r, int flag)
     const WakuRec& f = d.Waku[size_t(p)];
     const bool show = ShowDigit_On(f.ShowDigits, 3);
     auto mark = [&](LineItem& l) {
-        l.WinFlag = "1";
+        l.WinFlag = QStringLiteral("1");
         if (show) l.StyleNo = f.WinLineStyle;
     };
     if (LineItem* a = lineAt(d, d.LineIndex.Get(p, int(LkStep), q, r))) mark(*a);
-    if (LineItem* b = lineAt(d, d.LineIndex.Get(p, int(LkJoinedStep), q, r))) mark(*b);
-    // Every shown connector of the round that carries the row, also where the
-    // index holds none for it (connectors drawn by hand).
-    for (int i = 1; List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i) {
-        LineItem& c = d.LnItem[size_t(i)];
-        if (c.Waku == p && CharIs(c.State, '0') && KindIs(c.Kind, "L2") && c.StepCount == q
-            && CsvList_Contains(c.RowList, r))
-            mark(c);
-    }
+    // Every shown connector of the round that carries the row: in a match of
+    // more than two entrants each segment on the winner's side.
+    Index_ForJoinedLines(d, p, q, r, [&](Long i) {
+        if (LineItem* b = lineAt(d, i)) mark(*b);
+    });
     Long ci = d.LineIndex.Get(p, int(LkStep), q + 1, r);
     if (!lineAt(d, ci)) ci = d.LineIndex.Get(p, int(LkRound), q + 1, r);
     if (LineItem* c = lineAt(d, ci)) {
         c->Row = Integer(r);
         c->WinRow = Integer(r);
-        c->WinFlag = "0";
+        c->WinFlag = QStringLiteral("0");
         c->StyleNo = f.NormalLineStyle;
         if (!(flag == 0 && CharIs(f.Type, '3') && f.RoundsR == q + 1)) mark(*c);
     }
@@ -58,16 +54,16 @@ void Score_Add(Document& d, int p, int q, int r, const QString& score, const QSt
     TextItem* t = List_Append(d.TpItem, d.Counts.KindCounts[5]);
     if (!t) return;
     t->No = d.Counts.KindCounts[5];
-    t->Kind = "TP";
-    t->State = ShowDigit_On(f.ShowDigits, 4) ? "0" : "1";
+    t->Kind = QStringLiteral("TP");
+    t->State = ShowDigit_On(f.ShowDigits, 4) ? QStringLiteral("0") : QStringLiteral("1");
     t->Page = f.Page;
     t->Waku = Integer(p);
     t->Side = winMark.isEmpty() ? QStringLiteral(" ") : winMark.left(1);
     t->PairNo = pair;
     t->Row = Integer(r);
     t->Text = score;
-    t->Dir = "H";
-    t->Placement = "0";
+    t->Dir = QStringLiteral("H");
+    t->Placement = QStringLiteral("0");
     t->FontNo = d.Counts.CatStyle[5];
     t->Round = Integer(q);
     if (d.MeasurePic) {

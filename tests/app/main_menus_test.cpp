@@ -94,7 +94,7 @@ TEST(MainMenus, EveryCommandIsThereWithItsCaption)
     struct Button { QToolButton* b; const char* text; const char* tip; bool enabled; };
     for (const Button& b : {Button{w.Cmd基本, "基本設定", "枠内の基本設定", true},
                             Button{w.Cmd選手, "選手入力", "選手名、またはチーム名の入力", true},
-                            Button{w.Cmd結果, "試合結果", "枠内の試合結果を入力", false},
+                            Button{w.Cmd結果, "試合結果", "枠内の試合結果を入力", true},
                             Button{w.Cmd罫線, "罫線自動", nullptr, true},
                             Button{w.CmdOpn, nullptr, "ﾄｰﾅﾒﾝﾄを開く", true},
                             Button{w.CmdPrint2, nullptr, "印刷開始", true}}) {

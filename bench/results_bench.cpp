@@ -1,0 +1,155 @@
+// Entering every result of a bracket round by round, as the result window does
+// it: the round's grid set up and filled from the lines, every match decided
+// in the grid, the grid turned into result records and the round applied to
+// the chart (scores, winner lines, the line into the next round, winner texts,
+// name boxes, names and advancing names). The undo snapshot and the redraw of
+// a commit have benchmarks of their own and are left out. Beside it a raw pass
+// that only appends the same result records and score texts.
+#include "bracket/BracketLines.h"
+#include "layout/Roster.h"
+#include "model/BlockTable.h"
+#include "model/DocDefaults.h"
+#include "model/Indexes.h"
+#include "platform/FakeMeasure.h"
+#include "results/ResultApply.h"
+#include "results/ResultCommit.h"
+#include "results/ResultGrid.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Bracket {
+    Document d;
+    FakeMeasure measure;
+    int rounds = 0;
+
+    explicit Bracket(int entries)
+    {
+        Doc_InitDefaults(d);
+        d.MeasurePic = &measure;
+        while ((1 << rounds) < entries) ++rounds;
+        WakuRec* w = List_Append(d.Waku, d.Counts.WakuCount);
+        w->No = 1;
+        w->Page = 1;
+        w->Type = "2";
+        w->X = 500;
+        w->Y = 500;
+        w->Width = 15000;
+        w->Height = Single(120 * entries);
+        w->FirstEntry = 1;
+        w->EntryCount = Integer(entries);
+        w->RoundsL = w->RoundsR = Integer(rounds);
+        w->TreeLevels = Integer(rounds + 1);
+        w->BlocksAcross = w->BlocksDown = 1;
+        w->GroupId = 1;
+        w->ShowDigits = -1;
+        w->NameBoxHidden = "0";
+        w->BestBoxHidden = "0";
+        w->NameDir = "2";
+        w->NoPosition = "0";
+        w->SepAlign = "1";
+        w->Placement = "0";
+        w->NumbersShown = -1;
+        d.WakuMetricsList.resize(2);
+        d.WakuColumnsList.resize(2);
+        d.WakuSchedule.resize(2);
+        d.BlockRows.resize(2);
+        BlockTableT work;
+        work.Redim({1, 8, 2});
+        work.Set(Integer(entries), 1, 1, 1);
+        BlockTable_CopyWaku(d, 1, 0, d.BlockTable, d.BlockRows);
+        BlockTable_SetWaku(d, work, 1);
+        Roster_Redim(d, entries);
+        for (int r = 1; r <= entries; ++r) {
+            d.RosterName[size_t(r)] = QStringLiteral("選手%1").arg(r);
+            d.RosterSyozoku[size_t(r)] = QStringLiteral("所属%1").arg(r % 37);
+        }
+        Roster_ToWaku(d, 1, 1, 1);
+        Index_Lines(d);
+        Waku_BuildLines(d, 1, 1);
+        Index_NameItems(d);
+        Index_Lines(d);
+        d.CurWaku = 1;
+    }
+};
+
+// Every round of frame 1 set up, decided for the first entrant of each match,
+// committed and applied; the number of decided matches.
+int enterAllRounds(Document& d, int rounds)
+{
+    Form8State s;
+    int decided = 0;
+    for (int r = 1; r <= rounds; ++r) {
+        s.NowFight = Integer(r);
+        ResultGrid_Setup(d, s, 1, r);
+        ResultGrid_Fill(d, s, 1, r);
+        for (int row = 1; row < s.Grid.Rows(); ++row) {
+            if (s.RowEntrantCount[size_t(row)] < 2) continue;
+            s.Grid.SetText(row, 3, QStringLiteral("*"));
+            s.Grid.SetText(row, 4, QStringLiteral("2"));
+            s.Grid.SetText(row, 8, QStringLiteral("1"));
+            ++decided;
+        }
+        Kekka_FromGrid(d, s);
+        Results_ApplyRound(d, 1, r, &s.MatchEntrants);
+        TkTexts_Build(d, 1, r);
+    }
+    return decided;
+}
+
+void BM_ResultsAllRounds(benchmark::State& state)
+{
+    const int entries = int(state.range(0));
+    const Bracket pristine(entries);
+    int decided = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Document d = pristine.d;
+        FakeMeasure measure;
+        d.MeasurePic = &measure;
+        state.ResumeTiming();
+        decided = enterAllRounds(d, pristine.rounds);
+        benchmark::DoNotOptimize(d.KekkaList.data());
+    }
+    if (decided != entries - 1) state.SkipWithError("not every match was decided");
+    state.counters["matches"] = double(decided);
+    state.SetComplexityN(entries);
+}
+BENCHMARK(BM_ResultsAllRounds)->Arg(256)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_ResultsAppendRaw(benchmark::State& state)
+{
+    const int entries = int(state.range(0));
+    for (auto _ : state) {
+        Document d;
+        int n = entries, round = 1;
+        while (n > 1) {
+            for (int m = 1; m <= n / 2; ++m)
+                for (int side = 0; side < 2; ++side) {
+                    KekkaRec* k = List_Append(d.KekkaList, d.Counts.KekkaCount);
+                    k->Waku = 1;
+                    k->Round = Integer(round);
+                    k->No = Integer(2 * m - 1 + side);
+                    k->WinMark = side == 0 ? QStringLiteral("*") : QString();
+                    k->Score = side == 0 ? QStringLiteral("2") : QStringLiteral("1");
+                    k->PairNo = Integer(2 * m - 1);
+                    TextItem* t = List_Append(d.TpItem, d.Counts.KindCounts[5]);
+                    t->No = d.Counts.KindCounts[5];
+                    t->Kind = "TP";
+                    t->Waku = 1;
+                    t->Row = k->No;
+                    t->Round = k->Round;
+                    t->Text = k->Score;
+                }
+            n /= 2;
+            ++round;
+        }
+        benchmark::DoNotOptimize(d.KekkaList.data());
+        benchmark::DoNotOptimize(d.TpItem.data());
+    }
+    state.SetComplexityN(entries);
+}
+BENCHMARK(BM_ResultsAppendRaw)->Arg(256)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond)->Complexity();
+
+} // namespace

@@ -1,0 +1,86 @@
+// The result entry window 試合結果入力: a thin modeless dialog over the
+// procedures of results/ResultGrid.h, ResultEdit.h, ResultCommit.h and
+// ResultWindow.h. The grid is a table model over the window's state (row 0 of
+// the state the headings) under a QTableView; the score editor is a line edit
+// laid over the current cell in the grid's viewport.
+#pragma once
+
+#include "results/ResultWindow.h"
+
+#include <QAbstractTableModel>
+#include <QDialog>
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class QTableView;
+
+// A window grid's texts, alignment and heading colours as a table: rows 1..
+// of the grid are the model's rows 0.., row 0 gives the headings.
+class ResultGridModel : public QAbstractTableModel {
+public:
+    explicit ResultGridModel(ResultGridCells& g, QObject* parent = nullptr) : QAbstractTableModel(parent), g_(g) {}
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // The state's grid changed shape or texts.
+    void Reset();
+    void Changed();
+
+private:
+    ResultGridCells& g_;
+};
+
+class Form8 : public QDialog {
+public:
+    explicit Form8(Document& d, QWidget* parent = nullptr);
+
+    // Opening for the current frame; false when the window closes again at once.
+    bool Form_Load();
+    void Form_Resize();
+    void CmdOK_Click();
+    void ListFight_Click(int index);
+    // Copies the state onto the widgets.
+    void Sync();
+
+    Form8State s;
+    // Opens the result detail window for the current row (modal); set by the
+    // main window.
+    std::function<void()> OpenDetail;
+
+    QTableView* MSFlexGrid1 = nullptr;
+    ResultGridModel* Model = nullptr;
+    QComboBox* ListFight = nullptr;
+    QPushButton *CmdOK = nullptr, *cmdUpdt = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* StatusPanel1 = nullptr;
+    QAction *一覧出力 = nullptr, *全データエクスポート = nullptr, *sukima = nullptr, *全データインポート = nullptr;
+    QAction *選手一覧へ送る = nullptr, *結果を共有する = nullptr, *マーク一覧 = nullptr;
+    QWidget* Body = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void reject() override;
+
+private:
+    bool gridKey(QKeyEvent* e);
+    bool editorKey(QKeyEvent* e);
+    // The cell (state row, column) under a viewport point; false off the cells.
+    bool cellAt(const QPoint& p, int& row, int& col) const;
+    void readEditor();
+    void placeEditor();
+    Document& d_;
+    bool syncing_ = false;
+    bool unloaded_ = false;
+};

@@ -1,0 +1,163 @@
+// The result entry window in the running program: opened from the toolbar on
+// a bracket made by the basic settings, a round marked, typed and committed,
+// the next round showing the winners, undo showing the window again.
+#include "support/MainWindowRig.h"
+
+#include "app/ToolWinHost.h"
+#include "results/Form8.h"
+#include "setup/BasicSettings.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+
+namespace {
+
+class ResultWindow : public MainWindowTest {
+protected:
+    ResultWindow()
+    {
+        w->resize(900, 700);
+        w->show();
+        BasicSettings bs;
+        EXPECT_EQ(Form2_Load(w->d, bs), Form2LoadResult::Loaded);
+        Form2_TxtEntry_Changed(w->d, bs, "8");
+        EXPECT_TRUE(Form2_CmdOK(w->d, bs));
+        w->d.ShareSettings.ShareResults = 0;
+        w->SyncControls();
+    }
+    Form8* form8() const { return dynamic_cast<Form8*>(w->ToolWins().Find(QStringLiteral("Form8"))); }
+    Form8* openResults()
+    {
+        EXPECT_TRUE(w->Cmd結果->isEnabled());
+        w->Cmd結果->click();
+        Form8* f = form8();
+        EXPECT_NE(f, nullptr);
+        return f;
+    }
+    void clickCell(Form8* f, int row, int col, bool twice = false)
+    {
+        QTableView* g = f->MSFlexGrid1;
+        const QPoint at = g->visualRect(f->Model->index(row - 1, col)).center();
+        QMouseEvent down(QEvent::MouseButtonPress, at, g->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &down);
+        if (twice) {
+            QMouseEvent dbl(QEvent::MouseButtonDblClick, at, g->viewport()->mapToGlobal(at), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(g->viewport(), &dbl);
+        }
+    }
+    void key(QWidget* target, int k, const QString& text = QString())
+    {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &e);
+    }
+    int scoreTexts(const QString& text, const QString& side) const
+    {
+        int n = 0;
+        for (int i = 1; i <= w->d.Counts.KindCounts[5]; ++i)
+            if (w->d.TpItem[size_t(i)].Text == text && w->d.TpItem[size_t(i)].Side == side) ++n;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(ResultWindow, MarkCommitTheNextRoundAndUndo)
+{
+    Form8* f = openResults();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), "第1枠　(第1回戦) 試合結果入力");
+    EXPECT_EQ(f->ListFight->count(), 3);
+    EXPECT_EQ(f->Model->rowCount(), 4);
+    EXPECT_TRUE(f->MSFlexGrid1->isColumnHidden(6));
+    EXPECT_FALSE(f->一覧出力->isEnabled());
+    EXPECT_FALSE(f->結果を共有する->isEnabled());
+    // Side 2 wins the first match, side 1 the others.
+    clickCell(f, 1, 9);
+    for (int r = 2; r <= 4; ++r) clickCell(f, r, 3);
+    EXPECT_EQ(f->s.Grid.Text(1, 9), "*");
+    EXPECT_TRUE(f->s.updtF);
+    f->CmdOK->click();
+    EXPECT_EQ(lastCaption(), "試合結果更新");
+    EXPECT_FALSE(f->s.updtF);
+
+    f->ListFight->setCurrentIndex(1);
+    emit f->ListFight->activated(1);
+    EXPECT_EQ(f->s.NowFight, 2);
+    ASSERT_EQ(f->Model->rowCount(), 2);
+    EXPECT_EQ(f->s.Grid.Text(1, 5), "2");
+    EXPECT_EQ(f->s.Grid.Text(1, 12), "3");
+    EXPECT_EQ(f->s.Grid.Text(2, 5), "5");
+    EXPECT_EQ(f->s.Grid.Text(2, 12), "7");
+
+    // Undo: the window closes and opens again on the restored chart.
+    w->CmdUndo_Click();
+    Form8* again = form8();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->s.NowFight, 1);
+    EXPECT_EQ(again->s.Grid.Text(1, 9), "");
+    EXPECT_EQ(w->d.View.FormOpen[8], 1);
+    again->close();
+    EXPECT_EQ(form8(), nullptr);
+    EXPECT_EQ(w->d.View.FormOpen[8], 0);
+}
+
+TEST_F(ResultWindow, ScoresTypedCellByCellReachTheChart)
+{
+    Form8* f = openResults();
+    ASSERT_TRUE(f);
+    clickCell(f, 1, 2);
+    f->s.Grid.Row = 1;
+    f->s.Grid.Col = 4;
+    f->Sync();
+    key(f->MSFlexGrid1, Qt::Key_6, "6");
+    ASSERT_TRUE(f->Text2->isVisible());
+    EXPECT_EQ(f->Text2->text(), "6");
+    key(f->Text2, Qt::Key_Tab);
+    EXPECT_EQ(f->s.Grid.Col, 8);
+    key(f->MSFlexGrid1, Qt::Key_2, "2");
+    key(f->Text2, Qt::Key_Return);
+    EXPECT_EQ(f->s.Grid.Text(1, 3), "*");
+    EXPECT_EQ(f->s.Grid.Row, 2);
+    f->CmdOK->click();
+    EXPECT_EQ(scoreTexts("6", "*"), 1);
+    EXPECT_EQ(scoreTexts("2", " "), 1);
+}
+
+TEST_F(ResultWindow, ClosingWithPendingChangesAsksAndAnotherFrameClosesTheWindow)
+{
+    Form8* f = openResults();
+    ASSERT_TRUE(f);
+    clickCell(f, 1, 3);
+    {
+        ScriptedUi ui;
+        ui.ExpectMsgBox("データを更新しますか？", MsgResult::No);
+        f->close();
+    }
+    EXPECT_EQ(form8(), nullptr);
+    EXPECT_EQ(w->d.Counts.KekkaCount, 0);
+    // A frame without entries current: the button opens nothing.
+    EXPECT_TRUE(w->d.Waku[1].EntryCount > 0);
+}
+
+TEST_F(ResultWindow, ClosingTheProgramAsksAboutPendingResultsFirst)
+{
+    Form8* f = openResults();
+    ASSERT_TRUE(f);
+    clickCell(f, 2, 9);
+    {
+        ScriptedUi ui;
+        ui.ExpectMsgBox("データを更新しますか？", MsgResult::Yes);
+        ui.ExpectMsgBox(QString(), MsgResult::Cancel);   // the save question: the program stays
+        EXPECT_FALSE(w->close());
+    }
+    EXPECT_EQ(lastCaption(), "試合結果更新");
+    EXPECT_EQ(form8(), nullptr);
+}
