@@ -75,9 +75,14 @@ public:
     // The result windows (Form1Results.cpp): the toolbar's 試合結果 opens the
     // result entry window Form8 for the current frame when it has entries.
     void Cmd結果_Click();
-    // A double-clicked score text (code "TP") opens the content editor FormI;
-    // false for other codes.
+    // A double-clicked score text (code "TP") opens the content editor FormI,
+    // a result detail ("TD") the detail window; false for other codes.
     bool ResultEditor_Open(const QString& code);
+    // The detail window (modal) for the result window's current row, or for
+    // the detail under the mouse when results is null.
+    class Form4* Form4_Open(class Form8* results);
+    // 設定 > 結果詳細の付加文字: the prefixes dialog, then the drawn details.
+    void 詳細の付加文字_Click();
     void 枠サイズ_Click();
     void 枠タイプ_Click();
     void 位置調整_Click();

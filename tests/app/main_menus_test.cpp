@@ -40,6 +40,7 @@ TEST(MainMenus, EveryCommandIsThereWithItsCaption)
         {"設定(&S)", "やぐら幅(&W)", true},
         {"設定(&S)", "ワンクリック罫線(&C)", true},
         {"設定(&S)", "自動罫線設定(&A)", true},
+        {"設定(&S)", "結果詳細の付加文字(&D)", true},
         {"編集(&E)", "検索", true},
         {"書式(&O)", "得 点", true},
         {"書式(&O)", "勝上りチーム名", true},

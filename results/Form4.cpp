@@ -1,0 +1,334 @@
+#include "results/Form4.h"
+
+#include "results/ResultEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr double Twips = 15.0;
+int px(double twips) { return int(twips / Twips + 0.5); }
+
+int keyCode(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Escape: return RkEsc;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return RkEnter;
+    case Qt::Key_Tab: return RkTab;
+    case Qt::Key_Up: return RkUp;
+    case Qt::Key_Down: return RkDown;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Space: return RkSpace;
+    default: return -1;
+    }
+}
+
+} // namespace
+
+Form4::Form4(Document& d, Form8* results, QWidget* parent) : QDialog(parent), d_(d), results_(results)
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("詳細入力"));
+    setMinimumSize(px(6120), px(4300));
+    resize(px(6120), px(4300));
+    auto* top = new QVBoxLayout(this);
+    top->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QMenuBar(this);
+    QMenu* settings = bar->addMenu(QStringLiteral("設　定(S)"));
+    名前欄を表示 = settings->addAction(QStringLiteral("名前欄を表示"));
+    名前欄を表示->setCheckable(true);
+    試合結果も自動更新する = settings->addAction(QStringLiteral("試合結果も自動更新する"));
+    試合結果も自動更新する->setCheckable(true);
+    settings->addSeparator();
+    団体付加文字 = settings->addAction(QStringLiteral("団体付加文字[硬式テニス等]"));
+    top->setMenuBar(bar);
+    Body = new QWidget(this);
+    top->addWidget(Body, 1);
+
+    Label1 = new QLabel(Body);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(px(240), px(60), px(5000), px(300));
+    MSFlexGrid1 = new QTableView(Body);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    Model = new ResultGridModel(s.Grid, MSFlexGrid1);
+    MSFlexGrid1->setModel(Model);
+    MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    MSFlexGrid1->setTabKeyNavigation(false);
+    MSFlexGrid1->verticalHeader()->hide();
+    MSFlexGrid1->verticalHeader()->setDefaultSectionSize(px(ResultRowHeight));
+    MSFlexGrid1->horizontalHeader()->setMinimumSectionSize(1);
+    MSFlexGrid1->move(px(240), px(420));
+    Text2 = new QLineEdit(MSFlexGrid1->viewport());
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setFrame(false);
+    Text2->hide();
+    Label2 = new QLabel(Body);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    CmdOK = new QPushButton(QStringLiteral("更新"), Body);
+    CmdOK->setObjectName(QStringLiteral("CmdOK"));
+    CmdOK->setAutoDefault(false);
+    CmdOK->resize(px(1215), px(375));
+
+    行編集 = new QMenu(QStringLiteral("行編集"), this);
+    行の削除 = 行編集->addAction(QStringLiteral("行の削除(&D)"));
+    行編集->addSeparator();
+    行の切取 = 行編集->addAction(QStringLiteral("行の切取(&M)"));
+    行のコピー = 行編集->addAction(QStringLiteral("行のコピー(&C)"));
+    行編集->addSeparator();
+    行の貼付 = 行編集->addMenu(QStringLiteral("行の貼付(&P)"));
+    この行の上に貼付 = 行の貼付->addAction(QStringLiteral("この行の上に貼付"));
+    この行の下に貼付 = 行の貼付->addAction(QStringLiteral("この行の下に貼付"));
+    行編集->addSeparator();
+    空白行挿入 = 行編集->addMenu(QStringLiteral("空白行挿入"));
+    この行の上に挿入 = 空白行挿入->addAction(QStringLiteral("この行の上に挿入"));
+    この行の下に挿入 = 空白行挿入->addAction(QStringLiteral("この行の下に挿入"));
+
+    connect(行の削除, &QAction::triggered, this, [this] { rowCommand([this] { Form4_行の削除_Click(d_, s); }); });
+    connect(行の切取, &QAction::triggered, this, [this] { rowCommand([this] { Form4_行の切取_Click(d_, s); }); });
+    connect(行のコピー, &QAction::triggered, this, [this] { rowCommand([this] { Form4_行のコピー_Click(d_, s); }); });
+    connect(この行の上に貼付, &QAction::triggered, this,
+            [this] { rowCommand([this] { Form4_この行の上に貼付_Click(d_, s); }); });
+    connect(この行の下に貼付, &QAction::triggered, this,
+            [this] { rowCommand([this] { Form4_この行の下に貼付_Click(d_, s); }); });
+    connect(この行の上に挿入, &QAction::triggered, this,
+            [this] { rowCommand([this] { Form4_この行の上に挿入_Click(d_, s); }); });
+    connect(この行の下に挿入, &QAction::triggered, this,
+            [this] { rowCommand([this] { Form4_この行の下に挿入_Click(d_, s); }); });
+    connect(名前欄を表示, &QAction::triggered, this, [this] {
+        readEditor();
+        Form4_名前欄を表示_Click(d_, s);
+        Sync();
+    });
+    connect(試合結果も自動更新する, &QAction::triggered, this, [this] {
+        Form4_試合結果も自動更新する_Click(d_, s);
+        Sync();
+    });
+    connect(団体付加文字, &QAction::triggered, this, [this] {
+        Form4_団体付加文字_Click(d_, s, results_ ? &results_->s : nullptr);
+        Model->Reset();
+        Sync();
+    });
+    connect(CmdOK, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
+    connect(Text2, &QLineEdit::textEdited, this, [this](const QString& t) { s.EditText = t; });
+    connect(MSFlexGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& cur, const QModelIndex&) {
+                if (syncing_ || !cur.isValid()) return;
+                readEditor();
+                Form4_SetCurrentCell(s, cur.row() + 1, cur.column());
+                Sync();
+            });
+    connect(MSFlexGrid1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (syncing_ || !s.EditOpen) return;
+        readEditor();
+        Form4_Scroll(s);
+        Sync();
+    });
+    MSFlexGrid1->installEventFilter(this);
+    MSFlexGrid1->viewport()->installEventFilter(this);
+    Text2->installEventFilter(this);
+    s.Calls.DoEvents = [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    s.Calls.OpenPrefixes = [this] {
+        if (OpenPrefixes) OpenPrefixes();
+    };
+}
+
+void Form4::Form_Load()
+{
+    Form4_Load(d_, s, results_ ? &results_->s : nullptr);
+    Model->Reset();
+    Sync();
+}
+
+void Form4::Sync()
+{
+    syncing_ = true;
+    Label1->setText(s.Label1);
+    Label2->setText(s.Label2);
+    名前欄を表示->setChecked(s.名前欄を表示);
+    試合結果も自動更新する->setChecked(s.試合結果も自動更新する);
+    if (Model->rowCount() != s.Grid.Rows() - 1 || Model->columnCount() != s.Grid.Cols()) Model->Reset();
+    else Model->Changed();
+    for (int c = 0; c < s.Grid.Cols(); ++c) {
+        const Single w = size_t(c) < s.Grid.ColWidth.size() ? s.Grid.ColWidth[size_t(c)] : 0;
+        MSFlexGrid1->setColumnHidden(c, w <= 0);
+        if (w > 0) MSFlexGrid1->setColumnWidth(c, px(w));
+    }
+    if (s.Grid.Row >= 1 && s.Grid.Row < s.Grid.Rows())
+        MSFlexGrid1->setCurrentIndex(Model->index(s.Grid.Row - 1, s.Grid.Col));
+    placeEditor();
+    syncing_ = false;
+}
+
+void Form4::placeEditor()
+{
+    if (!s.EditOpen) {
+        if (Text2->isVisible() && Text2->hasFocus()) MSFlexGrid1->setFocus();
+        Text2->hide();
+        return;
+    }
+    Text2->setGeometry(MSFlexGrid1->visualRect(Model->index(s.Grid.Row - 1, s.Grid.Col)));
+    if (Text2->text() != s.EditText) Text2->setText(s.EditText);
+    Text2->setCursorPosition(s.EditCaret);
+    Text2->show();
+    Text2->setFocus();
+}
+
+void Form4::readEditor()
+{
+    if (s.EditOpen) s.EditText = Text2->text();
+}
+
+void Form4::CmdOK_Click()
+{
+    readEditor();
+    if (!Form4_CmdOK(d_, s, results_ ? &results_->s : nullptr)) {
+        Sync();
+        return;
+    }
+    if (results_) results_->Sync();
+    if (Applied) Applied();
+    accept();
+}
+
+void Form4::Form_Resize()
+{
+    const Form4Layout l = Form4_Resize(Single(width() * Twips), Single(height() * Twips));
+    if (px(l.Width) != width() || px(l.Height) != height()) {
+        resize(px(l.Width), px(l.Height));
+        return;
+    }
+    MSFlexGrid1->resize(std::max(1, px(l.GridWidth)), std::max(1, px(l.GridHeight)));
+    const int menu = height() - Body->height();
+    CmdOK->move(px(l.Width) - CmdOK->width() - px(480), px(l.CmdOKTop) - menu);
+    Label2->setGeometry(MSFlexGrid1->x(), MSFlexGrid1->y() + MSFlexGrid1->height() + px(60), px(5000), px(300));
+    placeEditor();
+}
+
+void Form4::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    Form_Resize();
+}
+
+void Form4::rowCommand(const std::function<void()>& command)
+{
+    command();
+    Sync();
+}
+
+bool Form4::cellAt(const QPoint& p, int& row, int& col) const
+{
+    const int r = MSFlexGrid1->rowAt(p.y()), c = MSFlexGrid1->columnAt(p.x());
+    if (r < 0 || c < 0) return false;
+    row = r + 1;
+    col = c;
+    return true;
+}
+
+void Form4::gridMouseDown(QMouseEvent* e)
+{
+    int row = 0, col = 0;
+    if (!cellAt(e->position().toPoint(), row, col)) return;
+    readEditor();
+    const int button = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : 4;
+    int shift = (e->modifiers() & Qt::ShiftModifier ? 1 : 0) | (e->modifiers() & Qt::ControlModifier ? 2 : 0)
+        | (e->modifiers() & Qt::AltModifier ? 4 : 0);
+    const DetailPress what = Form4_GridMouseDown(d_, s, button, shift, row, col);
+    if (what == DetailPress::Drag) {
+        Sync();
+        return;
+    }
+    if (what == DetailPress::RowMenu) {
+        Sync();
+        行の削除->setEnabled(s.行の削除Enabled);
+        行の切取->setEnabled(s.行の切取Enabled);
+        行のコピー->setEnabled(s.行のコピーEnabled);
+        行の貼付->setEnabled(s.行の貼付Enabled);
+        行編集->popup(e->globalPosition().toPoint());
+        return;
+    }
+    if (button == 1) Form4_GridClick(s, row, col);
+    Sync();
+}
+
+bool Form4::gridKey(QKeyEvent* e)
+{
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    const int code = keyCode(e);
+    if (code == 8 || code == RkSpace || code == RkEnter || code == RkEsc) {
+        Form4_GridKeyPress(s, code);
+        Sync();
+        return true;
+    }
+    const QString t = e->text();
+    if (t.isEmpty() || !t.at(0).isPrint()) return false;
+    const char16_t c = t.at(0).unicode();
+    Form4_GridKeyPress(s, c > 32 && c < 128 ? int(c) : -1, t);
+    Sync();
+    return true;
+}
+
+bool Form4::editorKey(QKeyEvent* e)
+{
+    readEditor();
+    const int code = keyCode(e);
+    const bool move = code == RkEsc || code == RkEnter || code == RkTab || code == RkUp || code == RkDown;
+    if (!Form4_EditorKeyDown(d_, s, move ? code : 0)) return false;
+    if (move) MSFlexGrid1->setFocus();
+    Sync();
+    return true;
+}
+
+bool Form4::eventFilter(QObject* watched, QEvent* e)
+{
+    const QEvent::Type t = e->type();
+    if (watched == MSFlexGrid1->viewport()) {
+        if (t == QEvent::MouseButtonPress) {
+            gridMouseDown(static_cast<QMouseEvent*>(e));
+            if (!s.EditOpen) MSFlexGrid1->setFocus();
+            return true;
+        }
+        if (t == QEvent::MouseButtonRelease && s.DragRow != 0) {
+            // The dragged name is dropped on the cell under the pointer.
+            int row = 0, col = 0;
+            if (cellAt(static_cast<QMouseEvent*>(e)->position().toPoint(), row, col)) Form4_GridDragDrop(s, row, col);
+            else s.DragRow = s.DragCol = 0;
+            Sync();
+            return true;
+        }
+        if (t == QEvent::MouseButtonDblClick) {
+            auto* me = static_cast<QMouseEvent*>(e);
+            int row = 0, col = 0;
+            if (me->button() == Qt::LeftButton && cellAt(me->position().toPoint(), row, col)) {
+                readEditor();
+                Form4_GridDblClick(s, row, col);
+                Sync();
+            }
+            return true;
+        }
+    }
+    if (watched == MSFlexGrid1 && t == QEvent::KeyPress) return gridKey(static_cast<QKeyEvent*>(e));
+    if (watched == Text2 && t == QEvent::KeyPress) return editorKey(static_cast<QKeyEvent*>(e));
+    if ((watched == Text2 || watched == MSFlexGrid1) && t == QEvent::ShortcutOverride) {
+        const int code = keyCode(static_cast<QKeyEvent*>(e));
+        if (code == RkEsc || code == RkTab || code == RkEnter) {
+            e->accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, e);
+}
