@@ -1,5 +1,6 @@
 #include "results/DetailGrid.h"
 
+#include "canvas/AltDrag.h"
 #include "platform/Prompts.h"
 #include "results/ResultEdit.h"
 #include "results/TextChecks.h"
@@ -200,6 +201,8 @@ void Form4_GridDblClick(Form4State& s, int row, int col)
 DetailPress Form4_GridMouseDown(const Document& d, Form4State& s, int button, int shift, int row, int col)
 {
     const int last = s.Grid.Rows() - 1;
+    // 編集 > Altドラッグ: a plain left press counts as one with Alt.
+    shift = AltDrag_Shift(d, button, shift);
     if (button == 1 && shift == 4 && row >= 1 && row < last && (col == DcName1 || col == DcName2)) {
         Form4_SetCurrentCell(s, row, col);
         if (s.Grid.Row != row || s.Grid.Col != col) return DetailPress::Nothing;

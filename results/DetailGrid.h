@@ -87,8 +87,9 @@ bool Form4_EditorKeyMove(const Document& d, Form4State& s, int code);
 void Form4_WinMarkFromScore(Form4State& s);
 void Form4_GridClick(Form4State& s, int row, int col);
 void Form4_GridDblClick(Form4State& s, int row, int col);
-// A press: Alt (shift 4) with the left button on a name of a bout row starts
-// a drag of that name; a right press on the order column opens the row menu.
+// A press: Alt (shift 4, or none while 編集 > Altドラッグ is checked) with the
+// left button on a name of a bout row starts a drag of that name; a right
+// press on the order column opens the row menu.
 DetailPress Form4_GridMouseDown(const Document& d, Form4State& s, int button, int shift, int row, int col);
 // The dragged name dropped on (row, col): the two names of one column change
 // places. False when nothing was exchanged.

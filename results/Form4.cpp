@@ -1,9 +1,13 @@
 #include "results/Form4.h"
 
+#include "platform/DragMime_qt.h"
 #include "results/ResultEdit.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +22,8 @@
 
 namespace {
 
+// The name of the grid in its drags: only a drag from this grid drops here.
+const QString GridSource = QStringLiteral("MSFlexGrid1");
 constexpr double Twips = 15.0;
 int px(double twips) { return int(twips / Twips + 0.5); }
 
@@ -137,6 +143,7 @@ Form4::Form4(Document& d, Form8* results, QWidget* parent) : QDialog(parent), d_
         Form4_Scroll(s);
         Sync();
     });
+    MSFlexGrid1->viewport()->setAcceptDrops(true);
     MSFlexGrid1->installEventFilter(this);
     MSFlexGrid1->viewport()->installEventFilter(this);
     Text2->installEventFilter(this);
@@ -250,6 +257,12 @@ void Form4::gridMouseDown(QMouseEvent* e)
     const DetailPress what = Form4_GridMouseDown(d_, s, button, shift, row, col);
     if (what == DetailPress::Drag) {
         Sync();
+        auto* drag = new QDrag(MSFlexGrid1);
+        drag->setMimeData(DragMime_Make(GridSource));
+        drag->exec(Qt::MoveAction);
+        // Every drop ends the drag, also one that exchanged nothing.
+        s.DragRow = s.DragCol = 0;
+        Sync();
         return;
     }
     if (what == DetailPress::RowMenu) {
@@ -302,11 +315,19 @@ bool Form4::eventFilter(QObject* watched, QEvent* e)
             if (!s.EditOpen) MSFlexGrid1->setFocus();
             return true;
         }
-        if (t == QEvent::MouseButtonRelease && s.DragRow != 0) {
+        if (t == QEvent::DragEnter || t == QEvent::DragMove) {
+            auto* de = static_cast<QDropEvent*>(e);
+            if (DragMime_Source(de->mimeData()) == GridSource) de->acceptProposedAction();
+            else de->ignore();
+            return true;
+        }
+        if (t == QEvent::Drop) {
             // The dragged name is dropped on the cell under the pointer.
+            auto* de = static_cast<QDropEvent*>(e);
             int row = 0, col = 0;
-            if (cellAt(static_cast<QMouseEvent*>(e)->position().toPoint(), row, col)) Form4_GridDragDrop(s, row, col);
-            else s.DragRow = s.DragCol = 0;
+            if (DragMime_Source(de->mimeData()) == GridSource && cellAt(de->position().toPoint(), row, col))
+                Form4_GridDragDrop(s, row, col);
+            de->acceptProposedAction();
             Sync();
             return true;
         }

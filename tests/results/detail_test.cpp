@@ -213,6 +213,10 @@ TEST_F(DetailTest, EditingAddsRowsAtTheEndAndExchangesNames)
     // Alt on the last, empty row starts nothing; without Alt nothing either.
     EXPECT_EQ(Form4_GridMouseDown(d, g, 1, 4, g.Grid.Rows() - 1, DcName1), DetailPress::Nothing);
     EXPECT_EQ(Form4_GridMouseDown(d, g, 1, 0, 2, DcName1), DetailPress::Nothing);
+    // 編集 > Altドラッグ checked: a plain left press drags.
+    d.View.AltDrag = true;
+    EXPECT_EQ(Form4_GridMouseDown(d, g, 1, 0, 2, DcName1), DetailPress::Drag);
+    EXPECT_TRUE(Form4_GridDragDrop(g, 3, DcName1));
 }
 
 TEST_F(DetailTest, RowMenuCommands)
