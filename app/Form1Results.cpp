@@ -26,6 +26,16 @@ void prefixesDialog(Document& d, QWidget* owner)
     g.exec();
 }
 
+// After a dialog applied its change: the main window shows it and comes forward.
+std::function<void()> frontAgain(Form1* w)
+{
+    return [w] {
+        w->SyncControls();
+        w->raise();
+        w->activateWindow();
+    };
+}
+
 } // namespace
 
 void Form1::buildResultWins()
@@ -61,11 +71,7 @@ Form4* Form1::Form4_Open(Form8* results)
 {
     auto* f = new Form4(d, results, this);
     f->OpenPrefixes = [this, f] { prefixesDialog(d, f); };
-    f->Applied = [this] {
-        SyncControls();
-        raise();
-        activateWindow();
-    };
+    f->Applied = frontAgain(this);
     f->Form_Load();
     ShowForm(f, 1);
     return f;
@@ -76,11 +82,7 @@ bool Form1::ResultEditor_Open(const QString& code)
     if (code == QLatin1String("TP")) {
         if (d.CurElem.ElemNo == 0) return true;
         auto* f = new FormI(d, this);
-        f->Applied = [this] {
-            SyncControls();
-            raise();
-            activateWindow();
-        };
+        f->Applied = frontAgain(this);
         f->Form_Load();
         ShowForm(f, 1);
         return true;

@@ -5,12 +5,10 @@
 // name boxes, names and advancing names). The undo snapshot and the redraw of
 // a commit have benchmarks of their own and are left out. Beside it a raw pass
 // that only appends the same result records and score texts.
+#include "BenchFrame.h"
+
 #include "bracket/BracketLines.h"
-#include "layout/Roster.h"
-#include "model/BlockTable.h"
-#include "model/DocDefaults.h"
 #include "model/Indexes.h"
-#include "platform/FakeMeasure.h"
 #include "results/ResultApply.h"
 #include "results/ResultCommit.h"
 #include "results/ResultGrid.h"
@@ -26,51 +24,23 @@ struct Bracket {
 
     explicit Bracket(int entries)
     {
-        Doc_InitDefaults(d);
-        d.MeasurePic = &measure;
         while ((1 << rounds) < entries) ++rounds;
-        WakuRec* w = List_Append(d.Waku, d.Counts.WakuCount);
-        w->No = 1;
-        w->Page = 1;
-        w->Type = "2";
-        w->X = 500;
-        w->Y = 500;
-        w->Width = 15000;
-        w->Height = Single(120 * entries);
-        w->FirstEntry = 1;
-        w->EntryCount = Integer(entries);
-        w->RoundsL = w->RoundsR = Integer(rounds);
-        w->TreeLevels = Integer(rounds + 1);
-        w->BlocksAcross = w->BlocksDown = 1;
-        w->GroupId = 1;
-        w->ShowDigits = -1;
-        w->NameBoxHidden = "0";
-        w->BestBoxHidden = "0";
-        w->NameDir = "2";
-        w->NoPosition = "0";
-        w->SepAlign = "1";
-        w->Placement = "0";
-        w->NumbersShown = -1;
-        d.WakuMetricsList.resize(2);
-        d.WakuColumnsList.resize(2);
-        d.WakuSchedule.resize(2);
-        d.BlockRows.resize(2);
-        BlockTableT work;
-        work.Redim({1, 8, 2});
-        work.Set(Integer(entries), 1, 1, 1);
-        BlockTable_CopyWaku(d, 1, 0, d.BlockTable, d.BlockRows);
-        BlockTable_SetWaku(d, work, 1);
-        Roster_Redim(d, entries);
-        for (int r = 1; r <= entries; ++r) {
-            d.RosterName[size_t(r)] = QStringLiteral("選手%1").arg(r);
-            d.RosterSyozoku[size_t(r)] = QStringLiteral("所属%1").arg(r % 37);
-        }
-        Roster_ToWaku(d, 1, 1, 1);
+        WakuRec& w = Bench_ListFrame(d, measure, entries, rounds, Single(120 * entries));
+        w.Width = 15000;
+        w.GroupId = 1;
+        w.ShowDigits = -1;
+        w.NameBoxHidden = "0";
+        w.BestBoxHidden = "0";
+        w.NameDir = "2";
+        w.NoPosition = "0";
+        w.SepAlign = "1";
+        w.Placement = "0";
+        w.NumbersShown = -1;
+        Bench_NameRows(d, entries);
         Index_Lines(d);
         Waku_BuildLines(d, 1, 1);
         Index_NameItems(d);
         Index_Lines(d);
-        d.CurWaku = 1;
     }
 };
 

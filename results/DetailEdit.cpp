@@ -63,11 +63,7 @@ bool Form4_IsEditCol(int c)
 
 bool Form4_EditorStore(Form4State& s)
 {
-    if (!s.EditOpen) return true;
-    if (!Text_Acceptable(s.EditText, DetailSeparators())) return false;
-    s.Grid.SetText(s.Grid.Row, s.Grid.Col, s.EditText);
-    s.EditOpen = false;
-    return true;
+    return GridEdit_Store(s, DetailSeparators());
 }
 
 void Form4_LeaveCell(Form4State& s)
@@ -79,12 +75,7 @@ void Form4_LeaveCell(Form4State& s)
 
 void Form4_SetCurrentCell(Form4State& s, int row, int col)
 {
-    if (row < 0 || row >= s.Grid.Rows() || col < 0 || col >= s.Grid.Cols()) return;
-    if (row == s.Grid.Row && col == s.Grid.Col) return;
-    Form4_LeaveCell(s);
-    if (s.EditOpen) return;   // a refused text keeps the cursor with it
-    s.Grid.Row = row;
-    s.Grid.Col = col;
+    GridEdit_Move(s, row, col, [&] { Form4_LeaveCell(s); });
 }
 
 void Form4_Scroll(Form4State& s)
@@ -95,14 +86,7 @@ void Form4_Scroll(Form4State& s)
 void Form4_CellEditStart(Form4State& s, int key, const QString& typed)
 {
     if (!boutRow(s, s.Grid.Row) || !Form4_IsEditCol(s.Grid.Col)) return;
-    if (key > 32 || key < 0) {
-        s.EditText = typed.isEmpty() ? QString(QChar(key > 0 ? key : u'?')) : typed;
-        s.EditCaret = int(s.EditText.size());
-    } else {
-        s.EditText = s.Grid.Text(s.Grid.Row, s.Grid.Col);
-        s.EditCaret = 0;
-    }
-    s.EditOpen = true;
+    GridEdit_Start(s, key, typed);
 }
 
 void Form4_GridKeyPress(Form4State& s, int key, const QString& typed)
@@ -112,12 +96,7 @@ void Form4_GridKeyPress(Form4State& s, int key, const QString& typed)
 
 bool Form4_EditorKeyDown(const Document& d, Form4State& s, int code)
 {
-    if (s.EditOpen && Editor_TooLong(s.EditText)) {
-        UI().MsgBox(TooLongMessage);
-        s.EditText.clear();
-        s.EditCaret = 0;
-        return true;
-    }
+    if (GridEdit_TooLong(s)) return true;
     return Form4_EditorKeyMove(d, s, code);
 }
 

@@ -30,17 +30,12 @@ struct Form4Calls {
 // What a press on the grid asks the window to do.
 enum class DetailPress { Nothing, Drag, RowMenu };
 
-struct Form4State {
-    ResultGridCells Grid;
+struct Form4State : GridEditState {
     Integer MatchRound = 0, MatchPair = 0;
     QString SideNo1, SideNo2, SideRow1, SideRow2;
     QString Label1, Label2;
     bool 名前欄を表示 = false;            // its check
     bool 試合結果も自動更新する = false;   // its check
-    // The cell editor Text2.
-    bool EditOpen = false;
-    QString EditText;
-    int EditCaret = 0;
     // The row menu 行編集 as it opens.
     bool 行の削除Enabled = false, 行の切取Enabled = false, 行のコピーEnabled = false, 行の貼付Enabled = false;
     // The name being dragged.

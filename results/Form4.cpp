@@ -25,22 +25,7 @@ namespace {
 // The name of the grid in its drags: only a drag from this grid drops here.
 const QString GridSource = QStringLiteral("MSFlexGrid1");
 constexpr double Twips = 15.0;
-int px(double twips) { return int(twips / Twips + 0.5); }
-
-int keyCode(const QKeyEvent* e)
-{
-    switch (e->key()) {
-    case Qt::Key_Escape: return RkEsc;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return RkEnter;
-    case Qt::Key_Tab: return RkTab;
-    case Qt::Key_Up: return RkUp;
-    case Qt::Key_Down: return RkDown;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Space: return RkSpace;
-    default: return -1;
-    }
-}
+int px(double twips) { return GridView_Px(twips); }
 
 } // namespace
 
@@ -67,21 +52,8 @@ Form4::Form4(Document& d, Form8* results, QWidget* parent) : QDialog(parent), d_
     Label1 = new QLabel(Body);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(px(240), px(60), px(5000), px(300));
-    MSFlexGrid1 = new QTableView(Body);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-    Model = new ResultGridModel(s.Grid, MSFlexGrid1);
-    MSFlexGrid1->setModel(Model);
-    MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    MSFlexGrid1->setTabKeyNavigation(false);
-    MSFlexGrid1->verticalHeader()->hide();
-    MSFlexGrid1->verticalHeader()->setDefaultSectionSize(px(ResultRowHeight));
-    MSFlexGrid1->horizontalHeader()->setMinimumSectionSize(1);
+    MSFlexGrid1 = GridView_Make(Body, s, Model, Text2);
     MSFlexGrid1->move(px(240), px(420));
-    Text2 = new QLineEdit(MSFlexGrid1->viewport());
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setFrame(false);
-    Text2->hide();
     Label2 = new QLabel(Body);
     Label2->setObjectName(QStringLiteral("Label2"));
     CmdOK = new QPushButton(QStringLiteral("更新"), Body);
@@ -167,31 +139,8 @@ void Form4::Sync()
     Label2->setText(s.Label2);
     名前欄を表示->setChecked(s.名前欄を表示);
     試合結果も自動更新する->setChecked(s.試合結果も自動更新する);
-    if (Model->rowCount() != s.Grid.Rows() - 1 || Model->columnCount() != s.Grid.Cols()) Model->Reset();
-    else Model->Changed();
-    for (int c = 0; c < s.Grid.Cols(); ++c) {
-        const Single w = size_t(c) < s.Grid.ColWidth.size() ? s.Grid.ColWidth[size_t(c)] : 0;
-        MSFlexGrid1->setColumnHidden(c, w <= 0);
-        if (w > 0) MSFlexGrid1->setColumnWidth(c, px(w));
-    }
-    if (s.Grid.Row >= 1 && s.Grid.Row < s.Grid.Rows())
-        MSFlexGrid1->setCurrentIndex(Model->index(s.Grid.Row - 1, s.Grid.Col));
-    placeEditor();
+    GridView_Sync(MSFlexGrid1, Model, Text2, s);
     syncing_ = false;
-}
-
-void Form4::placeEditor()
-{
-    if (!s.EditOpen) {
-        if (Text2->isVisible() && Text2->hasFocus()) MSFlexGrid1->setFocus();
-        Text2->hide();
-        return;
-    }
-    Text2->setGeometry(MSFlexGrid1->visualRect(Model->index(s.Grid.Row - 1, s.Grid.Col)));
-    if (Text2->text() != s.EditText) Text2->setText(s.EditText);
-    Text2->setCursorPosition(s.EditCaret);
-    Text2->show();
-    Text2->setFocus();
 }
 
 void Form4::readEditor()
@@ -222,7 +171,7 @@ void Form4::Form_Resize()
     const int menu = height() - Body->height();
     CmdOK->move(px(l.Width) - CmdOK->width() - px(480), px(l.CmdOKTop) - menu);
     Label2->setGeometry(MSFlexGrid1->x(), MSFlexGrid1->y() + MSFlexGrid1->height() + px(60), px(5000), px(300));
-    placeEditor();
+    GridView_PlaceEditor(MSFlexGrid1, Model, Text2, s);
 }
 
 void Form4::resizeEvent(QResizeEvent* e)
@@ -237,19 +186,10 @@ void Form4::rowCommand(const std::function<void()>& command)
     Sync();
 }
 
-bool Form4::cellAt(const QPoint& p, int& row, int& col) const
-{
-    const int r = MSFlexGrid1->rowAt(p.y()), c = MSFlexGrid1->columnAt(p.x());
-    if (r < 0 || c < 0) return false;
-    row = r + 1;
-    col = c;
-    return true;
-}
-
 void Form4::gridMouseDown(QMouseEvent* e)
 {
     int row = 0, col = 0;
-    if (!cellAt(e->position().toPoint(), row, col)) return;
+    if (!GridView_CellAt(MSFlexGrid1, e->position().toPoint(), row, col)) return;
     readEditor();
     const int button = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : 4;
     int shift = (e->modifiers() & Qt::ShiftModifier ? 1 : 0) | (e->modifiers() & Qt::ControlModifier ? 2 : 0)
@@ -280,17 +220,10 @@ void Form4::gridMouseDown(QMouseEvent* e)
 
 bool Form4::gridKey(QKeyEvent* e)
 {
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-    const int code = keyCode(e);
-    if (code == 8 || code == RkSpace || code == RkEnter || code == RkEsc) {
-        Form4_GridKeyPress(s, code);
-        Sync();
-        return true;
-    }
-    const QString t = e->text();
-    if (t.isEmpty() || !t.at(0).isPrint()) return false;
-    const char16_t c = t.at(0).unicode();
-    Form4_GridKeyPress(s, c > 32 && c < 128 ? int(c) : -1, t);
+    QString typed;
+    const int key = GridKey_Char(e, typed);
+    if (key == GridKey_None) return false;   // arrows and the like move the current cell
+    Form4_GridKeyPress(s, key, typed);
     Sync();
     return true;
 }
@@ -298,7 +231,7 @@ bool Form4::gridKey(QKeyEvent* e)
 bool Form4::editorKey(QKeyEvent* e)
 {
     readEditor();
-    const int code = keyCode(e);
+    const int code = GridKey_Code(e);
     const bool move = code == RkEsc || code == RkEnter || code == RkTab || code == RkUp || code == RkDown;
     if (!Form4_EditorKeyDown(d_, s, move ? code : 0)) return false;
     if (move) MSFlexGrid1->setFocus();
@@ -325,7 +258,7 @@ bool Form4::eventFilter(QObject* watched, QEvent* e)
             // The dragged name is dropped on the cell under the pointer.
             auto* de = static_cast<QDropEvent*>(e);
             int row = 0, col = 0;
-            if (DragMime_Source(de->mimeData()) == GridSource && cellAt(de->position().toPoint(), row, col))
+            if (DragMime_Source(de->mimeData()) == GridSource && GridView_CellAt(MSFlexGrid1, de->position().toPoint(), row, col))
                 Form4_GridDragDrop(s, row, col);
             de->acceptProposedAction();
             Sync();
@@ -334,7 +267,7 @@ bool Form4::eventFilter(QObject* watched, QEvent* e)
         if (t == QEvent::MouseButtonDblClick) {
             auto* me = static_cast<QMouseEvent*>(e);
             int row = 0, col = 0;
-            if (me->button() == Qt::LeftButton && cellAt(me->position().toPoint(), row, col)) {
+            if (me->button() == Qt::LeftButton && GridView_CellAt(MSFlexGrid1, me->position().toPoint(), row, col)) {
                 readEditor();
                 Form4_GridDblClick(s, row, col);
                 Sync();
@@ -345,7 +278,7 @@ bool Form4::eventFilter(QObject* watched, QEvent* e)
     if (watched == MSFlexGrid1 && t == QEvent::KeyPress) return gridKey(static_cast<QKeyEvent*>(e));
     if (watched == Text2 && t == QEvent::KeyPress) return editorKey(static_cast<QKeyEvent*>(e));
     if ((watched == Text2 || watched == MSFlexGrid1) && t == QEvent::ShortcutOverride) {
-        const int code = keyCode(static_cast<QKeyEvent*>(e));
+        const int code = GridKey_Code(static_cast<QKeyEvent*>(e));
         if (code == RkEsc || code == RkTab || code == RkEnter) {
             e->accept();
             return true;

@@ -50,9 +50,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    bool cellAt(const QPoint& p, int& row, int& col) const;
     void readEditor();
-    void placeEditor();
     bool gridKey(QKeyEvent* e);
     bool editorKey(QKeyEvent* e);
     void gridMouseDown(QMouseEvent* e);

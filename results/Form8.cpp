@@ -30,91 +30,9 @@ namespace {
 
 constexpr double Twips = 15.0;   // twips per screen pixel
 
-int px(double twips) { return int(twips / Twips + 0.5); }
-
-QColor colorOf(Long bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
-
-// Key codes of the grid and the editor; -1 for keys without a code of their own.
-int keyCode(const QKeyEvent* e)
-{
-    switch (e->key()) {
-    case Qt::Key_Escape: return RkEsc;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return RkEnter;
-    case Qt::Key_Tab: return RkTab;
-    case Qt::Key_Up: return RkUp;
-    case Qt::Key_Down: return RkDown;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Space: return RkSpace;
-    case Qt::Key_F2: return RkF2;
-    default: return -1;
-    }
-}
-
-// Keys the grid takes for itself: a typed character or a control key 0..32.
-int charCode(const QKeyEvent* e, QString& typed)
-{
-    typed.clear();
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return -1000;
-    const int code = keyCode(e);
-    if (code == 8 || code == RkSpace || code == RkEnter || code == RkEsc) return code;
-    const QString t = e->text();
-    if (t.isEmpty() || !t.at(0).isPrint()) return -1000;
-    typed = t;
-    const char16_t c = t.at(0).unicode();
-    return c > 32 && c < 128 ? int(c) : -1;   // other characters count as double-byte
-}
+int px(double twips) { return GridView_Px(twips); }
 
 } // namespace
-
-// ---- the grid as a table -----------------------------------------------------
-
-int ResultGridModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : std::max(0, g_.Rows() - 1);
-}
-
-int ResultGridModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : g_.Cols();
-}
-
-QVariant ResultGridModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid()) return {};
-    const int c = index.column();
-    if (role == Qt::DisplayRole) return g_.Text(index.row() + 1, c);
-    if (role == Qt::TextAlignmentRole) {
-        const bool centred = size_t(c) < g_.Centred.size() && g_.Centred[size_t(c)];
-        return int(Qt::AlignVCenter | (centred ? Qt::AlignHCenter : Qt::AlignLeft));
-    }
-    return {};
-}
-
-QVariant ResultGridModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal) return {};
-    if (role == Qt::DisplayRole) return g_.Text(0, section);
-    if (role == Qt::BackgroundRole && size_t(section) < g_.HeadColor.size())
-        return colorOf(g_.HeadColor[size_t(section)]);
-    if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
-    return {};
-}
-
-void ResultGridModel::Reset()
-{
-    beginResetModel();
-    endResetModel();
-}
-
-void ResultGridModel::Changed()
-{
-    if (rowCount() > 0 && columnCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-    emit headerDataChanged(Qt::Horizontal, 0, std::max(0, columnCount() - 1));
-}
 
 // ---- the window ----------------------------------------------------------------
 
@@ -169,27 +87,13 @@ Form8::Form8(Document& d, QWidget* parent) : QDialog(parent), d_(d)
     line1->setFrameShape(QFrame::HLine);
     line1->setGeometry(0, px(420), px(20000), 1);
 
-    MSFlexGrid1 = new QTableView(Body);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-    Model = new ResultGridModel(s.Grid, MSFlexGrid1);
-    MSFlexGrid1->setModel(Model);
-    MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    MSFlexGrid1->setTabKeyNavigation(false);
-    MSFlexGrid1->verticalHeader()->hide();
-    MSFlexGrid1->verticalHeader()->setDefaultSectionSize(px(ResultRowHeight));
+    MSFlexGrid1 = GridView_Make(Body, s, Model, Text2);
     MSFlexGrid1->horizontalHeader()->setDefaultSectionSize(px(400));
-    MSFlexGrid1->horizontalHeader()->setMinimumSectionSize(1);
     MSFlexGrid1->setAttribute(Qt::WA_InputMethodEnabled);
     QFont gridFont(QStringLiteral("ＭＳ Ｐゴシック"));
     gridFont.setPointSize(9);
     MSFlexGrid1->setFont(gridFont);
     MSFlexGrid1->move(0, px(480));
-
-    Text2 = new QLineEdit(MSFlexGrid1->viewport());
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setFrame(false);
-    Text2->hide();
 
     CmdOK = new QPushButton(QStringLiteral("更新OK"), Body);
     CmdOK->setObjectName(QStringLiteral("CmdOK"));
@@ -288,37 +192,13 @@ void Form8::Sync()
         ListFight->addItems(s.RoundItems);
     }
     if (s.RoundIndex >= 0 && s.RoundIndex < ListFight->count()) ListFight->setCurrentIndex(s.RoundIndex);
-    if (Model->rowCount() != s.Grid.Rows() - 1 || Model->columnCount() != s.Grid.Cols()) Model->Reset();
-    else Model->Changed();
-    for (int c = 0; c < s.Grid.Cols(); ++c) {
-        const Single w = size_t(c) < s.Grid.ColWidth.size() ? s.Grid.ColWidth[size_t(c)] : 0;
-        MSFlexGrid1->setColumnHidden(c, w <= 0);
-        if (w > 0 && MSFlexGrid1->columnWidth(c) != px(w)) MSFlexGrid1->setColumnWidth(c, px(w));
-    }
-    if (s.Grid.Row >= 1 && s.Grid.Row < s.Grid.Rows())
-        MSFlexGrid1->setCurrentIndex(Model->index(s.Grid.Row - 1, s.Grid.Col));
     MSFlexGrid1->setVisible(s.GridVisible);
     cmdUpdt->setVisible(s.cmdUpdtVisible);
     結果を共有する->setChecked(s.ShareChecked);
     マーク一覧->setEnabled(bool(s.Calls.OpenMarks));
     StatusPanel1->setText(s.StatusText);
-    placeEditor();
+    GridView_Sync(MSFlexGrid1, Model, Text2, s);
     syncing_ = false;
-}
-
-void Form8::placeEditor()
-{
-    if (!s.EditOpen) {
-        if (Text2->isVisible() && Text2->hasFocus()) MSFlexGrid1->setFocus();
-        Text2->hide();
-        return;
-    }
-    const QRect cell = MSFlexGrid1->visualRect(Model->index(s.Grid.Row - 1, s.Grid.Col));
-    Text2->setGeometry(cell);
-    if (Text2->text() != s.EditText) Text2->setText(s.EditText);
-    Text2->setCursorPosition(s.EditCaret);
-    Text2->show();
-    Text2->setFocus();
 }
 
 void Form8::readEditor()
@@ -351,7 +231,7 @@ void Form8::Form_Resize()
     ListFight->move(px(l.RoundBoxLeft), ListFight->y());
     CmdOK->move(px(l.CmdOKLeft), px(l.CmdOKTop));
     cmdUpdt->move(px(l.cmdUpdtLeft), cmdUpdt->y());
-    placeEditor();
+    GridView_PlaceEditor(MSFlexGrid1, Model, Text2, s);
 }
 
 void Form8::resizeEvent(QResizeEvent* e)
@@ -375,18 +255,9 @@ void Form8::ListFight_Click(int index)
     Sync();
 }
 
-bool Form8::cellAt(const QPoint& p, int& row, int& col) const
-{
-    const int r = MSFlexGrid1->rowAt(p.y()), c = MSFlexGrid1->columnAt(p.x());
-    if (r < 0 || c < 0) return false;
-    row = r + 1;
-    col = c;
-    return true;
-}
-
 bool Form8::gridKey(QKeyEvent* e)
 {
-    const int code = keyCode(e);
+    const int code = GridKey_Code(e);
     if (code == RkTab) {
         Form8_Text3_GotFocus(s);
         Sync();
@@ -398,8 +269,8 @@ bool Form8::gridKey(QKeyEvent* e)
         return true;
     }
     QString typed;
-    const int key = charCode(e, typed);
-    if (key == -1000) return false;   // arrows and the like move the current cell
+    const int key = GridKey_Char(e, typed);
+    if (key == GridKey_None) return false;   // arrows and the like move the current cell
     Form8_GridKeyPress(s, key, typed);
     Sync();
     return true;
@@ -408,7 +279,7 @@ bool Form8::gridKey(QKeyEvent* e)
 bool Form8::editorKey(QKeyEvent* e)
 {
     readEditor();
-    const int code = keyCode(e);
+    const int code = GridKey_Code(e);
     const bool move = code == RkEsc || code == RkEnter || code == RkTab || code == RkUp || code == RkDown;
     if (!Form8_EditorKeyDown(s, move ? code : 0)) return false;   // the text box takes the key
     if (move) MSFlexGrid1->setFocus();
@@ -422,7 +293,7 @@ bool Form8::eventFilter(QObject* watched, QEvent* e)
     if (watched == MSFlexGrid1->viewport() && (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick)) {
         auto* me = static_cast<QMouseEvent*>(e);
         int row = 0, col = 0;
-        if (me->button() == Qt::LeftButton && cellAt(me->position().toPoint(), row, col)) {
+        if (me->button() == Qt::LeftButton && GridView_CellAt(MSFlexGrid1, me->position().toPoint(), row, col)) {
             readEditor();
             if (t == QEvent::MouseButtonPress) Form8_GridClick(d_, s, row, col);
             else Form8_GridDblClick(s, row, col);
@@ -441,7 +312,7 @@ bool Form8::eventFilter(QObject* watched, QEvent* e)
     }
     if (watched == Text2 && t == QEvent::KeyPress) return editorKey(static_cast<QKeyEvent*>(e));
     if ((watched == Text2 || watched == MSFlexGrid1) && t == QEvent::ShortcutOverride) {
-        const int code = keyCode(static_cast<QKeyEvent*>(e));
+        const int code = GridKey_Code(static_cast<QKeyEvent*>(e));
         if (code == RkEsc || code == RkTab || code == RkEnter) {
             e->accept();
             return true;

@@ -1,13 +1,11 @@
 // The result entry window 試合結果入力: a thin modeless dialog over the
 // procedures of results/ResultGrid.h, ResultEdit.h, ResultCommit.h and
-// ResultWindow.h. The grid is a table model over the window's state (row 0 of
-// the state the headings) under a QTableView; the score editor is a line edit
-// laid over the current cell in the grid's viewport.
+// ResultWindow.h, its grid and score editor those of results/GridView.h.
 #pragma once
 
+#include "results/GridView.h"
 #include "results/ResultWindow.h"
 
-#include <QAbstractTableModel>
 #include <QDialog>
 #include <functional>
 
@@ -20,23 +18,6 @@ class QMenu;
 class QPushButton;
 class QStatusBar;
 class QTableView;
-
-// A window grid's texts, alignment and heading colours as a table: rows 1..
-// of the grid are the model's rows 0.., row 0 gives the headings.
-class ResultGridModel : public QAbstractTableModel {
-public:
-    explicit ResultGridModel(ResultGridCells& g, QObject* parent = nullptr) : QAbstractTableModel(parent), g_(g) {}
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    // The state's grid changed shape or texts.
-    void Reset();
-    void Changed();
-
-private:
-    ResultGridCells& g_;
-};
 
 class Form8 : public QDialog {
 public:
@@ -77,9 +58,7 @@ private:
     bool gridKey(QKeyEvent* e);
     bool editorKey(QKeyEvent* e);
     // The cell (state row, column) under a viewport point; false off the cells.
-    bool cellAt(const QPoint& p, int& row, int& col) const;
     void readEditor();
-    void placeEditor();
     Document& d_;
     bool syncing_ = false;
     bool unloaded_ = false;

@@ -28,13 +28,50 @@ void doEvents(const Form8State& s)
 
 } // namespace
 
-bool Form8_EditorStore(Form8State& s)
+bool GridEdit_Store(GridEditState& s, const QStringList& separators)
 {
     if (!s.EditOpen) return true;
-    if (!Text_Acceptable(s.EditText, ScoreSeparators())) return false;
+    if (!Text_Acceptable(s.EditText, separators)) return false;
     s.Grid.SetText(s.Grid.Row, s.Grid.Col, s.EditText);
     s.EditOpen = false;
     return true;
+}
+
+void GridEdit_Start(GridEditState& s, int key, const QString& typed)
+{
+    if (key > 32 || key < 0) {
+        s.EditText = typed.isEmpty() ? QString(QChar(key > 0 ? key : u'?')) : typed;
+        s.EditCaret = int(s.EditText.size());
+    } else {
+        s.EditText = s.Grid.Text(s.Grid.Row, s.Grid.Col);
+        s.EditCaret = 0;
+    }
+    s.EditOpen = true;
+}
+
+void GridEdit_Move(GridEditState& s, int row, int col, const std::function<void()>& leave)
+{
+    if (row < 0 || row >= s.Grid.Rows() || col < 0 || col >= s.Grid.Cols()) return;
+    if (row == s.Grid.Row && col == s.Grid.Col) return;
+    if (leave) leave();
+    // A text that may not be stored keeps the editor, and the cursor, where they are.
+    if (s.EditOpen) return;
+    s.Grid.Row = row;
+    s.Grid.Col = col;
+}
+
+bool GridEdit_TooLong(GridEditState& s)
+{
+    if (!s.EditOpen || !Editor_TooLong(s.EditText)) return false;
+    UI().MsgBox(TooLongMessage);
+    s.EditText.clear();
+    s.EditCaret = 0;
+    return true;
+}
+
+bool Form8_EditorStore(Form8State& s)
+{
+    return GridEdit_Store(s, ScoreSeparators());
 }
 
 bool Editor_TooLong(const QString& text)
@@ -67,13 +104,7 @@ void Form8_LeaveCell(Form8State& s)
 
 void Form8_SetCurrentCell(Form8State& s, int row, int col)
 {
-    if (row < 0 || row >= s.Grid.Rows() || col < 0 || col >= s.Grid.Cols()) return;
-    if (row == s.Grid.Row && col == s.Grid.Col) return;
-    Form8_LeaveCell(s);
-    // A text that may not be stored keeps the editor, and the cursor, where they are.
-    if (s.EditOpen) return;
-    s.Grid.Row = row;
-    s.Grid.Col = col;
+    GridEdit_Move(s, row, col, [&] { Form8_LeaveCell(s); });
 }
 
 void Form8_Scroll(Form8State& s)
@@ -85,14 +116,7 @@ void Form8_CellEditStart(Form8State& s, int key, const QString& typed)
 {
     if (!matchRow(s, s.Grid.Row) || !Form8_IsScoreCol(s, s.Grid.Col)) return;
     s.updtF = true;
-    if (key > 32 || key < 0) {
-        s.EditText = typed.isEmpty() ? QString(QChar(key > 0 ? key : u'?')) : typed;
-        s.EditCaret = int(s.EditText.size());
-    } else {
-        s.EditText = s.Grid.Text(s.Grid.Row, s.Grid.Col);
-        s.EditCaret = 0;
-    }
-    s.EditOpen = true;
+    GridEdit_Start(s, key, typed);
 }
 
 void Form8_GridKeyPress(Form8State& s, int key, const QString& typed)
@@ -107,12 +131,7 @@ void Form8_GridKeyDown(Form8State& s, int code)
 
 bool Form8_EditorKeyDown(Form8State& s, int code)
 {
-    if (s.EditOpen && Form8_IsScoreCol(s, s.Grid.Col) && Editor_TooLong(s.EditText)) {
-        UI().MsgBox(TooLongMessage);
-        s.EditText.clear();
-        s.EditCaret = 0;
-        return true;
-    }
+    if (Form8_IsScoreCol(s, s.Grid.Col) && GridEdit_TooLong(s)) return true;
     return Form8_EditorKeyMove(s, code);
 }
 

@@ -21,6 +21,21 @@ bool Editor_TooLong(const QString& text);
 // nullopt for a text that is not a number or lies outside the 16-bit range.
 std::optional<int16_t> Score_Value(const QString& text);
 
+// The editing shared by the window grids. Stores an open editor into the
+// current cell and hides it; false, with a message and the editor still
+// open, when its text holds one of the separators.
+bool GridEdit_Store(GridEditState& s, const QStringList& separators);
+// Opens the editor on the current cell: a typed character (key above 32 or
+// negative, typed holding it) starts the text with the caret after it, keys
+// 0..32 start it with the cell's text and the caret at its start.
+void GridEdit_Start(GridEditState& s, int key, const QString& typed);
+// Makes (row, col) current: leave runs for the cell left, and a text it could
+// not store keeps the cursor where it is.
+void GridEdit_Move(GridEditState& s, int row, int col, const std::function<void()>& leave);
+// The length check before an editor key: a text past 20 characters is
+// emptied with a message; true when that happened.
+bool GridEdit_TooLong(GridEditState& s);
+
 // True when column c is a score cell (4 or 8 in the two-entrant layout,
 // position 4 of an entrant's block otherwise).
 bool Form8_IsScoreCol(const Form8State& s, int c);

@@ -48,8 +48,15 @@ struct Form8Calls {
     std::function<void()> OpenMarks;        // the score marks window (modeless)
 };
 
-struct Form8State {
+// A window grid with the cell editor (Text2) laid over its current cell.
+struct GridEditState {
     ResultGridCells Grid;
+    bool EditOpen = false;
+    QString EditText;
+    int EditCaret = 0;
+};
+
+struct Form8State : GridEditState {
     // Public variables other windows read and set.
     Integer MinP = 2;          // most entrants of one match of the round shown
     bool updtF = false;        // the grid holds changes not committed
@@ -68,11 +75,6 @@ struct Form8State {
     bool GridVisible = true;
     bool ShareChecked = false;               // 設定 > 結果を共有する
     bool cmdUpdtVisible = false;             // 他の試合結果更新
-    // The cell editor Text2 over the current cell.
-    bool EditOpen = false;
-    QString EditText;
-    int EditCaret = 0;
-
     Form8Calls Calls;
 };
 
