@@ -24,10 +24,9 @@ void Grid_ResultCells(const Form8State& s, int row, int offset, int position, QS
     mark = s.Grid.Text(row, markCol);
 }
 
-void Kekka_FromGrid(Document& d, const Form8State& s)
+void Kekka_GridRecords(const Document& d, const Form8State& s, std::vector<KekkaRec>& out)
 {
     const Integer f = d.CurWaku, round = s.NowFight;
-    Kekka_Delete(d, f, round);
     for (int row = 1; row < s.Grid.Rows(); ++row) {
         bool keyOk = false;
         const int key = s.Grid.Text(row, 6).toInt(&keyOk);
@@ -38,15 +37,27 @@ void Kekka_FromGrid(Document& d, const Form8State& s)
             if (!Row_FromPiece(pieces[j], no)) continue;   // takes its place all the same
             QString score, mark;
             Grid_ResultCells(s, row, 7 * j, j, score, mark);
-            KekkaRec* k = List_Append(d.KekkaList, d.Counts.KekkaCount);
-            if (!k) return;
-            k->Waku = f;
-            k->Round = round;
-            k->No = Integer(no);
-            k->WinMark = mark == QLatin1String("*") ? mark : QString();
-            k->Score = score;
-            k->PairNo = Integer(key);
+            KekkaRec k;
+            k.Waku = f;
+            k.Round = round;
+            k.No = Integer(no);
+            k.WinMark = mark == QLatin1String("*") ? mark : QString();
+            k.Score = score;
+            k.PairNo = Integer(key);
+            out.push_back(std::move(k));
         }
+    }
+}
+
+void Kekka_FromGrid(Document& d, const Form8State& s)
+{
+    Kekka_Delete(d, d.CurWaku, s.NowFight);
+    std::vector<KekkaRec> records;
+    Kekka_GridRecords(d, s, records);
+    for (KekkaRec& k : records) {
+        KekkaRec* added = List_Append(d.KekkaList, d.Counts.KekkaCount);
+        if (!added) return;
+        *added = std::move(k);
     }
 }
 
@@ -64,6 +75,11 @@ bool Form8_CmdOK(Document& d, Form8State& s)
         return false;
     }
     ColWidths_Save(d, s);
+    // Without share paths nothing is replaced, so records and chart agree.
+    if (s.ShareChecked && !Form8_ShareReady(d, s)) {
+        enable(true);
+        return false;
+    }
     Kekka_FromGrid(d, s);
     if (s.ShareChecked && !Form8_ShareMerge(d, s)) {
         enable(true);

@@ -11,6 +11,10 @@
 // position), the right half mirrored in the two-entrant layout.
 void Grid_ResultCells(const Form8State& s, int row, int offset, int position, QString& score, QString& mark);
 
+// The grid's records, one per entrant of every grid row (frame CurWaku, the
+// round shown), appended to out.
+void Kekka_GridRecords(const Document& d, const Form8State& s, std::vector<KekkaRec>& out);
+
 // Replaces the result records of the current frame and the round shown by
 // one record per entrant of every grid row.
 void Kekka_FromGrid(Document& d, const Form8State& s);

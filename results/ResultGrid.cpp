@@ -80,11 +80,7 @@ int entryCount(const Document& d, int f)
     return List_Has(d.Waku, d.Counts.WakuCount, f) ? std::max<int>(0, d.Waku[size_t(f)].EntryCount) : 0;
 }
 
-QString nameText(const Document& d, int f, int r, int col)
-{
-    const int i = d.NameIndex.Get(f, r, col);
-    return List_Has(d.NameItem, d.Counts.KindCounts[1], i) ? d.NameItem[size_t(i)].Text : QString();
-}
+QString nameText(const Document& d, int f, int r, int col) { return NameRow_Text(d, f, r, col); }
 
 QString nameRow(const Document& d, int f, int r)
 {
@@ -221,6 +217,12 @@ void ResultGrid_Setup(const Document& d, Form8State& s, int f, int R)
     }
     g.Row = 0;
     g.Col = 0;
+}
+
+QString NameRow_Text(const Document& d, int f, int r, int col)
+{
+    const int i = d.NameIndex.Get(f, r, col);
+    return List_Has(d.NameItem, d.Counts.KindCounts[1], i) ? d.NameItem[size_t(i)].Text : QString();
 }
 
 void ResultGrid_Fill(const Document& d, Form8State& s, int f, int R)

@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+class PlayerList;
+
 // Heading colours of the grid (0x00BBGGRR).
 constexpr Long ResultHeadStandard = 0x00E0E0E0;   // RGB (224, 224, 224)
 constexpr Long ResultHeadBlue = 0x00FFC0C0;       // RGB (192, 192, 255)
@@ -46,6 +48,8 @@ struct Form8Calls {
     std::function<void()> MainToFront;      // show the main window, which activates it
     std::function<void()> OpenDetail;       // the detail window for the current row (modal)
     std::function<void()> OpenMarks;        // the score marks window (modeless)
+    std::function<void(int)> LockRetry;
+    std::function<PlayerList*()> PlayerListOpen;   // the player list, its window shown (opened when closed)     // between tests of the shared lock file (tests remove it there)
 };
 
 // A window grid with the cell editor (Text2) laid over its current cell.
@@ -81,6 +85,10 @@ struct Form8State : GridEditState {
 // A row of a comma row list ("12" of "12,13,") as a number; false for a
 // piece that is not one.
 bool Row_FromPiece(QStringView piece, int& r);
+
+// The text of row r's name element of column col (NameColumn) in frame f,
+// "" when the row has none.
+QString NameRow_Text(const Document& d, int f, int r, int col);
 
 // Caption and round box texts.
 QString Form8_RoundText(int round);

@@ -1,0 +1,361 @@
+#include "results/ResultFiles.h"
+
+#include "layout/TextReposition.h"
+#include "model/Indexes.h"
+#include "platform/AtomicFile.h"
+#include "platform/Codec932.h"
+#include "platform/Prompts.h"
+#include "platform/Runtime.h"
+#include "results/ResultApply.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <unordered_map>
+#include <unordered_set>
+
+const QString ResultFileHeading = QStringLiteral("枠番号,回戦,No,勝,得点,ペアNO");
+const QString DetailFileHeading = QStringLiteral("枠番号,回戦,No,FONT,ペアNO,詳細,ページ,表示,SNo");
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+// A file split into its whole lines (each ended by a line feed, the carriage
+// return before it dropped); a last line without its line end is not whole.
+struct FileLines {
+    QString Text;
+    std::vector<QStringView> Lines;
+};
+
+enum class Load { Missing, Unreadable, Read };
+
+Load loadLines(const QString& path, FileLines& out)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile()) return Load::Missing;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return Load::Unreadable;
+    out.Text = cp932::Decode(f.readAll());
+    const QStringView all(out.Text);
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype nl = all.indexOf(u'\n', start);
+        if (nl < 0) break;
+        QStringView line = all.mid(start, nl - start);
+        if (line.endsWith(u'\r')) line.chop(1);
+        out.Lines.push_back(line);
+        start = nl + 1;
+    }
+    return Load::Read;
+}
+
+// An Integer field: 1 with v set for a number that fits 16 bits, 0 (v = 0) for
+// a text that is no number, -1 for a number outside 16 bits.
+int fieldInt(QStringView s, int& v)
+{
+    v = 0;
+    if (!s.isEmpty() && s.size() <= 5) {
+        int n = 0;
+        bool digits = true;
+        for (QChar c : s) {
+            if (c < u'0' || c > u'9') {
+                digits = false;
+                break;
+            }
+            n = n * 10 + (c.unicode() - u'0');
+        }
+        if (digits) {
+            if (n > 32767) return -1;
+            v = n;
+            return 1;
+        }
+    }
+    const QString t = s.toString();
+    if (!rt::IsNumeric(t)) return 0;
+    const auto c = rt::TryCInt(t);
+    if (!c) return -1;
+    v = *c;
+    return 1;
+}
+
+// The count line: a 16-bit number, blanks around it allowed.
+bool countOf(QStringView line, int& n)
+{
+    const auto c = rt::TryCInt(line.toString());
+    if (!c) return false;
+    n = *c;
+    return true;
+}
+
+quint64 key3(int f, int r, int row)
+{
+    return (quint64(quint16(f)) << 32) | (quint64(quint16(r)) << 16) | quint64(quint16(row));
+}
+
+// The ranges every line must meet, from the document.
+struct Ranges {
+    int Frames = 0;   // 1..Frames
+    int R = 0;        // the largest right-side round count
+    int Rows = 0;     // rows and pair numbers 0..Rows
+};
+
+Ranges rangesOf(const Document& d)
+{
+    Ranges g;
+    g.Frames = std::max<int>(0, std::min<int>(d.Counts.WakuCount, int(d.Waku.size()) - 1));
+    for (int f = 1; f <= g.Frames; ++f) g.R = std::max<int>(g.R, d.Waku[size_t(f)].RoundsR);
+    g.Rows = std::max<int>(d.Counts.EntryCount, Index_MaxEntries(d));
+    return g;
+}
+
+// Rounds of frames that received a line, sized from the document.
+struct Touched {
+    int Width = 0;
+    std::vector<char> Marks;
+    Touched(const Ranges& g, int extra) : Width(g.R + extra + 1), Marks(size_t(g.Frames + 1) * size_t(Width), 0) {}
+    void Set(int f, int r) { Marks[size_t(f) * size_t(Width) + size_t(r)] = 1; }
+    bool Get(int f, int r) const
+    {
+        return f >= 0 && r >= 0 && r < Width && size_t(f) * size_t(Width) + size_t(r) < Marks.size()
+               && Marks[size_t(f) * size_t(Width) + size_t(r)];
+    }
+};
+
+void refused(const ResultFileRead* info)
+{
+    if (info && info->Quiet) return;
+    UI().MsgBox(QStringLiteral("ファイルが違うようです。\r処理を中止します。"));
+}
+
+// A text field as written: a comma becomes the full-width one.
+QString field(const QString& s)
+{
+    if (!s.contains(u',')) return s;
+    QString t = s;
+    t.replace(u',', QChar(0xFF0C));
+    return t;
+}
+
+} // namespace
+
+bool ResultFile_Read(Document& d, const QString& path, int mode, ResultFileRead* info)
+{
+    FileLines file;
+    const Load load = loadLines(path, file);
+    if (info) info->Exists = load != Load::Missing;
+    if (load == Load::Missing) return false;
+    int count = 0;
+    if (load == Load::Unreadable || file.Lines.size() < 2 || !countOf(file.Lines[0], count)
+        || file.Lines[1] != ResultFileHeading) {
+        refused(info);
+        return false;
+    }
+    if (count <= 0 || count >= 32767) return true;
+    if (file.Lines.size() - 2 < size_t(count)) {
+        refused(info);
+        return false;
+    }
+
+    const Ranges g = rangesOf(d);
+    const int n = std::min<int>(d.Counts.KekkaCount, int(d.KekkaList.size()) - 1);
+    // This PC's records by frame, round and row; the matches it decided.
+    std::unordered_map<quint64, int> local;
+    std::unordered_set<quint64> decided;
+    local.reserve(size_t(std::max(n, 0) + count));
+    for (int i = 1; i <= n; ++i) {
+        const KekkaRec& k = d.KekkaList[size_t(i)];
+        local[key3(k.Waku, k.Round, k.No)] = i;
+        if (mode == ReadShareMerge && (!k.WinMark.isEmpty() || !k.Score.isEmpty()))
+            decided.insert(key3(k.Waku, k.Round, k.PairNo));
+    }
+    d.Counts.KekkaCount = Integer(std::max(n, 0));
+    d.KekkaList.resize(size_t(d.Counts.KekkaCount) + 1);
+
+    Touched touched(g, 3);
+    int taken = 0;
+    for (int l = 0; l < count; ++l) {
+        const QList<QStringView> fs = file.Lines[size_t(l) + 2].split(u',');
+        if (fs.size() != 6) continue;
+        int f = 0, r = 0, no = 0, pair = 0;
+        if (fieldInt(fs[0], f) != 1 || f < 1 || f > g.Frames) continue;
+        if (fieldInt(fs[1], r) < 0 || r < 0 || r > g.R + 3) continue;
+        if (fieldInt(fs[2], no) < 0 || no < 1 || no > g.Rows) continue;
+        if (fieldInt(fs[5], pair) < 0 || pair < 0 || pair > g.Rows) continue;
+        if (decided.count(key3(f, r, pair))) continue;
+        KekkaRec rec;
+        rec.Waku = Integer(f);
+        rec.Round = Integer(r);
+        rec.No = Integer(no);
+        rec.WinMark = fs[3].toString();
+        rec.Score = fs[4].toString();
+        rec.PairNo = Integer(pair);
+        const quint64 k = key3(f, r, no);
+        auto it = local.find(k);
+        if (it != local.end()) {
+            d.KekkaList[size_t(it->second)] = std::move(rec);
+        } else {
+            KekkaRec* added = List_Append(d.KekkaList, d.Counts.KekkaCount);
+            if (!added) break;   // the list is full
+            *added = std::move(rec);
+            local.emplace(k, d.Counts.KekkaCount);
+        }
+        touched.Set(f, r);
+        ++taken;
+    }
+    if (info) info->Taken = taken;
+    if (taken > 0)
+        for (int f = 1; f <= g.Frames; ++f)
+            for (int r = 1; r <= d.Waku[size_t(f)].RoundsR; ++r)
+                if (touched.Get(f, r)) Results_ApplyRound(d, f, r);
+    return true;
+}
+
+bool DetailFile_Read(Document& d, const QString& path, int mode, ResultFileRead* info)
+{
+    FileLines file;
+    const Load load = loadLines(path, file);
+    if (info) info->Exists = load != Load::Missing;
+    if (load != Load::Read) return false;
+    int count = 0;
+    if (file.Lines.size() < 2 || !countOf(file.Lines[0], count) || file.Lines[1] != DetailFileHeading) return false;
+    if (count <= 0) return true;
+    if (file.Lines.size() - 2 < size_t(count)) return false;
+
+    const Ranges g = rangesOf(d);
+    Integer& tdCount = d.Counts.KindCounts[9];
+    const int n = std::min<int>(tdCount, int(d.TdItem.size()) - 1);
+    // This PC's detail of each frame, round and row (the last one), and
+    // whether it holds a text.
+    struct Local {
+        int Pos = 0;
+        bool HasText = false;
+    };
+    std::unordered_map<quint64, Local> local;
+    local.reserve(size_t(std::max(n, 0) + count));
+    for (int i = 1; i <= n; ++i) {
+        const TextItem& t = d.TdItem[size_t(i)];
+        local[key3(t.Waku, t.Round, t.Row)] = Local{i, !t.Text.isEmpty()};
+    }
+    tdCount = Integer(std::max(n, 0));
+    d.TdItem.resize(size_t(tdCount) + 1);
+
+    Touched touched(g, 5);
+    int taken = 0;
+    for (int l = 0; l < count; ++l) {
+        const QList<QStringView> fs = file.Lines[size_t(l) + 2].split(u',');
+        if (fs.size() < 8) continue;
+        int f = 0, r = 0, row = 0, font = 0, pair = 0, page = 0, link = 0;
+        if (fieldInt(fs[0], f) != 1 || f < 1 || f > g.Frames) continue;
+        if (fieldInt(fs[1], r) < 0 || r < 0 || r > g.R + 5) continue;
+        if (fieldInt(fs[2], row) < 0 || row < 1 || row > g.Rows) continue;
+        if (fieldInt(fs[3], font) < 0 || font < 0 || font > d.Counts.FontCount) continue;
+        if (fieldInt(fs[4], pair) < 0 || pair < 0 || pair > g.Rows) continue;
+        if (fieldInt(fs[6], page) < 0 || page < 1 || page > d.Counts.PageCount) continue;
+        if (fs[7] != u"0" && fs[7] != u"1") continue;
+        if (fs.size() > 8 && fieldInt(fs[8], link) < 0) continue;
+        const quint64 k = key3(f, r, row);
+        auto it = local.find(k);
+        if (mode == ReadShareMerge && it != local.end() && it->second.HasText) continue;
+        TextItem t;
+        t.Kind = QStringLiteral("TD");
+        t.Waku = Integer(f);
+        t.Round = Integer(r);
+        t.Row = Integer(row);
+        t.FontNo = Integer(font);
+        t.PairNo = Integer(pair);
+        t.Text = fs[5].toString();
+        t.Page = Integer(page);
+        t.State = fs[7].toString();
+        t.Link = Integer(link);
+        if (it != local.end()) {
+            TextItem& old = d.TdItem[size_t(it->second.Pos)];
+            t.No = old.No;
+            old = std::move(t);
+        } else {
+            TextItem* added = List_Append(d.TdItem, tdCount);
+            if (!added) break;   // the list is full
+            t.No = tdCount;
+            *added = std::move(t);
+            local.emplace(k, Local{tdCount, false});
+        }
+        touched.Set(f, r);
+        ++taken;
+    }
+    if (info) info->Taken = taken;
+    if (taken > 0)
+        for (int f = 1; f <= g.Frames; ++f)
+            for (int r = 1; r <= d.Waku[size_t(f)].RoundsR; ++r)
+                if (touched.Get(f, r)) {
+                    Details_Reposition(d, f);
+                    break;   // once places every detail of the frame
+                }
+    return true;
+}
+
+QByteArray ResultFile_Bytes(const std::vector<KekkaRec>& list, int count)
+{
+    const int n = std::min<int>(count, int(list.size()) - 1);
+    int written = 0;
+    QString body;
+    body.reserve(std::max(n, 0) * 20);
+    for (int i = 1; i <= n; ++i) {
+        const KekkaRec& k = list[size_t(i)];
+        if (k.WinMark.isEmpty() && k.Score.isEmpty()) continue;
+        ++written;
+        body += QString::number(k.Waku) + u',' + QString::number(k.Round) + u',' + QString::number(k.No) + u','
+                + field(k.WinMark) + u',' + field(k.Score) + u',' + QString::number(k.PairNo) + CRLF;
+    }
+    return cp932::Encode(u' ' + QString::number(written) + u' ' + CRLF + ResultFileHeading + CRLF + body);
+}
+
+QByteArray DetailFile_Bytes(const Document& d, int* written)
+{
+    const int n = std::min<int>(d.Counts.KindCounts[9], int(d.TdItem.size()) - 1);
+    int count = 0;
+    QString body;
+    for (int i = 1; i <= n; ++i) {
+        const TextItem& t = d.TdItem[size_t(i)];
+        if (t.Text.isEmpty() || t.State == QLatin1String("2")) continue;
+        ++count;
+        body += QString::number(t.Waku) + u',' + QString::number(t.Round) + u',' + QString::number(t.Row) + u','
+                + QString::number(t.FontNo) + u',' + QString::number(t.PairNo) + u',' + field(t.Text) + u','
+                + QString::number(t.Page) + u',' + field(t.State) + u',' + QString::number(t.Link) + CRLF;
+    }
+    if (written) *written = count;
+    if (count == 0) return QByteArray();
+    return cp932::Encode(u' ' + QString::number(count) + u' ' + CRLF + DetailFileHeading + CRLF + body);
+}
+
+void ResultFile_WriteError(const QString& reason)
+{
+    UI().MsgBox(QStringLiteral("書込み中エラーが発生しました") + reason);
+}
+
+bool ResultFile_WriteList(const std::vector<KekkaRec>& list, int count, const QString& path)
+{
+    const QString error = File_WriteAtomic(path, ResultFile_Bytes(list, count));
+    if (error.isEmpty()) return true;
+    ResultFile_WriteError(error);
+    return false;
+}
+
+bool ResultFile_Write(const Document& d, const QString& path)
+{
+    return ResultFile_WriteList(d.KekkaList, d.Counts.KekkaCount, path);
+}
+
+bool DetailFile_Write(const Document& d, const QString& path)
+{
+    int written = 0;
+    const QByteArray bytes = DetailFile_Bytes(d, &written);
+    if (written == 0) {
+        QFile old(path);
+        if (!QFileInfo::exists(path) || old.remove()) return true;
+        ResultFile_WriteError(old.errorString());
+        return false;
+    }
+    const QString error = File_WriteAtomic(path, bytes);
+    if (error.isEmpty()) return true;
+    ResultFile_WriteError(error);
+    return false;
+}
