@@ -7,6 +7,7 @@
 #include "app/Form1.h"
 #include "app/ShowForm.h"
 #include "app/ToolWinHost.h"
+#include "entries/list/Form7.h"
 #include "results/DetailPrefixes.h"
 #include "results/Form4.h"
 #include "results/Form8.h"
@@ -43,6 +44,10 @@ void Form1::buildResultWins()
     toolWins_->Launcher_Set(QStringLiteral("Form8"), [this]() -> QWidget* {
         auto* f = new Form8(d, this);
         f->OpenDetail = [this, f] { Form4_Open(f); };
+        f->s.Calls.PlayerListOpen = [this]() -> PlayerList* {
+            Form7_Open(*this);
+            return &Form7_List(*this);
+        };
         if (f->Form_Load()) return f;
         delete f;
         return nullptr;

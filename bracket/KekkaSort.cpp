@@ -2,6 +2,8 @@
 
 #include "platform/Runtime.h"
 
+#include <algorithm>
+#include <numeric>
 #include <utility>
 
 QString Kekka_SortKey(const KekkaRec& k)
@@ -23,4 +25,19 @@ void Kekka_Sort(Document& d)
                 std::swap(d.KekkaList[size_t(i)], d.KekkaList[size_t(j)]);
                 std::swap(keys[size_t(i)], keys[size_t(j)]);
             }
+}
+
+void Kekka_SortList(std::vector<KekkaRec>& list, int count)
+{
+    const int n = std::min<int>(count, int(list.size()) - 1);
+    if (n < 2) return;
+    std::vector<QString> keys(size_t(n) + 1);
+    for (int i = 1; i <= n; ++i) keys[size_t(i)] = Kekka_SortKey(list[size_t(i)]);
+    std::vector<int> order(static_cast<size_t>(n));
+    std::iota(order.begin(), order.end(), 1);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
+    std::vector<KekkaRec> sorted(1);
+    sorted.reserve(size_t(n) + 1);
+    for (int i : order) sorted.push_back(std::move(list[size_t(i)]));
+    for (int i = 1; i <= n; ++i) list[size_t(i)] = std::move(sorted[size_t(i)]);
 }

@@ -10,3 +10,7 @@ QString Kekka_SortKey(const KekkaRec& k);
 // Sorts KekkaList 1..KekkaCount in place by key, with the exchange rule that
 // fixes where records of equal keys end.
 void Kekka_Sort(Document& d);
+
+// The same order for a copy of result records 1..count (element 0 unused),
+// records of equal keys keeping their order.
+void Kekka_SortList(std::vector<KekkaRec>& list, int count);

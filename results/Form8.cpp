@@ -4,6 +4,10 @@
 #include "results/FormQ.h"
 #include "results/ResultCommit.h"
 #include "results/ResultEdit.h"
+#include "results/ResultExport.h"
+#include "results/ResultList.h"
+#include "results/ResultPlayers.h"
+#include "results/ResultShare.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,18 +52,24 @@ Form8::Form8(Document& d, QWidget* parent) : QDialog(parent), d_(d)
 
     auto* bar = new QMenuBar(this);
     QMenu* file = bar->addMenu(QStringLiteral("ファイル(&F)"));
-    // The result list, the export and import of all results and the players
-    // sent to the list come with their commands.
-    一覧出力 = pending(file->addAction(QStringLiteral("一覧出力(&O)")));
+    一覧出力 = file->addAction(QStringLiteral("一覧出力(&O)"), this, [this] { run([this] { Form8_一覧出力(d_, s); }); });
     file->addSeparator();
-    全データエクスポート = pending(file->addAction(QStringLiteral("全データエクスポート(&E)")));
+    全データエクスポート = file->addAction(QStringLiteral("全データエクスポート(&E)"), this,
+                                          [this] { run([this] { Form8_全データエクスポート(d_, s); }); });
+    // An empty item without a command stands between the two.
     sukima = pending(file->addAction(QString()));
-    全データインポート = pending(file->addAction(QStringLiteral("全データインポート(&I)")));
+    全データインポート = file->addAction(QStringLiteral("全データインポート(&I)"), this,
+                                        [this] { run([this] { Form8_全データインポート(d_, s); }); });
     file->addSeparator();
-    選手一覧へ送る = pending(file->addAction(QStringLiteral("選手一覧へ送る(&S)")));
+    選手一覧へ送る = file->addAction(QStringLiteral("選手一覧へ送る(&S)"), this, [this] { run([this] { Form8_選手一覧へ送る(d_, s); }); });
     QMenu* settings = bar->addMenu(QStringLiteral("設定(&S)"));
-    結果を共有する = pending(settings->addAction(QStringLiteral("結果を共有する")));
+    結果を共有する = settings->addAction(QStringLiteral("結果を共有する"));
     結果を共有する->setCheckable(true);
+    connect(結果を共有する, &QAction::triggered, this, [this] {
+        if (syncing_) return;
+        Form8_結果を共有する(d_, s);
+        Sync();
+    });
     マーク一覧 = settings->addAction(QStringLiteral("得点マーク"));
     connect(マーク一覧, &QAction::triggered, this, [this] {
         if (s.Calls.OpenMarks) s.Calls.OpenMarks();
@@ -104,8 +114,7 @@ Form8::Form8(Document& d, QWidget* parent) : QDialog(parent), d_(d)
     cmdUpdt->setAutoDefault(false);
     cmdUpdt->setGeometry(px(4400), px(30), px(2055), px(375));
     cmdUpdt->hide();
-    // The other PCs' results are taken in by the shared files' readers.
-    pending(cmdUpdt);
+    connect(cmdUpdt, &QPushButton::clicked, this, [this] { run([this] { Form8_cmdUpdt(d_, s); }); });
 
     Frame1 = new QGroupBox(Body);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -244,6 +253,13 @@ void Form8::CmdOK_Click()
 {
     readEditor();
     Form8_CmdOK(d_, s);
+    Sync();
+}
+
+void Form8::run(const std::function<void()>& command)
+{
+    readEditor();
+    command();
     Sync();
 }
 

@@ -55,6 +55,9 @@ protected:
     void reject() override;
 
 private:
+    // A menu command or button on the state: the editor's text read first,
+    // the widgets shown afterwards.
+    void run(const std::function<void()>& command);
     bool gridKey(QKeyEvent* e);
     bool editorKey(QKeyEvent* e);
     // The cell (state row, column) under a viewport point; false off the cells.

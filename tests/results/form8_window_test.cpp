@@ -4,6 +4,7 @@
 #include "support/MainWindowRig.h"
 
 #include "app/ToolWinHost.h"
+#include "entries/list/Form7.h"
 #include "results/Form8.h"
 #include "setup/BasicSettings.h"
 
@@ -77,8 +78,8 @@ TEST_F(ResultWindow, MarkCommitTheNextRoundAndUndo)
     EXPECT_EQ(f->ListFight->count(), 3);
     EXPECT_EQ(f->Model->rowCount(), 4);
     EXPECT_TRUE(f->MSFlexGrid1->isColumnHidden(6));
-    EXPECT_FALSE(f->一覧出力->isEnabled());
-    EXPECT_FALSE(f->結果を共有する->isEnabled());
+    for (QAction* a : {f->一覧出力, f->全データエクスポート, f->全データインポート, f->選手一覧へ送る, f->結果を共有する})
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     // Side 2 wins the first match, side 1 the others.
     clickCell(f, 1, 9);
     for (int r = 2; r <= 4; ++r) clickCell(f, r, 3);
@@ -160,4 +161,29 @@ TEST_F(ResultWindow, ClosingTheProgramAsksAboutPendingResultsFirst)
     }
     EXPECT_EQ(lastCaption(), "試合結果更新");
     EXPECT_EQ(form8(), nullptr);
+}
+
+TEST_F(ResultWindow, TheShareSwitchAndTheEntrantsSentToThePlayerList)
+{
+    Form8* f = openResults();
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->cmdUpdt->isVisible());
+    f->結果を共有する->trigger();
+    EXPECT_TRUE(f->結果を共有する->isChecked());
+    EXPECT_TRUE(f->cmdUpdt->isVisible());
+    EXPECT_NE(w->d.ShareSettings.ShareResults, 0);
+    f->結果を共有する->trigger();
+    EXPECT_FALSE(f->cmdUpdt->isVisible());
+    EXPECT_EQ(w->d.ShareSettings.ShareResults, 0);
+
+    // The player list opens and takes both entrants of every match.
+    ASSERT_EQ(Form7_Window(*w), nullptr);
+    f->選手一覧へ送る->trigger();
+    Form7* list = Form7_Window(*w);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->L.DataRows(), 8);
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_TRUE(w->isEnabled());
+    list->close();
+    f->close();
 }
