@@ -7,6 +7,7 @@
 #include "platform/Prompts.h"
 #include "platform/Runtime.h"
 #include "results/ResultApply.h"
+#include "results/ResultGrid.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -53,29 +54,9 @@ Load loadLines(const QString& path, FileLines& out)
 // a text that is no number, -1 for a number outside 16 bits.
 int fieldInt(QStringView s, int& v)
 {
+    if (Row_FromPiece(s, v)) return 1;
     v = 0;
-    if (!s.isEmpty() && s.size() <= 5) {
-        int n = 0;
-        bool digits = true;
-        for (QChar c : s) {
-            if (c < u'0' || c > u'9') {
-                digits = false;
-                break;
-            }
-            n = n * 10 + (c.unicode() - u'0');
-        }
-        if (digits) {
-            if (n > 32767) return -1;
-            v = n;
-            return 1;
-        }
-    }
-    const QString t = s.toString();
-    if (!rt::IsNumeric(t)) return 0;
-    const auto c = rt::TryCInt(t);
-    if (!c) return -1;
-    v = *c;
-    return 1;
+    return rt::IsNumeric(s.toString()) ? -1 : 0;
 }
 
 // The count line: a 16-bit number, blanks around it allowed.
@@ -118,6 +99,15 @@ struct Touched {
     {
         return f >= 0 && r >= 0 && r < Width && size_t(f) * size_t(Width) + size_t(r) < Marks.size()
                && Marks[size_t(f) * size_t(Width) + size_t(r)];
+    }
+    // Visits the touched rounds 1..right-side round count of frames 1..frames
+    // in ascending order; visit returns false to leave the frame.
+    template <class F>
+    void Visit(const Document& d, int frames, F visit) const
+    {
+        for (int f = 1; f <= frames; ++f)
+            for (int r = 1; r <= d.Waku[size_t(f)].RoundsR; ++r)
+                if (Get(f, r) && !visit(f, r)) break;
     }
 };
 
@@ -203,10 +193,10 @@ bool ResultFile_Read(Document& d, const QString& path, int mode, ResultFileRead*
         ++taken;
     }
     if (info) info->Taken = taken;
-    if (taken > 0)
-        for (int f = 1; f <= g.Frames; ++f)
-            for (int r = 1; r <= d.Waku[size_t(f)].RoundsR; ++r)
-                if (touched.Get(f, r)) Results_ApplyRound(d, f, r);
+    if (taken > 0) touched.Visit(d, g.Frames, [&](int f, int r) {
+        Results_ApplyRound(d, f, r);
+        return true;
+    });
     return true;
 }
 
@@ -282,13 +272,11 @@ bool DetailFile_Read(Document& d, const QString& path, int mode, ResultFileRead*
         ++taken;
     }
     if (info) info->Taken = taken;
-    if (taken > 0)
-        for (int f = 1; f <= g.Frames; ++f)
-            for (int r = 1; r <= d.Waku[size_t(f)].RoundsR; ++r)
-                if (touched.Get(f, r)) {
-                    Details_Reposition(d, f);
-                    break;   // once places every detail of the frame
-                }
+    // Once per frame places every detail of the frame.
+    if (taken > 0) touched.Visit(d, g.Frames, [&](int f, int) {
+        Details_Reposition(d, f);
+        return false;
+    });
     return true;
 }
 
