@@ -233,3 +233,14 @@ TEST_F(ShareTest, TwoProcessesCommittingIntoOneFolderLoseNothing)
     EXPECT_EQ(decided.size(), 40u);
     EXPECT_FALSE(QFile::exists(dir.filePath("cup.loc")));
 }
+
+TEST_F(ShareTest, ALockThatCannotBeMadeIsAnErrorNotABusyShare)
+{
+    QString error;
+    int retries = 0;
+    EXPECT_EQ(ShareLock_Take(path("missing/cup.loc"), [&](int) { ++retries; }, error), ShareLock::Failed);
+    EXPECT_LT(retries, 5);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(ShareLock_Take(path("cup.loc"), {}, error), ShareLock::Taken);
+    EXPECT_EQ(bytes(path("cup.loc")), "lock\r\n");
+}
