@@ -193,6 +193,13 @@ TEST_F(ExportTest, EntrantsGoToThePlayerListAndItsUndoTakesThemBack)
 {
     const int f = byeFrame();
     setText(f, 1, ColNI, "12");
+    TextItem* other = List_Append(d.NameItem, d.Counts.KindCounts[1]);
+    other->No = d.Counts.KindCounts[1];
+    other->Kind = "NO";
+    other->Waku = Integer(f);
+    other->Row = 2;
+    other->Text = "補欠";
+    Index_NameItems(d);
     open(f);
     PlayerList L(d);
     L.Form_Load();
@@ -203,6 +210,8 @@ TEST_F(ExportTest, EntrantsGoToThePlayerListAndItsUndoTakesThemBack)
     EXPECT_EQ(L.NameGrid.Text(before - 1, RcNo), "1");   // the row, not its number text "12"
     EXPECT_EQ(L.NameGrid.Text(before - 1, RcName), text(f, 1, ColNN));
     EXPECT_EQ(L.NameGrid.Text(before - 1, RcSeed), "");
+    EXPECT_EQ(L.NameGrid.Text(before, RcNo), "2");
+    EXPECT_EQ(L.NameGrid.Text(before, RcOther), "補欠");   // その他 from the chart
     EXPECT_EQ(L.NameGrid.Text(L.NameGrid.Rows() - 1, RcName), "");   // one empty last row
     EXPECT_EQ(L.GridUndoCaption[size_t(L.GridUndoSlot[size_t(L.UndoNo)])].isEmpty(), false);
     Form8_選手一覧へ送る(d, s);
