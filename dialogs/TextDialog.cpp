@@ -335,7 +335,6 @@ bool FormF_コメントを開く(Document& d, RichTextBox& editor)
     req.InitialPath = d.Sv.FilePath[3];
     const std::optional<QString> name = UI().OpenFile(req);
     if (!name || name->isEmpty()) return false;
-    d.Sv.FilePath[3] = *name;
     QString error;
     if (!editor.LoadFile(*name, &error)) {
         UI().MsgBox(QStringLiteral("コメントのファイルを読めませんでした。\n") + *name +
@@ -343,6 +342,8 @@ bool FormF_コメントを開く(Document& d, RichTextBox& editor)
                     MsgButtons::OK);
         return false;
     }
+    // Only a file that was read is remembered.
+    d.Sv.FilePath[3] = *name;
     return true;
 }
 

@@ -402,6 +402,7 @@ TEST_F(TextDialogTest, CommentFileRemembersItsFolderAndTellsAFailure)
     ui.ExpectMsgBox(QStringLiteral("/c/gone.txt"), MsgResult::OK);
     EXPECT_FALSE(FormF_コメントを開く(d, editor));
     EXPECT_EQ(editor.text, "kept");
+    EXPECT_EQ(d.Sv.FilePath[3], "/c/memo.txt");   // nor does a file that could not be read
 }
 
 TEST_F(TextDialogTest, NamesOfTheHitRowGoToTheEditorInTheCommentFont)
