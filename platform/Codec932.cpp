@@ -275,4 +275,16 @@ QString LeftBytes(const QString& s, int n)
     return out;
 }
 
+QByteArray EncodeFile(const QString& text)
+{
+    if (CanEncode(text)) return Encode(text);
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+QString DecodeFile(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
+    return Decode(bytes);
+}
+
 } // namespace cp932

@@ -41,4 +41,10 @@ QString DecodeFixed(const QByteArray& field, bool* lossy = nullptr);
 // The longest start of s that fits in n bytes of CP932 (whole characters).
 QString LeftBytes(const QString& s, int n);
 
+// A plain text file's bytes (comments, word lists): CP932, or UTF-8 behind
+// its byte-order mark when the text holds a character CP932 lacks.
+QByteArray EncodeFile(const QString& text);
+// The text of a plain text file: UTF-8 behind a byte-order mark, else CP932.
+QString DecodeFile(const QByteArray& bytes);
+
 } // namespace cp932

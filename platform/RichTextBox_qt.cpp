@@ -186,9 +186,7 @@ bool QtRichTextBox::LoadFile(const QString& path, QString* error)
         start_ = length_ = 0;
         return true;
     }
-    QString text;
-    if (data.startsWith("\xEF\xBB\xBF")) text = QString::fromUtf8(data.mid(3));
-    else text = cp932::Decode(data);
+    QString text = cp932::DecodeFile(data);
     text.remove(u'\r');
     SetText(text);
     return true;
@@ -204,8 +202,7 @@ bool QtRichTextBox::SaveFile(const QString& path, bool rtf, QString* error)
         QString text = Text();
         text.remove(u'\r');
         text.replace(u'\n', QStringLiteral("\r\n"));
-        if (cp932::CanEncode(text)) bytes = cp932::Encode(text);
-        else bytes = "\xEF\xBB\xBF" + text.toUtf8();
+        bytes = cp932::EncodeFile(text);
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return fail(error, file.errorString());

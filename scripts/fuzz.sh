@@ -14,9 +14,11 @@ cmake -S . -B "$BUILD" -G Ninja -DFUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_B
 cmake --build "$BUILD" -j"$(nproc)"
 tmt=$(mktemp -d)
 rtf=$(mktemp -d)
-trap 'rm -rf "$tmt" "$rtf"' EXIT
+words=$(mktemp -d)
+trap 'rm -rf "$tmt" "$rtf" "$words"' EXIT
 cp tests/data/tmt/* tests/data/repro/*.tmt "$tmt"/
 cp tests/data/rtf/* "$rtf"/
+cp tests/data/words/* tests/data/rtf/* "$words"/
 limits=(-rss_limit_mb=2048 -timeout=5)
 run() {   # target seconds corpus
   echo "== $1"
@@ -25,3 +27,4 @@ run() {   # target seconds corpus
 run fuzz_tmt_read "${FUZZ_SECONDS:-20}" "$tmt"
 run fuzz_tmt_open "${FUZZ_SECONDS:-20}" "$tmt"
 run fuzz_rtf_read "${FUZZ_RTF_SECONDS:-10}" "$rtf"
+run fuzz_word_file "${FUZZ_WORDS_SECONDS:-10}" "$words"
