@@ -537,7 +537,9 @@ void Form1::closeEvent(QCloseEvent* e)
     // The result window asks about its pending results while they can still
     // be committed and saved.
     ShellHooks::Call(d.Hooks.Form8_Unload);
-    if (!Form_Unload(d, s, env_)) {
+    if (!Form_Unload(d, s, env_, [this] {
+            if (Form7* f = Form7_Window(*this)) f->close();
+        })) {
         SyncControls();
         e->ignore();
         return;

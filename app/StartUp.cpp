@@ -237,9 +237,11 @@ void Form_Load(Document& d, Form1State& s, const StartUpEnv& env)
     s.Enabled = true;
 }
 
-bool Form_Unload(Document& d, Form1State& s, const StartUpEnv& env)
+bool Form_Unload(Document& d, Form1State& s, const StartUpEnv& env, const std::function<void()>& closeToolWindows)
 {
     if (SaveCheck(d, s) == -1) return false;
+    // The tool windows put their settings away before the file is written.
+    if (closeToolWindows) closeToolWindows();
     IniFile ini(env.IniPath);
     Ini_Save(d, ini);
     ini.Save();

@@ -3,6 +3,8 @@
 #include "platform/Runtime.h"
 
 #include <algorithm>
+#include <numeric>
+#include <optional>
 
 void FlexGrid::SetRows(int n)
 {
@@ -63,6 +65,94 @@ void FlexGrid::InsertRow(int r)
     const int cols = Cols();
     Cells.Cells.insert(Cells.Cells.begin() + qsizetype(r) * cols, size_t(cols), QString());
     ++Cells.Rows;
+}
+
+void FlexGrid::SwapCells(int a, int b, int from, int to)
+{
+    if (a == b || a < 0 || b < 0 || a >= Rows() || b >= Rows()) return;
+    from = std::max(0, from);
+    to = std::min(Cols() - 1, to);
+    for (int c = from; c <= to; ++c)
+        std::swap(Cells.Cells[size_t(a) * size_t(Cols()) + size_t(c)], Cells.Cells[size_t(b) * size_t(Cols()) + size_t(c)]);
+}
+
+SortKey SortKey_Of(const QString& cell)
+{
+    SortKey k;
+    // Plain digits are read directly, and a cell holding kana or kanji is a
+    // text at once: only the rest need the general number reader.
+    const qsizetype n = cell.size();
+    if (n > 0 && n <= 15) {
+        bool digits = true;
+        for (QChar c : cell)
+            if (c < u'0' || c > u'9') { digits = false; break; }
+        if (digits) {
+            k.Number = true;
+            k.Value = cell.toDouble();
+            return k;
+        }
+    }
+    for (QChar c : cell)
+        if (c.unicode() > 0x3000 && c.unicode() < 0xFF00) {
+            k.Text = cell;
+            return k;
+        }
+    if (const auto v = rt::TryCDbl(cell)) {
+        k.Number = true;
+        k.Value = *v;
+    } else {
+        k.Text = cell;
+    }
+    return k;
+}
+
+int SortKey_Compare(const SortKey& a, const SortKey& b, SortMix mix)
+{
+    if (a.Number && b.Number) return a.Value < b.Value ? -1 : (b.Value < a.Value ? 1 : 0);
+    if (a.Number != b.Number && mix == SortMix::NumbersFirst) return a.Number ? -1 : 1;
+    // Compared as texts: a number by the cell's own text.
+    return QString::compare(a.Text, b.Text);
+}
+
+void FlexGrid::SortRows(int first, int last, const std::vector<int>& keyCols, bool descending, SortMix mix)
+{
+    first = std::max(first, 0);
+    last = std::min(last, Rows() - 1);
+    const int n = last - first + 1;
+    const int keys = int(keyCols.size());
+    if (n < 2 || keys == 0) return;
+    // The keys are read once; the sort moves row indexes only.
+    std::vector<SortKey> key(size_t(n) * size_t(keys));
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < keys; ++j) {
+            SortKey& k = key[size_t(i) * size_t(keys) + size_t(j)];
+            const QString& cell = Text(first + i, keyCols[size_t(j)]);
+            k = SortKey_Of(cell);
+            if (k.Number && mix == SortMix::AsText) k.Text = cell;
+        }
+    std::vector<int> order(static_cast<size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        for (int j = 0; j < keys; ++j) {
+            const int c = SortKey_Compare(key[size_t(a) * size_t(keys) + size_t(j)], key[size_t(b) * size_t(keys) + size_t(j)], mix);
+            if (c != 0) return descending ? c > 0 : c < 0;
+        }
+        return false;
+    });
+    const int cols = Cols();
+    std::vector<QString> moved(size_t(n) * size_t(cols));
+    auto at = [&](int r) { return Cells.Cells.begin() + qsizetype(r) * cols; };
+    for (int i = 0; i < n; ++i)
+        std::move(at(first + order[size_t(i)]), at(first + order[size_t(i)] + 1), moved.begin() + qsizetype(i) * cols);
+    std::move(moved.begin(), moved.end(), at(first));
+}
+
+std::optional<int> Roster_SeedOf(const QString& cell)
+{
+    if (!rt::IsNumeric(cell)) return std::nullopt;
+    const auto v = rt::TryCInt(cell);
+    if (!v) return std::nullopt;
+    return int(*v);
 }
 
 void RosterGrid_Init(const Document& d, FlexGrid& g)

@@ -9,19 +9,12 @@
 #include <QString>
 #include <vector>
 
-// One cell read as a sort key.
-struct SortKey {
-    bool Number = false;
-    double Value = 0;
-    QString Text;
-};
-
-SortKey SortKey_Of(const QString& cell);
-// Negative, 0 or positive as a sorts before, with or after b in ascending order.
-int SortKey_Compare(const SortKey& a, const SortKey& b);
-
 // Sorts rows first..last of the grid by the key columns, the first column
 // deciding and each further one only between rows equal in all before it.
 // Descending reverses the order of unequal keys; equal keys keep their
 // order either way. Rows outside first..last and the columns' count stay.
-void Grid_SortRows(FlexGrid& g, int first, int last, const std::vector<int>& keyCols, bool descending);
+// Numbers come before texts.
+inline void Grid_SortRows(FlexGrid& g, int first, int last, const std::vector<int>& keyCols, bool descending)
+{
+    g.SortRows(first, last, keyCols, descending, SortMix::NumbersFirst);
+}

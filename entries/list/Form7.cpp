@@ -3,6 +3,8 @@
 #include "app/Form1.h"
 #include "canvas/AltDrag.h"
 #include "entries/dialogs/Form3.h"
+#include "entries/arrange/Form10.h"
+#include "entries/import/FormR.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -74,7 +76,6 @@ Form7::Form7(Document& d, PlayerList& list, QWidget* parent) : QDialog(parent), 
     auto* bar = new QMenuBar(this);
     QMenu* file = bar->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
     DataSave = file->addAction(QStringLiteral("ｴｸｽﾎﾟｰﾄ(&S) "));
-    DataSave->setEnabled(false);   // the export comes later
     QMenu* hojyo = bar->addMenu(QStringLiteral("入力補助"));
     CmdSyozoku = hojyo->addAction(QStringLiteral("所属入力(&Z)"));
     CmdSheed = hojyo->addAction(QStringLiteral("ｼｰﾄﾞ入力(&S)"));
@@ -96,8 +97,6 @@ Form7::Form7(Document& d, PlayerList& list, QWidget* parent) : QDialog(parent), 
     CmdUndo = button(this, row, "CmdUndo", QStringLiteral("戻す"), L.CmdUndoTip);
     row->addStretch();
     top->addLayout(row);
-    // The import and sort commands come later.
-    for (QToolButton* b : {CmdImport, CmdSort, CmdSortSd}) b->setEnabled(false);
 
     NameGrid = new QTableWidget(this);
     NameGrid->setObjectName(QStringLiteral("NameGrid"));
@@ -154,6 +153,11 @@ Form7::Form7(Document& d, PlayerList& list, QWidget* parent) : QDialog(parent), 
     connect(CmdSyozoku, &QAction::triggered, this, [this] { CmdSyozoku_Click(); });
     connect(CmdDel, &QToolButton::clicked, this, [this] { Run(&PlayerList::CmdDel_Click); });
     connect(CmdAllUp, &QToolButton::clicked, this, [this] { Run(&PlayerList::CmdAllUp_Click); });
+    connect(CmdSort, &QToolButton::clicked, this, [this] { CmdSort_Click(); });
+    connect(CmdSortSd, &QToolButton::clicked, this, [this] { CmdSortSd_Click(); });
+    connect(エラーログ, &QAction::triggered, this, [this] { L.エラーログ_Click(); });
+    connect(CmdImport, &QToolButton::clicked, this, [this] { CmdImport_Click(); });
+    connect(DataSave, &QAction::triggered, this, [this] { DataSave_Click(); });
 }
 
 void Form7::Form_Load()
@@ -169,6 +173,12 @@ void Form7::Form_Load()
             p->raise();
             p->activateWindow();
         }
+    };
+    // The error log, modal over the list, shows the list as it now stands.
+    L.ShowErrLog = [this] {
+        Sync();
+        Form10 log(L.ErrLogText, this);
+        log.exec();
     };
     L.Form_Load();
     Sync();
@@ -340,12 +350,14 @@ void Form7::closeEvent(QCloseEvent* e)
 {
     if (!unloaded_) {
         unloaded_ = true;
+        if (FormR_) FormR_->close();   // the import window keeps its settings first
         L.EditText = Text2->text();
         for (int c = 1; c < RosterCols && c < NameGrid->columnCount(); ++c)
             if (!NameGrid->isColumnHidden(c)) L.NameGrid.ColWidth[size_t(c)] = Integer(NameGrid->columnWidth(c) * Twips);
         L.Form_Unload();
         L.DoEvents = nullptr;
         L.MainToFront = nullptr;
+        L.ShowErrLog = nullptr;
         if (QWidget* p = parentWidget()) {
             p->raise();
             p->activateWindow();
@@ -365,6 +377,45 @@ void Form7::CmdDownAll_Click()
 {
     L.EditText = Text2->text();
     L.CmdDownAll_Click();
+    Sync();
+}
+
+void Form7::CmdSort_Click()
+{
+    L.EditText = Text2->text();
+    L.CmdSort_Click();
+    Sync();
+}
+
+void Form7::CmdSortSd_Click()
+{
+    L.EditText = Text2->text();
+    L.CmdSortSd_Click();
+    Sync();
+}
+
+void Form7::CmdImport_Click()
+{
+    L.EditText = Text2->text();
+    L.CellSave();
+    Sync();
+    if (!FormR_) {
+        FormR_ = new FormR(d_, L, this);
+        FormR_->setAttribute(Qt::WA_DeleteOnClose);
+        FormR_->AfterImport = [this] {
+            Sync();
+            show();
+            raise();
+        };
+    }
+    FormR_->CmdOpen_Click();
+    Sync();
+}
+
+void Form7::DataSave_Click()
+{
+    L.EditText = Text2->text();
+    L.DataSave_Click();
     Sync();
 }
 

@@ -6,10 +6,12 @@
 #include "entries/list/PlayerList.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <array>
 
 class Form1;
 class Form3;
+class FormR;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -32,6 +34,11 @@ public:
     // The input windows of the menu 入力補助 (Form7Windows.cpp).
     void CmdSheed_Click();
     void CmdSyozoku_Click();
+    void CmdSort_Click();     // 並替1
+    void CmdSortSd_Click();   // 並替2
+    void CmdImport_Click();   // 名簿を開く: the roster import window
+    void DataSave_Click();    // ｴｸｽﾎﾟｰﾄ
+    QPointer<FormR> FormR_;   // the import window while it is loaded
 
     PlayerList& L;
     QTableWidget* NameGrid = nullptr;

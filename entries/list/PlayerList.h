@@ -48,6 +48,7 @@ public:
 
     Document& d;
     FlexGrid NameGrid;
+    FlexGrid MSFlexGrid1;    // the unseen work grid of 並替2
 
     // ---- public variables of the window ----
     bool NoFlg = false;      // the list rows carry entry numbers
@@ -88,6 +89,7 @@ public:
     std::function<double()> Rnd;            // uniform in [0, 1); the program's random source when empty
     std::function<void()> DoEvents;         // let pending window messages run once
     std::function<void()> MainToFront;      // bring the main window to the front
+    std::function<void()> ShowErrLog;       // the error log window Form10, modal
 
     // Sets the undo history's call-backs for the list grid (its texts for a
     // snapshot, its refill after an undo, its status text).
@@ -182,6 +184,13 @@ public:
     // Copies the ｼｰﾄﾞ and その他 cells of list row LNo into the entry records
     // of name row BNo of the current frame.
     void ListToEntry(Integer BNo, Integer LNo);
+    // ---- bracket order (entries/arrange/BracketOrder.cpp) ----
+    void CmdSort_Click();     // 並替1: seeds to their positions, the rest spread in list order
+    void CmdSortSd_Click();   // 並替2: the roster arrangement with affiliations spread
+    void エラーログ_Click();  // the clash report of the last 並替2
+
+    // ---- the CSV export (entries/import/PlayerListCsv.cpp) ----
+    void DataSave_Click();    // ｴｸｽﾎﾟｰﾄ
 
 private:
     void moveMarkedRow(bool below);

@@ -24,14 +24,6 @@ TextItem* nameText(Document& d, int f, int row, int col)
 
 bool hasFrame(const Document& d, int f) { return List_Has(d.Waku, d.Counts.WakuCount, f); }
 
-// The seed of a ｼｰﾄﾞ cell: its number rounded to a whole one (halves to
-// even) when it is numeric and fits 16 bits.
-std::optional<int16_t> seedOf(const QString& cell)
-{
-    if (!rt::IsNumeric(cell)) return std::nullopt;
-    return rt::TryCInt(cell);
-}
-
 } // namespace
 
 bool PlayerList::nameEmpty(int f, int row) const
@@ -60,7 +52,7 @@ bool PlayerList::rowToBox(Integer LNo, Integer BNo, Integer ix, bool noFlg)
     if (TextItem* ni = nameText(d, ix, BNo, ColNI)) {
         if (noFlg || !cell(RcNo).isEmpty()) ni->Text = cell(RcNo);
         ni->State = w.NumbersShown != 0 ? QStringLiteral("0") : QStringLiteral("1");
-        if (const auto seed = seedOf(cell(RcSeed))) ni->Round = *seed;
+        if (const auto seed = Roster_SeedOf(cell(RcSeed))) ni->Round = *seed;
         if (!cell(RcMember).isEmpty()) {
             if (ni->MemberNo == 0) {
                 if (List_Append(d.MemberList, d.Counts.MemberCount)) ni->MemberNo = d.Counts.MemberCount;
@@ -118,7 +110,7 @@ void PlayerList::CmdSheedDown_Click()
     int r = 0;
     for (int k = 0; k < rows; ++k) {
         ++r;
-        const auto s = seedOf(NameGrid.Text(r, RcSeed));
+        const auto s = Roster_SeedOf(NameGrid.Text(r, RcSeed));
         if (!s || *s < 1 || *s > n || size_t(*s) >= table.size()) continue;
         const int p = table[size_t(*s)];
         for (Integer f : frames) {

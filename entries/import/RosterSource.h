@@ -1,0 +1,52 @@
+// Roster import sources behind one interface: a comma-separated text file,
+// an Excel workbook's sheets or an Access database's tables, each read
+// forward row by row, a database null told from an empty text.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The kind of a roster file, by the last three characters of its path
+// lower-cased: "txt"/"csv" text, "xls" workbook, "mdb"/"mde" database.
+enum class RosterKind { None, Text, Excel, Access };
+RosterKind RosterKind_Of(const QString& path);
+
+// One value of a source row; nullopt is a database null.
+using SourceValue = std::optional<QString>;
+using SourceRow = std::vector<SourceValue>;
+
+class RosterSource {
+public:
+    virtual ~RosterSource() = default;
+    // The sheets or tables a user may choose, in the file's order (none for
+    // a text file).
+    virtual QStringList Tables() const = 0;
+    // Starts reading the named sheet or table (a text file: the whole file)
+    // from its first row. A table's field names go to fieldNames. False, with
+    // error set, when it cannot be read.
+    virtual bool Start(const QString& table, QStringList* fieldNames, QString& error) = 0;
+    // The next row; false at the end. A text line's fields are its
+    // comma-separated pieces with every double quote removed.
+    virtual bool Next(SourceRow& row) = 0;
+};
+
+// Opens a roster file of the given kind. Null, with error set, when the file
+// cannot be opened as that kind or this build cannot read the kind.
+std::unique_ptr<RosterSource> RosterSource_Open(RosterKind kind, const QString& path, QString& error);
+
+// A text roster in code page 932: lines end at CR LF or at a lone CR (a lone
+// LF stays inside its line), the last line needs no line end.
+QStringList RosterText_Lines(const QByteArray& bytes);
+// The fields of one text line: every double quote removed, then split at
+// every comma; an empty line has no field.
+QStringList RosterText_Fields(QString line);
+
+// The text source over the bytes of a file (used by the opener and in tests).
+std::unique_ptr<RosterSource> RosterSource_Text(const QByteArray& bytes);
+
+// The message for a workbook or database the library cannot open.
+extern const QString RosterOpenFailedMessage;   // "ファイルをオープンできません\n処理を中止します"
