@@ -3,10 +3,13 @@
 # ("build-fuzz") and gives each a short seeded run: the tournament file reader
 # and the whole open of a file (read, rebuild after load, save, read again)
 # over the sample files in tests/data/tmt and the reported faults in
-# tests/data/repro, then the rich text reader over tests/data/rtf.
+# tests/data/repro, then the rich text reader over tests/data/rtf, then the
+# roster readers (workbooks and databases) over tests/data/roster when this
+# machine has their libraries.
 # Every input runs under a 2 GB memory limit and a 5-second time-out.
 # FUZZ_SECONDS sets the length of the first two runs (default 20 each),
-# FUZZ_RTF_SECONDS that of the third (default 10).
+# FUZZ_RTF_SECONDS that of the third (default 10), FUZZ_ROSTER_SECONDS that of
+# each roster reader's (default 10).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${FUZZ_BUILD_DIR:-build-fuzz}
@@ -15,7 +18,9 @@ cmake --build "$BUILD" -j"$(nproc)"
 tmt=$(mktemp -d)
 rtf=$(mktemp -d)
 words=$(mktemp -d)
-trap 'rm -rf "$tmt" "$rtf" "$words"' EXIT
+xls=$(mktemp -d)
+mdb=$(mktemp -d)
+trap 'rm -rf "$tmt" "$rtf" "$words" "$xls" "$mdb"' EXIT
 cp tests/data/tmt/* tests/data/repro/*.tmt "$tmt"/
 cp tests/data/rtf/* "$rtf"/
 cp tests/data/words/* tests/data/rtf/* "$words"/
@@ -28,3 +33,11 @@ run fuzz_tmt_read "${FUZZ_SECONDS:-20}" "$tmt"
 run fuzz_tmt_open "${FUZZ_SECONDS:-20}" "$tmt"
 run fuzz_rtf_read "${FUZZ_RTF_SECONDS:-10}" "$rtf"
 run fuzz_word_file "${FUZZ_WORDS_SECONDS:-10}" "$words"
+if [ -x "$BUILD/fuzz/fuzz_xls_read" ]; then
+  cp tests/data/roster/*.xls "$xls"/
+  run fuzz_xls_read "${FUZZ_ROSTER_SECONDS:-10}" "$xls"
+fi
+if [ -x "$BUILD/fuzz/fuzz_mdb_read" ]; then
+  cp tests/data/roster/*.mdb "$mdb"/
+  run fuzz_mdb_read "${FUZZ_ROSTER_SECONDS:-10}" "$mdb"
+fi

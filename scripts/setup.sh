@@ -14,6 +14,8 @@ PACKAGES=(
   fonts-ipafont-gothic fonts-ipafont-mincho         # the Japanese fonts documents map to
   libcups2-dev                                      # printer ports and paper sources
   libreoffice-calc-nogui python3-uno libfreexl-dev   # Excel workbooks (headless LibreOffice, freexl)
+  mdbtools-dev                                      # Access rosters (.mdb, .mde)
+  python3-xlwt                                      # writes the workbook fixtures (tests/data/roster/make_xls.py)
 )
 
 missing=()
