@@ -68,9 +68,7 @@ bool Form4_EditorStore(Form4State& s)
 
 void Form4_LeaveCell(Form4State& s)
 {
-    if (s.Grid.Row == 0 || !s.EditOpen) return;
-    if (!Form4_EditorStore(s)) return;
-    Form4_WinMarkFromScore(s);
+    GridEdit_Leave(s, DetailSeparators(), [&] { Form4_WinMarkFromScore(s); });
 }
 
 void Form4_SetCurrentCell(Form4State& s, int row, int col)

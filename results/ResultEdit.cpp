@@ -60,6 +60,13 @@ void GridEdit_Move(GridEditState& s, int row, int col, const std::function<void(
     s.Grid.Col = col;
 }
 
+void GridEdit_Leave(GridEditState& s, const QStringList& separators, const std::function<void()>& scoreRules)
+{
+    if (s.Grid.Row == 0 || !s.EditOpen) return;
+    if (!GridEdit_Store(s, separators)) return;
+    scoreRules();
+}
+
 bool GridEdit_TooLong(GridEditState& s)
 {
     if (!s.EditOpen || !Editor_TooLong(s.EditText)) return false;
@@ -97,9 +104,7 @@ int Form8_BlockPos(int c)
 
 void Form8_LeaveCell(Form8State& s)
 {
-    if (s.Grid.Row == 0 || !s.EditOpen) return;
-    if (!Form8_EditorStore(s)) return;
-    Form8_WinMarkFromScore(s);
+    GridEdit_Leave(s, ScoreSeparators(), [&] { Form8_WinMarkFromScore(s); });
 }
 
 void Form8_SetCurrentCell(Form8State& s, int row, int col)

@@ -32,6 +32,9 @@ void GridEdit_Start(GridEditState& s, int key, const QString& typed);
 // Makes (row, col) current: leave runs for the cell left, and a text it could
 // not store keeps the cursor where it is.
 void GridEdit_Move(GridEditState& s, int row, int col, const std::function<void()>& leave);
+// The grid leaves its current cell: an open editor on a data row is stored,
+// and only a stored text runs the window's score rules.
+void GridEdit_Leave(GridEditState& s, const QStringList& separators, const std::function<void()>& scoreRules);
 // The length check before an editor key: a text past 20 characters is
 // emptied with a message; true when that happened.
 bool GridEdit_TooLong(GridEditState& s);
