@@ -231,9 +231,8 @@ bool Form4::gridKey(QKeyEvent* e)
 bool Form4::editorKey(QKeyEvent* e)
 {
     readEditor();
-    const int code = GridKey_Code(e);
-    const bool move = code == RkEsc || code == RkEnter || code == RkTab || code == RkUp || code == RkDown;
-    if (!Form4_EditorKeyDown(d_, s, move ? code : 0)) return false;
+    const int move = GridKey_EditorMove(e);
+    if (!Form4_EditorKeyDown(d_, s, move)) return false;
     if (move) MSFlexGrid1->setFocus();
     Sync();
     return true;
@@ -278,8 +277,7 @@ bool Form4::eventFilter(QObject* watched, QEvent* e)
     if (watched == MSFlexGrid1 && t == QEvent::KeyPress) return gridKey(static_cast<QKeyEvent*>(e));
     if (watched == Text2 && t == QEvent::KeyPress) return editorKey(static_cast<QKeyEvent*>(e));
     if ((watched == Text2 || watched == MSFlexGrid1) && t == QEvent::ShortcutOverride) {
-        const int code = GridKey_Code(static_cast<QKeyEvent*>(e));
-        if (code == RkEsc || code == RkTab || code == RkEnter) {
+        if (GridKey_Claimed(static_cast<QKeyEvent*>(e))) {
             e->accept();
             return true;
         }

@@ -295,9 +295,8 @@ bool Form8::gridKey(QKeyEvent* e)
 bool Form8::editorKey(QKeyEvent* e)
 {
     readEditor();
-    const int code = GridKey_Code(e);
-    const bool move = code == RkEsc || code == RkEnter || code == RkTab || code == RkUp || code == RkDown;
-    if (!Form8_EditorKeyDown(s, move ? code : 0)) return false;   // the text box takes the key
+    const int move = GridKey_EditorMove(e);
+    if (!Form8_EditorKeyDown(s, move)) return false;   // the text box takes the key
     if (move) MSFlexGrid1->setFocus();
     Sync();
     return true;
@@ -328,8 +327,7 @@ bool Form8::eventFilter(QObject* watched, QEvent* e)
     }
     if (watched == Text2 && t == QEvent::KeyPress) return editorKey(static_cast<QKeyEvent*>(e));
     if ((watched == Text2 || watched == MSFlexGrid1) && t == QEvent::ShortcutOverride) {
-        const int code = GridKey_Code(static_cast<QKeyEvent*>(e));
-        if (code == RkEsc || code == RkTab || code == RkEnter) {
+        if (GridKey_Claimed(static_cast<QKeyEvent*>(e))) {
             e->accept();
             return true;
         }

@@ -138,6 +138,18 @@ int GridKey_Code(const QKeyEvent* e)
     }
 }
 
+int GridKey_EditorMove(const QKeyEvent* e)
+{
+    const int code = GridKey_Code(e);
+    return code == RkEsc || code == RkEnter || code == RkTab || code == RkUp || code == RkDown ? code : 0;
+}
+
+bool GridKey_Claimed(const QKeyEvent* e)
+{
+    const int code = GridKey_Code(e);
+    return code == RkEsc || code == RkTab || code == RkEnter;
+}
+
 int GridKey_Char(const QKeyEvent* e, QString& typed)
 {
     typed.clear();

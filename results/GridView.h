@@ -43,6 +43,12 @@ bool GridView_CellAt(const QTableView* view, const QPoint& p, int& row, int& col
 // The key codes of the grid logic (Esc, Enter, Tab, Up, Down, Backspace,
 // space, F2); -1 for any other key.
 int GridKey_Code(const QKeyEvent* e);
+// The editor's keys that move on in the grid (Esc, Enter, Tab, Up, Down) as
+// their code; 0 for any other key, which the text box takes.
+int GridKey_EditorMove(const QKeyEvent* e);
+// True for the keys the grid and its editor keep from the window's shortcuts
+// (Esc, Tab, Enter).
+bool GridKey_Claimed(const QKeyEvent* e);
 // A key on the grid as the grid logic takes it: a typed character (typed
 // holds it; -1 for a character outside ASCII), a control key 0..32, or
 // GridKey_None for keys the view handles itself (arrows, keys with Ctrl or Alt).
