@@ -29,6 +29,17 @@ QString WakuRange_List(Integer p, Integer q)
     return out.join(QLatin1Char(','));
 }
 
+namespace {
+
+// A box line not deleted whose frame, one of p..q, stands.
+bool boxInFrames(const Document& d, const LineItem& b, Integer p, Integer q)
+{
+    if (b.Waku < p || b.Waku > q || b.State == QLatin1String("2")) return false;
+    return List_Has(d.Waku, d.Counts.WakuCount, b.Waku);
+}
+
+} // namespace
+
 QString NameBox_State(const Document& d, Integer f, Integer row)
 {
     if (!List_Has(d.Waku, d.Counts.WakuCount, f)) return QStringLiteral("0");
@@ -41,8 +52,7 @@ void NameBoxes_Reset(Document& d, Integer p, Integer q)
 {
     for (int i = 1; List_Has(d.OnItem, d.Counts.LineCounts[3], i); ++i) {
         LineItem& b = d.OnItem[size_t(i)];
-        if (b.Waku < p || b.Waku > q || b.State == QLatin1String("2")) continue;
-        if (!List_Has(d.Waku, d.Counts.WakuCount, b.Waku)) continue;
+        if (!boxInFrames(d, b, p, q)) continue;
         b.StyleNo = d.Waku[size_t(b.Waku)].NameBoxStyle;
         b.State = NameBox_State(d, b.Waku, b.Row);
     }
@@ -52,8 +62,7 @@ void WinnerBoxes_ResetStyle(Document& d, Integer p, Integer q)
 {
     for (int i = 1; List_Has(d.BvItem, d.Counts.LineCounts[2], i); ++i) {
         LineItem& b = d.BvItem[size_t(i)];
-        if (b.Waku < p || b.Waku > q || b.State == QLatin1String("2")) continue;
-        if (!List_Has(d.Waku, d.Counts.WakuCount, b.Waku)) continue;
+        if (!boxInFrames(d, b, p, q)) continue;
         b.StyleNo = d.Waku[size_t(b.Waku)].NameBoxStyle;
     }
 }

@@ -17,6 +17,19 @@ void finish(Document& d, const QString& caption)
     enable(d, true);
 }
 
+// A new element of the current frame f, shown: its number the list's new
+// count, everything else left to the caller.
+template <class Item>
+void newInFrame(Item& it, Integer no, const QString& kind, const WakuRec& f)
+{
+    it = Item{};
+    it.No = no;
+    it.Kind = kind;
+    it.State = QStringLiteral("0");
+    it.Page = f.Page;
+    it.Waku = f.No;
+}
+
 // The free-line style in black: its kind and width kept, its index interned.
 Integer blackFreeLineStyle(Document& d)
 {
@@ -35,12 +48,7 @@ void insertLine(Document& d, bool vertical)
     const WakuRec& f = d.Waku[size_t(d.CurWaku)];
     const Integer style = blackFreeLineStyle(d);
     if (LineItem* l = List_Append(d.L5Item, d.Counts.LineCounts[5])) {
-        *l = LineItem{};
-        l->No = d.Counts.LineCounts[5];
-        l->Kind = QStringLiteral("L5");
-        l->State = QStringLiteral("0");
-        l->Page = f.Page;
-        l->Waku = f.No;
+        newInFrame(*l, d.Counts.LineCounts[5], QStringLiteral("L5"), f);
         l->StyleNo = style;
         if (vertical) {
             l->X = d.CurElem.X;
@@ -78,12 +86,7 @@ void 現在時刻挿入_Click(Document& d, const QDateTime& now)
     enable(d, false);
     const WakuRec& f = d.Waku[size_t(d.CurWaku)];
     if (TextItem* t = List_Append(d.TmItem, d.Counts.KindCounts[10])) {
-        *t = TextItem{};
-        t->No = d.Counts.KindCounts[10];
-        t->Kind = QStringLiteral("TM");
-        t->State = QStringLiteral("0");
-        t->Page = f.Page;
-        t->Waku = f.No;
+        newInFrame(*t, d.Counts.KindCounts[10], QStringLiteral("TM"), f);
         t->X = d.CurElem.X;
         t->Y = d.CurElem.Y;
         t->Text = CurrentTime_Text(now);
