@@ -22,4 +22,13 @@ protected:
         d.CurWaku = Integer(f);
         Form_Change_by_Waku(d, s);
     }
+    // How many of the first count elements of a list belong to frame f.
+    template <class T>
+    int owned(const std::vector<T>& list, int count, int f) const
+    {
+        int n = 0;
+        for (int i = 1; i <= count; ++i)
+            if (list[size_t(i)].Waku == f) ++n;
+        return n;
+    }
 };

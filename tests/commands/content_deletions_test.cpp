@@ -13,14 +13,6 @@ namespace {
 
 class ContentDeletionsTest : public CommandTest {
 protected:
-    template <class T>
-    int owned(const std::vector<T>& list, int count, int f) const
-    {
-        int n = 0;
-        for (int i = 1; i <= count; ++i)
-            if (list[size_t(i)].Waku == f) ++n;
-        return n;
-    }
     TextItem& comment(int f, const QString& text)
     {
         TextItem& t = addText(d.CtItem, 6, "CT", f, text);

@@ -12,14 +12,6 @@ namespace {
 
 class FrameClipboardTest : public CommandTest {
 protected:
-    template <class T>
-    int owned(const std::vector<T>& list, int count, int f) const
-    {
-        int n = 0;
-        for (int i = 1; i <= count; ++i)
-            if (list[size_t(i)].Waku == f) ++n;
-        return n;
-    }
     PictureItem& picture(int f, const QString& state, Integer slot)
     {
         PictureItem* p = List_Append(d.PicItem, d.Counts.PictureCount);
