@@ -4,6 +4,7 @@
 // windows through the program's own drag data, clicks drawing a new bracket's
 // lines and a band grouping them.
 #include "../support/MainWindowRig.h"
+#include "../support/PageComment.h"
 
 #include "canvas/Drop.h"
 #include "platform/DragMime_qt.h"
@@ -66,21 +67,7 @@ protected:
         ASSERT_TRUE(Form2_CmdOK(w->d, s));
         w->SyncControls();
     }
-    TextItem& comment(Single x, Single y)
-    {
-        Document& d = w->d;
-        TextItem* t = List_Append(d.CtItem, d.Counts.KindCounts[6]);
-        t->No = d.Counts.KindCounts[6];
-        t->Kind = "CT";
-        t->Page = 1;
-        t->Waku = 1;
-        t->Text = QStringLiteral("表彰式");
-        t->X = x;
-        t->Y = y;
-        t->W = 600;
-        t->H = 300;
-        return *t;
-    }
+    TextItem& comment(Single x, Single y) { return PageComment(w->d, x, y, 600, 300); }
 };
 
 } // namespace

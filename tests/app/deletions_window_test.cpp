@@ -2,6 +2,7 @@
 // items, the text menu's 削除, the Delete key on the page picture, and the
 // Edit menu's submenu 削除 with its items and the background item's rule.
 #include "../support/CanvasWindowRig.h"
+#include "../support/PageComment.h"
 #include "../support/ScriptedUi.h"
 
 #include "app/Form1.h"
@@ -32,19 +33,9 @@ protected:
     }
     TextItem& comment(Single x, Single y)
     {
-        Document& d = w->d;
-        TextItem* t = List_Append(d.CtItem, d.Counts.KindCounts[6]);
-        t->No = d.Counts.KindCounts[6];
-        t->Kind = "CT";
-        t->Page = 1;
-        t->Waku = 1;
-        t->Text = QStringLiteral("表彰式");
-        t->X = x;
-        t->Y = y;
-        t->W = 1500;
-        t->H = 400;
-        t->FontNo = d.Counts.CatStyle[10];
-        return *t;
+        TextItem& t = PageComment(w->d, x, y, 1500, 400);
+        t.FontNo = w->d.Counts.CatStyle[10];
+        return t;
     }
     QString caption() const { return w->d.Undo.UndoCaption[size_t(w->d.Undo.UndoCount)]; }
 
