@@ -41,6 +41,15 @@ struct At {
     }
 };
 
+// The same fields written through the writer, any Char field converted.
+struct Through {
+    Writer& w;
+    void i16(Integer v) { w.I16(v); }
+    void i32(Long v) { w.I32(v); }
+    void f32(Single v) { w.F32(v); }
+    void chr(const QString& s, int n) { w.Chr(s, n); }
+};
+
 } // namespace
 
 void Put(Writer& w, const PageSetupRec& r)
@@ -141,107 +150,108 @@ void Put(Writer& w, const LegacyEntryRec& r)
     w.I16(r.LineSteps);
 }
 
+namespace {
+
+// The fixed fields of a text record before and after its text, and of a line
+// record before and after its row list, written to an At or a Through.
+template <class Out>
+void textHead(Out& o, const TextItem& r)
+{
+    o.i16(r.No);
+    o.chr(r.Kind, 2);
+    o.i16(r.Page);
+    o.i16(r.Waku);
+    o.chr(r.State, 1);
+    o.chr(r.Side, 1);
+    o.i16(r.PairNo);
+    o.i16(r.Row);
+    o.f32(r.X); o.f32(r.Y); o.f32(r.W); o.f32(r.H);
+}
+constexpr int TextHeadBytes = 30;
+
+template <class Out>
+void textTail(Out& o, const TextItem& r)
+{
+    o.chr(r.Dir, 1);
+    o.chr(r.Placement, 1);
+    o.i16(r.FontNo);
+    o.i16(r.Round);
+    o.i16(r.Link);
+    o.i16(r.MemberNo);
+    o.chr(r.PosCode, 1);
+    o.chr(r.Relative, 1);
+    o.i16(r.ScheduleNo);
+    o.i16(r.LineCount);
+}
+constexpr int TextTailBytes = 16;
+
+template <class Out>
+void lineHead(Out& o, const LineItem& r)
+{
+    o.i32(r.No);
+    o.chr(r.Kind, 2);
+    o.i16(r.Page);
+    o.i16(r.Waku);
+    o.chr(r.State, 1);
+    o.i16(r.StepCount);
+    o.i16(r.Round);
+    o.i16(r.Row);
+    o.f32(r.X); o.f32(r.Y); o.f32(r.dX); o.f32(r.dY);
+    o.i16(r.StyleNo);
+}
+constexpr int LineHeadBytes = 35;
+
+template <class Out>
+void lineTail(Out& o, const LineItem& r)
+{
+    o.i16(r.RowKey);
+    o.i16(r.WinRow);
+    o.chr(r.WinFlag, 1);
+    o.chr(r.Side, 1);
+    o.i16(r.PairNo);
+    o.i16(r.FirstRow);
+    o.i16(r.PoolIndex);
+    o.i16(r.PoolStart);
+    o.i16(r.PoolLength);
+    o.i16(r.Reserved);
+}
+constexpr int LineTailBytes = 18;
+
+} // namespace
+
 void Put(Writer& w, const TextItem& r)
 {
     // The usual record, whose Char fields are plain ASCII: its fixed parts at once.
     if (plain(r.Kind, 2) && plain(r.State, 1) && plain(r.Side, 1) && plain(r.Dir, 1) && plain(r.Placement, 1)
         && plain(r.PosCode, 1) && plain(r.Relative, 1)) {
-        At a{w.Room(30)};
-        a.i16(r.No);
-        a.chr(r.Kind, 2);
-        a.i16(r.Page);
-        a.i16(r.Waku);
-        a.chr(r.State, 1);
-        a.chr(r.Side, 1);
-        a.i16(r.PairNo);
-        a.i16(r.Row);
-        a.f32(r.X); a.f32(r.Y); a.f32(r.W); a.f32(r.H);
+        At a{w.Room(TextHeadBytes)};
+        textHead(a, r);
         w.Str(r.Text);
-        At b{w.Room(16)};
-        b.chr(r.Dir, 1);
-        b.chr(r.Placement, 1);
-        b.i16(r.FontNo);
-        b.i16(r.Round);
-        b.i16(r.Link);
-        b.i16(r.MemberNo);
-        b.chr(r.PosCode, 1);
-        b.chr(r.Relative, 1);
-        b.i16(r.ScheduleNo);
-        b.i16(r.LineCount);
+        At b{w.Room(TextTailBytes)};
+        textTail(b, r);
         return;
     }
-    w.I16(r.No);
-    w.Chr(r.Kind, 2);
-    w.I16(r.Page);
-    w.I16(r.Waku);
-    w.Chr(r.State, 1);
-    w.Chr(r.Side, 1);
-    w.I16(r.PairNo);
-    w.I16(r.Row);
-    w.F32(r.X); w.F32(r.Y); w.F32(r.W); w.F32(r.H);
+    Through o{w};
+    textHead(o, r);
     w.Str(r.Text);
-    w.Chr(r.Dir, 1);
-    w.Chr(r.Placement, 1);
-    w.I16(r.FontNo);
-    w.I16(r.Round);
-    w.I16(r.Link);
-    w.I16(r.MemberNo);
-    w.Chr(r.PosCode, 1);
-    w.Chr(r.Relative, 1);
-    w.I16(r.ScheduleNo);
-    w.I16(r.LineCount);
+    textTail(o, r);
 }
 
 void Put(Writer& w, const LineItem& r)
 {
     // The usual record, whose Char fields are plain ASCII: its fixed parts at once.
     if (plain(r.Kind, 2) && plain(r.State, 1) && plain(r.WinFlag, 1) && plain(r.Side, 1)) {
-        At a{w.Room(35)};
-        a.i32(r.No);
-        a.chr(r.Kind, 2);
-        a.i16(r.Page);
-        a.i16(r.Waku);
-        a.chr(r.State, 1);
-        a.i16(r.StepCount);
-        a.i16(r.Round);
-        a.i16(r.Row);
-        a.f32(r.X); a.f32(r.Y); a.f32(r.dX); a.f32(r.dY);
-        a.i16(r.StyleNo);
+        At a{w.Room(LineHeadBytes)};
+        lineHead(a, r);
         w.Str(r.RowList);
-        At b{w.Room(18)};
-        b.i16(r.RowKey);
-        b.i16(r.WinRow);
-        b.chr(r.WinFlag, 1);
-        b.chr(r.Side, 1);
-        b.i16(r.PairNo);
-        b.i16(r.FirstRow);
-        b.i16(r.PoolIndex);
-        b.i16(r.PoolStart);
-        b.i16(r.PoolLength);
-        b.i16(r.Reserved);
+        At b{w.Room(LineTailBytes)};
+        lineTail(b, r);
         return;
     }
-    w.I32(r.No);
-    w.Chr(r.Kind, 2);
-    w.I16(r.Page);
-    w.I16(r.Waku);
-    w.Chr(r.State, 1);
-    w.I16(r.StepCount);
-    w.I16(r.Round);
-    w.I16(r.Row);
-    w.F32(r.X); w.F32(r.Y); w.F32(r.dX); w.F32(r.dY);
-    w.I16(r.StyleNo);
+    Through o{w};
+    lineHead(o, r);
     w.Str(r.RowList);
-    w.I16(r.RowKey);
-    w.I16(r.WinRow);
-    w.Chr(r.WinFlag, 1);
-    w.Chr(r.Side, 1);
-    w.I16(r.PairNo);
-    w.I16(r.FirstRow);
-    w.I16(r.PoolIndex);
-    w.I16(r.PoolStart);
-    w.I16(r.PoolLength);
-    w.I16(r.Reserved);
+    lineTail(o, r);
 }
 
 void Put(Writer& w, const FontRec& r)
