@@ -158,26 +158,31 @@ void Form1::buildCanvasMenus()
     add(coords, QX_ITEM(Y座標), QStringLiteral("Y座標"), [this] { Y座標_Click(); });
     QMenu* align = sub(グループ編集, QX_ITEM(GroupSeiretu), QStringLiteral("整列"));
     // The alignment items take their enabling from the group's members.
-    const struct { const char* name; const char* caption; bool CanvasState::*on; } aligns[] = {
-        {"LeftOrder", "左端揃え(&L)", &CanvasState::LeftOrder},
-        {"RightOrder", "右端揃え(&R)", &CanvasState::RightOrder},
-        {"TopOrder", "上端揃え(&T)", &CanvasState::TopOrder},
-        {"UnderOrder", "下端揃え(&U)", &CanvasState::UnderOrder},
-        {"LRKintou", "左右の間隔を均等", &CanvasState::LRKintou},
-        {"UDKintou", "上下の間隔を均等", &CanvasState::UDKintou},
+    const struct {
+        const char* name;
+        const char* caption;
+        bool CanvasState::*on;
+        void (Form1::*run)();
+    } aligns[] = {
+        {"LeftOrder", "左端揃え(&L)", &CanvasState::LeftOrder, &Form1::LeftOrder_Click},
+        {"RightOrder", "右端揃え(&R)", &CanvasState::RightOrder, &Form1::RightOrder_Click},
+        {"TopOrder", "上端揃え(&T)", &CanvasState::TopOrder, &Form1::TopOrder_Click},
+        {"UnderOrder", "下端揃え(&U)", &CanvasState::UnderOrder, &Form1::UnderOrder_Click},
+        {"LRKintou", "左右の間隔を均等", &CanvasState::LRKintou, &Form1::LRKintou_Click},
+        {"UDKintou", "上下の間隔を均等", &CanvasState::UDKintou, &Form1::UDKintou_Click},
     };
     QMenu* spacing = nullptr;
     for (const auto& a : aligns) {
         if (a.on == &CanvasState::LRKintou) spacing = sub(グループ編集, QX_ITEM(間隔), QStringLiteral("間隔"));
         QAction* act = (spacing ? spacing : align)->addAction(QString::fromUtf8(a.caption));
         act->setObjectName(QString::fromUtf8(a.name));
-        act->setProperty("qxPending", true);   // the alignment commands come with the groups
-        canvasActions_.push_back({act, {}, [this, on = a.on] { return d.Canvas.*on; }, false});
+        connect(act, &QAction::triggered, this, [this, run = a.run] { (this->*run)(); });
+        canvasActions_.push_back({act, {}, [this, on = a.on] { return d.Canvas.*on; }, true});
     }
     add(グループ編集, QX_ITEM(barA1), QStringLiteral("-------"), none);
-    add(グループ編集, QX_ITEM(GroupFont), QStringLiteral("ﾌｫﾝﾄ(&F)"), none);
+    add(グループ編集, QX_ITEM(GroupFont), QStringLiteral("ﾌｫﾝﾄ(&F)"), [this] { GroupFont_Click(); });
     add(グループ編集, QX_ITEM(グループコピー), QStringLiteral("ｺﾋﾟｰ(&C)"), [this] { グループコピー_Click(); });
-    add(グループ編集, QX_ITEM(GroupDelete), QStringLiteral("削除(&D)"), none);
+    add(グループ編集, QX_ITEM(GroupDelete), QStringLiteral("削除(&D)"), [this] { GroupDelete_Click(); });
     add(グループ編集, QX_ITEM(barA2), QStringLiteral("-------"), none);
     add(グループ編集, QX_ITEM(コメント内試合番号), QStringLiteral("試合番号"), [this] { コメント内試合番号_Click(); });
     add(グループ編集, QX_ITEM(追加罫線プロパティ), QStringLiteral("線種ﾌﾟﾛﾊﾟﾃｨ(&P)"), [this] { 追加罫線プロパティ_Click(); });

@@ -9,7 +9,6 @@
 #include "model/Utils.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -166,14 +165,16 @@ bool Lines_Connect(Document& d, int p, const WakuRec& F, Single split, int count
             c->dX = Single(b - a);
             c->dY = 0;
         } else {
+            // Each connector runs from its member towards the meeting point,
+            // also when the meeting point lies beyond every member.
             c->X = Single(endX);
             c->dX = 0;
-            if (a < mid) {
+            if (j <= h) {
                 c->Y = Single(a);
                 c->dY = Single(b - a);
             } else {
                 c->Y = Single(b);
-                c->dY = Single(-std::fabs(b - a));
+                c->dY = Single(a - b);
             }
         }
         if (const Long old = indexAt(d, int(LkJoinedStep), p, M.Row)) {

@@ -25,7 +25,7 @@ void DecisionMenu_Set(const Document& d, int page, DecisionMenuState& m)
     int k = 0;
     m.Visible = Page_FindBlockWaku(d, page, k);
     if (!m.Visible) {
-        for (auto& it : m.Items) it.Visible = it.Enabled = false;
+        for (auto& it : m.Items) it.Visible = it.Enabled = it.Checked = false;
         return;
     }
     const Integer s = WakuGroup_EntryCount(d, k, 0);
@@ -35,6 +35,7 @@ void DecisionMenu_Set(const Document& d, int page, DecisionMenuState& m)
         DecisionItemState& it = m.Items[j];
         it.Visible = true;
         it.Enabled = s >= need[j] && K.State != QLatin1String("2") && K.Level == 0;
+        it.Checked = false;
         for (int i = 1; List_Has(d.Waku, d.Counts.WakuCount, i); ++i) {
             const WakuRec& w = d.Waku[size_t(i)];
             if (w.State != QLatin1String("2") && w.GroupId == K.GroupId && w.Level == DecisionLevels[j]

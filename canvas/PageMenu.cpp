@@ -63,7 +63,9 @@ void groupRules(const Document& d, CanvasMenus& m, const QString& k)
     // A "GO" group holds match numbers and schedule texts, never the bracket
     // lines the test looks at, so the numbering item stays hidden for it.
     m.コメント内試合番号.Visible = k == QLatin1String("GO") && Sel_HasNextRoundLine(d);
-    m.GroupFont.Visible = m.グループコピー.Visible = CodeIsOneOf(k, {"GO", "GP"});
+    m.GroupFont.Visible = CodeIsOneOf(k, {"GO", "GP"});
+    // The paste copies texts only: a group of scores or pictures has none.
+    m.グループコピー.Visible = k == QLatin1String("GO");
     m.追加罫線プロパティ.Visible = k == QLatin1String("G5");
     m.barA2.Visible = m.コメント内試合番号.Visible && m.追加罫線プロパティ.Visible;
 }
@@ -132,8 +134,12 @@ void PageMenu_Set(const Document& d, CanvasMenus& m)
     const bool shown = f && CharIs(f->FinalSyozoku, '1');
     m.決勝の所属を表示.Checked = shown && f->Level == 1;
     m.決定戦の所属を表示.Checked = shown && f->Level > 1;
-    if (f && f->EntryCount >= 1)
-        for (MenuItem& it : m.決定戦) it.Visible = it.Checked = false;
+    // The checks are set afresh each time, so that a check found for another
+    // frame group never stays.
+    for (MenuItem& it : m.決定戦) {
+        it.Checked = false;
+        if (f && f->EntryCount >= 1) it.Visible = false;
+    }
     m.右から表示.Checked = f && CharIs(f->RightToLeft, '1');
     m.チーム名にカッコをつける.Checked = d.Counts.KTKakko != 0;
     m.シードの場合表示する.Checked = d.Counts.KTSheed != 0;

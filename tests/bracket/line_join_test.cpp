@@ -89,6 +89,26 @@ TEST(LineJoin, TwoLinesMeetHalfWay)
     EXPECT_EQ(u.Row, 1);
 }
 
+TEST(LineJoin, AMeetingPointBeyondBothLinesIsReachedFromEachOfThem)
+{
+    // A top line dropped below or above both lines that lead into it: each
+    // connector still runs from its own line to the meeting point.
+    for (const Single split : {Single(1200), Single(300), Single(750)}) {
+        Frame t;
+        t.Add("2", {{2}}, 2, 2, 3, false);
+        handLine(t, 1, 600);
+        handLine(t, 2, 900);
+        ASSERT_TRUE(join(t, 1, {1, 2}, split));
+        const LineItem& c1 = t.Ln(3);
+        const LineItem& c2 = t.Ln(4);
+        EXPECT_FLOAT_EQ(c1.Y, 600) << split;
+        EXPECT_FLOAT_EQ(c1.Y + c1.dY, split) << split;
+        EXPECT_FLOAT_EQ(c2.Y, 900) << split;
+        EXPECT_FLOAT_EQ(c2.Y + c2.dY, split) << split;
+        EXPECT_FLOAT_EQ(t.Ln(5).Y, split) << split;
+    }
+}
+
 TEST(LineJoin, FourLinesAtOnceAndASingleLine)
 {
     Frame t;

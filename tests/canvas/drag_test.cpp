@@ -290,8 +290,25 @@ TEST_F(DragTest, ATopLineDraggedDownJoinsTheLinesBelowThere)
     EXPECT_EQ(meeting, 2);
     EXPECT_EQ(b.Undo.UndoCaption[size_t(b.Undo.UndoCount)], "移動");
 
-    // With the line list full the user is told, and the line still moves.
+    // Dropped below both rows: both connectors still meet the line there.
     用紙_MouseDown(b, m, 1, 0, 700, 850);
+    ASSERT_EQ(b.Canvas.DragMode, "CL1");
+    EXPECT_TRUE(用紙_DragDrop(b, DropSource::Unt, 700, 1100));
+    meeting = 0;
+    for (int i = 1; i <= b.Counts.LineCounts[1]; ++i) {
+        const LineItem& l = b.LnItem[size_t(i)];
+        if (l.State == "0" && l.Kind == "L2") {
+            EXPECT_FLOAT_EQ(l.Y + l.dY, 1100) << i;
+            ++meeting;
+        }
+    }
+    EXPECT_EQ(meeting, 2);
+    const Long below = b.LineIndex.Get(f, int(LkStep), 2, 1);
+    ASSERT_NE(below, 0);
+    EXPECT_FLOAT_EQ(b.LnItem[size_t(below)].Y, 1100);
+
+    // With the line list full the user is told, and the line still moves.
+    用紙_MouseDown(b, m, 1, 0, 700, 1100);
     ASSERT_EQ(b.Canvas.DragMode, "CL1");
     b.LnItem.resize(size_t(MaxListCount));
     b.Counts.LineCounts[1] = MaxListCount - 1;
@@ -300,7 +317,7 @@ TEST_F(DragTest, ATopLineDraggedDownJoinsTheLinesBelowThere)
         ui.ExpectMsgBox("上限", MsgResult::OK);
         EXPECT_TRUE(用紙_DragDrop(b, DropSource::Unt, 700, 880));
     }
-    EXPECT_FLOAT_EQ(b.LnItem[size_t(moved)].Y, 880);
+    EXPECT_FLOAT_EQ(b.LnItem[size_t(below)].Y, 880);
     Undo_Close(b);
 }
 

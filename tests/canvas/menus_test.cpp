@@ -250,14 +250,15 @@ TEST_F(LineMenusTest, GroupMenusOfferNumberingForALineWithItsNextRoundAndAlignOp
     ContextMenu_Prepare(d, m, "GV");
     EXPECT_FALSE(m.罫線の位置を揃える.Enabled);
 
-    const struct { const char* code; bool font, numbering, lineStyle; } groups[] = {
-        {"GO", true, false, false}, {"GP", true, false, false}, {"GC", false, false, false},
-        {"G5", false, false, true},
+    // The copy is offered for a "GO" group alone: the paste copies texts only.
+    const struct { const char* code; bool font, copy, numbering, lineStyle; } groups[] = {
+        {"GO", true, true, false, false}, {"GP", true, false, false, false}, {"GC", false, false, false, false},
+        {"G5", false, false, false, true},
     };
     for (const auto& g : groups) {
         ContextMenu_Prepare(d, m, g.code);
         EXPECT_EQ(m.GroupFont.Visible, g.font) << g.code;
-        EXPECT_EQ(m.グループコピー.Visible, g.font) << g.code;
+        EXPECT_EQ(m.グループコピー.Visible, g.copy) << g.code;
         EXPECT_EQ(m.コメント内試合番号.Visible, g.numbering) << g.code;
         EXPECT_EQ(m.追加罫線プロパティ.Visible, g.lineStyle) << g.code;
         EXPECT_FALSE(m.barA2.Visible) << g.code;
@@ -277,9 +278,21 @@ TEST_F(MenusTest, DecisionItemsFollowTheBlockFrameOfThePage)
         EXPECT_TRUE(m.決定戦[j].Visible) << j;
         EXPECT_EQ(m.決定戦[j].Enabled, enabled[j]) << j;
     }
+    // A 3rd-place frame of the group checks its item; the check does not stay
+    // once the page's block frame belongs to a group without one.
+    const Integer third = fx::AddWaku(d, 1, 2);
+    d.Waku[size_t(third)].GroupId = 1;
+    d.Waku[size_t(third)].Level = 3;
+    ContextMenu_Prepare(d, m, "OT");
+    EXPECT_TRUE(m.決定戦[0].Checked);
+    d.Waku[1].GroupId = 2;
+    ContextMenu_Prepare(d, m, "OT");
+    EXPECT_FALSE(m.決定戦[0].Checked);
+    d.Waku[1].GroupId = 1;
+    ContextMenu_Prepare(d, m, "OT");
     d.Waku[1].EntryCount = 1;   // a block of one entry is no block frame for them
     ContextMenu_Prepare(d, m, "OT");
-    EXPECT_FALSE(m.決勝戦挿入.Visible || m.決定戦[0].Visible);
+    EXPECT_FALSE(m.決勝戦挿入.Visible || m.決定戦[0].Visible || m.決定戦[0].Checked);
 
     PictureItem& p = fx::AddPicture(d, 1, 1);
     p.W = p.H = 10;
