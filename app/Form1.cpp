@@ -34,6 +34,7 @@
 #include "render/Handles.h"
 #include "render/Lines.h"
 #include "render/Redraw.h"
+#include "render/Texts.h"
 #include "render/ViewSize.h"
 #include "setup/Form2.h"
 #include "setup/SetupWindows.h"
@@ -84,6 +85,13 @@ public:
     {
         if (!drawn_) return;
         LineStyle_Apply(d_, buffer_, line, 0);
+        update();
+    }
+    // Draws one text element straight onto the back buffer, at the zoom.
+    void DrawText(TextItem& text)
+    {
+        if (!drawn_) return;
+        ::Text_Draw(d_, text, buffer_, d_.Counts.Zoom / 100.0, nullptr, QString());
         update();
     }
 
@@ -384,6 +392,9 @@ void Form1::installHooks()
     // A line drawn at once by a one-click command goes straight onto the page.
     d.Hooks.Line_Draw = [this](const LineItem& line) {
         if (用紙) static_cast<PagePicture*>(用紙)->DrawLine(line);
+    };
+    d.Hooks.Text_Draw = [this](TextItem& text) {
+        if (用紙) static_cast<PagePicture*>(用紙)->DrawText(text);
     };
 }
 

@@ -7,6 +7,7 @@
 #include "app/Form1State.h"
 #include "app/StartUp.h"
 #include "canvas/Press.h"
+#include "canvas/WordDrop.h"
 #include "model/Document.h"
 #include "platform/QtMeasure_qt.h"
 
@@ -155,6 +156,17 @@ public:
     // and Y座標 of the group pop-up's 座標 submenu.
     void X座標_Click();
     void Y座標_Click();
+    // The group pop-up グループ編集 (Form1Group.cpp): the group deleted,
+    // given one font, copied for ｺﾒﾝﾄ貼付, lined up and spread.
+    void GroupDelete_Click();
+    void GroupFont_Click();
+    void グループコピー_Click();
+    void LeftOrder_Click();
+    void RightOrder_Click();
+    void TopOrder_Click();
+    void UnderOrder_Click();
+    void LRKintou_Click();
+    void UDKintou_Click();
     // The about box FormM, modal.
     void バージョン情報_Click();
     // The style dialogs (Form1Styles.cpp): the current frame's line styles;
@@ -228,6 +240,9 @@ public:
     void 用紙_MouseMove(int button, int shift, Single x, Single y);
     void 用紙_DragOver(Single x, Single y);
     void 用紙_DragDrop(const QString& source, Single x, Single y);
+    // The word palette's choice for a drop of its button's drag ("CmdDrag"):
+    // set by the palette window while it is open, empty otherwise.
+    std::function<WordPalette()> WordPalette_Choice;
     void 四角_MouseDown(int index, int button, int shift, Single x, Single y);
     void 四角3_MouseDown(int index, int button, int shift, Single x, Single y);
     void 四角_MouseMove(int index);
@@ -360,6 +375,7 @@ private:
     };
     std::vector<CanvasAction> canvasActions_;
     QObject* pageMouse_ = nullptr;
+    FontSpec groupFont_;             // what the group's font dialog showed last
     bool releaseMenuOpen_ = false;   // the open pop-up ends a release when it closes
     void buildToolbar();
     void buildPageArea();

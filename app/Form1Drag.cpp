@@ -9,6 +9,8 @@
 #include "canvas/Drop.h"
 #include "canvas/Sizing.h"
 #include "canvas/Track.h"
+#include "canvas/WordDrop.h"
+#include "entries/list/Form7.h"
 #include "platform/DragMime_qt.h"
 #include "render/Handles.h"
 
@@ -285,7 +287,17 @@ void Form1::用紙_DragOver(Single x, Single y)
 void Form1::用紙_DragDrop(const QString& source, Single x, Single y)
 {
     d.View.DragImage.Visible = false;
-    ::用紙_DragDrop(d, source, x, y);
+    DropData data;
+    WordPalette words;
+    if (source == DropSource::NameGrid) data.List = &Form7_List(*this);
+    if (source == DropSource::CmdDrag && WordPalette_Choice) {
+        words = WordPalette_Choice();
+        data.Words = &words;
+    }
+    ::用紙_DragDrop(d, source, x, y, data);
+    // The list shows its new rows, undo button and status line.
+    if (data.List)
+        if (Form7* list = Form7_Window(*this)) list->Sync();
     SyncControls();
     用紙->update();
 }

@@ -2,7 +2,9 @@
 
 #include "bracket/BracketLines.h"
 #include "bracket/LineJoin.h"
+#include "canvas/NameDrop.h"
 #include "canvas/Sizing.h"
+#include "canvas/WordDrop.h"
 #include "commands/WakuAtPoint.h"
 #include "layout/TextAnchor.h"
 #include "model/Kinds.h"
@@ -45,7 +47,12 @@ void elementMove(Document& d, Single x, Single y)
     u.Left = Single(double(u.Left) + double(Single(x - d.CurElem.X)));
     u.Top = Single(double(u.Top) + double(Single(y - d.CurElem.Y)));
     const QString k = d.CurElem.Kind;
-    if (CodeIsOneOf(k, {"L1", "L3"})) {
+    if (k == QLatin1String("TY") && d.Canvas.DragMode.startsWith(u'M')) {
+        // A schedule text dragged with Alt gives its text to the one under the
+        // drop point (or exchanges with it) and stays where it was.
+        u.Visible = false;
+        Schedule_SwapOnDrop(d, x, y);
+    } else if (CodeIsOneOf(k, {"L1", "L3"})) {
         const bool upwards = List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku)
             && CharIs(d.Waku[size_t(d.CurWaku)].Type, '1');
         const Single value = upwards ? u.Left : u.Top;
@@ -76,10 +83,6 @@ bool unitMove(Document& d, Single x, Single y)
 {
     if (d.View.Unt.size() > 1) d.View.Unt[1].Visible = false;   // the ghost
     if (noMove(d, x, y)) return false;
-    // A schedule text dragged with Alt exchanges schedules with the one under
-    // the drop point; it stays where it was. The exchange comes with the
-    // schedule drops: until then such a drag changes nothing.
-    if (d.CurElem.Kind == QLatin1String("TY") && d.Canvas.DragMode.startsWith(u'M')) return false;
     enableForm(d, false);
     elementMove(d, x, y);
     ShellHooks::Call(d.Hooks.Page_Redraw);
@@ -191,21 +194,16 @@ void Group_OffsetItems(Document& d)
     }
 }
 
-bool 用紙_DragDrop(Document& d, const QString& source, Single x, Single y)
+bool 用紙_DragDrop(Document& d, const QString& source, Single x, Single y, const DropData& data)
 {
-    if (source == DropSource::CmdDrag) {
-        // Words from the word palette: placed with the word drops.
-        return false;
-    }
+    if (source == DropSource::CmdDrag) return data.Words && Word_DropAt(d, *data.Words, x, y);
     if (source == DropSource::NameGrid) {
-        // A row of the player list: placed with the name drops.
-        return false;
+        if (!data.List) return false;
+        const bool changed = NameGrid_DropOnBox(d, *data.List, x, y);
+        NameGrid_DropFollowUp(*data.List);
+        return changed;
     }
-    if (source == DropSource::用紙) {
-        // A name box dragged with Alt: moved with the name drops.
-        if (noMove(d, x, y)) return false;
-        return false;
-    }
+    if (source == DropSource::用紙) return !noMove(d, x, y) && Name_MoveToBox(d, x, y);
     if (source == DropSource::四角) return Waku_ResizeDrop(d, x, y);
     if (source == DropSource::四角3) return Picture_ResizeDrop(d, x, y);
     if (source == DropSource::Unt) return unitMove(d, x, y);

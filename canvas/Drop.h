@@ -22,11 +22,22 @@ inline const QString Unt = QStringLiteral("Unt");
 inline const QString Grp = QStringLiteral("Grp");
 } // namespace DropSource
 
+class PlayerList;
+struct WordPalette;
+
+// What the windows a drag came from hand to its drop: the player list (for
+// "NameGrid") and the word palette's choice (for "CmdDrag"); a drop whose
+// window is missing does nothing.
+struct DropData {
+    PlayerList* List = nullptr;
+    const WordPalette* Words = nullptr;
+};
+
 // A drag from source ends at (x, y). The sources are compared in the order
 // CmdDrag, NameGrid, 用紙, 四角, 四角3, Unt, Grp; any other name does nothing.
 // A drop of 用紙, Unt or Grp exactly at the press point changes nothing.
 // True when the document changed (and an undo step was recorded).
-bool 用紙_DragDrop(Document& d, const QString& source, Single x, Single y);
+bool 用紙_DragDrop(Document& d, const QString& source, Single x, Single y, const DropData& data = {});
 
 // The end of an element move: the element numbered by CurElem, of CurElem's
 // kind (BV, CT, CW, TD, TO, TY, TP, TM, BT, "P " or L5), takes the outline's

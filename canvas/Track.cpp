@@ -1,5 +1,6 @@
 #include "canvas/Track.h"
 
+#include "canvas/NameDrop.h"
 #include "model/Kinds.h"
 #include "platform/Runtime.h"
 #include "render/ViewSize.h"
@@ -79,6 +80,8 @@ bool 用紙_MouseMove(Document& d, Single x, Single y)
 bool 用紙_DragOver(Document& d, Single x, Single y)
 {
     bool moved = false;
+    // A name from the player list outlines the name box it would fill.
+    if (d.Canvas.DragMode == QLatin1String("ND")) moved = NameGrid_DragOver(d, x, y);
     // A text shows where it would land.
     if (CodeIsOneOf(d.Canvas.DragMode, {"CCW", "CTO", "CTP", "CTD", "CCT", "CBT", "CTM", "CTY", "MTY"})) {
         std::vector<ShapeRect>& u = d.View.Unt;

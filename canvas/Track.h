@@ -16,8 +16,9 @@ constexpr double AutoScrollMargin = 17.01;
 // moved.
 bool 用紙_MouseMove(Document& d, Single x, Single y);
 
-// A drag of the page's own markers passes over (x, y): a dragged text shows
-// its ghost Unt(1) where it would land, and the view may scroll. True when a
+// A drag passes over (x, y): a dragged text shows its ghost Unt(1) where it
+// would land, a name from the player list ("ND") outlines the name box under
+// the pointer, and the view may scroll. True when a
 // marker or the view moved.
 bool 用紙_DragOver(Document& d, Single x, Single y);
 

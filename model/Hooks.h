@@ -20,6 +20,7 @@ struct ShellHooks {
     std::function<void(bool)> Form_SetEnabled;          // main window enabled while a command runs or not
     std::function<void(const QString&)> Hint_Set;       // the hint label 座標
     std::function<void(const LineItem&)> Line_Draw;     // draw one line at once onto the page picture
+    std::function<void(TextItem&)> Text_Draw;           // draw one text at once onto the page picture
     std::function<void(int)> 試合進行と順番EnabledSet;    // schedule/match-number menu items for a frame
 
     // The player list window (Form7) and the result entry window (Form8).

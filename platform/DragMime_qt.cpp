@@ -1,5 +1,6 @@
 #include "platform/DragMime_qt.h"
 
+#include <QDrag>
 #include <QMimeData>
 #include <QUuid>
 
@@ -13,6 +14,12 @@ const QByteArray& runToken()
 {
     static const QByteArray token = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
     return token;
+}
+
+std::function<void(QObject*, const QString&)>& starter()
+{
+    static std::function<void(QObject*, const QString&)> s;
+    return s;
 }
 
 } // namespace
@@ -31,4 +38,20 @@ QString DragMime_Source(const QMimeData* mime)
     const qsizetype nl = data.indexOf('\n');
     if (nl < 0 || data.left(nl) != runToken()) return QString();
     return QString::fromUtf8(data.mid(nl + 1));
+}
+
+void DragMime_Start(QObject* from, const QString& source)
+{
+    if (starter()) {
+        starter()(from, source);
+        return;
+    }
+    auto* drag = new QDrag(from);
+    drag->setMimeData(DragMime_Make(source));
+    drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
+}
+
+void DragMime_SetStarter(std::function<void(QObject* from, const QString& source)> s)
+{
+    starter() = std::move(s);
 }

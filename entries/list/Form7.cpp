@@ -5,6 +5,7 @@
 #include "entries/dialogs/Form3.h"
 #include "entries/arrange/Form10.h"
 #include "entries/import/FormR.h"
+#include "platform/DragMime_qt.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -276,6 +277,8 @@ void Form7::gridMouseDown(QMouseEvent* e)
     // A left press on a No cell feeds the affiliation entry window.
     if (what == GridPress::Nothing && button == MouseLeft && c == RcNo)
         if (Form3* f = affiliationWindow()) f->NoCell_Pressed(L.NameGrid.Text(r + 1, RcNo));
+    // A list row pressed with Alt goes to the page's name boxes.
+    if (what == GridPress::Drag) DragMime_Start(NameGrid, QStringLiteral("NameGrid"));
     if (what == GridPress::RowMenu) rowMenuPopup(e->globalPosition().toPoint());
 }
 

@@ -2,18 +2,24 @@
 // with its ghost and no page drawn meanwhile, the frame moved by its marker,
 // the frame resized by a handle, the 編集 menu's Altドラッグ, drops from other
 // windows through the program's own drag data, clicks drawing a new bracket's
-// lines and a band grouping them.
+// lines and a band grouping them, the group pop-up's commands, and a player
+// list row dropped onto a name box.
 #include "../support/MainWindowRig.h"
 #include "../support/PageComment.h"
 
 #include "canvas/Drop.h"
+#include "entries/list/Form7.h"
+#include "model/Indexes.h"
+#include "model/Selection.h"
 #include "platform/DragMime_qt.h"
+#include "render/Handles.h"
 #include "setup/BasicSettings.h"
 
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTableWidget>
 
 namespace {
 
@@ -244,4 +250,76 @@ TEST_F(CanvasDragWindow, ABandOverANewBracketGroupsItsLines)
     EXPECT_TRUE(d.View.Grp.Visible);
     EXPECT_TRUE(d.View.GrpTag == "GL" || d.View.GrpTag == "GK") << d.View.GrpTag.toStdString();
     EXPECT_TRUE(d.Canvas.DragMode.isEmpty());
+}
+
+TEST_F(CanvasDragWindow, TheGroupMenusCommandsActOnTheSelectedGroup)
+{
+    Document& d = w->d;
+    for (Single x : {Single(1000), Single(2000), Single(6000)}) comment(x, 3000).W = 500;
+    d.View.Grp = {.Left = 900, .Top = 2900, .Width = 6000, .Height = 600, .Visible = true};
+    d.View.GrpTag = "GC";
+    d.SelList.assign(1, SelEntry{});
+    for (int i = 1; i <= 3; ++i) {
+        SelEntry e;
+        Sel_FromText(d, d.CtItem[size_t(i)], e);
+        d.SelList.push_back(e);
+    }
+    d.SelCount = 3;
+    d.Canvas.DragMode = "CGC";
+    Sel_ShowMarks(d);
+    w->CanvasMenus_Apply();
+    auto item = [&](const char* name) { return w->findChild<QAction*>(QString::fromUtf8(name)); };
+    for (const char* name : {"LeftOrder", "LRKintou", "GroupDelete", "GroupFont", "グループコピー"}) {
+        ASSERT_NE(item(name), nullptr) << name;
+        EXPECT_TRUE(item(name)->isEnabled()) << name;
+    }
+    item("LRKintou")->trigger();
+    EXPECT_FLOAT_EQ(d.CtItem[2].X, 1000 + 500 + (6000 - 1000 - 1000) / 2.0f);
+    EXPECT_EQ(d.Undo.UndoCaption[size_t(d.Undo.UndoCount)], "左右均等配置");
+    item("グループコピー")->trigger();
+    EXPECT_EQ(d.Canvas.CopyMode, "GC");
+    item("GroupDelete")->trigger();
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(d.CtItem[size_t(i)].State, "2") << i;
+    EXPECT_FALSE(d.View.Grp.Visible);
+    EXPECT_EQ(d.Undo.UndoCaption[size_t(d.Undo.UndoCount)], "グループ削除");
+}
+
+TEST_F(CanvasDragWindow, AListRowPressedWithAltIsDroppedOntoANameBox)
+{
+    bracket("8", false);
+    Document& d = w->d;
+    Form7_Open(*w);
+    Form7* list = Form7_Window(*w);
+    ASSERT_NE(list, nullptr);
+    list->L.NameGrid.SetRows(3);
+    list->L.NameGrid.SetText(1, RcName, QStringLiteral("山田"));
+    list->L.NameGrid.SetText(1, RcSyozoku, QStringLiteral("東高"));
+    list->L.UndoNo = 2;
+    list->Sync();
+    QStringList started;
+    DragMime_SetStarter([&](QObject*, const QString& source) { started << source; });
+    QWidget* grid = list->NameGrid->viewport();
+    const QRect cell = list->NameGrid->visualRect(list->NameGrid->model()->index(0, RcName));
+    QMouseEvent alt(QEvent::MouseButtonPress, cell.center(), grid->mapToGlobal(cell.center()), Qt::LeftButton,
+                    Qt::LeftButton, Qt::AltModifier);
+    QApplication::sendEvent(grid, &alt);
+    DragMime_SetStarter({});
+    EXPECT_EQ(started, QStringList{"NameGrid"});
+    EXPECT_EQ(d.Canvas.DragMode, "ND");
+
+    const LineItem& box = d.OnItem[size_t(d.NameIndex.Get(1, 5, ColON))];
+    const QPointF p = at(box.X + box.dX / 2, box.Y + box.dY / 2);
+    std::unique_ptr<QMimeData> data(DragMime_Make(DropSource::NameGrid));
+    QDragMoveEvent over(p.toPoint(), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(page(), &over);
+    EXPECT_TRUE(over.isAccepted());
+    EXPECT_TRUE(d.View.Unt[0].Visible);   // the box it would fill
+    QDropEvent drop(p, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(page(), &drop);
+    EXPECT_EQ(d.NameItem[size_t(d.NameIndex.Get(1, 5, ColNN))].Text, "山田");
+    EXPECT_EQ(list->L.NameGrid.Rows(), 2);
+    EXPECT_EQ(list->L.UndoNo, 0);
+    EXPECT_FALSE(list->CmdUndo->isEnabled());
+    EXPECT_EQ(d.Undo.UndoCaption[size_t(d.Undo.UndoCount)], "名前ドロップ");
+    list->close();
 }
