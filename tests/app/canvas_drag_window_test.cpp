@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTableWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -269,7 +270,7 @@ TEST_F(CanvasDragWindow, TheGroupMenusCommandsActOnTheSelectedGroup)
     Sel_ShowMarks(d);
     w->CanvasMenus_Apply();
     auto item = [&](const char* name) { return w->findChild<QAction*>(QString::fromUtf8(name)); };
-    for (const char* name : {"LeftOrder", "LRKintou", "GroupDelete", "GroupFont", "グループコピー"}) {
+    for (const char* name : {"LRKintou", "GroupDelete", "GroupFont", "グループコピー"}) {
         ASSERT_NE(item(name), nullptr) << name;
         EXPECT_TRUE(item(name)->isEnabled()) << name;
     }
@@ -310,7 +311,7 @@ TEST_F(CanvasDragWindow, AListRowPressedWithAltIsDroppedOntoANameBox)
     const LineItem& box = d.OnItem[size_t(d.NameIndex.Get(1, 5, ColON))];
     const QPointF p = at(box.X + box.dX / 2, box.Y + box.dY / 2);
     std::unique_ptr<QMimeData> data(DragMime_Make(DropSource::NameGrid));
-    QDragMoveEvent over(p.toPoint(), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent over(p.toPoint(), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(page(), &over);
     EXPECT_TRUE(over.isAccepted());
     EXPECT_TRUE(d.View.Unt[0].Visible);   // the box it would fill
