@@ -46,7 +46,7 @@ void Form1::用紙_KeyUp(int keyCode, int shift)
     case DeleteKeyCommand::Line: 罫線削除_Click(); break;
     case DeleteKeyCommand::LineGroup: グループ削除_Click(); break;
     case DeleteKeyCommand::Text: コメント削除_Click(); break;
-    case DeleteKeyCommand::Group:   // the element groups bring their own deletion
+    case DeleteKeyCommand::Group: GroupDelete_Click(); break;
     case DeleteKeyCommand::None: break;
     }
 }

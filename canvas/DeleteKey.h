@@ -12,7 +12,7 @@ enum class DeleteKeyCommand {
     Text,        // コメント削除: the text under the last press
     Line,        // 罫線削除: the line under the last press
     LineGroup,   // グループ削除: the lines and winner boxes of a line group
-    Group,       // GroupDelete: the texts and free lines of an element group
+    Group,       // GroupDelete: the members of an element group
 };
 
 // The command for a key released with the page focused: only the Delete key

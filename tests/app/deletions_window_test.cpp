@@ -6,6 +6,7 @@
 #include "../support/ScriptedUi.h"
 
 #include "app/Form1.h"
+#include "model/Selection.h"
 
 #include <QAction>
 #include <QApplication>
@@ -94,6 +95,24 @@ TEST_F(DeletionsWindow, TheTextMenuAndTheDeleteKeyDeleteTheTextUnderTheMouse)
     QApplication::sendEvent(w->用紙, &del2);
     EXPECT_EQ(d.CtItem[2].State, QStringLiteral("2"));
     EXPECT_EQ(caption(), QStringLiteral("削除"));
+}
+
+TEST_F(DeletionsWindow, TheDeleteKeyDeletesTheElementGroup)
+{
+    Document& d = w->d;
+    const Integer na = comment(3000, 3000).No;
+    const Integer nb = comment(3000, 4000).No;
+    d.SelList.resize(1);
+    d.SelList.push_back(SelEntry{.Kind = "CT", .ElemNo = na});
+    d.SelList.push_back(SelEntry{.Kind = "CT", .ElemNo = nb});
+    d.SelCount = 2;
+    d.Canvas.DragMode = QStringLiteral("MGC");
+    QKeyEvent del(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(w->用紙, &del);
+    EXPECT_EQ(d.CtItem[size_t(na)].State, QStringLiteral("2"));
+    EXPECT_EQ(d.CtItem[size_t(nb)].State, QStringLiteral("2"));
+    EXPECT_EQ(d.SelCount, 0);
+    EXPECT_EQ(caption(), QStringLiteral("グループ削除"));
 }
 
 TEST_F(DeletionsWindow, TheEditMenuHoldsTheDeletionsAndTheirItemsRun)
