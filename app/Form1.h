@@ -157,10 +157,9 @@ public:
     void X座標_Click();
     void Y座標_Click();
     // The group pop-up グループ編集 (Form1Group.cpp): the group deleted,
-    // given one font, copied for ｺﾒﾝﾄ貼付, lined up and spread.
+    // given one font, lined up and spread (its copy is with the text copy).
     void GroupDelete_Click();
     void GroupFont_Click();
-    void グループコピー_Click();
     void LeftOrder_Click();
     void RightOrder_Click();
     void TopOrder_Click();
