@@ -209,7 +209,8 @@ void Form1::buildMenus()
     buildClipboardMenu(file);
     HTML出力 = file->addAction(HtmlExportCaption, this, [this] { HTML出力_Click(); });
     file->addSeparator();
-    pending(file->addAction(QStringLiteral("ﾘｰｸﾞ戦読込(&L)")));
+    file->addAction(QStringLiteral("ﾘｰｸﾞ戦読込(&L)"), this, [this] { リーグ戦_Click(); })
+        ->setObjectName(QStringLiteral("リーグ戦"));
     file->addAction(QStringLiteral("対戦票出力(&J)"), this, [this] { 対戦票出力_Click(); });
     file->addAction(QStringLiteral("対戦一覧出力(&K)"), this, [this] { 対戦一覧出力_Click(); });
 

@@ -192,6 +192,7 @@ public:
     void 試合番号_Click();
     void 対戦票出力_Click();
     void 対戦一覧出力_Click();
+    void リーグ戦_Click();
     void 罫線内試合番号_Click();
     void コメント内試合番号_Click();
     void No振直し_Click();

@@ -1,0 +1,218 @@
+// League import: Sheet3 of a workbook read into the roster grid, arranged and
+// built as a whole bracket in the current frame, through File > ﾘｰｸﾞ戦読込.
+#include "excel/FormZ.h"
+#include "excel/LeagueImport.h"
+
+#include "platform/LibreOfficeSheet.h"
+#include "platform/XlsReader.h"
+#include "support/MainWindowRig.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+QString fixture(const char* name) { return qEnvironmentVariable("QX_TEST_DATA") + "/excel/" + name; }
+
+#define NEED_FREEXL()                                                                                                  \
+    if (!XlsWorkbook::Available()) GTEST_SKIP() << "built without freexl (libfreexl-dev)"
+
+TEST(LeagueImport, SheetColumnsByHeading)
+{
+    NEED_FREEXL();
+    FlexGrid g;
+    g.SetCols(RosterCols);
+    g.SetRows(2);
+    int n = -1;
+    ASSERT_EQ(League_ReadSheet(fixture("league.xls"), g, n), LeagueRead::Ok);
+    ASSERT_EQ(n, 8);
+    EXPECT_EQ(g.Rows(), 10);   // headings, 8 entries, the blank row
+    // Row 1: NO 1, name, the right-hand 所属, seed, other, members; "ＮＯ" ignored.
+    EXPECT_EQ(g.Text(1, RcNo), "1");
+    EXPECT_EQ(g.Text(1, RcName), QStringLiteral("チーム1"));
+    EXPECT_EQ(g.Text(1, RcSyozoku), QStringLiteral("東高"));
+    EXPECT_EQ(g.Text(1, RcSeed), "1");
+    EXPECT_EQ(g.Text(1, RcOther), QStringLiteral("他1"));
+    EXPECT_EQ(g.Text(1, RcMember), QStringLiteral("選手1A,選手1B"));
+    EXPECT_EQ(g.Text(2, RcSyozoku), QStringLiteral("西高"));
+    for (int c = 1; c < RosterCols; ++c) EXPECT_EQ(g.Text(5, c), QString()) << c;   // the empty row
+    EXPECT_EQ(g.Text(8, RcName), QStringLiteral("チーム8"));
+
+    struct Case {
+        const char* file;
+        LeagueRead result;
+        int n;
+    } cases[] = {{"nosheet3.xls", LeagueRead::NoSheet3, 0},
+                 {"noname.xls", LeagueRead::NoName, 0},
+                 {"headonly.xls", LeagueRead::Ok, 0},
+                 {"toomany.xls", LeagueRead::Ok, 2049},
+                 {"missing.xls", LeagueRead::OpenFailed, 0}};
+    for (const Case& c : cases) {
+        FlexGrid h;
+        EXPECT_EQ(League_ReadSheet(fixture(c.file), h, n), c.result) << c.file;
+        EXPECT_EQ(n, c.n) << c.file;
+    }
+}
+
+TEST(LeagueImport, EveryPrefixOfAWorkbookIsReadOrRefused)
+{
+    NEED_FREEXL();
+    QFile f(fixture("league.xls"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cut.xls");
+    for (qsizetype len = 0; len < bytes.size(); len += 7) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes.left(len));
+        out.close();
+        FlexGrid g;
+        int n = 0;
+        const LeagueRead r = League_ReadSheet(path, g, n);
+        if (r != LeagueRead::Ok) EXPECT_EQ(n, 0);
+        EXPECT_LE(n, 8);
+    }
+}
+
+TEST(LeagueImport, PagesAndRoundsFromTheEntryCount)
+{
+    Document d;
+    d.WorkWaku.Type = "2";
+    d.WorkWaku.Height = 6000;   // 30 rows a page
+    d.WorkWaku.BlocksAcross = 1;
+    for (auto [n, pages] : {std::pair{30, 1}, {31, 2}, {61, 2}, {62, 4}, {100, 4}}) {
+        League_SetPages(d, n);
+        EXPECT_EQ(d.WorkWaku.Pages, pages) << n;
+        EXPECT_EQ(d.WorkWaku.EntryCount, n);
+    }
+    League_SetPages(d, 100);
+    League_SetRounds(d, 100);
+    EXPECT_EQ(d.WorkWaku.RoundsL, 5);   // 7 rounds less 2 for the 4 pages
+    EXPECT_EQ(d.WorkWaku.RoundsR, 5);
+}
+
+struct LeagueRig {
+    MainWindowRig rig;
+    Form1& w = *rig.w;
+    Document& d = w.d;
+
+    FormZ* open()
+    {
+        MenuItem_AtPath(w, {"ファイル(&F)", "ﾘｰｸﾞ戦読込(&L)"})->trigger();
+        return w.findChild<FormZ*>(QStringLiteral("FormZ"));
+    }
+};
+
+TEST(LeagueImport, MenuBuildsTheBracketInOneUndoStep)
+{
+    NEED_FREEXL();
+    LeagueRig r;
+    r.d.Sv.Tnmtype = "1";
+    r.d.Sv.Navi = 1;
+    QString hint;
+    r.d.Hooks.Hint_Set = [&](const QString& t) { hint = t; };
+    FormZ* z = r.open();
+    ASSERT_TRUE(z);
+    EXPECT_TRUE(z->isVisible());
+    EXPECT_EQ(z->windowTitle(), QStringLiteral("リーグ戦読込"));
+    EXPECT_TRUE(z->ChkSort->isChecked());
+    z->ChkSort->setChecked(false);
+    {
+        ScriptedUi ui;
+        ui.ExpectOpenFile(fixture("league.xls"));
+        z->CmdLeague->click();
+    }
+    QApplication::processEvents();
+    const WakuRec& f = r.d.Waku[size_t(r.d.CurWaku)];
+    EXPECT_EQ(f.EntryCount, 8);
+    EXPECT_EQ(f.Type, "1");   // 5..20 entries: the set frame type
+    EXPECT_EQ(f.RoundsL, 3);
+    EXPECT_EQ(r.d.CurPage, f.Page);
+    EXPECT_EQ(r.d.Sv.FilePath[8], fixture("league.xls"));
+    EXPECT_EQ(r.d.Undo.UndoCaption[size_t(r.d.Undo.UndoCount)], QStringLiteral("リーグ戦自動取込"));
+    EXPECT_EQ(hint, LeagueHint);
+    EXPECT_GT(r.d.Counts.LineCounts[1], 0);
+    QStringList names;
+    for (int i = 1; i <= r.d.Counts.KindCounts[1]; ++i)
+        if (List_Has(r.d.NameItem, r.d.Counts.KindCounts[1], i)) names << r.d.NameItem[size_t(i)].Text;
+    EXPECT_TRUE(names.contains(QStringLiteral("チーム1"))) << names.join(',').toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("チーム8")));
+    EXPECT_FALSE(r.w.findChild<FormZ*>(QStringLiteral("FormZ")) && z->isVisible());
+    // The frame now holds a bracket: a second import is refused before the dialog.
+    FormZ* again = r.open();
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->ChkSort->isChecked());   // ticked at every opening
+    ScriptedUi ui;
+    ui.ExpectMsgBox(LeagueHasEntriesMessage, MsgResult::OK);
+    again->CmdLeague->click();
+}
+
+TEST(LeagueImport, RefusalsChangeNothing)
+{
+    NEED_FREEXL();
+    LeagueRig r;
+    FormZ* z = r.open();
+    ASSERT_TRUE(z);
+    QTemporaryDir dir;
+    QFile junk(dir.filePath("junk.xls"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a workbook");
+    junk.close();
+    const int undo = r.d.Undo.UndoCount;
+    const Integer names = r.d.Counts.KindCounts[1];
+    r.d.Sv.FilePath[8] = "/kept/league.xls";
+    {
+        ScriptedUi ui;   // a cancel keeps the remembered path
+        ui.ExpectOpenFile(std::nullopt);
+        z->CmdLeague->click();
+    }
+    EXPECT_EQ(r.d.Sv.FilePath[8], "/kept/league.xls");
+    struct Case {
+        QString file, message;
+    } cases[] = {{junk.fileName(), LeagueOpenFailedMessage},
+                 {fixture("nosheet3.xls"), LeagueNoSheet3Message},
+                 {fixture("noname.xls"), LeagueNoNameMessage},
+                 {fixture("headonly.xls"), LeagueNoSheet3Message},
+                 {fixture("toomany.xls"), LeagueTooManyMessage}};
+    for (const Case& c : cases) {
+        ScriptedUi ui;
+        ui.ExpectOpenFile(c.file);
+        ui.ExpectMsgBox(c.message, MsgResult::OK);
+        z->CmdLeague->click();
+        EXPECT_TRUE(z->isVisible());
+        EXPECT_TRUE(z->isEnabled());
+        EXPECT_TRUE(r.w.isEnabled());
+    }
+    EXPECT_EQ(r.d.Waku[size_t(r.d.CurWaku)].EntryCount, 0);
+    EXPECT_EQ(r.d.Undo.UndoCount, undo);
+    EXPECT_EQ(r.d.Counts.KindCounts[1], names);
+}
+
+TEST(LeagueImport, XlsxGivesTheSameBracketAsXls)
+{
+    NEED_FREEXL();
+    const QString missing = LibreOfficeSheet::Missing();
+    if (!missing.isEmpty()) GTEST_SKIP() << "LibreOffice not usable: " << missing.toStdString();
+    auto build = [](const char* file) {
+        LeagueRig r;
+        FormZ* z = r.open();
+        {
+            ScriptedUi ui;
+            ui.ExpectOpenFile(fixture(file));
+            z->CmdLeague->click();
+        }
+        QStringList names;
+        for (int i = 1; i <= r.d.Counts.KindCounts[1]; ++i)
+            if (List_Has(r.d.NameItem, r.d.Counts.KindCounts[1], i)) names << r.d.NameItem[size_t(i)].Text;
+        return names;
+    };
+    const QStringList xls = build("league.xls");
+    EXPECT_FALSE(xls.isEmpty());
+    EXPECT_EQ(build("league.xlsx"), xls);
+}
+
+} // namespace
