@@ -103,7 +103,9 @@ struct LeagueRig {
     FormZ* open()
     {
         MenuItem_AtPath(w, {"ファイル(&F)", "ﾘｰｸﾞ戦読込(&L)"})->trigger();
-        return w.findChild<FormZ*>(QStringLiteral("FormZ"));
+        // The newest window (a closed one may wait for its deletion).
+        const QList<FormZ*> all = w.findChildren<FormZ*>(QStringLiteral("FormZ"));
+        return all.isEmpty() ? nullptr : all.last();
     }
 };
 
@@ -141,7 +143,7 @@ TEST(LeagueImport, MenuBuildsTheBracketInOneUndoStep)
         if (List_Has(r.d.NameItem, r.d.Counts.KindCounts[1], i)) names << r.d.NameItem[size_t(i)].Text;
     EXPECT_TRUE(names.contains(QStringLiteral("チーム1"))) << names.join(',').toStdString();
     EXPECT_TRUE(names.contains(QStringLiteral("チーム8")));
-    EXPECT_FALSE(r.w.findChild<FormZ*>(QStringLiteral("FormZ")) && z->isVisible());
+    for (FormZ* left : r.w.findChildren<FormZ*>(QStringLiteral("FormZ"))) EXPECT_FALSE(left->isVisible());
     // The frame now holds a bracket: a second import is refused before the dialog.
     FormZ* again = r.open();
     ASSERT_TRUE(again);
