@@ -35,7 +35,8 @@ void BM_LeagueImport2048(benchmark::State& state)
     if (sheet().isEmpty()) return state.SkipWithError("QX_BENCH_LEAGUE names no workbook");
     FakeMeasure measure;
     Document start;
-    WakuRec& w = Bench_ListFrame(start, measure, 0, 0, 6000);
+    // One page holds the 2048 rows, as in the baselines' frame.
+    WakuRec& w = Bench_ListFrame(start, measure, 0, 0, 2048 * 200);
     w.EntryCount = 0;
     start.CurWaku = 1;
     start.Sv.Tnmtype = "2";
