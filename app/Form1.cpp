@@ -546,6 +546,9 @@ void Form1::closeEvent(QCloseEvent* e)
         e->accept();
         return;
     }
+    // The words on screen reach the settings file, not those of the
+    // palette's last close.
+    WordPalette_Store();
     // The result window asks about its pending results while they can still
     // be committed and saved.
     ShellHooks::Call(d.Hooks.Form8_Unload);

@@ -72,7 +72,7 @@ void Form1::buildCanvasMenus()
     }
     add(用紙編集, QX_ITEM(枠削除), QStringLiteral("枠削除(&D)"), [this] { 枠削除_Click(); });
     add(用紙編集, QX_ITEM(bar53_1), bar14, none);
-    add(用紙編集, QX_ITEM(単語挿入), QStringLiteral("単語挿入(&I)"), none);
+    add(用紙編集, QX_ITEM(単語挿入), QStringLiteral("単語挿入(&I)"), [this] { 単語挿入_Click(); });
     コメント挿入 = add(用紙編集, QX_ITEM(コメント挿入), QStringLiteral("ｺﾒﾝﾄ挿入(&C)"), [this] { コメント挿入_Click(); });
     add(用紙編集, QX_ITEM(現在時刻挿入), QStringLiteral("現在時刻挿入(&T)"), [this] { 現在時刻挿入_Click(); });
     add(用紙編集, QX_ITEM(bar52_2), bar14, none);
