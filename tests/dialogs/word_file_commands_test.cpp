@@ -3,6 +3,7 @@
 #include "../support/ScriptedUi.h"
 
 #include "dialogs/WordFileCommands.h"
+#include "word_file_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,20 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QChar Sep(1);
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& b)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(b);
-}
+using namespace wordfile_test;
 
 class WordFileCommandsTest : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // text, the reading of lines into words and lists, and writing and reading
 // files.
 #include "dialogs/WordFile.h"
+#include "word_file_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,21 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QChar Sep(1);
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& b)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(b);
-}
+using namespace wordfile_test;
 
 class WordFileTest : public ::testing::Test {
 protected:
