@@ -105,7 +105,7 @@ TEST(MainMenus, EveryCommandIsThereWithItsCaption)
         EXPECT_EQ(b.b->isEnabled(), b.enabled) << b.b->objectName().toStdString();
     }
 
-    for (auto [caption, enabled] : {std::pair{"枠ﾌﾟﾛﾊﾟﾃｨ", true}, {"枠タイプ", true}, {"単語挿入(&I)", false},
+    for (auto [caption, enabled] : {std::pair{"枠ﾌﾟﾛﾊﾟﾃｨ", true}, {"枠タイプ", true}, {"単語挿入(&I)", true},
                                     {"ｺﾒﾝﾄ挿入(&C)", true}, {"図  貼  付", true}}) {
         QAction* a = MenuItem_Find(w.用紙編集->actions(), QString::fromUtf8(caption));
         ASSERT_TRUE(a) << caption;
