@@ -109,6 +109,35 @@ struct LeagueRig {
     }
 };
 
+TEST(LeagueImport, FewAndManyEntriesChooseTheirFrameType)
+{
+    // 4 entries or fewer: frame type "2"; more than 20: type "3", two blocks
+    // down, as many tree levels as rounds; in between the set type.
+    for (auto [n, type] : {std::pair{4, "2"}, {8, "1"}, {21, "3"}}) {
+        LeagueRig r;
+        r.d.Sv.Tnmtype = "1";
+        FlexGrid g;
+        g.SetCols(RosterCols);
+        g.SetRows(n + 2);
+        for (int i = 1; i <= n; ++i) {
+            g.SetText(i, RcNo, QString::number(i));
+            g.SetText(i, RcName, QStringLiteral("チーム%1").arg(i));
+        }
+        ASSERT_TRUE(League_Build(r.d, g, n)) << n;
+        const WakuRec& f = r.d.Waku[size_t(r.d.CurWaku)];
+        EXPECT_EQ(f.Type, type) << n;
+        EXPECT_EQ(f.EntryCount, n);
+        if (n > 20) {
+            EXPECT_EQ(f.BlocksDown, 2);
+            EXPECT_EQ(f.TreeLevels, f.RoundsL);
+        } else {
+            EXPECT_EQ(f.BlocksDown, 1) << n;
+            EXPECT_EQ(f.TreeLevels, f.RoundsL + 1) << n;
+        }
+        EXPECT_EQ(r.d.Undo.UndoCaption[size_t(r.d.Undo.UndoCount)], QStringLiteral("リーグ戦自動取込"));
+    }
+}
+
 TEST(LeagueImport, MenuBuildsTheBracketInOneUndoStep)
 {
     NEED_FREEXL();
