@@ -1,6 +1,7 @@
 // The player list window on the main window: opened by 選手入力 as a
 // registered tool window, typed into through its in-cell editor, and closed
 // and reopened with its list; the chart's undo opens and closes it.
+#include "support/MainWindowRig.h"
 #include "app/Form1.h"
 #include "entries/list/Form7.h"
 #include "model/Undo.h"
@@ -27,20 +28,7 @@ void key(QWidget* w, int k, const QString& text = QString())
     QCoreApplication::sendEvent(w, &e);
 }
 
-struct MainWindow {
-    QTemporaryDir dir;
-    QSettings registry{dir.filePath("reg.ini"), QSettings::IniFormat};
-    StartUpEnv env;
-    std::unique_ptr<Form1> w;
-    MainWindow()
-    {
-        env.IniPath = dir.filePath("Init.ini");
-        env.ProgramFolder = dir.path();
-        env.Registry = &registry;
-        w = std::make_unique<Form1>(env);
-        w->Form_Load();
-    }
-};
+using MainWindow = MainWindowRig;
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "entries/list/Form7.h"
 #include "platform/Codec932.h"
 #include "platform/IniFile.h"
+#include "support/MainWindowRig.h"
 #include "support/ScriptedUi.h"
 
 #include <QAction>
@@ -31,20 +32,7 @@ namespace {
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-struct MainWindow {
-    QTemporaryDir dir;
-    QSettings registry{dir.filePath("reg.ini"), QSettings::IniFormat};
-    StartUpEnv env;
-    std::unique_ptr<Form1> w;
-    MainWindow()
-    {
-        env.IniPath = dir.filePath("Init.ini");
-        env.ProgramFolder = dir.path();
-        env.Registry = &registry;
-        w = std::make_unique<Form1>(env);
-        w->Form_Load();
-    }
-};
+using MainWindow = MainWindowRig;
 
 } // namespace
 
@@ -172,7 +160,7 @@ TEST(RosterWindows, ClosingTheProgramKeepsTheImportSettingsAndColumnWidths)
     w.d.Modified = 0;   // no save question
     w.close();          // the import and list windows close before Init.ini is written
     flushDeletes();
-    IniFile ini(m.env.IniPath);
+    IniFile ini(m.dir.filePath("Init.ini"));
     EXPECT_EQ(ini.GetString("Sv", "NextFlg", ""), "1");
     EXPECT_EQ(ini.GetString("Sv", "Nogyo11", ""), "2-3");
     EXPECT_EQ(ini.GetString("Ip", "kmkstr2", ""), "y");
