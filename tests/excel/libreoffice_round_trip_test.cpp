@@ -3,6 +3,7 @@
 // twice into a new workbook, cells written and formatted, saved as .xls and
 // read back.
 #include "platform/LibreOfficeSheet.h"
+#include "platform/XlsReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,6 +83,21 @@ TEST(LibreOffice, TemplateCopiedFilledAndSavedAsXls)
     EXPECT_EQ(valueAt(s2, 2, 2), QStringLiteral("A2"));
     EXPECT_EQ(valueAt(s2, 3, 2), QStringLiteral("No1 (記入)"));
     EXPECT_EQ(valueAt(s2, 5, 1), QStringLiteral("3"));
+
+    // The saved workbook is a real .xls: the program's own workbook reader
+    // (freexl) finds its sheets and texts too.
+    if (XlsWorkbook::Available()) {
+        XlsWorkbook book;
+        ASSERT_TRUE(book.Open(out, &error)) << error.toStdString();
+        EXPECT_EQ(book.SheetNames(), (QStringList{QStringLiteral("枠1～1_1"), QStringLiteral("枠1～1_2")}));
+        unsigned rows = 0, cols = 0;
+        ASSERT_TRUE(book.Select(0, rows, cols));
+        EXPECT_EQ(book.Cell(0, 0).value_or(QString()), QStringLiteral("対戦票"));
+        EXPECT_EQ(book.Cell(1, 1).value_or(QString()), QStringLiteral("A1"));
+        EXPECT_EQ(book.Cell(2, 1).value_or(QString()), QStringLiteral("007"));
+        ASSERT_TRUE(book.Select(1, rows, cols));
+        EXPECT_EQ(book.Cell(2, 1).value_or(QString()), QStringLiteral("No1 (記入)"));
+    }
 
     // A save that cannot take its place keeps what stands there and says why.
     const QString blocked = dir.path() + QStringLiteral("/x.xls");
