@@ -25,6 +25,9 @@ cp tests/data/tmt/* tests/data/repro/*.tmt "$tmt"/
 cp tests/data/rtf/* "$rtf"/
 cp tests/data/words/* tests/data/rtf/* "$words"/
 limits=(-rss_limit_mb=2048 -timeout=5)
+# Interceptor findings inside the system workbook library are not ours to mend.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$PWD/fuzz/asan-suppressions.txt"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$PWD/fuzz/lsan-suppressions.txt"
 run() {   # target seconds corpus
   echo "== $1"
   "$BUILD/fuzz/$1" -seed=1 -max_total_time="$2" "${limits[@]}" -artifact_prefix="$BUILD/$1-" "$3"
