@@ -152,7 +152,15 @@ def main():
         if job["job"] == "dump":
             result = dump(desktop, job["path"])
         elif job["job"] == "run":
-            result = run(desktop, job["ops"])
+            try:
+                result = run(desktop, job["ops"])
+            except Exception:
+                # An office that has only just started can refuse its first
+                # calls ("illegal object given"); the job opens its books
+                # afresh and writes only its own target, so it runs once more.
+                time.sleep(1)
+                desktop = connect(pipe, float(job.get("connect", 60)))
+                result = run(desktop, job["ops"])
         elif job["job"] == "quit":
             try:
                 desktop.terminate()
