@@ -36,11 +36,11 @@ QFont QtMeasure::QFontFor(const FontSpec& f)
 
 // One font's metrics and the widths measured in it so far.
 struct QtMeasure::FontCache {
-    FontSpec Spec;   // colour left out: it does not change a width
+    FontSpec Key;   // colour left out: it does not change a width
     QFont Font;
     QFontMetricsF Metrics;
     QHash<QString, double> Widths;
-    explicit FontCache(const FontSpec& f) : Spec(f), Font(QFontFor(f)), Metrics(Font) {}
+    explicit FontCache(const FontSpec& f) : Key(f), Font(QFontFor(f)), Metrics(Font) {}
 };
 
 namespace {
@@ -80,7 +80,7 @@ QtMeasure::FontCache* QtMeasure::fontFor(const FontSpec& f)
 {
     const FontSpec key = withoutColor(f);
     for (const auto& c : fonts_)
-        if (c->Spec == key) return c.get();
+        if (c->Key == key) return c.get();
     if (fonts_.size() >= MaxFonts) fonts_.clear();
     fonts_.push_back(std::make_unique<FontCache>(key));
     return fonts_.back().get();
@@ -89,7 +89,7 @@ QtMeasure::FontCache* QtMeasure::fontFor(const FontSpec& f)
 void QtMeasure::SetFont(const FontSpec& f)
 {
     spec_ = f;
-    if (cur_ && cur_->Spec == withoutColor(f)) return;
+    if (cur_ && cur_->Key == withoutColor(f)) return;
     cur_ = fontFor(f);
     qfont_ = cur_->Font;
 }

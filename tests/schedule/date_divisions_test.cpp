@@ -32,10 +32,10 @@ protected:
             }
         return f;
     }
-    std::vector<ScheduleBlock> blocks(const std::vector<std::tuple<const char*, int, int>>& spec)
+    std::vector<ScheduleBlock> blocks(const std::vector<std::tuple<const char*, int, int>>& rows)
     {
         std::vector<ScheduleBlock> out;
-        for (const auto& [date, from, to] : spec) {
+        for (const auto& [date, from, to] : rows) {
             ScheduleBlock b;
             b.Date = date;
             b.FromRound = Integer(from);
