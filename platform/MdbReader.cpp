@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <cstdio>
+
 #ifdef QX_HAVE_MDB
 #include <mdbtools.h>
 #endif
@@ -15,6 +17,27 @@ namespace {
 
 MdbHandle* H(void* p) { return static_cast<MdbHandle*>(p); }
 MdbTableDef* T(void* p) { return static_cast<MdbTableDef*>(p); }
+
+// libmdb walks a table's data pages through its usage map without checking
+// it: a damaged file can leave the map missing or shorter than its five-byte
+// head, and the walk then reads through a null or short buffer. A table whose
+// map is unfit is refused before any of its rows are fetched.
+bool usageMapFit(const MdbTableDef* t) { return t && t->usage_map && t->map_sz >= 5; }
+
+// The catalog is the system table on page 2; libmdb reads it the same way, so
+// its map is checked first.
+bool catalogFit(MdbHandle* mdb)
+{
+    MdbCatalogEntry entry{};
+    entry.mdb = mdb;
+    entry.object_type = MDB_TABLE;
+    entry.table_pg = 2;
+    std::snprintf(entry.object_name, sizeof entry.object_name, "%s", "MSysObjects");
+    MdbTableDef* t = mdb_read_table(&entry);
+    const bool fit = usageMapFit(t);
+    if (t) mdb_free_tabledef(t);
+    return fit;
+}
 
 // libmdb reads version-3 files of the Japanese code page as SHIFT-JIS, which
 // lacks ①, Ⅰ and ～; CP932 holds them.
@@ -51,7 +74,7 @@ bool MdbDatabase::afterOpen(QString* error)
         return false;
     }
     mdb_set_date_fmt(H(mdb_), "%Y/%m/%d");
-    GPtrArray* catalog = mdb_read_catalog(H(mdb_), MDB_TABLE);
+    GPtrArray* catalog = catalogFit(H(mdb_)) ? mdb_read_catalog(H(mdb_), MDB_TABLE) : nullptr;
     if (!catalog) {
         Close();
         if (error) *error = QStringLiteral("database catalog not readable");
@@ -89,6 +112,10 @@ bool MdbDatabase::Start(const QString& table, QStringList& fields)
     MdbTableDef* t = mdb_read_table_by_name(H(mdb_), name.data(), MDB_TABLE);
     if (!t) return false;
     table_ = t;
+    if (!usageMapFit(t)) {
+        endTable();
+        return false;
+    }
     if (!mdb_read_columns(t)) {
         endTable();
         return false;

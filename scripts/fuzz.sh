@@ -7,9 +7,10 @@
 # roster readers (workbooks and databases) over tests/data/roster when this
 # machine has their libraries.
 # Every input runs under a 2 GB memory limit and a 5-second time-out.
-# FUZZ_SECONDS sets the length of the first two runs (default 20 each),
-# FUZZ_RTF_SECONDS that of the third (default 10), FUZZ_ROSTER_SECONDS that of
-# each roster reader's (default 10).
+# Each pass is a fixed number of runs from a fixed seed, so CI gives the same
+# verdict on every machine; a time cap only guards against a very slow one.
+# FUZZ_RUNS_SCALE multiplies every pass's runs (default 1; raise it for a long
+# local search).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${FUZZ_BUILD_DIR:-build-fuzz}
@@ -28,19 +29,20 @@ limits=(-rss_limit_mb=2048 -timeout=5)
 # Interceptor findings inside the system workbook library are not ours to mend.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$PWD/fuzz/asan-suppressions.txt"
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$PWD/fuzz/lsan-suppressions.txt"
-run() {   # target seconds corpus
+run() {   # target runs corpus
   echo "== $1"
-  "$BUILD/fuzz/$1" -seed=1 -max_total_time="$2" "${limits[@]}" -artifact_prefix="$BUILD/$1-" "$3"
+  "$BUILD/fuzz/$1" -seed=1 -runs=$(( $2 * ${FUZZ_RUNS_SCALE:-1} )) -max_total_time=600 "${limits[@]}" \
+    -artifact_prefix="$BUILD/$1-" "$3"
 }
-run fuzz_tmt_read "${FUZZ_SECONDS:-20}" "$tmt"
-run fuzz_tmt_open "${FUZZ_SECONDS:-20}" "$tmt"
-run fuzz_rtf_read "${FUZZ_RTF_SECONDS:-10}" "$rtf"
-run fuzz_word_file "${FUZZ_WORDS_SECONDS:-10}" "$words"
+run fuzz_tmt_read 30000 "$tmt"
+run fuzz_tmt_open 25000 "$tmt"
+run fuzz_rtf_read 100000 "$rtf"
+run fuzz_word_file 200000 "$words"
 if [ -x "$BUILD/fuzz/fuzz_xls_read" ]; then
   cp tests/data/roster/*.xls "$xls"/
-  run fuzz_xls_read "${FUZZ_ROSTER_SECONDS:-10}" "$xls"
+  run fuzz_xls_read 4000 "$xls"
 fi
 if [ -x "$BUILD/fuzz/fuzz_mdb_read" ]; then
   cp tests/data/roster/*.mdb "$mdb"/
-  run fuzz_mdb_read "${FUZZ_ROSTER_SECONDS:-10}" "$mdb"
+  run fuzz_mdb_read 60000 "$mdb"
 fi

@@ -285,6 +285,37 @@ TEST_F(DatabaseTest, ADatabaseRosterReachesTheChartThroughDropAll)
     EXPECT_EQ(d.Undo.UndoCaption[size_t(d.Undo.UndoCount)], "全ドロップ");
 }
 
+// Two databases whose usage maps are damaged (one in the catalog, one in a
+// table) once crashed the reader inside libmdb: the first is refused at
+// opening, the second's table at its start.
+TEST_F(DatabaseTest, DamagedUsageMapsAreRefusedNotFollowed)
+{
+    NEED_MDB();
+    auto bytesOf = [](const char* name) {
+        QFile f(fixture(name));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        return f.readAll();
+    };
+    QByteArray catalog = bytesOf("damaged-catalog-map.mdb");
+    MdbDatabase a;
+    EXPECT_FALSE(a.OpenBuffer(catalog));
+
+    QByteArray table = bytesOf("damaged-table-map.mdb");
+    MdbDatabase b;
+    ASSERT_TRUE(b.OpenBuffer(table));
+    int refused = 0;
+    for (const QString& t : b.Tables()) {
+        QStringList fields;
+        std::vector<std::optional<QString>> row;
+        if (!b.Start(t, fields)) {
+            ++refused;
+            continue;
+        }
+        for (int n = 0; n < 1000 && b.Next(row); ++n) {}
+    }
+    EXPECT_GE(refused, 1);
+}
+
 // The database seed of the reader's fuzz run is the writer's own output
 // (QX_WRITE_FIXTURES=1 writes it anew).
 TEST(DatabaseFixture, TheCommittedDatabaseIsTheWritersOwn)
