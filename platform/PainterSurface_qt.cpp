@@ -6,6 +6,8 @@
 
 #include <QFontMetricsF>
 #include <QPrinter>
+#include <QTextLayout>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 
@@ -169,6 +171,7 @@ void PainterSurface::FontChanged()
     qfont_ = f;
     metrics_.reset();
     fontOnPainter_ = false;
+    fontGlyphs_ = nullptr;
 }
 
 double PainterSurface::TextWidth(const QString& s)
@@ -275,6 +278,94 @@ void PainterSurface::Print(const QString& s)
         p.setWorldTransform(transform_);
     }
     CurrentX += w;
+}
+
+int PainterSurface::rawFontIndex(const QRawFont& f)
+{
+    for (size_t k = 0; k < rawFonts_.size(); ++k)
+        if (rawFonts_[k] == f) return int(k);
+    rawFonts_.push_back(f);
+    return int(rawFonts_.size() - 1);
+}
+
+const PainterSurface::CharGlyphs& PainterSurface::charGlyphs(const QString& s, int i, int len)
+{
+    // The cache holds a few thousand characters; past that it starts again.
+    constexpr int MaxChars = 20000;
+    if (glyphCount_ >= MaxChars) {
+        glyphs_.clear();
+        rawFonts_.clear();
+        glyphCount_ = 0;
+        fontGlyphs_ = nullptr;
+    }
+    if (!fontGlyphs_) fontGlyphs_ = &glyphs_[qfont_];
+    const char32_t key = len == 2 ? QChar::surrogateToUcs4(s[i], s[i + 1]) : char32_t(s[i].unicode());
+    auto it = fontGlyphs_->find(key);
+    if (it != fontGlyphs_->end()) return *it;
+    // The character alone, shaped and given its fonts as drawText does.
+    CharGlyphs g;
+    QTextLayout layout(s.mid(i, len), qfont_, device());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    const double baseline = line.isValid() ? line.y() + line.ascent() : 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const int font = rawFontIndex(run.rawFont());
+        const QList<quint32> ids = run.glyphIndexes();
+        const QList<QPointF> pos = run.positions();
+        for (qsizetype k = 0; k < ids.size() && k < pos.size(); ++k)
+            g.glyphs.push_back({font, ids[k], pos[k] - QPointF(0, baseline)});
+    }
+    ++glyphCount_;
+    return *fontGlyphs_->insert(key, std::move(g));
+}
+
+void PainterSurface::PrintChars(const QString& s, const std::vector<QPointF>& at)
+{
+    if (!FontTransparent || qfont_.underline() || qfont_.strikeOut()) {
+        DrawSurface::PrintChars(s, at);
+        return;
+    }
+    QPainter& p = painter();
+    QFontMetricsF& fm = metrics();
+    const double ascent = fm.ascent();
+    // The glyphs of each font, in the order of the characters.
+    struct Run { int font; QList<quint32> ids; QList<QPointF> pos; };
+    QVarLengthArray<Run, 2> runs;
+    size_t k = 0;
+    int last = -1, lastLen = 0;
+    for (int i = 0; i < s.size() && k < at.size(); ++k) {
+        const int len = CharLength(s, i);
+        const QPointF origin = transform_.map(at[k]) + QPointF(0, ascent);
+        for (const Glyph& g : charGlyphs(s, i, len).glyphs) {
+            Run* r = nullptr;
+            for (Run& x : runs)
+                if (x.font == g.font) r = &x;
+            if (!r) {
+                runs.append(Run{g.font, {}, {}});
+                r = &runs.back();
+            }
+            r->ids.append(g.index);
+            r->pos.append(origin + g.offset);
+        }
+        last = i;
+        lastLen = len;
+        i += len;
+    }
+    if (last < 0) return;
+    p.setWorldTransform(QTransform());
+    p.setPen(Color_FromStored(ForeColor));
+    for (const Run& r : runs) {
+        QGlyphRun run;
+        run.setRawFont(rawFonts_[size_t(r.font)]);
+        run.setGlyphIndexes(r.ids);
+        run.setPositions(r.pos);
+        p.drawGlyphRun(QPointF(0, 0), run);
+        if (GlyphLog) GlyphLog->push_back(run);
+    }
+    p.setWorldTransform(transform_);
+    CurrentX = at[k - 1].x() + TextWidth(s.mid(last, lastLen));
+    CurrentY = at[k - 1].y();
 }
 
 void PainterSurface::PaintPicture(int slot, const QByteArray& image, double x, double y, double w, double h)

@@ -6,7 +6,9 @@
 #include "platform/Surface.h"
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QHash>
+#include <QRawFont>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -41,7 +43,14 @@ public:
     void Circle(double cx, double cy, double r, int32_t color, double aspect) override;
     void Arc(double cx, double cy, double r, int32_t color, double start, double end) override;
     void Print(const QString& s) override;
+    // One glyph run per font, each glyph where Print would put its character.
+    // Underlined, struck-out or opaque text is printed character by character.
+    void PrintChars(const QString& s, const std::vector<QPointF>& at) override;
     void PaintPicture(int slot, const QByteArray& image, double x, double y, double w, double h) override;
+
+    // When set, every glyph run PrintChars draws is added here, its positions
+    // in device pixels (for tests).
+    std::vector<QGlyphRun>* GlyphLog = nullptr;
 
     bool IsPrinter() const override { return printer_ != nullptr; }
     double TwipsPerPixelX() const override { return tpp_; }
@@ -64,6 +73,9 @@ private:
     QFontMetricsF& metrics();
     QPen pen(int32_t color) const;
     QBrush fillBrush() const;
+    struct CharGlyphs;
+    const CharGlyphs& charGlyphs(const QString& s, int i, int len);
+    int rawFontIndex(const QRawFont& f);
     double devWidth() const;
     double devHeight() const;
 
@@ -76,6 +88,16 @@ private:
     QTransform transform_;                     // user scale onto the device
     QHash<QString, double> widths_;            // device widths of short texts in qfont_
     bool fontOnPainter_ = false;               // qfont_ is the painter's font
+    // The glyphs a character of a font is drawn with: the font of each glyph
+    // (a fallback font for a character the font lacks), its index and its
+    // offset from the character's point on the baseline. Made once per
+    // character and font from the same shaping that drawText does.
+    struct Glyph { int font; quint32 index; QPointF offset; };
+    struct CharGlyphs { std::vector<Glyph> glyphs; };
+    QHash<QFont, QHash<char32_t, CharGlyphs>> glyphs_;
+    QHash<char32_t, CharGlyphs>* fontGlyphs_ = nullptr;  // of qfont_, by character
+    std::vector<QRawFont> rawFonts_;                     // the fonts glyphs name
+    int glyphCount_ = 0;                                 // characters in glyphs_
     bool jobEnded_ = false;
     // Decoded pictures by slot, kept while the slot's encoded image is the same.
     struct Decoded { QByteArray source; QImage image; };

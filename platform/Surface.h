@@ -7,8 +7,10 @@
 #include "platform/Measure.h"
 
 #include <QByteArray>
+#include <QPointF>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 // The three forms of the Line operation.
 enum class LineForm {
@@ -71,6 +73,12 @@ public:
     // Prints s with its cell's top-left corner at (CurrentX, CurrentY) in
     // ForeColor and the current font; CurrentX moves to the end of the text.
     virtual void Print(const QString& s) = 0;
+    // Prints the characters of s (a surrogate pair is one character), each with
+    // its cell's top-left corner at its own point of `at`, as Print would one
+    // by one; CurrentX and CurrentY end where those Prints leave them. A
+    // surface may draw them all at once (the picture surfaces draw one glyph
+    // run per font instead of one text per character).
+    virtual void PrintChars(const QString& s, const std::vector<QPointF>& at);
     // Draws the encoded image (JPEG, BMP, PNG...) of picture slot `slot`
     // stretched into the rectangle; an image that does not decode draws nothing.
     virtual void PaintPicture(int slot, const QByteArray& image, double x, double y, double w, double h) = 0;
@@ -87,6 +95,12 @@ public:
     virtual void NewPage() {}
     virtual void EndDoc() {}
 
+    // The length in UTF-16 units of the character that starts at s[i].
+    static int CharLength(const QString& s, int i)
+    {
+        return s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate() ? 2 : 1;
+    }
+
 protected:
     // Called after the font changed, so an implementation can prepare it.
     virtual void FontChanged() {}
@@ -97,3 +111,15 @@ protected:
     double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 1, scaleHeight_ = 1;
     double outerW_ = 0, outerH_ = 0;
 };
+
+inline void DrawSurface::PrintChars(const QString& s, const std::vector<QPointF>& at)
+{
+    size_t k = 0;
+    for (int i = 0; i < s.size() && k < at.size(); ++k) {
+        const int n = CharLength(s, i);
+        CurrentX = at[k].x();
+        CurrentY = at[k].y();
+        Print(s.mid(i, n));
+        i += n;
+    }
+}

@@ -26,13 +26,6 @@ double CharSpacing(const Document& d, const TextItem& piece)
     return Font_Of(d, piece.FontNo).CharSpacing / 100.0;
 }
 
-void PrintAt(DrawSurface& s, double x, double y, const QString& text)
-{
-    s.CurrentX = x;
-    s.CurrentY = y;
-    s.Print(text);
-}
-
 void WriteHtml(HtmlLines* html, const QString& line)
 {
     if (html) html->append(line);
@@ -154,13 +147,19 @@ void TextChars_DrawH(Document& d, DrawSurface& surface, double x, double y, cons
             Bracket_Draw(open ? 3 : 4, bx, y, piece.W, piece.H, surface, color);
         return;
     }
-    for (const QString& ch : Chars(text)) {
+    std::vector<QPointF> at;
+    if (!htmlMode) at.reserve(size_t(text.size()));
+    for (int i = 0; i < text.size();) {
+        const int len = DrawSurface::CharLength(text, i);
+        const QString ch = text.mid(i, len);
         if (htmlMode)
             WriteHtml(html, Html_TextDiv(d, x, y, ch, piece));
         else
-            PrintAt(surface, x, y, ch);
+            at.emplace_back(x, y);
         x += surface.TextWidth(ch) + gap;
+        i += len;
     }
+    if (!htmlMode) surface.PrintChars(text, at);
 }
 
 void TextPiece_DrawV(Document& d, DrawSurface& surface, const TextItem& piece, const QString& text,
@@ -199,29 +198,42 @@ void TextChars_DrawV(Document& d, DrawSurface& surface, double x, double y, cons
     const int32_t color = Font_Of(d, piece.FontNo).Color;
     const bool htmlMode = IsHtmlMode(mode);
     const double cell = surface.TextHeight(QStringLiteral("織"));
+    // The characters to print, gathered until a bracket is drawn.
+    QString run;
+    std::vector<QPointF> at;
+    auto print = [&](const QString& ch, double px) {
+        if (htmlMode) {
+            WriteHtml(html, Html_TextDiv(d, px, y, ch, piece));
+        } else {
+            run += ch;
+            at.emplace_back(px, y);
+        }
+    };
+    auto flush = [&] {
+        if (at.empty()) return;
+        surface.PrintChars(run, at);
+        run.clear();
+        at.clear();
+    };
     for (const QString& ch : Chars(text)) {
         if (ch == QLatin1String("(") || ch == QStringLiteral("（")) {
+            flush();
             if (htmlMode)
                 Html_Bracket(d, QStringLiteral("1"), x, y + a / 2, piece, html);
             else
                 Bracket_Draw(1, x, y, piece.W, a / 2, surface, color);
         } else if (ch == QLatin1String(")") || ch == QStringLiteral("）")) {
+            flush();
             if (htmlMode)
                 Html_Bracket(d, QStringLiteral("2"), x, y + a / 4, piece, html);
             else
                 Bracket_Draw(2, x, y, piece.W, a / 2, surface, color);
         } else if (ch == QLatin1String("-") || ch == QStringLiteral("ー") || ch == QStringLiteral("‐")) {
-            if (htmlMode)
-                WriteHtml(html, Html_TextDiv(d, x, y, QStringLiteral("｜"), piece));
-            else
-                PrintAt(surface, x, y, QStringLiteral("｜"));
+            print(QStringLiteral("｜"), x);
         } else {
-            const double xc = x + (piece.W - surface.TextWidth(ch)) / 2;
-            if (htmlMode)
-                WriteHtml(html, Html_TextDiv(d, xc, y, ch, piece));
-            else
-                PrintAt(surface, xc, y, ch);
+            print(ch, x + (piece.W - surface.TextWidth(ch)) / 2);
         }
         y += cell + gap;
     }
+    flush();
 }
