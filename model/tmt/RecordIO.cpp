@@ -202,7 +202,7 @@ void lineHead(Out& o, const LineItem& r)
 constexpr int LineHeadBytes = 35;
 
 template <class Out>
-void lineTail(Out& o, const LineItem& r)
+void lineTail(Out& o, const LineItem& r, const PoolPlace& pool)
 {
     o.i16(r.RowKey);
     o.i16(r.WinRow);
@@ -210,48 +210,53 @@ void lineTail(Out& o, const LineItem& r)
     o.chr(r.Side, 1);
     o.i16(r.PairNo);
     o.i16(r.FirstRow);
-    o.i16(r.PoolIndex);
-    o.i16(r.PoolStart);
-    o.i16(r.PoolLength);
+    o.i16(pool.Index);
+    o.i16(pool.Start);
+    o.i16(pool.Length);
     o.i16(r.Reserved);
 }
 constexpr int LineTailBytes = 18;
+
+// A record of fixed fields around one String: the usual record, whose Char
+// fields are plain ASCII, has its fixed parts written at once; any other goes
+// field by field through the writer, its Char fields converted.
+template <int HeadBytes, int TailBytes, class Head, class Tail>
+void putAround(Writer& w, bool plainChars, Head head, const QString& middle, Tail tail)
+{
+    if (plainChars) {
+        At a{w.Room(HeadBytes)};
+        head(a);
+        w.Str(middle);
+        At b{w.Room(TailBytes)};
+        tail(b);
+        return;
+    }
+    Through o{w};
+    head(o);
+    w.Str(middle);
+    tail(o);
+}
 
 } // namespace
 
 void Put(Writer& w, const TextItem& r)
 {
-    // The usual record, whose Char fields are plain ASCII: its fixed parts at once.
-    if (plain(r.Kind, 2) && plain(r.State, 1) && plain(r.Side, 1) && plain(r.Dir, 1) && plain(r.Placement, 1)
-        && plain(r.PosCode, 1) && plain(r.Relative, 1)) {
-        At a{w.Room(TextHeadBytes)};
-        textHead(a, r);
-        w.Str(r.Text);
-        At b{w.Room(TextTailBytes)};
-        textTail(b, r);
-        return;
-    }
-    Through o{w};
-    textHead(o, r);
-    w.Str(r.Text);
-    textTail(o, r);
+    const bool plainChars = plain(r.Kind, 2) && plain(r.State, 1) && plain(r.Side, 1) && plain(r.Dir, 1)
+        && plain(r.Placement, 1) && plain(r.PosCode, 1) && plain(r.Relative, 1);
+    putAround<TextHeadBytes, TextTailBytes>(
+        w, plainChars, [&](auto& o) { textHead(o, r); }, r.Text, [&](auto& o) { textTail(o, r); });
 }
 
 void Put(Writer& w, const LineItem& r)
 {
-    // The usual record, whose Char fields are plain ASCII: its fixed parts at once.
-    if (plain(r.Kind, 2) && plain(r.State, 1) && plain(r.WinFlag, 1) && plain(r.Side, 1)) {
-        At a{w.Room(LineHeadBytes)};
-        lineHead(a, r);
-        w.Str(r.RowList);
-        At b{w.Room(LineTailBytes)};
-        lineTail(b, r);
-        return;
-    }
-    Through o{w};
-    lineHead(o, r);
-    w.Str(r.RowList);
-    lineTail(o, r);
+    Put(w, r, r.RowList, PoolPlace{r.PoolIndex, r.PoolStart, r.PoolLength});
+}
+
+void Put(Writer& w, const LineItem& r, const QString& rowList, const PoolPlace& pool)
+{
+    const bool plainChars = plain(r.Kind, 2) && plain(r.State, 1) && plain(r.WinFlag, 1) && plain(r.Side, 1);
+    putAround<LineHeadBytes, LineTailBytes>(
+        w, plainChars, [&](auto& o) { lineHead(o, r); }, rowList, [&](auto& o) { lineTail(o, r, pool); });
 }
 
 void Put(Writer& w, const FontRec& r)

@@ -20,6 +20,12 @@ void Put(Writer& w, const KekkaRec& r);
 void Put(Writer& w, const LegacyEntryRec& r);
 void Put(Writer& w, const TextItem& r);
 void Put(Writer& w, const LineItem& r);
+// A line record written with another row list and place in the text pool
+// than it holds (a tournament file keeps row lists in the pool).
+struct PoolPlace {
+    Integer Index = 0, Start = 0, Length = 0;
+};
+void Put(Writer& w, const LineItem& r, const QString& rowList, const PoolPlace& pool);
 void Put(Writer& w, const FontRec& r);
 void Put(Writer& w, const LineStyle& r);
 void Put(Writer& w, const BoxStyle& r);

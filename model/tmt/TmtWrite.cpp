@@ -9,9 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QSaveFile>
-#include <map>
+#include <algorithm>
+#include <cstring>
 
 using namespace tmt;
 
@@ -29,49 +29,113 @@ void Entries_StepsToNames(Document& d)
     }
 }
 
-// Replaces the row lists of `lines` (1..count) by references into a pool of
-// Strings, longest lists first so that a shorter list is found inside a
-// longer one. Returns the pool (element 0 unused).
-std::vector<QString> TextPool_Build(std::vector<LineItem>& lines, int count)
+// A row list's hash, from its UTF-16 units eight bytes at a time.
+quint64 rowListHash(const QString& s)
+{
+    const char* p = reinterpret_cast<const char*>(s.constData());
+    size_t n = size_t(s.size()) * 2;
+    quint64 h = 0x9E3779B97F4A7C15ull ^ n;
+    auto mix = [&h](quint64 v) {
+        h = (h ^ v) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 29;
+    };
+    for (; n >= 8; p += 8, n -= 8) {
+        quint64 v;
+        std::memcpy(&v, p, 8);
+        mix(v);
+    }
+    if (n > 0) {
+        quint64 v = 0;
+        std::memcpy(&v, p, n);
+        mix(v);
+    }
+    return h;
+}
+
+// The distinct row lists of a line list, in the order each first appears,
+// and for each line the one it holds.
+class DistinctRowLists {
+public:
+    struct Entry {
+        const QString* Rows;
+        quint64 Hash;
+        PoolPlace Place;
+    };
+    std::vector<Entry> List;
+
+    // The number of the distinct row list equal to rows, added when new.
+    int Add(const QString& rows)
+    {
+        const quint64 h = rowListHash(rows);
+        if (2 * (List.size() + 1) > slots_.size()) rehash(std::max<size_t>(256, 2 * slots_.size()));
+        const size_t mask = slots_.size() - 1;
+        for (size_t at = size_t(h) & mask;; at = (at + 1) & mask) {
+            const int k = slots_[at];
+            if (k == 0) {
+                List.push_back({&rows, h, {}});
+                slots_[at] = int(List.size());
+                return int(List.size()) - 1;
+            }
+            const Entry& e = List[size_t(k - 1)];
+            if (e.Hash == h && *e.Rows == rows) return k - 1;
+        }
+    }
+
+private:
+    void rehash(size_t size)
+    {
+        slots_.assign(size, 0);
+        for (size_t k = 0; k < List.size(); ++k) {
+            size_t at = size_t(List[k].Hash) & (size - 1);
+            while (slots_[at] != 0) at = (at + 1) & (size - 1);
+            slots_[at] = int(k) + 1;
+        }
+    }
+    std::vector<int> slots_;   // 0 empty, else 1 + a number in List
+};
+
+// The text pool of the row lists of `lines` (1..count): each list's place in
+// a pool of Strings. Longer lists go first so that a shorter list is found
+// inside a longer one; among lists of one length, the one whose first line
+// comes first. Each distinct list is searched for once. The lines themselves
+// are not changed: places[i] is where line i's row list stands (all 0 for an
+// empty list). Returns the pool (element 0 unused).
+std::vector<QString> TextPool_Build(const std::vector<LineItem>& lines, int count, std::vector<PoolPlace>& places)
 {
     std::vector<QString> pool(1);
-    std::map<int, std::vector<int>, std::greater<int>> byLength;
-    for (int i = 1; i <= count && size_t(i) < lines.size(); ++i) {
-        LineItem& l = lines[size_t(i)];
-        if (l.RowList.isEmpty()) {
-            l.PoolIndex = l.PoolStart = l.PoolLength = 0;
-            continue;
-        }
-        byLength[int(l.RowList.size())].push_back(i);
+    const int n = std::min<int>(std::max(count, 0), int(lines.size()) - 1);
+    places.assign(size_t(std::max(count, 0)) + 1, PoolPlace{});
+    if (n < 1) return pool;
+
+    DistinctRowLists distinct;
+    std::vector<int> which(size_t(n) + 1, -1);
+    for (int i = 1; i <= n; ++i) {
+        const QString& rows = lines[size_t(i)].RowList;
+        if (!rows.isEmpty()) which[size_t(i)] = distinct.Add(rows);
     }
-    // The pool only grows at its end, so the first place a row list was found
-    // stays its first place: equal row lists share one search.
-    QHash<QString, std::pair<int, int>> seen;
-    for (auto& [len, idx] : byLength) {
-        for (int i : idx) {
-            LineItem& l = lines[size_t(i)];
-            int found = 0, at = -1;
-            if (auto hit = seen.constFind(l.RowList); hit != seen.cend()) {
-                found = hit->first;
-                at = hit->second;
-            } else {
-                for (size_t j = 1; j < pool.size(); ++j) {
-                    at = int(pool[j].indexOf(l.RowList));
-                    if (at >= 0) { found = int(j); break; }
-                }
-                if (!found) {
-                    pool.push_back(l.RowList);
-                    found = int(pool.size()) - 1;
-                    at = 0;
-                }
-                seen.insert(l.RowList, {found, at});
-            }
-            l.PoolIndex = Integer(found);
-            l.PoolStart = Integer(at + 1);
-            l.PoolLength = Integer(len);
-            l.RowList.clear();
+
+    std::vector<int> order(distinct.List.size());
+    for (size_t k = 0; k < order.size(); ++k) order[k] = int(k);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return distinct.List[size_t(a)].Rows->size() > distinct.List[size_t(b)].Rows->size();
+    });
+    // The pool only grows at its end, so a list stays where it was first found.
+    for (int k : order) {
+        auto& e = distinct.List[size_t(k)];
+        int found = 0, at = -1;
+        for (size_t j = 1; j < pool.size(); ++j) {
+            at = int(pool[j].indexOf(*e.Rows));
+            if (at >= 0) { found = int(j); break; }
         }
+        if (!found) {
+            pool.push_back(*e.Rows);
+            found = int(pool.size()) - 1;
+            at = 0;
+        }
+        e.Place = PoolPlace{Integer(found), Integer(at + 1), Integer(e.Rows->size())};
     }
+    for (int i = 1; i <= n; ++i)
+        if (which[size_t(i)] >= 0) places[size_t(i)] = distinct.List[size_t(which[size_t(i)])].Place;
     return pool;
 }
 
@@ -143,11 +207,11 @@ TmtResult Tmt_Write(Document& d, QByteArray& out, TmtMode mode, const QString& p
     c.Rec28KCount = 0;
     c.FormatMark = 1;
 
-    std::vector<LineItem> pooled;
+    // A file keeps the row lists of the bracket lines in the text pool.
+    std::vector<PoolPlace> places;
     std::vector<QString> pool(1);
     if (file) {
-        pooled = d.LnItem;
-        pool = TextPool_Build(pooled, c.LineCounts[1]);
+        pool = TextPool_Build(d.LnItem, c.LineCounts[1], places);
         c.TextPoolCount = Integer(pool.size() - 1);
     }
 
@@ -165,7 +229,11 @@ TmtResult Tmt_Write(Document& d, QByteArray& out, TmtMode mode, const QString& p
         for (int i = 1; List_Has(list, c.KindCounts[size_t(k)], i); ++i) Put(w, list[size_t(i)]);
     }
     for (int k = 1; k <= 5; ++k) {
-        const auto& list = (file && k == 1) ? pooled : *d.LineList(k);
+        const auto& list = *d.LineList(k);
+        if (file && k == 1) {
+            for (int i = 1; List_Has(list, c.LineCounts[1], i); ++i) Put(w, list[size_t(i)], QString(), places[size_t(i)]);
+            continue;
+        }
         for (int i = 1; List_Has(list, c.LineCounts[size_t(k)], i); ++i) Put(w, list[size_t(i)]);
     }
     for (int i = 1; List_Has(d.FontTable, c.FontCount, i); ++i) Put(w, d.FontTable[size_t(i)]);
