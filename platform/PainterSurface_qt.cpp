@@ -3,6 +3,7 @@
 #include "platform/FontMap.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 
 #include <QFontMetricsF>
 #include <QPrinter>
@@ -31,6 +32,33 @@ QRectF RectOf(double x1, double y1, double x2, double y2)
     return QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)));
 }
 
+// Widths and glyphs kept on a surface before all are dropped at once.
+constexpr qsizetype MaxCached = 1 << 16;
+
+FontSpec WithoutColor(FontSpec f)
+{
+    f.Color = 0;
+    return f;
+}
+
+// A text that drawText lays out as one left-to-right line: no control
+// characters, line or paragraph separators, or right-to-left characters.
+bool PlainLine(const QString& s)
+{
+    for (QChar c : s) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.unicode() == 0x2028 || c.unicode() == 0x2029) return false;
+        switch (c.direction()) {
+        case QChar::DirR: case QChar::DirAL: case QChar::DirLRE: case QChar::DirLRO: case QChar::DirRLE:
+        case QChar::DirRLO: case QChar::DirPDF: case QChar::DirLRI: case QChar::DirRLI: case QChar::DirFSI:
+        case QChar::DirPDI: case QChar::DirAN:
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
 // The lines of a text (a final line feed adds no line).
 QStringList LinesOf(const QString& s)
 {
@@ -49,6 +77,8 @@ PainterSurface::PainterSurface(double twipsPerPixel) : tpp_(twipsPerPixel > 0 ? 
 {
     SetOuterSize(tpp_, tpp_);
     FontChanged();
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        fontsChanged_ = QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [this] { clearCaches(); });
 }
 
 PainterSurface::PainterSurface(QPrinter* printer) : printer_(printer)
@@ -56,11 +86,23 @@ PainterSurface::PainterSurface(QPrinter* printer) : printer_(printer)
     if (printer_) tpp_ = 1440.0 / std::max(1, printer_->resolution());
     updateTransform();
     FontChanged();
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        fontsChanged_ = QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [this] { clearCaches(); });
 }
 
 PainterSurface::~PainterSurface()
 {
+    QObject::disconnect(fontsChanged_);
     endPainting();
+}
+
+void PainterSurface::clearCaches()
+{
+    fonts_.clear();
+    rawFonts_.clear();
+    cached_ = 0;
+    cur_ = nullptr;
+    FontChanged();
 }
 
 QPaintDevice* PainterSurface::device()
@@ -99,11 +141,8 @@ void PainterSurface::updateTransform()
 
 QFontMetricsF& PainterSurface::metrics()
 {
-    if (!metrics_) {
-        metrics_ = std::make_unique<QFontMetricsF>(qfont_, device());
-        widths_.clear();
-    }
-    return *metrics_;
+    if (!cur_->metrics) cur_->metrics = std::make_unique<QFontMetricsF>(qfont_, device());
+    return *cur_->metrics;
 }
 
 QPainter& PainterSurface::painter()
@@ -154,36 +193,52 @@ void PainterSurface::SetOuterSize(double widthTwips, double heightTwips)
     image_.setDotsPerMeterX(dpm);
     image_.setDotsPerMeterY(dpm);
     image_.fill(Color_FromStored(BackColor()));
-    metrics_.reset();
+    clearCaches();
     updateTransform();
 }
 
 void PainterSurface::FontChanged()
 {
-    QFont f(MapFontFamily(Font().Name, [](const QString& family) { return QFontDatabase::hasFamily(family); }));
-    f.setPointSizeF(Font().Size > 0 ? Font().Size : 9);
-    f.setBold(Font().Bold);
-    f.setItalic(Font().Italic);
-    f.setUnderline(Font().Underline);
-    f.setStrikeOut(Font().Strike);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    if (f == qfont_ && metrics_) return;
-    qfont_ = f;
-    metrics_.reset();
-    fontOnPainter_ = false;
-    fontGlyphs_ = nullptr;
+    const FontSpec spec = WithoutColor(Font());
+    if (cur_ && cur_->spec == spec) return;
+    cur_ = nullptr;
+    for (const auto& c : fonts_)
+        if (c->spec == spec) cur_ = c.get();
+    if (!cur_) {
+        auto c = std::make_unique<FontCache>();
+        c->spec = spec;
+        QFont f(MapFontFamily(spec.Name, [](const QString& family) { return QFontDatabase::hasFamily(family); }));
+        f.setPointSizeF(spec.Size > 0 ? spec.Size : 9);
+        f.setBold(spec.Bold);
+        f.setItalic(spec.Italic);
+        f.setUnderline(spec.Underline);
+        f.setStrikeOut(spec.Strike);
+        f.setHintingPreference(QFont::PreferNoHinting);
+        c->font = f;
+        fonts_.push_back(std::move(c));
+        cur_ = fonts_.back().get();
+    }
+    if (cur_->font != qfont_) {
+        qfont_ = cur_->font;
+        fontOnPainter_ = false;
+    }
 }
 
 double PainterSurface::TextWidth(const QString& s)
 {
+    if (cached_ > MaxCached) clearCaches();
     QFontMetricsF& fm = metrics();
     double px = 0;
-    if (s.size() <= 4 && !s.contains(QChar(10))) {
-        auto it = widths_.constFind(s);
-        if (it == widths_.constEnd()) it = widths_.insert(s, fm.horizontalAdvance(s));
+    if (!s.contains(QChar(10))) {
+        auto it = cur_->widths.constFind(s);
+        if (it == cur_->widths.constEnd()) {
+            it = cur_->widths.insert(s, fm.horizontalAdvance(s));
+            ++cached_;
+        }
         px = *it;
-    } else if (!s.contains(QChar(10))) px = fm.horizontalAdvance(s);
-    else for (const QString& l : LinesOf(s)) px = std::max(px, fm.horizontalAdvance(l));
+    } else {
+        for (const QString& l : LinesOf(s)) px = std::max(px, fm.horizontalAdvance(l));
+    }
     const double k = devWidth() / (ScaleWidth() != 0 ? ScaleWidth() : 1);
     return k != 0 ? px / k : 0;
 }
@@ -262,7 +317,12 @@ void PainterSurface::Arc(double cx, double cy, double r, int32_t color, double s
 void PainterSurface::Print(const QString& s)
 {
     const double w = TextWidth(s);
-    if (!s.isEmpty()) {
+    if (!s.isEmpty() && glyphsServe() && PlainLine(s)) {
+        QFontMetricsF& fm = metrics();
+        Runs runs;
+        addGlyphs(runs, textGlyphs(s), transform_.map(QPointF(CurrentX, CurrentY)) + QPointF(0, fm.ascent()));
+        drawRuns(runs);
+    } else if (!s.isEmpty()) {
         QPainter& p = painter();
         const QPointF at = transform_.map(QPointF(CurrentX, CurrentY));
         p.setWorldTransform(QTransform());
@@ -288,23 +348,18 @@ int PainterSurface::rawFontIndex(const QRawFont& f)
     return int(rawFonts_.size() - 1);
 }
 
-const PainterSurface::CharGlyphs& PainterSurface::charGlyphs(const QString& s, int i, int len)
+bool PainterSurface::glyphsServe() const
 {
-    // The cache holds a few thousand characters; past that it starts again.
-    constexpr int MaxChars = 20000;
-    if (glyphCount_ >= MaxChars) {
-        glyphs_.clear();
-        rawFonts_.clear();
-        glyphCount_ = 0;
-        fontGlyphs_ = nullptr;
-    }
-    if (!fontGlyphs_) fontGlyphs_ = &glyphs_[qfont_];
-    const char32_t key = len == 2 ? QChar::surrogateToUcs4(s[i], s[i + 1]) : char32_t(s[i].unicode());
-    auto it = fontGlyphs_->find(key);
-    if (it != fontGlyphs_->end()) return *it;
-    // The character alone, shaped and given its fonts as drawText does.
-    CharGlyphs g;
-    QTextLayout layout(s.mid(i, len), qfont_, device());
+    // Underlines and strike-outs run under each text drawn; an opaque text
+    // paints its cell first.
+    return GlyphRuns && FontTransparent && !qfont_.underline() && !qfont_.strikeOut();
+}
+
+PainterSurface::Glyphs PainterSurface::layoutGlyphs(const QString& text)
+{
+    // The text shaped and given its fonts as drawText does, on one line.
+    Glyphs g;
+    QTextLayout layout(text, qfont_, device());
     layout.beginLayout();
     QTextLine line = layout.createLine();
     layout.endLayout();
@@ -316,43 +371,43 @@ const PainterSurface::CharGlyphs& PainterSurface::charGlyphs(const QString& s, i
         for (qsizetype k = 0; k < ids.size() && k < pos.size(); ++k)
             g.glyphs.push_back({font, ids[k], pos[k] - QPointF(0, baseline)});
     }
-    ++glyphCount_;
-    return *fontGlyphs_->insert(key, std::move(g));
+    ++cached_;
+    return g;
 }
 
-void PainterSurface::PrintChars(const QString& s, const std::vector<QPointF>& at)
+const PainterSurface::Glyphs& PainterSurface::charGlyphs(const QString& s, int i, int len)
 {
-    if (!FontTransparent || qfont_.underline() || qfont_.strikeOut()) {
-        DrawSurface::PrintChars(s, at);
-        return;
-    }
-    QPainter& p = painter();
-    QFontMetricsF& fm = metrics();
-    const double ascent = fm.ascent();
-    // The glyphs of each font, in the order of the characters.
-    struct Run { int font; QList<quint32> ids; QList<QPointF> pos; };
-    QVarLengthArray<Run, 2> runs;
-    size_t k = 0;
-    int last = -1, lastLen = 0;
-    for (int i = 0; i < s.size() && k < at.size(); ++k) {
-        const int len = CharLength(s, i);
-        const QPointF origin = transform_.map(at[k]) + QPointF(0, ascent);
-        for (const Glyph& g : charGlyphs(s, i, len).glyphs) {
-            Run* r = nullptr;
-            for (Run& x : runs)
-                if (x.font == g.font) r = &x;
-            if (!r) {
-                runs.append(Run{g.font, {}, {}});
-                r = &runs.back();
-            }
-            r->ids.append(g.index);
-            r->pos.append(origin + g.offset);
+    const char32_t key = len == 2 ? QChar::surrogateToUcs4(s[i], s[i + 1]) : char32_t(s[i].unicode());
+    auto it = cur_->chars.find(key);
+    if (it == cur_->chars.end()) it = cur_->chars.insert(key, layoutGlyphs(s.mid(i, len)));
+    return *it;
+}
+
+const PainterSurface::Glyphs& PainterSurface::textGlyphs(const QString& s)
+{
+    auto it = cur_->texts.find(s);
+    if (it == cur_->texts.end()) it = cur_->texts.insert(s, layoutGlyphs(s));
+    return *it;
+}
+
+void PainterSurface::addGlyphs(Runs& runs, const Glyphs& g, QPointF origin)
+{
+    for (const Glyph& x : g.glyphs) {
+        Run* r = nullptr;
+        for (Run& run : runs)
+            if (run.font == x.font) r = &run;
+        if (!r) {
+            runs.append(Run{x.font, {}, {}});
+            r = &runs.back();
         }
-        last = i;
-        lastLen = len;
-        i += len;
+        r->ids.append(x.index);
+        r->pos.append(origin + x.offset);
     }
-    if (last < 0) return;
+}
+
+void PainterSurface::drawRuns(const Runs& runs)
+{
+    QPainter& p = painter();
     p.setWorldTransform(QTransform());
     p.setPen(Color_FromStored(ForeColor));
     for (const Run& r : runs) {
@@ -364,6 +419,28 @@ void PainterSurface::PrintChars(const QString& s, const std::vector<QPointF>& at
         if (GlyphLog) GlyphLog->push_back(run);
     }
     p.setWorldTransform(transform_);
+}
+
+void PainterSurface::PrintChars(const QString& s, const std::vector<QPointF>& at)
+{
+    if (!glyphsServe()) {
+        DrawSurface::PrintChars(s, at);
+        return;
+    }
+    if (cached_ > MaxCached) clearCaches();
+    const double ascent = metrics().ascent();
+    Runs runs;
+    size_t k = 0;
+    int last = -1, lastLen = 0;
+    for (int i = 0; i < s.size() && k < at.size(); ++k) {
+        const int len = CharLength(s, i);
+        addGlyphs(runs, charGlyphs(s, i, len), transform_.map(at[k]) + QPointF(0, ascent));
+        last = i;
+        lastLen = len;
+        i += len;
+    }
+    if (last < 0) return;
+    drawRuns(runs);
     CurrentX = at[k - 1].x() + TextWidth(s.mid(last, lastLen));
     CurrentY = at[k - 1].y();
 }

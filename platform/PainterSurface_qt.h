@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTransform>
+#include <QVarLengthArray>
 #include <memory>
 #include <vector>
 
@@ -43,12 +44,16 @@ public:
     void Circle(double cx, double cy, double r, int32_t color, double aspect) override;
     void Arc(double cx, double cy, double r, int32_t color, double start, double end) override;
     void Print(const QString& s) override;
-    // One glyph run per font, each glyph where Print would put its character.
-    // Underlined, struck-out or opaque text is printed character by character.
+    // Print and PrintChars draw one glyph run per font, each glyph where
+    // drawText puts it; underlined, struck-out or opaque texts, and texts
+    // that are not one left-to-right line, go through drawText.
     void PrintChars(const QString& s, const std::vector<QPointF>& at) override;
     void PaintPicture(int slot, const QByteArray& image, double x, double y, double w, double h) override;
 
-    // When set, every glyph run PrintChars draws is added here, its positions
+    // False draws every text with drawText, character by character where
+    // PrintChars is asked (the way pages were drawn before glyph runs).
+    bool GlyphRuns = true;
+    // When set, every glyph run drawn is added here, its positions
     // in device pixels (for tests).
     std::vector<QGlyphRun>* GlyphLog = nullptr;
 
@@ -73,8 +78,16 @@ private:
     QFontMetricsF& metrics();
     QPen pen(int32_t color) const;
     QBrush fillBrush() const;
-    struct CharGlyphs;
-    const CharGlyphs& charGlyphs(const QString& s, int i, int len);
+    struct Glyphs;
+    struct Run { int font; QList<quint32> ids; QList<QPointF> pos; };
+    using Runs = QVarLengthArray<Run, 2>;   // glyphs gathered by font
+    void clearCaches();
+    bool glyphsServe() const;
+    Glyphs layoutGlyphs(const QString& text);
+    const Glyphs& charGlyphs(const QString& s, int i, int len);
+    const Glyphs& textGlyphs(const QString& s);
+    static void addGlyphs(Runs& runs, const Glyphs& g, QPointF origin);
+    void drawRuns(const Runs& runs);
     int rawFontIndex(const QRawFont& f);
     double devWidth() const;
     double devHeight() const;
@@ -83,21 +96,29 @@ private:
     QPrinter* printer_ = nullptr;
     std::unique_ptr<QPainter> painter_;
     double tpp_ = 15;
-    QFont qfont_;
-    std::unique_ptr<QFontMetricsF> metrics_;   // of qfont_ on the device
-    QTransform transform_;                     // user scale onto the device
-    QHash<QString, double> widths_;            // device widths of short texts in qfont_
-    bool fontOnPainter_ = false;               // qfont_ is the painter's font
-    // The glyphs a character of a font is drawn with: the font of each glyph
-    // (a fallback font for a character the font lacks), its index and its
-    // offset from the character's point on the baseline. Made once per
-    // character and font from the same shaping that drawText does.
+    // What is kept of each font used on the surface: its metrics on the
+    // device, widths of texts, and the glyphs of its characters and texts.
+    // The glyphs of a character or text are those drawText would draw: the
+    // font of each glyph (a fallback font for a character the font lacks),
+    // its index and its offset from the text's point on the baseline.
     struct Glyph { int font; quint32 index; QPointF offset; };
-    struct CharGlyphs { std::vector<Glyph> glyphs; };
-    QHash<QFont, QHash<char32_t, CharGlyphs>> glyphs_;
-    QHash<char32_t, CharGlyphs>* fontGlyphs_ = nullptr;  // of qfont_, by character
-    std::vector<QRawFont> rawFonts_;                     // the fonts glyphs name
-    int glyphCount_ = 0;                                 // characters in glyphs_
+    struct Glyphs { std::vector<Glyph> glyphs; };
+    struct FontCache {
+        FontSpec spec;                                // without the colour
+        QFont font;
+        std::unique_ptr<QFontMetricsF> metrics;       // on the device
+        QHash<QString, double> widths;                // device widths of single-line texts
+        QHash<char32_t, Glyphs> chars;
+        QHash<QString, Glyphs> texts;
+    };
+    QTransform transform_;                            // user scale onto the device
+    QFont qfont_;                                     // the current font
+    FontCache* cur_ = nullptr;                        // the current font's cache
+    std::vector<std::unique_ptr<FontCache>> fonts_;
+    std::vector<QRawFont> rawFonts_;                  // the fonts glyphs name
+    qsizetype cached_ = 0;                            // widths and glyphs kept
+    QMetaObject::Connection fontsChanged_;
+    bool fontOnPainter_ = false;                      // qfont_ is the painter's font
     bool jobEnded_ = false;
     // Decoded pictures by slot, kept while the slot's encoded image is the same.
     struct Decoded { QByteArray source; QImage image; };

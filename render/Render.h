@@ -22,9 +22,9 @@ inline bool IsHtmlMode(const QString& mode) { return mode == QLatin1String("3");
 // the elements of that page.
 inline bool Elem_OnRequest(const Document& d, const QString& state, int elemPage, int elemWaku, int page)
 {
-    if (state != QLatin1String("0")) return false;
-    if (page == -1) return elemWaku == d.CurWaku;
-    return elemPage == page;
+    // The numbers first: every page's drawing asks this of every element.
+    if (page == -1 ? elemWaku != d.CurWaku : elemPage != page) return false;
+    return state.size() == 1 && state.front() == QLatin1Char('0');
 }
 
 // Numbers of the frames owning at least one name-list text on the page, in

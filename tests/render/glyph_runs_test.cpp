@@ -19,14 +19,6 @@ using rfx::RenderDoc;
 
 namespace {
 
-// A picture surface that prints each character on its own, as the page was
-// drawn before glyph runs: the reference for the pictures.
-class CharByCharSurface : public PainterSurface {
-public:
-    using PainterSurface::PainterSurface;
-    void PrintChars(const QString& s, const std::vector<QPointF>& at) override { DrawSurface::PrintChars(s, at); }
-};
-
 void SetA4(DrawSurface& s, double zoom = 1)
 {
     s.SetOuterSize(11904 * zoom, 16836 * zoom);
@@ -122,9 +114,9 @@ TEST(GlyphRuns, EachGlyphStandsWhereItsCharacterWasPrinted)
 
 namespace {
 
-// A page of texts in three fonts: names spread across their boxes, names with
-// character spacing, mixed widths, vertical texts with brackets and bars, a
-// two-line text in tall brackets and a frame's detail table.
+// A page of texts in three fonts: entry numbers, names spread across their
+// boxes, names with character spacing, mixed widths, vertical texts with
+// brackets and bars, a two-line text in tall brackets and a frame's detail table.
 struct TextsPage {
     RenderDoc r;
     TextsPage()
@@ -152,6 +144,8 @@ struct TextsPage {
             TextItem& b = r.Text(1, "NN", names[(row + 3) % 6], 4000, y, 1500, 250, 1 + (row + 1) % 3, 1, f);
             b.Placement = QString::number(row % 6);
             d.NameIndex.Set(b.No, f, 2 * row + 2, 2);
+            TextItem& no = r.Text(1, "NI", QString::number(row * 17 + 1), 500, y, 400, 250, 1 + row % 3, 1, f);
+            d.NameIndex.Set(no.No, f, 2 * row + 1, 1);
         }
         TextItem& v = r.Text(6, "CT", "(第一試合)", 7000, 1000, 300, 2000, 1, 1, f);
         v.Dir = "V";
@@ -190,7 +184,8 @@ TEST(GlyphRuns, APageLooksAsWhenPrintedCharacterByCharacter)
         t.r.d.Counts.Zoom = zoom;
         old.r.d.Counts.Zoom = zoom;
         PainterSurface runs(15);
-        CharByCharSurface chars(15);
+        PainterSurface chars(15);
+        chars.GlyphRuns = false;   // drawText, one per character of a spaced text
         Page_Redraw(t.r.d, runs, QString());
         Page_Redraw(old.r.d, chars, QString());
         const QImage a = runs.Image(), b = chars.Image();
