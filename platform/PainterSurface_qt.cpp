@@ -98,6 +98,7 @@ PainterSurface::~PainterSurface()
 
 void PainterSurface::clearCaches()
 {
+    flushText();
     fonts_.clear();
     rawFonts_.clear();
     cached_ = 0;
@@ -162,6 +163,7 @@ QPainter& PainterSurface::painter()
 
 void PainterSurface::endPainting()
 {
+    flushText();
     if (painter_) {
         if (painter_->isActive()) painter_->end();
         painter_.reset();
@@ -275,6 +277,7 @@ void PainterSurface::Cls()
 
 void PainterSurface::Line(double x1, double y1, double x2, double y2, int32_t color, LineForm form)
 {
+    flushText();
     QPainter& p = painter();
     switch (form) {
     case LineForm::Plain:
@@ -294,6 +297,7 @@ void PainterSurface::Line(double x1, double y1, double x2, double y2, int32_t co
 
 void PainterSurface::Circle(double cx, double cy, double r, int32_t color, double aspect)
 {
+    flushText();
     double rx = r, ry = r;
     if (aspect < 1) ry = r * aspect;
     else if (aspect > 1) rx = r / aspect;
@@ -305,6 +309,7 @@ void PainterSurface::Circle(double cx, double cy, double r, int32_t color, doubl
 
 void PainterSurface::Arc(double cx, double cy, double r, int32_t color, double start, double end)
 {
+    flushText();
     double span = end - start;
     if (span <= 0) span += 2 * Pi;
     QPainter& p = painter();
@@ -323,6 +328,7 @@ void PainterSurface::Print(const QString& s)
         addGlyphs(runs, textGlyphs(s), transform_.map(QPointF(CurrentX, CurrentY)) + QPointF(0, fm.ascent()));
         drawRuns(runs);
     } else if (!s.isEmpty()) {
+        flushText();
         QPainter& p = painter();
         const QPointF at = transform_.map(QPointF(CurrentX, CurrentY));
         p.setWorldTransform(QTransform());
@@ -407,10 +413,30 @@ void PainterSurface::addGlyphs(Runs& runs, const Glyphs& g, QPointF origin)
 
 void PainterSurface::drawRuns(const Runs& runs)
 {
+    // Texts wait until something else is drawn, so that the texts drawn one
+    // after another in one colour go to the painter as one run per font.
+    if (!pending_.isEmpty() && pendingColor_ != ForeColor) flushText();
+    pendingColor_ = ForeColor;
+    for (const Run& r : runs) {
+        Run* to = nullptr;
+        for (Run& x : pending_)
+            if (x.font == r.font) to = &x;
+        if (!to) {
+            pending_.append(r);
+        } else {
+            to->ids.append(r.ids);
+            to->pos.append(r.pos);
+        }
+    }
+}
+
+void PainterSurface::flushText()
+{
+    if (pending_.isEmpty()) return;
     QPainter& p = painter();
     p.setWorldTransform(QTransform());
-    p.setPen(Color_FromStored(ForeColor));
-    for (const Run& r : runs) {
+    p.setPen(Color_FromStored(pendingColor_));
+    for (const Run& r : pending_) {
         QGlyphRun run;
         run.setRawFont(rawFonts_[size_t(r.font)]);
         run.setGlyphIndexes(r.ids);
@@ -419,6 +445,7 @@ void PainterSurface::drawRuns(const Runs& runs)
         if (GlyphLog) GlyphLog->push_back(run);
     }
     p.setWorldTransform(transform_);
+    pending_.clear();
 }
 
 void PainterSurface::PrintChars(const QString& s, const std::vector<QPointF>& at)
@@ -447,6 +474,7 @@ void PainterSurface::PrintChars(const QString& s, const std::vector<QPointF>& at
 
 void PainterSurface::PaintPicture(int slot, const QByteArray& image, double x, double y, double w, double h)
 {
+    flushText();
     if (slot < 1 || image.isEmpty()) return;
     if (decoded_.size() <= size_t(slot)) decoded_.resize(size_t(slot) + 1);
     Decoded& dc = decoded_[size_t(slot)];
@@ -484,6 +512,7 @@ void PainterSurface::NewPage()
 {
     if (printer_) {
         painter();
+        flushText();
         printer_->newPage();
     }
 }

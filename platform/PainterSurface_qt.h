@@ -53,8 +53,9 @@ public:
     // False draws every text with drawText, character by character where
     // PrintChars is asked (the way pages were drawn before glyph runs).
     bool GlyphRuns = true;
-    // When set, every glyph run drawn is added here, its positions
-    // in device pixels (for tests).
+    // When set, every glyph run drawn is added here, its positions in
+    // device pixels (for tests). Texts are drawn (and added) when something
+    // else is drawn, at the end of a page and when the picture is read.
     std::vector<QGlyphRun>* GlyphLog = nullptr;
 
     bool IsPrinter() const override { return printer_ != nullptr; }
@@ -88,6 +89,7 @@ private:
     const Glyphs& textGlyphs(const QString& s);
     static void addGlyphs(Runs& runs, const Glyphs& g, QPointF origin);
     void drawRuns(const Runs& runs);
+    void flushText();
     int rawFontIndex(const QRawFont& f);
     double devWidth() const;
     double devHeight() const;
@@ -118,6 +120,8 @@ private:
     std::vector<QRawFont> rawFonts_;                  // the fonts glyphs name
     qsizetype cached_ = 0;                            // widths and glyphs kept
     QMetaObject::Connection fontsChanged_;
+    Runs pending_;                                    // texts not yet drawn
+    int32_t pendingColor_ = 0;                        // their colour
     bool fontOnPainter_ = false;                      // qfont_ is the painter's font
     bool jobEnded_ = false;
     // Decoded pictures by slot, kept while the slot's encoded image is the same.

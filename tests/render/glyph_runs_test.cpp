@@ -82,6 +82,7 @@ TEST(GlyphRuns, EachGlyphStandsWhereItsCharacterWasPrinted)
             if (c.vertical) TextChars_DrawV(r.d, *s, 1003.3, 2000, c.text, c.gap, piece, nullptr, "1");
             else TextChars_DrawH(r.d, *s, 1003.3, 2000, c.text, c.gap, piece, nullptr, "1");
         }
+        const QImage& img = page.Image();   // the texts are drawn
         EXPECT_DOUBLE_EQ(page.CurrentX, old.CurrentX);
         EXPECT_DOUBLE_EQ(page.CurrentY, old.CurrentY);
         const std::vector<DrawOp> chars = old.Of(DrawOp::Text);
@@ -94,7 +95,6 @@ TEST(GlyphRuns, EachGlyphStandsWhereItsCharacterWasPrinted)
         qf.setPointSizeF(c.font.Size);
         qf.setBold(c.font.Bold);
         qf.setHintingPreference(QFont::PreferNoHinting);
-        const QImage& img = page.Image();
         const double ascent = QFontMetricsF(qf, &img).ascent();
         const double kx = img.width() / 11904.0, ky = img.height() / 16836.0;
         for (const DrawOp& ch : chars) {
