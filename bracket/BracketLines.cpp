@@ -56,6 +56,17 @@ long buildBound(const Document& d, int p, int q)
     return bound;
 }
 
+// The first line of frame f in the line list, or the next free place when the
+// frame has none yet. Building a frame only appends lines, so the frame's lines
+// never start before it.
+int firstLineOf(const Document& d, int f)
+{
+    const int n = d.Counts.LineCounts[1];
+    int i = 1;
+    while (List_Has(d.LnItem, n, i) && d.LnItem[size_t(i)].Waku != f) ++i;
+    return i;
+}
+
 // Set while a build that might pass the list limit runs: an append that fails
 // marks it, and the build is then undone.
 bool* g_full = nullptr;
@@ -124,7 +135,7 @@ void Lines_BuildFirstRound(Document& d, int f)
 {
     if (!hasWaku(d, f)) return;
     Waku_BlockSizes(d, f);
-    Index_LinesWaku(d, f);
+    Index_LinesWaku(d, f, firstLineOf(d, f));
 
     const WakuRec w = d.Waku[size_t(f)];
     const bool type1 = CharIs(w.Type, '1');
@@ -165,8 +176,8 @@ void Lines_BuildFirstRound(Document& d, int f)
                     const LineItem box = d.OnItem[size_t(boxNo)];
                     LineItem* l = Lines_Append(d);
                     if (!l) return;
-                    l->Kind = "L1";
-                    l->State = "0";
+                    l->Kind = QStringLiteral("L1");
+                    l->State = QStringLiteral("0");
                     l->Page = w.Page;
                     l->Waku = Integer(f);
                     l->Row = Integer(r);
@@ -177,9 +188,9 @@ void Lines_BuildFirstRound(Document& d, int f)
                     l->StepCount = s;
                     l->Round = 1;
                     l->StyleNo = w.NormalLineStyle;
-                    l->WinFlag = "0";
+                    l->WinFlag = QStringLiteral("0");
                     l->PairNo = Integer(a);
-                    l->Side = (type4 || b == 2) ? "R" : "L";
+                    l->Side = (type4 || b == 2) ? QStringLiteral("R") : QStringLiteral("L");
                     if (type1) {
                         l->X = Single(double(box.X) + double(box.dX) / 2);
                         l->Y = d.BracketCoords.Get(a, 1, b, f);
@@ -210,8 +221,9 @@ void Lines_BuildTree(Document& d, int f)
 
     std::vector<Long> open;
     std::vector<M5Entry> work;   // M5EntryWork, element 0 unused
+    const int firstLine = firstLineOf(d, f);
     for (int i = 1; i <= w.TreeLevels - 1; ++i) {
-        Index_LinesWaku(d, f);
+        Index_LinesWaku(d, f, firstLine);
         int first = 1;
         for (int a = 1; a <= w.BlocksAcross; ++a) {
             for (int b = 1; b <= w.BlocksDown; ++b) {
@@ -253,12 +265,12 @@ void Lines_BuildTree(Document& d, int f)
                         ++pos;
                         if (pos == 1) keep = L.RowKey;
                         else pos = 0;
-                        L.Kind = "L3";
+                        L.Kind = QStringLiteral("L3");
                         L.RowKey = keep;
                         lastOpen = li;
                     }
                     const int count = int(work.size()) - 1;
-                    if (count % 2 == 1 && lastOpen != 0) d.LnItem[size_t(lastOpen)].Kind = "L1";
+                    if (count % 2 == 1 && lastOpen != 0) d.LnItem[size_t(lastOpen)].Kind = QStringLiteral("L1");
                     Lines_JoinPairs(d, f, i, a, count, work);
                 }
                 first += n;
@@ -277,11 +289,11 @@ void Lines_JoinPairs(Document& d, int f, int i, int a, int count, const std::vec
 
     auto fill = [&](LineItem& l, const QString& kind) {
         l.Kind = kind;
-        l.State = "0";
+        l.State = QStringLiteral("0");
         l.Page = w.Page;
         l.Waku = Integer(f);
         l.StyleNo = w.NormalLineStyle;
-        l.WinFlag = "0";
+        l.WinFlag = QStringLiteral("0");
         l.PairNo = Integer(a);
     };
 
@@ -295,7 +307,7 @@ void Lines_JoinPairs(Document& d, int f, int i, int a, int count, const std::vec
             const M5Entry& M = m == 0 ? A : B;
             LineItem* l = Lines_Append(d);
             if (!l) return;
-            fill(*l, "L2");
+            fill(*l, QStringLiteral("L2"));
             l->Side = M.Side;
             l->RowKey = A.AnchorRow;
             l->WinRow = i == 1 ? M.AnchorRow : Integer(0);
@@ -326,7 +338,7 @@ void Lines_JoinPairs(Document& d, int f, int i, int a, int count, const std::vec
 
         LineItem* u = Lines_Append(d);
         if (!u) return;
-        fill(*u, "L1");
+        fill(*u, QStringLiteral("L1"));
         u->Side = A.Side;
         u->RowKey = A.AnchorRow;
         u->RowList = A.RowList + B.RowList;

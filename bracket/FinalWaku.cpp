@@ -41,9 +41,10 @@ void storeEntries(Document& d, int g)
 void fill(Document& d, int g, const WakuRec& prev)
 {
     Index_NameItems(d);
-    Index_Lines(d);
+    // Building a frame's lines indexes every line afresh once they are built
+    // (its winner boxes change no line's place in the index).
     Waku_BuildLines(d, g, g);
-    Index_Lines(d);
+    if (!hasWaku(d, g)) Index_Lines(d);
     FinalWaku_Heading(d, g);
     FinalWaku_LinkEntries(d, g, prev);
     Index_NameItems(d);

@@ -82,7 +82,11 @@ TextItem* appendText(Document& d, const PlaceCtx& c, const char* kind, int row, 
     if (!t) return nullptr;
     const bool isNo = qstrcmp(kind, "NI") == 0;
     t->No = d.Counts.KindCounts[1];
-    t->Kind = QString::fromLatin1(kind);
+    // The kind and number placement texts are static: no allocation per record.
+    const int cat = isNo ? 1 : qstrcmp(kind, "NN") == 0 ? 2 : qstrcmp(kind, "NS") == 0 ? 3 : 4;
+    static const QString kinds[] = {QString(), QStringLiteral("NI"), QStringLiteral("NN"), QStringLiteral("NS"),
+                                    QStringLiteral("NO")};
+    t->Kind = cat == 4 && qstrcmp(kind, "NO") != 0 ? QString::fromLatin1(kind) : kinds[cat];
     t->Page = c.w.Page;
     t->Waku = Integer(c.frame);
     t->State = (isNo && !c.shown) ? QStringLiteral("1") : QStringLiteral("0");
@@ -91,8 +95,7 @@ TextItem* appendText(Document& d, const PlaceCtx& c, const char* kind, int row, 
     t->Row = Integer(row);
     t->Text = text;
     t->Dir = dir;
-    t->Placement = isNo ? QString::fromLatin1(list ? "1" : "3") : c.w.Placement;
-    const int cat = isNo ? 1 : qstrcmp(kind, "NN") == 0 ? 2 : qstrcmp(kind, "NS") == 0 ? 3 : 4;
+    t->Placement = isNo ? (list ? QStringLiteral("1") : QStringLiteral("3")) : c.w.Placement;
     t->FontNo = d.Counts.CatStyle[size_t(cat)];
     return t;
 }

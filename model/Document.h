@@ -199,8 +199,14 @@ T* List_Append(std::vector<T>& list, Integer& count)
 {
     if (count < 0 || count >= MaxListCount) return nullptr;
     ++count;
-    list.resize(size_t(count) + 1);
-    list[size_t(count)] = T{};
+    // A list that ends at the old count grows by one fresh record; a longer one
+    // has a stale record in that place, which is reset.
+    if (list.size() == size_t(count)) {
+        list.emplace_back();
+    } else {
+        list.resize(size_t(count) + 1);
+        list[size_t(count)] = T{};
+    }
     return &list[size_t(count)];
 }
 

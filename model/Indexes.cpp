@@ -146,7 +146,7 @@ void Index_LinesOfWaku(Document& d, int w)
     std::sort(d.JoinedLinesMore.begin(), d.JoinedLinesMore.end());
 }
 
-void Index_LinesWaku(Document& d, int w)
+void Index_LinesWaku(Document& d, int w, int firstLine)
 {
     int T = 1, E = 0;
     if (List_Has(d.Waku, d.Counts.WakuCount, w)) {
@@ -155,9 +155,9 @@ void Index_LinesWaku(Document& d, int w)
         E = f.EntryCount;
     }
     if (!Table_RedimChecked(d.LineIndexWaku, {3, T, E})) return;
-    for (int i = 1; List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i) {
+    for (int i = std::max(firstLine, 1); List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i) {
         const LineItem& l = d.LnItem[size_t(i)];
-        if (!CharIs(l.State, '0') || l.Waku != w) continue;
+        if (l.Waku != w || !CharIs(l.State, '0')) continue;
         if (KindIs(l.Kind, "L1") || KindIs(l.Kind, "L3")) {
             forEachRow(l.RowList, [&](int s) {
                 d.LineIndexWaku.Set(Long(i), int(LkStep), l.StepCount, s);

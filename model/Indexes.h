@@ -51,7 +51,9 @@ void Index_ForJoinedLines(const Document& d, int f, int q, int s, F fn)
 }
 
 // Rebuilds d.LineIndexWaku (kind 0..3, round 0..T, row 0..E) for frame w.
-void Index_LinesWaku(Document& d, int w);
+// `firstLine`: no line of frame w comes before it in d.LnItem (a caller that
+// knows where the frame's lines begin saves scanning the others).
+void Index_LinesWaku(Document& d, int w, int firstLine = 1);
 
 // Fills table (frame, row 0..R, round 0..M+2) from items 1..count of list;
 // kind "" takes every kind code.

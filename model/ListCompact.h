@@ -8,12 +8,17 @@
 #include <utility>
 
 // Makes room for `more` records after record `count`, so that appending them
-// one by one moves the list at most once.
+// one by one moves the list at most once. A list that has to move gets an
+// eighth more room than asked, so that the few records a command appends
+// afterwards (the final page after a group's names and lines) do not move the
+// whole list again.
 template <class T>
 void List_Reserve(std::vector<T>& list, int count, long more)
 {
     const long want = std::min<long>(long(std::max(count, 0)) + std::max(more, 0L), MaxListCount) + 1;
-    if (size_t(want) > list.capacity()) list.reserve(std::max(size_t(want), list.capacity() * 2));
+    if (size_t(want) <= list.capacity()) return;
+    const long room = std::min<long>(want + want / 8 + 16, MaxListCount + 1);
+    list.reserve(std::max(size_t(room), list.capacity() * 2));
 }
 
 // Keeps the records of list 1..count that `keep` accepts, in order, numbering

@@ -60,7 +60,7 @@ static_assert(sizeof(DocCountsRec) == 93 * 2, "counts block is 93 Integers");
 struct WakuRec {
     Integer No = 0;              // frame number = its index in Waku
     Integer Page = 0;
-    QString State = "0";         // Char(1) "0" shown, "1" hidden, "2" deleted
+    QString State = QStringLiteral("0"); // Char(1) "0" shown, "1" hidden, "2" deleted
     QString Type;                // Char(1) WakuType "1".."4"
     Single X = 0, Y = 0, Width = 0, Height = 0;
     Integer FirstEntry = 0;      // first entry number within the group
@@ -192,7 +192,7 @@ struct TextItem {
     QString Kind;            // Char(2)
     Integer Page = 0;
     Integer Waku = 0;        // 0 for page-level texts
-    QString State = "0";     // Char(1)
+    QString State = QStringLiteral("0"); // Char(1), static text: no allocation per record
     QString Side;            // Char(1) "L","R","C"
     Integer PairNo = 0;
     Integer Row = 0;
@@ -215,7 +215,7 @@ struct LineItem {
     QString Kind;            // Char(2)
     Integer Page = 0;
     Integer Waku = 0;
-    QString State = "0";     // Char(1)
+    QString State = QStringLiteral("0"); // Char(1), static text: no allocation per record
     Integer StepCount = 0;   // last round the line reaches
     Integer Round = 0;       // round it starts in
     Integer Row = 0;
@@ -237,7 +237,7 @@ struct PictureItem {
     QString Kind;            // "P " or "W "
     Integer Page = 0;
     Integer Waku = 0;
-    QString State = "0";
+    QString State = QStringLiteral("0");
     Single X = 0, Y = 0, W = 0, H = 0;
     QString FileName;
     Integer Slot = 0;

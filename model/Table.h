@@ -25,6 +25,7 @@ public:
     // Re-dimension keeping every cell that still fits.
     void RedimPreserve(const Bounds& upper)
     {
+        if (upper == ub_ && !data_.empty()) return;   // same bounds: every cell stays
         Table old = *this;
         Redim(upper);
         if (old.data_.empty() || data_.empty()) return;
