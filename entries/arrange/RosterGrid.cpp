@@ -87,8 +87,11 @@ SortKey SortKey_Of(const QString& cell)
         for (QChar c : cell)
             if (c < u'0' || c > u'9') { digits = false; break; }
         if (digits) {
+            // Fifteen digits at most: the value is exact in a double.
+            double v = 0;
+            for (QChar c : cell) v = v * 10 + (c.unicode() - u'0');
             k.Number = true;
-            k.Value = cell.toDouble();
+            k.Value = v;
             return k;
         }
     }
@@ -106,13 +109,17 @@ SortKey SortKey_Of(const QString& cell)
     return k;
 }
 
-int SortKey_Compare(const SortKey& a, const SortKey& b, SortMix mix)
+namespace {
+inline int compareKeys(const SortKey& a, const SortKey& b, SortMix mix)
 {
     if (a.Number && b.Number) return a.Value < b.Value ? -1 : (b.Value < a.Value ? 1 : 0);
     if (a.Number != b.Number && mix == SortMix::NumbersFirst) return a.Number ? -1 : 1;
     // Compared as texts: a number by the cell's own text.
-    return QString::compare(a.Text, b.Text);
+    return a.Text.compare(b.Text);
 }
+} // namespace
+
+int SortKey_Compare(const SortKey& a, const SortKey& b, SortMix mix) { return compareKeys(a, b, mix); }
 
 void FlexGrid::SortRows(int first, int last, const std::vector<int>& keyCols, bool descending, SortMix mix)
 {
@@ -126,7 +133,11 @@ void FlexGrid::SortRows(int first, int last, const std::vector<int>& keyCols, bo
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < keys; ++j) {
             SortKey& k = key[size_t(i) * size_t(keys) + size_t(j)];
-            const QString& cell = Text(first + i, keyCols[size_t(j)]);
+            // The key views the grid's own cell (a column outside the grid
+            // reads as an empty text).
+            static const QString none;
+            const int r = first + i, c = keyCols[size_t(j)];
+            const QString& cell = Cells.Has(r, c) ? Cells.Cells[size_t(r) * size_t(Cols()) + size_t(c)] : none;
             k = SortKey_Of(cell);
             if (k.Number && mix == SortMix::AsText) k.Text = cell;
         }
@@ -134,17 +145,30 @@ void FlexGrid::SortRows(int first, int last, const std::vector<int>& keyCols, bo
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         for (int j = 0; j < keys; ++j) {
-            const int c = SortKey_Compare(key[size_t(a) * size_t(keys) + size_t(j)], key[size_t(b) * size_t(keys) + size_t(j)], mix);
+            const int c = compareKeys(key[size_t(a) * size_t(keys) + size_t(j)], key[size_t(b) * size_t(keys) + size_t(j)], mix);
             if (c != 0) return descending ? c > 0 : c < 0;
         }
         return false;
     });
+    // The rows are put in their places along the permutation's cycles, so
+    // each row moves once and only one row is held aside at a time.
     const int cols = Cols();
-    std::vector<QString> moved(size_t(n) * size_t(cols));
-    auto at = [&](int r) { return Cells.Cells.begin() + qsizetype(r) * cols; };
-    for (int i = 0; i < n; ++i)
-        std::move(at(first + order[size_t(i)]), at(first + order[size_t(i)] + 1), moved.begin() + qsizetype(i) * cols);
-    std::move(moved.begin(), moved.end(), at(first));
+    auto at = [&](int i) { return Cells.Cells.begin() + qsizetype(first + i) * cols; };
+    std::vector<QString> held(static_cast<size_t>(cols));
+    std::vector<bool> placed(static_cast<size_t>(n), false);
+    for (int i = 0; i < n; ++i) {
+        if (placed[size_t(i)] || order[size_t(i)] == i) continue;
+        std::move(at(i), at(i + 1), held.begin());
+        int j = i;
+        while (order[size_t(j)] != i) {
+            const int from = order[size_t(j)];
+            std::move(at(from), at(from + 1), at(j));
+            placed[size_t(j)] = true;
+            j = from;
+        }
+        std::move(held.begin(), held.end(), at(j));
+        placed[size_t(j)] = true;
+    }
 }
 
 std::optional<int> Roster_SeedOf(const QString& cell)

@@ -19,11 +19,12 @@ constexpr int RosterRowHeight = 270;
 // How a cell that reads as a number and one that does not compare in a sort.
 enum class SortMix { AsText, NumbersFirst };
 
-// One cell read as a sort key: its value when it reads as a number.
+// One cell read as a sort key: its value when it reads as a number. Text
+// views the cell itself, so a key lives no longer than its cell.
 struct SortKey {
     bool Number = false;
     double Value = 0;
-    QString Text;
+    QStringView Text;
 };
 
 SortKey SortKey_Of(const QString& cell);

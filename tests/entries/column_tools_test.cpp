@@ -4,6 +4,9 @@
 
 #include "entries/list/ColumnSort.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 using ColumnTools = ListFixture;
@@ -37,6 +40,31 @@ TEST(ColumnSort, NumbersBeforeTextsEqualKeysKeepTheirOrder)
     tags.clear();
     for (int r = 0; r < 8; ++r) tags << g.Text(r, 1);
     EXPECT_EQ(tags, QStringList({"0", "6", "4", "2", "1", "3", "5", "7"}));
+}
+
+// A large shuffled grid sorted by two keys ends as a stable sort of its rows
+// would leave it: every cell of a row travels with it, whatever the cycles of
+// the reordering.
+TEST(ColumnSort, ManyRowsTravelWholeAsAStableSortOrdersThem)
+{
+    constexpr int n = 500, cols = 4;
+    FlexGrid g;
+    g.SetCols(cols);
+    g.SetRows(n + 1);
+    std::vector<std::array<QString, cols>> rows;
+    for (int r = 1; r <= n; ++r) {
+        const int k = (r * 7919) % n;
+        std::array<QString, cols> row{QString::number(r), QStringLiteral("所属%1").arg(k % 13), QString::number(k % 37), QStringLiteral("t%1").arg(r)};
+        for (int c = 0; c < cols; ++c) g.SetText(r, c, row[size_t(c)]);
+        rows.push_back(row);
+    }
+    Grid_SortRows(g, 1, n, {1, 2}, true);
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        if (a[1] != b[1]) return a[1] > b[1];
+        return a[2].toInt() > b[2].toInt();
+    });
+    for (int r = 1; r <= n; ++r)
+        for (int c = 0; c < cols; ++c) ASSERT_EQ(g.Text(r, c), rows[size_t(r - 1)][size_t(c)]) << r << "," << c;
 }
 
 TEST_F(ColumnTools, ChoosingHeadingsAndTheHeadingMenu)
