@@ -231,7 +231,15 @@ double PainterSurface::TextWidth(const QString& s)
     if (cached_ > MaxCached) clearCaches();
     QFontMetricsF& fm = metrics();
     double px = 0;
-    if (!s.contains(QChar(10))) {
+    if ((s.size() == 1 && s[0] != QChar(10)) || (s.size() == 2 && CharLength(s, 0) == 2)) {
+        const char32_t key = s.size() == 2 ? QChar::surrogateToUcs4(s[0], s[1]) : char32_t(s[0].unicode());
+        auto it = cur_->charWidths.constFind(key);
+        if (it == cur_->charWidths.constEnd()) {
+            it = cur_->charWidths.insert(key, fm.horizontalAdvance(s));
+            ++cached_;
+        }
+        px = *it;
+    } else if (!s.contains(QChar(10))) {
         auto it = cur_->widths.constFind(s);
         if (it == cur_->widths.constEnd()) {
             it = cur_->widths.insert(s, fm.horizontalAdvance(s));

@@ -109,7 +109,8 @@ private:
         FontSpec spec;                                // without the colour
         QFont font;
         std::unique_ptr<QFontMetricsF> metrics;       // on the device
-        QHash<QString, double> widths;                // device widths of single-line texts
+        QHash<char32_t, double> charWidths;           // device widths of characters
+        QHash<QString, double> widths;                // and of other single-line texts
         QHash<char32_t, Glyphs> chars;
         QHash<QString, Glyphs> texts;
     };
