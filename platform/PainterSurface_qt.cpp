@@ -1,8 +1,7 @@
 #include "platform/PainterSurface_qt.h"
 
-#include "platform/FontMap.h"
+#include "platform/QtPrompts_qt.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 
 #include <QFontMetricsF>
@@ -209,14 +208,8 @@ void PainterSurface::FontChanged()
     if (!cur_) {
         auto c = std::make_unique<FontCache>();
         c->spec = spec;
-        QFont f(MapFontFamily(spec.Name, [](const QString& family) { return QFontDatabase::hasFamily(family); }));
-        f.setPointSizeF(spec.Size > 0 ? spec.Size : 9);
-        f.setBold(spec.Bold);
-        f.setItalic(spec.Italic);
-        f.setUnderline(spec.Underline);
-        f.setStrikeOut(spec.Strike);
-        f.setHintingPreference(QFont::PreferNoHinting);
-        c->font = f;
+        c->font = DialogFontOf(spec);   // the mapped family at the size in points
+        c->font.setHintingPreference(QFont::PreferNoHinting);
         fonts_.push_back(std::move(c));
         cur_ = fonts_.back().get();
     }
