@@ -458,7 +458,12 @@ void Get(Reader& in, LegacyEntryRec& r)
     r.LineSteps = in.I16();
 }
 
-void Get(Reader& in, TextItem& r)
+namespace {
+
+// The fixed fields of a text or line record before and after its text, read
+// from a Reader or from bytes known to be there (Reader::At).
+template <class In>
+void getTextHead(In& in, TextItem& r)
 {
     r.No = in.I16();
     r.Kind = in.Chr(2);
@@ -469,7 +474,11 @@ void Get(Reader& in, TextItem& r)
     r.PairNo = in.I16();
     r.Row = in.I16();
     r.X = in.F32(); r.Y = in.F32(); r.W = in.F32(); r.H = in.F32();
-    r.Text = in.Str();
+}
+
+template <class In>
+void getTextTail(In& in, TextItem& r)
+{
     r.Dir = in.Chr(1);
     r.Placement = in.Chr(1);
     r.FontNo = in.I16();
@@ -482,7 +491,8 @@ void Get(Reader& in, TextItem& r)
     r.LineCount = in.I16();
 }
 
-void Get(Reader& in, LineItem& r)
+template <class In>
+void getLineHead(In& in, LineItem& r)
 {
     r.No = in.I32();
     r.Kind = in.Chr(2);
@@ -494,7 +504,11 @@ void Get(Reader& in, LineItem& r)
     r.Row = in.I16();
     r.X = in.F32(); r.Y = in.F32(); r.dX = in.F32(); r.dY = in.F32();
     r.StyleNo = in.I16();
-    r.RowList = in.Str();
+}
+
+template <class In>
+void getLineTail(In& in, LineItem& r)
+{
     r.RowKey = in.I16();
     r.WinRow = in.I16();
     r.WinFlag = in.Chr(1);
@@ -505,6 +519,36 @@ void Get(Reader& in, LineItem& r)
     r.PoolStart = in.I16();
     r.PoolLength = in.I16();
     r.Reserved = in.I16();
+}
+
+// Reads the fixed part with `fields` from the next `bytes` bytes at once when
+// the stream holds them, else field by field (a short stream fails at the
+// field it always failed at).
+template <class F>
+void fixedPart(Reader& in, qsizetype bytes, F fields)
+{
+    if (const char* p = in.Fixed(bytes)) {
+        Reader::At at{p};
+        fields(at);
+    } else {
+        fields(in);
+    }
+}
+
+} // namespace
+
+void Get(Reader& in, TextItem& r)
+{
+    fixedPart(in, TextHeadBytes, [&r](auto& i) { getTextHead(i, r); });
+    r.Text = in.Str();
+    fixedPart(in, TextTailBytes, [&r](auto& i) { getTextTail(i, r); });
+}
+
+void Get(Reader& in, LineItem& r)
+{
+    fixedPart(in, LineHeadBytes, [&r](auto& i) { getLineHead(i, r); });
+    r.RowList = in.Str();
+    fixedPart(in, LineTailBytes, [&r](auto& i) { getLineTail(i, r); });
 }
 
 void Get(Reader& in, FontRec& r)

@@ -110,40 +110,11 @@ void Reader::Fail(const QString& why)
     if (error_.isEmpty()) error_ = why;
 }
 
-bool Reader::need(qsizetype n)
+bool Reader::needFailed(qsizetype n)
 {
     if (!Ok()) return false;
-    if (n < 0 || data_.size() - pos_ < n) {
-        Fail(QStringLiteral("ファイルが途中で終わっています（%1 バイト目）。").arg(pos_));
-        return false;
-    }
-    return true;
-}
-
-Integer Reader::I16()
-{
-    if (!need(2)) return 0;
-    Integer v = qFromLittleEndian<qint16>(data_.constData() + pos_);
-    pos_ += 2;
-    return v;
-}
-
-Long Reader::I32()
-{
-    if (!need(4)) return 0;
-    Long v = qFromLittleEndian<qint32>(data_.constData() + pos_);
-    pos_ += 4;
-    return v;
-}
-
-Single Reader::F32()
-{
-    if (!need(4)) return 0;
-    quint32 u = qFromLittleEndian<quint32>(data_.constData() + pos_);
-    pos_ += 4;
-    Single v;
-    std::memcpy(&v, &u, 4);
-    return v;
+    Fail(QStringLiteral("ファイルが途中で終わっています（%1 バイト目）。").arg(pos_));
+    return false;
 }
 
 void Reader::Raw(void* p, qsizetype n)
@@ -169,28 +140,35 @@ QString Reader::Str()
 }
 
 namespace {
-// The one- and two-character ASCII fields (states, flags, kind codes) are
-// few distinct texts: one shared copy of each per thread serves every record.
-const QString& sharedShort(const char* p, int n)
-{
-    thread_local std::unique_ptr<QString[]> texts(new QString[128 + 128 * 128]);
-    const unsigned char a = static_cast<unsigned char>(p[0]);
-    QString& s = n == 1 ? texts[a] : texts[128 + a * 128 + static_cast<unsigned char>(p[1])];
-    if (s.isNull()) s = QString::fromLatin1(p, n);
-    return s;
-}
+// Every text of one or two ASCII characters, in constant storage: one
+// character at [c], two at [128 + 2 * (128 * a + b)].
+struct ShortChars {
+    char16_t c[128 + 2 * 128 * 128];
+    constexpr ShortChars() : c()
+    {
+        for (int a = 0; a < 128; ++a) {
+            c[a] = char16_t(a);
+            for (int b = 0; b < 128; ++b) {
+                c[128 + 2 * (128 * a + b)] = char16_t(a);
+                c[128 + 2 * (128 * a + b) + 1] = char16_t(b);
+            }
+        }
+    }
+};
+constexpr ShortChars kShort;
 } // namespace
 
-QString Reader::Chr(int n)
+QString Reader::CharField(const char* p, int n)
 {
-    if (!need(n)) return QString();
-    const char* p = data_.constData() + pos_;
-    QString s;
-    if (!isAscii(p, n)) s = cp932::DecodeFixed(QByteArray::fromRawData(p, n));
-    else if (n == 1 || n == 2) s = sharedShort(p, n);
-    else s = QString::fromLatin1(p, n);
-    pos_ += n;
-    return s;
+    if (n <= 0) return QString::fromLatin1(p, 0);
+    if (!isAscii(p, n)) return cp932::DecodeFixed(QByteArray::fromRawData(p, n));
+    const auto a = static_cast<unsigned char>(p[0]);
+    if (n == 1) return QString::fromRawData(reinterpret_cast<const QChar*>(&kShort.c[a]), 1);
+    if (n == 2) {
+        const auto b = static_cast<unsigned char>(p[1]);
+        return QString::fromRawData(reinterpret_cast<const QChar*>(&kShort.c[128 + 2 * (128 * a + b)]), 2);
+    }
+    return QString::fromLatin1(p, n);
 }
 
 QString Reader::Var()

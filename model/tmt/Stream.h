@@ -94,20 +94,77 @@ public:
 
     // Each read gives 0 / "" once the stream has failed or when too few bytes
     // remain (which fails the stream).
-    Integer I16();
-    Long I32();
-    Single F32();
+    Integer I16()
+    {
+        if (!need(2)) return 0;
+        return At{take(2)}.I16();
+    }
+    Long I32()
+    {
+        if (!need(4)) return 0;
+        return At{take(4)}.I32();
+    }
+    Single F32()
+    {
+        if (!need(4)) return 0;
+        return At{take(4)}.F32();
+    }
     void Raw(void* p, qsizetype n);
     QString Str();
-    QString Chr(int n);
+    QString Chr(int n)
+    {
+        if (!need(n)) return QString();
+        return CharField(take(n), n);
+    }
     QString Var();
+
+    // The next n bytes when the stream is sound and holds them (the reader
+    // moves past them), else nullptr and nothing changes: the caller then
+    // reads field by field, so that a short stream fails where it always did.
+    const char* Fixed(qsizetype n)
+    {
+        if (!Ok() || n < 0 || data_.size() - pos_ < n) return nullptr;
+        return take(n);
+    }
+
+    // Fixed fields read from bytes known to be there.
+    struct At {
+        const char* p;
+        Integer I16() { const Integer v = qFromLittleEndian<qint16>(p); p += 2; return v; }
+        Long I32() { const Long v = qFromLittleEndian<qint32>(p); p += 4; return v; }
+        Single F32()
+        {
+            const quint32 u = qFromLittleEndian<quint32>(p);
+            p += 4;
+            Single v;
+            std::memcpy(&v, &u, 4);
+            return v;
+        }
+        QString Chr(int n) { const char* q = p; p += n; return CharField(q, n); }
+    };
+
+    // The text of a Char(n) field at p. The one- and two-character ASCII
+    // fields (states, flags, kind codes) share constant characters: reading
+    // them neither allocates nor counts references.
+    static QString CharField(const char* p, int n);
 
     // Checks a record count read from the file: not negative, and the bytes
     // that remain hold at least `count` records of `minSize` bytes.
     bool CheckCount(int count, int minSize, const char* what);
 
 private:
-    bool need(qsizetype n);
+    bool need(qsizetype n)
+    {
+        if (Ok() && n >= 0 && data_.size() - pos_ >= n) return true;
+        return needFailed(n);
+    }
+    bool needFailed(qsizetype n);
+    const char* take(qsizetype n)
+    {
+        const char* p = data_.constData() + pos_;
+        pos_ += n;
+        return p;
+    }
     const QByteArray& data_;
     qsizetype pos_ = 0;
     QString error_;

@@ -49,6 +49,32 @@ TEST(TmtRead, RoundTripIsByteExact)
     EXPECT_EQ(r.WakuColumnsList.size(), 2u);
 }
 
+// The one- and two-character fields of many records read back as one text:
+// changing one record's field changes no other record and no later read.
+TEST(TmtRead, ShortFieldsReadBackChangeIndependently)
+{
+    Document src = SmallDoc();
+    const QByteArray bytes = Write(src);
+    Document r;
+    ASSERT_TRUE(Tmt_Read(r, bytes, TmtMode::File).Ok);
+    ASSERT_GE(r.Counts.KindCounts[1], 2);
+    TextItem& a = r.NameItem[1];
+    const TextItem& b = r.NameItem[2];
+    ASSERT_EQ(a.State, b.State);
+    const QString kindB = b.Kind;
+    a.State[0] = u'2';
+    a.Kind[1] = u'X';
+    a.Side.append(u'Z');
+    EXPECT_EQ(b.State, "0");
+    EXPECT_EQ(b.Kind, kindB);
+    EXPECT_EQ(a.State, "2");
+
+    Document again;
+    ASSERT_TRUE(Tmt_Read(again, bytes, TmtMode::File).Ok);
+    EXPECT_EQ(Write(again), bytes);
+    EXPECT_EQ(again.NameItem[1].State, "0");
+}
+
 TEST(TmtRead, SnapshotRoundTripKeepsPicturesWhateverTheSlots)
 {
     Document d = SmallDoc();
