@@ -3,6 +3,7 @@
 #include "bracket/WakuGroup.h"
 #include "layout/Fonts.h"
 #include "model/Indexes.h"
+#include "model/Kinds.h"
 #include "platform/Runtime.h"
 #include "render/FontSelect.h"
 
@@ -57,7 +58,7 @@ std::vector<int> liveNames(const Document& d, int p)
     std::vector<int> out;
     for (int i = 1; i <= d.Counts.KindCounts[1] && size_t(i) < d.NameItem.size(); ++i) {
         const TextItem& t = d.NameItem[size_t(i)];
-        if (t.Waku == p && t.State == QLatin1String("0")) out.push_back(i);
+        if (t.Waku == p && CharIs(t.State, '0')) out.push_back(i);
     }
     return out;
 }
@@ -88,7 +89,7 @@ void Waku_NameMetrics(Document& d, int p)
     int fontNo = d.Counts.CatStyle[2];
     for (int i : names) {
         const TextItem& t = d.NameItem[size_t(i)];
-        if (t.Kind == QLatin1String("NN")) {
+        if (KindIs(t.Kind, "NN")) {
             fontNo = t.FontNo;
             break;
         }
@@ -160,10 +161,16 @@ void columnExtent(Document& d, MeasureSurface& surface, const QString& kind, int
     d.CurFontStyle = -1;
 
     const bool refOnly = w.Type == QLatin1String("1") && w.NameDir != QLatin1String("2");
+    const bool numbers = kind == QLatin1String("NI");
+    const bool cuts = cutsAtSeparator(w);
     bool openSeen = false, closeSeen = false, any = false;
     double allowance = 0;
     const double a = w.SyozokuGap;
     double pw[3] = {0, 0, 0};
+    // The reference letter's size in the font of the name before, measured
+    // again only when a name selects another font.
+    double hA = 0, wA = 0;
+    Integer fontOfA = -1;
 
     for (int i : names) {
         {
@@ -173,8 +180,11 @@ void columnExtent(Document& d, MeasureSurface& surface, const QString& kind, int
         any = true;
         Font_Select(d, surface, d.NameItem[size_t(i)], 1);
         const TextItem& t = d.NameItem[size_t(i)];
-        const double hA = surface.TextHeight(QStringLiteral("A"));
-        const double wA = surface.TextWidth(QStringLiteral("A"));
+        if (fontOfA < 0 || d.CurFontStyle != fontOfA) {
+            hA = surface.TextHeight(QStringLiteral("A"));
+            wA = surface.TextWidth(QStringLiteral("A"));
+            fontOfA = d.CurFontStyle;
+        }
 
         QString s = t.Text;
         if (isOpen(s.front())) {
@@ -188,11 +198,11 @@ void columnExtent(Document& d, MeasureSurface& surface, const QString& kind, int
             s.remove(c);
         }
 
-        const bool vertical = t.Dir == QLatin1String("V");
+        const bool vertical = CharIs(t.Dir, 'V');
         allowance = 0;
         if (vertical) {
             s = rt::StrConvWide(s);
-            if (kind != QLatin1String("NI"))
+            if (!numbers)
                 allowance = (openSeen ? hA + a : 0.0) + (closeSeen ? hA + a : 0.0);
         } else {
             allowance = (openSeen ? wA + a : 0.0) + (closeSeen ? wA + a : 0.0);
@@ -201,7 +211,7 @@ void columnExtent(Document& d, MeasureSurface& surface, const QString& kind, int
         auto measurePart = [&](int j, const QString& part) {
             const double n = double(part.size());
             double width;
-            if (kind == QLatin1String("NI"))
+            if (numbers)
                 width = refOnly ? surface.TextWidth(kRef) : surface.TextWidth(part);
             else if (vertical)
                 width = hA * n + hA * sp * (n - 1);
@@ -212,7 +222,7 @@ void columnExtent(Document& d, MeasureSurface& surface, const QString& kind, int
         auto measureLine = [&](const QString& line) {
             if (line.isEmpty()) return;
             // Most names hold no separator and are one part: no list is made for them.
-            if (!cutsAtSeparator(w) || !line.contains(w.NameSeparator, Qt::CaseInsensitive)) {
+            if (!cuts || !line.contains(w.NameSeparator, Qt::CaseInsensitive)) {
                 measurePart(0, line);
                 return;
             }

@@ -7,6 +7,8 @@
 #include "model/TableLimits.h"
 #include "layout/WakuLayout.h"
 
+#include <algorithm>
+
 namespace {
 
 // Sizes a (row, round, frame) table as the result and score indexes use it.
@@ -66,6 +68,8 @@ void EntryList_Rebuild(Document& d)
         }
     } else {
         Integer n = 0;
+        // At most one entry per name text: the list grows in place.
+        d.EntryList.reserve(size_t(std::clamp<int>(c.KindCounts[1], 0, MaxListCount)) + 1);
         for (int i = 1; List_Has(d.NameItem, c.KindCounts[1], i); ++i) {
             const TextItem& t = d.NameItem[size_t(i)];
             if (t.State == "2" || t.Kind != "NI") continue;
@@ -97,6 +101,8 @@ void KekkaList_Rebuild(Document& d)
     Table<Integer, 3> scores;
     Index_Scores(d, scores);
     std::vector<bool> seen(size_t(std::max<int>(c.LineCounts[1], 0)) + 1, false);
+    // At most one result per line: the list grows in place.
+    d.KekkaList.reserve(seen.size());
     Integer n = 0;
     for (int w = 1; List_Has(d.Waku, c.WakuCount, w); ++w) {
         const WakuRec& wk = d.Waku[size_t(w)];
