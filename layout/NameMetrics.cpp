@@ -34,6 +34,15 @@ const FontRec* catFont(const Document& d, int cat)
     return fontAt(d, d.Counts.CatStyle[size_t(cat)]);
 }
 
+// a == b, compared in place (kind codes are two characters).
+bool sameText(const QString& a, const QString& b)
+{
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 bool isOpen(QChar c) { return c == u'(' || c == QChar(0xFF08); }
 bool isClose(QChar c) { return c == u')' || c == QChar(0xFF09); }
 
@@ -71,6 +80,12 @@ void columnExtent(Document& d, MeasureSurface& surface, const QString& kind, int
 void Waku_NameMetrics(Document& d, int p)
 {
     if (!validFrame(d, p)) return;
+    Waku_NameMetrics(d, p, liveNames(d, p));
+}
+
+void Waku_NameMetrics(Document& d, int p, const std::vector<int>& names)
+{
+    if (!validFrame(d, p)) return;
     {
         WakuMetrics& m = d.WakuMetricsList[size_t(p)];
         m.ColWidth.fill(0);
@@ -85,7 +100,6 @@ void Waku_NameMetrics(Document& d, int p)
 
     // The frame's name font: the first live name text of the frame, else the
     // name category's default.
-    const std::vector<int> names = liveNames(d, p);
     int fontNo = d.Counts.CatStyle[2];
     for (int i : names) {
         const TextItem& t = d.NameItem[size_t(i)];
@@ -175,7 +189,7 @@ void columnExtent(Document& d, MeasureSurface& surface, const QString& kind, int
     for (int i : names) {
         {
             const TextItem& t = d.NameItem[size_t(i)];
-            if (t.Kind != kind || t.Text.isEmpty()) continue;
+            if (!sameText(t.Kind, kind) || t.Text.isEmpty()) continue;
         }
         any = true;
         Font_Select(d, surface, d.NameItem[size_t(i)], 1);
@@ -186,13 +200,14 @@ void columnExtent(Document& d, MeasureSurface& surface, const QString& kind, int
             fontOfA = d.CurFontStyle;
         }
 
+        // Read without a private copy: most names keep the text as it is.
         QString s = t.Text;
-        if (isOpen(s.front())) {
+        if (isOpen(std::as_const(s).front())) {
             openSeen = true;
             const QChar c = s.front();
             s.remove(c);
         }
-        if (!s.isEmpty() && isClose(s.back())) {
+        if (!s.isEmpty() && isClose(std::as_const(s).back())) {
             closeSeen = true;
             const QChar c = s.back();
             s.remove(c);

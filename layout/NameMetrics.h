@@ -6,11 +6,15 @@
 #include "model/Document.h"
 
 #include <array>
+#include <vector>
 
 // Recomputes the column extents, name-area size and reference character of
 // frame p's metrics and the whole of its column table; pitches, winner size and
 // PitchFixed are left as they are.
 void Waku_NameMetrics(Document& d, int p);
+// The same with the frame's live name texts (state "0") already gathered, in
+// list order.
+void Waku_NameMetrics(Document& d, int p, const std::vector<int>& liveNames);
 
 // Measures one name column (kind "NI", "NN", "NS" or "NO", column k 1..4) of
 // frame p on surface: fills parts and ColWidth(k), ColHeight(k).

@@ -3,10 +3,12 @@
 #include "layout/Fonts.h"
 #include "layout/NameMetrics.h"
 #include "model/BlockTable.h"
+#include "model/Kinds.h"
 #include "model/Styles.h"
 #include "model/Utils.h"
 #include "platform/Runtime.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,7 +30,29 @@ int Waku_RoundCount(const WakuRec& w)
     return across + (w.RoundsL < w.RoundsR ? w.RoundsR : w.RoundsL);
 }
 
+namespace {
+void layout(Document& d, int p, const std::vector<int>* names);
+}
+
 void Waku_Layout(Document& d, int p)
+{
+    layout(d, p, nullptr);
+}
+
+void Waku_LayoutEvery(Document& d)
+{
+    const int n = std::max<int>(d.Counts.WakuCount, 0);
+    std::vector<std::vector<int>> names(size_t(n) + 1);
+    for (int i = 1; i <= d.Counts.KindCounts[1] && size_t(i) < d.NameItem.size(); ++i) {
+        const TextItem& t = d.NameItem[size_t(i)];
+        if (t.Waku >= 1 && t.Waku <= n && CharIs(t.State, '0')) names[size_t(t.Waku)].push_back(i);
+    }
+    for (int p = 1; p <= n; ++p) layout(d, p, &names[size_t(p)]);
+}
+
+namespace {
+// Waku_Layout, with frame p's live name texts when the caller gathered them.
+void layout(Document& d, int p, const std::vector<int>* names)
 {
     if (p < 1 || p > d.Counts.WakuCount || size_t(p) >= d.Waku.size()
         || size_t(p) >= d.WakuMetricsList.size())
@@ -37,7 +61,8 @@ void Waku_Layout(Document& d, int p)
 
     const int R = Waku_RoundCount(d.Waku[size_t(p)]);
     Waku_BlockSizes(d, p);
-    Waku_NameMetrics(d, p);
+    if (names) Waku_NameMetrics(d, p, *names);
+    else Waku_NameMetrics(d, p);
 
     // The widest and tallest winner text of the frame, else one reference
     // character of the winner font.
@@ -135,3 +160,4 @@ void Waku_Layout(Document& d, int p)
         for (int k = 1; k <= R; ++k) set(get(1, k, 2) - m.PitchX, 1, k + 1, 2);
     }
 }
+} // namespace

@@ -9,5 +9,9 @@
 // rescaled by the frame's size against d.WakuBackup.
 void Waku_Layout(Document& d, int p);
 
+// Lays every frame out, frame by frame as Waku_Layout does, with the name
+// texts gathered for all frames in one pass.
+void Waku_LayoutEvery(Document& d);
+
 // The number of rounds frame p's bracket spans (its blocks across included).
 int Waku_RoundCount(const WakuRec& w);

@@ -176,7 +176,7 @@ void Doc_RebuildAfterLoad(Document& d)
     WinLines_FillWinnerRow(d);
     BlockTable_Rebuild(d);
     d.WakuMetricsList.assign(size_t(std::max<int>(d.Counts.WakuCount, 0)) + 1, WakuMetrics{});
-    for (int p = 1; p <= d.Counts.WakuCount; ++p) Waku_Layout(d, p);
+    Waku_LayoutEvery(d);
     // A page the restored document no longer has falls back to its last page.
     d.CurPage = d.PrevPage;
     if (d.CurPage > std::max<int>(d.Counts.PageCount, 1)) d.CurPage = Integer(std::max<int>(d.Counts.PageCount, 1));

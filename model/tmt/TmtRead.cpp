@@ -3,6 +3,7 @@
 #include "model/tmt/TmtInternal.h"
 
 #include "model/Entries.h"
+#include "model/Kinds.h"
 #include "model/Utils.h"
 #include "model/tmt/RecordIO.h"
 
@@ -45,8 +46,12 @@ template <class T>
 bool readList(Reader& in, std::vector<T>& list, int count, int minSize, const char* what)
 {
     if (!in.CheckCount(count, minSize, what)) return false;
-    list.assign(size_t(count) + 1, T{});
-    for (int i = 1; i <= count && in.Ok(); ++i) Get(in, list[size_t(i)]);
+    // Each record is made and read in one pass over its memory.
+    list.clear();
+    list.reserve(size_t(count) + 1);
+    list.emplace_back();
+    for (int i = 1; i <= count && in.Ok(); ++i) Get(in, list.emplace_back());
+    list.resize(size_t(count) + 1);
     return in.Ok();
 }
 
@@ -163,7 +168,7 @@ TmtResult readInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype
         for (int i = 1; i <= c.TextPoolCount && in.Ok(); ++i) pool[size_t(i)] = in.Str();
         for (int i = 1; i <= c.LineCounts[1] && in.Ok(); ++i) {
             LineItem& l = d.LnItem[size_t(i)];
-            if (l.State == "2" || l.PoolIndex == 0) continue;
+            if (CharIs(l.State, '2') || l.PoolIndex == 0) continue;
             if (l.PoolIndex < 1 || l.PoolIndex > c.TextPoolCount || l.PoolStart < 1 || l.PoolLength < 0
                 || l.PoolStart - 1 + l.PoolLength > pool[size_t(l.PoolIndex)].size()) {
                 in.Fail(QStringLiteral("ファイルの形式が正しくありません（罫線 %1 の文字列プール参照）。").arg(i));
