@@ -14,6 +14,11 @@ int Text_LongestLine(const QString& text, int& lines)
 {
     lines = 0;
     if (text.isEmpty()) return 0;
+    // Most names are one line: nothing to cut.
+    if (!text.contains(u'\n') && !text.contains(u'\r')) {
+        lines = 1;
+        return int(text.size());
+    }
     QString s = text;
     s.replace(u'\r', u'\n');
     int longest = 0;

@@ -67,6 +67,11 @@ void Waku_RelayoutInPlace(Document& d, int w)
 void Waku_Relayout(Document& d, int w)
 {
     Index_NameItems(d);
+    Waku_RelayoutIndexed(d, w);
+}
+
+void Waku_RelayoutIndexed(Document& d, int w)
+{
     Waku_NameRows(d, w);
     Waku_RelayoutLines(d, w);
     Scores_Reposition(d, w);

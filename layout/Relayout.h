@@ -13,6 +13,12 @@
 // caller copies the frame into d.WakuBackup (and its metrics into
 // d.MetricsBackup) before changing it.
 void Waku_Relayout(Document& d, int w);
+// Waku_Relayout without building the name index first, for a caller that
+// lays several frames out in a row after one Index_NameItems. Laying a frame
+// out moves, measures and shows or hides its names and boxes but adds,
+// deletes or renumbers none and changes no frame's entry count, so the index
+// built before the first frame still holds for the next.
+void Waku_RelayoutIndexed(Document& d, int w);
 // Waku_Relayout of frame w after a change that kept its rectangle (names
 // typed or moved): its present record and metrics are the backup.
 void Waku_RelayoutInPlace(Document& d, int w);

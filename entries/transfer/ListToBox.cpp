@@ -186,6 +186,9 @@ void PlayerList::CmdDownAll_Click()
 void PlayerList::finishDrop(const std::vector<Integer>& frames, Integer first, Integer last, const QString& caption)
 {
     Font_AutoNames(d, first, last);
+    // One name index, built before the first frame, serves every frame of
+    // the group (see Waku_RelayoutIndexed).
+    bool indexed = false;
     for (Integer f : frames) {
         if (d.Waku[size_t(f)].State != QLatin1String("0")) continue;
         if (size_t(f) >= d.WakuMetricsList.size()) d.WakuMetricsList.resize(size_t(f) + 1);
@@ -193,7 +196,9 @@ void PlayerList::finishDrop(const std::vector<Integer>& frames, Integer first, I
         d.MetricsBackup = d.WakuMetricsList[size_t(f)];
         const Integer manual = d.WakuMetricsList[size_t(f)].PitchFixed;
         d.WakuMetricsList[size_t(f)].PitchFixed = 0;
-        Waku_Relayout(d, f);
+        if (!indexed) Index_NameItems(d);
+        indexed = true;
+        Waku_RelayoutIndexed(d, f);
         if (size_t(f) < d.WakuMetricsList.size()) d.WakuMetricsList[size_t(f)].PitchFixed = manual;
     }
     ShellHooks::Call(d.Hooks.Page_Redraw);
