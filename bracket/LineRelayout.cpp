@@ -3,6 +3,7 @@
 #include "bracket/BracketLines.h"
 #include "model/Indexes.h"
 #include "model/Kinds.h"
+#include "model/RowList.h"
 #include "model/Utils.h"
 
 #include <algorithm>
@@ -26,18 +27,6 @@ QString sideOf(const WakuRec& w, int b)
     return b == 1 ? QStringLiteral("L") : QStringLiteral("R");
 }
 
-// The whole-number values of a comma row list, the empty pieces left out.
-template <class F>
-void forEachRow(const QString& rows, F fn)
-{
-    for (const QStringView piece : QStringView(rows).split(u',')) {
-        if (piece.isEmpty()) continue;
-        bool ok = false;
-        const int r = piece.trimmed().toInt(&ok);
-        if (ok) fn(r);
-    }
-}
-
 } // namespace
 
 void Lines_RelayoutFirstRound(Document& d, int f)
@@ -59,13 +48,13 @@ void Lines_RelayoutFirstRound(Document& d, int f)
                 const LineItem& box = d.OnItem[size_t(boxNo)];
                 L->PairNo = Integer(a);
                 L->Page = w.Page;
-                L->State = "0";
+                L->State = QStringLiteral("0");
                 const double span = double(L->StepCount) - double(L->Round) + 1;
                 if (type1) {
                     L->Y = d.BracketCoords.Get(1, 1, 1, f);
                     L->dY = Single(-(span * double(pitchY)));
                     L->X = Single(double(box.X) + double(box.dX) / 2);
-                    L->Side = "L";
+                    L->Side = QStringLiteral("L");
                     L->dX = 0;
                 } else {
                     const int h = side == QLatin1String("L") ? 1 : 2;
@@ -95,12 +84,15 @@ void Lines_RelayoutTree(Document& d, int f)
         Long line = 0;
         QString rows;
     };
-    std::vector<char> upper, lower;
+    // Marks by line number, made once; each level clears only the marks it
+    // set, so a frame's lines cost nothing per line of the whole document.
+    std::vector<char> upper(size_t(count) + 1, 0), lower(size_t(count) + 1, 0);
+    std::vector<Long> marked;
     std::vector<ConnectorRef> connectors;
 
     for (int i = 2; i <= w.TreeLevels; ++i) {
-        upper.assign(size_t(count) + 1, 0);
-        lower.assign(size_t(count) + 1, 0);
+        for (const Long k : marked) upper[size_t(k)] = lower[size_t(k)] = 0;
+        marked.clear();
         connectors.clear();
 
         auto forEachRowOfFrame = [&](auto fn) {
@@ -115,9 +107,15 @@ void Lines_RelayoutTree(Document& d, int f)
 
         forEachRowOfFrame([&](int, int, int r) {
             const Long U = d.LineIndex.Get(f, int(LkRound), i, r);
-            if (U > 0 && U <= count) upper[size_t(U)] = 1;
+            if (U > 0 && U <= count) {
+                upper[size_t(U)] = 1;
+                marked.push_back(U);
+            }
             const Long P = d.LineIndex.Get(f, int(LkStep), i - 1, r);
-            if (P > 0 && P <= count) lower[size_t(P)] = 1;
+            if (P > 0 && P <= count) {
+                lower[size_t(P)] = 1;
+                marked.push_back(P);
+            }
             const Long C = d.LineIndex.Get(f, int(LkJoinedStep), i - 1, r);
             if (LineItem* c = lineAt(d, C)) connectors.push_back({C, c->RowList});
         });
@@ -128,13 +126,13 @@ void Lines_RelayoutTree(Document& d, int f)
             LineItem* U = lineAt(d, Ui);
             if (!U || !upper[size_t(Ui)]) return;
             upper[size_t(Ui)] = 0;
-            U->State = "0";
+            U->State = QStringLiteral("0");
             U->PairNo = Integer(a);
             U->Page = w.Page;
 
             double hi = -1, lo = 999999;
             const QString rows = U->RowList;
-            forEachRow(rows, [&](int s) {
+            RowList_ForEach(rows, [&](int s) {
                 const LineItem* P = lineAt(d, d.LineIndex.Get(f, int(LkStep), i - 1, s));
                 if (!P) return;
                 if (type1) {
@@ -152,7 +150,7 @@ void Lines_RelayoutTree(Document& d, int f)
             if (type1) {
                 if (found) U->X = Single((hi + lo) / 2);
                 U->dY = Single(-(span * double(pitchY)));
-                U->Side = "L";
+                U->Side = QStringLiteral("L");
                 U->dX = 0;
             } else {
                 if (found) U->Y = Single((hi + lo) / 2);
@@ -164,7 +162,7 @@ void Lines_RelayoutTree(Document& d, int f)
             if (i == w.TreeLevels && CharIs(w.Type, '3')) U->Y = w.CenterLine;
 
             const LineItem u = *U;
-            forEachRow(rows, [&](int s) {
+            RowList_ForEach(rows, [&](int s) {
                 const Long Pi = d.LineIndex.Get(f, int(LkStep), i - 1, s);
                 const LineItem* P = lineAt(d, Pi);
                 if (!P || !lower[size_t(Pi)]) return;
@@ -176,7 +174,7 @@ void Lines_RelayoutTree(Document& d, int f)
                         if (c.line != 0 && CsvList_ContainsAll(c.rows, P->RowList)) { hit = &c; break; }
                 if (hit) {
                     if (LineItem* C = lineAt(d, hit->line)) {
-                        C->State = "0";
+                        C->State = QStringLiteral("0");
                         C->PairNo = Integer(a);
                         C->Page = w.Page;
                         if (type1) {
@@ -184,7 +182,7 @@ void Lines_RelayoutTree(Document& d, int f)
                             C->Y = Single(double(P->Y) + double(P->dY));
                             C->dY = 0;
                             C->dX = Single(double(u.X) - double(P->X));
-                            C->Side = "L";
+                            C->Side = QStringLiteral("L");
                         } else {
                             C->Y = P->Y;
                             C->X = Single(double(P->X) + double(P->dX));

@@ -1,6 +1,7 @@
 #include "model/Indexes.h"
 
 #include "model/Kinds.h"
+#include "model/RowList.h"
 #include "model/TableLimits.h"
 
 #include <algorithm>
@@ -9,45 +10,6 @@ namespace {
 int wakuCount(const Document& d)
 {
     return std::max<int>(0, d.Counts.WakuCount);
-}
-
-// Calls fn(row) for every piece of a comma row list that is a whole number;
-// empty pieces (the one after the trailing comma) are skipped.
-// The value of a row piece: plain digits are read directly; anything else goes
-// through the general conversion (surrounding blanks, a sign). False when the
-// piece is not a whole number.
-bool rowValue(QStringView piece, int& value)
-{
-    if (piece.size() > 0 && piece.size() <= 9) {
-        int v = 0;
-        bool digits = true;
-        for (QChar ch : piece) {
-            const char16_t c = ch.unicode();
-            if (c < u'0' || c > u'9') { digits = false; break; }
-            v = v * 10 + int(c - u'0');
-        }
-        if (digits) { value = v; return true; }
-    }
-    bool ok = false;
-    value = piece.trimmed().toInt(&ok);
-    return ok;
-}
-
-// Calls fn(row) for every piece of a comma row list that is a whole number;
-// empty pieces (the one after the trailing comma) are skipped.
-template <class F>
-void forEachRow(const QString& rowList, F fn)
-{
-    const QStringView all(rowList);
-    qsizetype start = 0;
-    const qsizetype len = all.size();
-    while (start < len) {
-        qsizetype end = all.indexOf(u',', start);
-        if (end < 0) end = len;
-        int s = 0;
-        if (end > start && rowValue(all.mid(start, end - start), s)) fn(s);
-        start = end + 1;
-    }
 }
 
 int nameColumn(const QString& kind)
@@ -103,7 +65,7 @@ void indexLine(Document& d, const LineItem& l, int M)
     if (!CharIs(l.State, '0')) return;
     if (l.StepCount > M + 1) return;   // beyond the table: the line is not indexed
     const bool joined = KindIs(l.Kind, "L2");
-    forEachRow(l.RowList, [&](int s) {
+    RowList_ForEach(l.RowList, [&](int s) {
         if (joined) {
             // A match of more than two entrants has several joining lines
             // listing one row: the one already indexed moves aside.
@@ -159,12 +121,12 @@ void Index_LinesWaku(Document& d, int w, int firstLine)
         const LineItem& l = d.LnItem[size_t(i)];
         if (l.Waku != w || !CharIs(l.State, '0')) continue;
         if (KindIs(l.Kind, "L1") || KindIs(l.Kind, "L3")) {
-            forEachRow(l.RowList, [&](int s) {
+            RowList_ForEach(l.RowList, [&](int s) {
                 d.LineIndexWaku.Set(Long(i), int(LkStep), l.StepCount, s);
                 d.LineIndexWaku.Set(Long(i), int(LkRound), l.Round, s);
             });
         } else if (KindIs(l.Kind, "L2")) {
-            forEachRow(l.RowList,
+            RowList_ForEach(l.RowList,
                        [&](int s) { d.LineIndexWaku.Set(Long(i), int(LkJoinedStep), l.StepCount, s); });
         }
     }

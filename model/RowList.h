@@ -1,0 +1,48 @@
+// Reading a comma row list ("3,4,", the rows a bracket line joins) without
+// making a list of pieces.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// The value of one piece of a row list: plain digits are read directly,
+// anything else (surrounding blanks, a sign) through the general
+// conversion. False when the piece is not a whole number.
+inline bool RowList_Value(QStringView piece, int& value)
+{
+    if (piece.size() > 0 && piece.size() <= 9) {
+        int v = 0;
+        bool digits = true;
+        for (QChar ch : piece) {
+            const char16_t c = ch.unicode();
+            if (c < u'0' || c > u'9') {
+                digits = false;
+                break;
+            }
+            v = v * 10 + int(c - u'0');
+        }
+        if (digits) {
+            value = v;
+            return true;
+        }
+    }
+    bool ok = false;
+    value = piece.trimmed().toInt(&ok);
+    return ok;
+}
+
+// Calls fn(row) for every piece of a comma row list that is a whole number,
+// in order; empty pieces (the one after the trailing comma) are skipped.
+template <class F>
+void RowList_ForEach(QStringView rowList, F fn)
+{
+    qsizetype start = 0;
+    const qsizetype len = rowList.size();
+    while (start < len) {
+        qsizetype end = rowList.indexOf(u',', start);
+        if (end < 0) end = len;
+        int s = 0;
+        if (end > start && RowList_Value(rowList.mid(start, end - start), s)) fn(s);
+        start = end + 1;
+    }
+}
