@@ -27,6 +27,7 @@ public:
         ++next_;
         return true;
     }
+    size_t RowCountHint() const override { return rows_; }
 
 private:
     unsigned next_ = 0, rows_ = 0, cols_ = 0;

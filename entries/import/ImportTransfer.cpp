@@ -8,6 +8,7 @@
 #include "platform/Prompts.h"
 #include "platform/Runtime.h"
 
+#include <algorithm>
 #include <QRegularExpression>
 
 namespace {
@@ -134,6 +135,7 @@ bool RosterImport::Import_Read(std::vector<ImportRow>& rows, QString& error)
     const std::array<std::vector<int>, 7> cols = Import_ColumnLists();
     // Text and sheet columns count from 1, a table's fields from 0.
     const int base = Kind == RosterKind::Access ? 0 : 1;
+    rows.reserve(std::min(src->RowCountHint(), size_t(ListRowLimit)));
     SourceRow row;
     int j = 0;
     while (src->Next(row)) {
@@ -155,15 +157,17 @@ bool RosterImport::Import_Read(std::vector<ImportRow>& rows, QString& error)
     return true;
 }
 
-void RosterImport::Import_Transfer(const std::vector<ImportRow>& rows)
+void RosterImport::Import_Transfer(std::vector<ImportRow>& rows)
 {
     Enabled = false;
     L.Redraw = false;
     FlexGrid& g = L.NameGrid;
     int r = g.Rows() - 1;   // the trailing blank row goes; new rows start there
     g.SetRows(r + int(rows.size()));
-    for (const ImportRow& row : rows) {
-        for (int i = 1; i <= 6; ++i) g.SetText(r, i, row[size_t(i)]);
+    // The texts move into the grid; rows is left with empty texts.
+    for (ImportRow& row : rows) {
+        for (int i = 1; i <= 6; ++i)
+            if (g.Cells.Has(r, i)) g.Cells.Cells[size_t(r) * size_t(g.Cols()) + size_t(i)] = std::move(row[size_t(i)]);
         ++r;
     }
     L.Redraw = true;

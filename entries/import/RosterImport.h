@@ -92,8 +92,9 @@ public:
     // Reads every wanted row of the whole source; false with error set when
     // the source cannot be read (nothing has changed then).
     bool Import_Read(std::vector<ImportRow>& rows, QString& error);
-    // Appends the rows to the player list (phase two).
-    void Import_Transfer(const std::vector<ImportRow>& rows);
+    // Appends the rows to the player list (phase two); their texts move into
+    // the list.
+    void Import_Transfer(std::vector<ImportRow>& rows);
 
 private:
     std::unique_ptr<RosterSource> open(QString& error) const;

@@ -32,6 +32,9 @@ public:
     // The next row; false at the end. A text line's fields are its
     // comma-separated pieces with every double quote removed.
     virtual bool Next(SourceRow& row) = 0;
+    // How many rows the started sheet or table holds, when the source knows it
+    // beforehand (0: not known). Only a hint for reserving room.
+    virtual size_t RowCountHint() const { return 0; }
 };
 
 // Opens a roster file of the given kind. Null, with error set, when the file
