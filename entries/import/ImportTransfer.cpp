@@ -163,6 +163,9 @@ void RosterImport::Import_Transfer(std::vector<ImportRow>& rows)
     L.Redraw = false;
     FlexGrid& g = L.NameGrid;
     int r = g.Rows() - 1;   // the trailing blank row goes; new rows start there
+    // Room for the trailing blank row added after the import too, so the
+    // grid's texts are not moved again for it.
+    g.Cells.Cells.reserve((size_t(r) + rows.size() + 1) * size_t(g.Cols()));
     g.SetRows(r + int(rows.size()));
     // The texts move into the grid; rows is left with empty texts.
     for (ImportRow& row : rows) {
