@@ -1,6 +1,6 @@
 #include "platform/PainterSurface_qt.h"
 
-#include "platform/QtPrompts_qt.h"
+#include "platform/QtFont_qt.h"
 
 #include <QGuiApplication>
 

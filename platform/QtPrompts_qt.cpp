@@ -134,17 +134,6 @@ int32_t BgrFromColor(const QColor& c)
     return int32_t(uint32_t(rgb.red()) | (uint32_t(rgb.green()) << 8) | (uint32_t(rgb.blue()) << 16));
 }
 
-QFont DialogFontOf(const FontSpec& f)
-{
-    QFont q(MapFontFamily(f.Name, [](const QString& fam) { return QFontDatabase::hasFamily(fam); }));
-    q.setPointSizeF(f.Size > 0 ? f.Size : 9);
-    q.setBold(f.Bold);
-    q.setItalic(f.Italic);
-    q.setUnderline(f.Underline);
-    q.setStrikeOut(f.Strike);
-    return q;
-}
-
 FontSpec FontSpecOf(const QFont& chosen, const FontSpec& before)
 {
     FontSpec f = before;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Prompts.h"
+#include "platform/QtFont_qt.h"
 #include <QColor>
 #include <QFont>
 #include <QPointer>
@@ -60,8 +61,7 @@ QString QtFileFilter(const QString& filter);
 QColor ColorFromBgr(int32_t bgr);
 int32_t BgrFromColor(const QColor& c);
 
-// The font the dialog starts with: the mapped family at the size in points.
-QFont DialogFontOf(const FontSpec& f);
+// The font the dialog starts with: DialogFontOf (QtFont_qt.h).
 // The chosen font as the document stores it. The colour is kept from
 // `before`. The family is stored under a Windows name so documents stay
 // readable elsewhere: the name of `before` when it maps to the chosen family,

@@ -1,10 +1,11 @@
 // Roster import from Excel workbooks (freexl) and Access databases (libmdb):
 // listing sheets and tables, previews, transfers, nulls, files the readers
 // refuse, and a database roster poured onto the chart with 全ドロップ.
+#include "ImportFixture.h"
+
 #include "entries/import/RosterImport.h"
 #include "entries/list/PlayerList.h"
 
-#include "layout/LayoutFixture.h"
 #include "layout/Roster.h"
 #include "model/Indexes.h"
 #include "platform/MdbReader.h"
@@ -48,44 +49,13 @@ std::vector<MdbTableSpec> rosterDatabase(int records = 25)
     return {rosterTable(records), hidden};
 }
 
-class DatabaseTest : public LayoutTest {
+class DatabaseTest : public ImportFixture {
 protected:
-    QTemporaryDir dir;
-    PlayerList L{d};
-    RosterImport R{d, L};
-
-    DatabaseTest()
-    {
-        d.Undo.UndoGrid.Resize(3, 7);
-        d.Sv.KmkStr.assign(7, QString());
-        L.Rnd = [] { return 0.0; };
-        L.Form_Load();
-        d.View.FormOpen[7] = 1;
-        R.Form_Load();
-    }
-    bool choose(const QString& path)
-    {
-        ScriptedUi ui;
-        ui.ExpectOpenFile(path);
-        return R.CmdOpen_Click();
-    }
     QString writeDatabase(const std::vector<MdbTableSpec>& tables, const char* name = "roster.mdb")
     {
         const QString path = dir.filePath(QString::fromUtf8(name));
         EXPECT_TRUE(MdbWriter_Write(path, tables));
         return path;
-    }
-    QStringList previewRow(int r) const
-    {
-        QStringList out;
-        for (int c = 0; c < R.Preview.Cols; ++c) out << R.Preview.Get(r, c);
-        return out;
-    }
-    QStringList listColumn(int c) const
-    {
-        QStringList out;
-        for (int r = 1; r <= L.NameGrid.Rows() - 2; ++r) out << L.NameGrid.Text(r, c);
-        return out;
     }
     void import(std::map<int, QString> targets, const QString& noImp = QString())
     {

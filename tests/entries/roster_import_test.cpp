@@ -3,10 +3,11 @@
 // the transfer with both undo steps, the remembered settings, and the
 // player list's CSV export read back as a roster.
 #include "entries/import/PlayerListCsv.h"
+#include "ImportFixture.h"
+
 #include "entries/import/RosterImport.h"
 #include "entries/list/PlayerList.h"
 
-#include "layout/LayoutFixture.h"
 #include "layout/Roster.h"
 #include "model/Indexes.h"
 #include "platform/Codec932.h"
@@ -19,21 +20,8 @@
 
 namespace {
 
-class ImportTest : public LayoutTest {
+class ImportTest : public ImportFixture {
 protected:
-    QTemporaryDir dir;
-    PlayerList L{d};
-    RosterImport R{d, L};
-
-    ImportTest()
-    {
-        d.Undo.UndoGrid.Resize(3, 7);
-        d.Sv.KmkStr.assign(7, QString());
-        L.Rnd = [] { return 0.0; };
-        L.Form_Load();
-        d.View.FormOpen[7] = 1;
-        R.Form_Load();
-    }
     QString write(const QString& name, const QString& text)
     {
         const QString path = dir.filePath(name);
@@ -41,25 +29,6 @@ protected:
         f.open(QIODevice::WriteOnly);
         f.write(cp932::Encode(text));
         return path;
-    }
-    // Chooses the file through the window's open dialog.
-    bool choose(const QString& path)
-    {
-        ScriptedUi ui;
-        ui.ExpectOpenFile(path);
-        return R.CmdOpen_Click();
-    }
-    QStringList previewRow(int r) const
-    {
-        QStringList out;
-        for (int c = 0; c < R.Preview.Cols; ++c) out << R.Preview.Get(r, c);
-        return out;
-    }
-    QStringList listColumn(int c) const
-    {
-        QStringList out;
-        for (int r = 1; r <= L.NameGrid.Rows() - 2; ++r) out << L.NameGrid.Text(r, c);
-        return out;
     }
     // Imports with the targets given as captions (index 1..6).
     void importWith(std::map<int, QString> targets, const QString& noImp = QString())
