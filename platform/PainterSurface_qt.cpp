@@ -200,15 +200,15 @@ void PainterSurface::SetOuterSize(double widthTwips, double heightTwips)
 
 void PainterSurface::FontChanged()
 {
-    const FontSpec spec = WithoutColor(Font());
-    if (cur_ && cur_->spec == spec) return;
+    const FontSpec key = WithoutColor(Font());
+    if (cur_ && cur_->key == key) return;
     cur_ = nullptr;
     for (const auto& c : fonts_)
-        if (c->spec == spec) cur_ = c.get();
+        if (c->key == key) cur_ = c.get();
     if (!cur_) {
         auto c = std::make_unique<FontCache>();
-        c->spec = spec;
-        c->font = DialogFontOf(spec);   // the mapped family at the size in points
+        c->key = key;
+        c->font = DialogFontOf(key);   // the mapped family at the size in points
         c->font.setHintingPreference(QFont::PreferNoHinting);
         fonts_.push_back(std::move(c));
         cur_ = fonts_.back().get();

@@ -106,7 +106,7 @@ private:
     struct Glyph { int font; quint32 index; QPointF offset; };
     struct Glyphs { std::vector<Glyph> glyphs; };
     struct FontCache {
-        FontSpec spec;                                // without the colour
+        FontSpec key;                                 // without the colour
         QFont font;
         std::unique_ptr<QFontMetricsF> metrics;       // on the device
         QHash<char32_t, double> charWidths;           // device widths of characters
