@@ -2,6 +2,7 @@
 #include "platform/Codec932.h"
 
 #include <QList>
+#include <algorithm>
 #include <cstring>
 #include <cerrno>
 #include <iconv.h>
@@ -149,7 +150,10 @@ bool DecodeWithIconv(const char* p, qsizetype n, char16_t* buf, size_t& produced
     return err == 0 && inLeft == 0 && produced > 0;
 }
 
-bool DecodeOne(const char* p, qsizetype n, QString& out)
+// Decodes one character (a pair or a single byte) to out, which has room
+// for 4 code units. Returns the number of code units written, 0 when code
+// page 932 has no such character.
+int DecodeOne(const char* p, qsizetype n, char16_t* out)
 {
     const auto* b = reinterpret_cast<const unsigned char*>(p);
     uint32_t& e = DecodedPairs()[n == 2 ? (uint32_t(b[0]) << 8 | b[1]) : 0x10000 + b[0]];
@@ -160,13 +164,13 @@ bool DecodeOne(const char* p, qsizetype n, QString& out)
         if (!ok) e = Known;
         else if (produced == 1) e = Known | Held | buf[0];
         else {
-            out.append(reinterpret_cast<const QChar*>(buf), qsizetype(produced));
-            return true;
+            std::copy(buf, buf + produced, out);
+            return int(produced);
         }
     }
-    if (!(e & Held)) return false;
-    out += QChar(char16_t(e & 0xFFFF));
-    return true;
+    if (!(e & Held)) return 0;
+    *out = char16_t(e & 0xFFFF);
+    return 1;
 }
 
 } // namespace
@@ -206,25 +210,35 @@ QString Decode(const char* data, qsizetype size, bool* lossy)
     QString out;
     bool lost = false;
     if (size <= 0 || !data) { if (lossy) *lossy = false; return out; }
-    out.reserve(size);
+    // Each byte gives at most one code unit, but for the rare characters the
+    // converter answers with several: room is made before every character.
+    out.resize(size + 4);
+    char16_t* w = reinterpret_cast<char16_t*>(out.data());
+    qsizetype k = 0;
     Converter& conv = DecoderConv();
     const auto* bytes = reinterpret_cast<const unsigned char*>(data);
     qsizetype i = 0;
     while (i < size) {
+        if (out.size() - k < 4) {
+            out.resize(out.size() * 2);
+            w = reinterpret_cast<char16_t*>(out.data());
+        }
         // ASCII runs need no converter.
-        if (bytes[i] < 0x80) { out += QChar(char16_t(bytes[i])); ++i; continue; }
-        if (!conv.ok()) { out += QChar::ReplacementCharacter; lost = true; ++i; continue; }
+        if (bytes[i] < 0x80) { w[k++] = char16_t(bytes[i]); ++i; continue; }
+        if (!conv.ok()) { w[k++] = QChar::ReplacementCharacter; lost = true; ++i; continue; }
         // Convert one character: a lead byte with its trail, or a single byte.
         qsizetype n = (IsLead(bytes[i]) && i + 1 < size) ? 2 : 1;
-        if (DecodeOne(data + i, n, out)) {
+        if (const int m = DecodeOne(data + i, n, w + k)) {
+            k += m;
             i += n;
             continue;
         }
-        out += QChar::ReplacementCharacter;
+        w[k++] = QChar::ReplacementCharacter;
         lost = true;
         // An unassigned pair is one bad character; any other bad byte is one.
         i += (n == 2 && IsTrail(bytes[i + 1])) ? 2 : 1;
     }
+    out.truncate(k);
     if (lossy) *lossy = lost;
     return out;
 }

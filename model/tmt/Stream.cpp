@@ -134,40 +134,22 @@ QString Reader::Str()
     pos_ += 2;
     if (!need(n)) return QString();
     const char* p = data_.constData() + pos_;
+    // One- and two-character ASCII texts (winner marks, scores) share constant characters.
+    if (const char16_t* c = shortChars(p, n)) {
+        pos_ += n;
+        return QString(QArrayDataPointer<char16_t>(nullptr, const_cast<char16_t*>(c), n));
+    }
     QString s = isAscii(p, n) ? QString::fromLatin1(p, n) : cp932::Decode(p, n);
     pos_ += n;
     return s;
 }
 
-namespace {
-// Every text of one or two ASCII characters, in constant storage: one
-// character at [c], two at [128 + 2 * (128 * a + b)].
-struct ShortChars {
-    char16_t c[128 + 2 * 128 * 128];
-    constexpr ShortChars() : c()
-    {
-        for (int a = 0; a < 128; ++a) {
-            c[a] = char16_t(a);
-            for (int b = 0; b < 128; ++b) {
-                c[128 + 2 * (128 * a + b)] = char16_t(a);
-                c[128 + 2 * (128 * a + b) + 1] = char16_t(b);
-            }
-        }
-    }
-};
-constexpr ShortChars kShort;
-} // namespace
+constexpr ShortChars ShortCharTable;
 
-QString Reader::CharField(const char* p, int n)
+QString Reader::charField(const char* p, int n)
 {
     if (n <= 0) return QString::fromLatin1(p, 0);
     if (!isAscii(p, n)) return cp932::DecodeFixed(QByteArray::fromRawData(p, n));
-    const auto a = static_cast<unsigned char>(p[0]);
-    if (n == 1) return QString::fromRawData(reinterpret_cast<const QChar*>(&kShort.c[a]), 1);
-    if (n == 2) {
-        const auto b = static_cast<unsigned char>(p[1]);
-        return QString::fromRawData(reinterpret_cast<const QChar*>(&kShort.c[128 + 2 * (128 * a + b)]), 2);
-    }
     return QString::fromLatin1(p, n);
 }
 

@@ -81,6 +81,23 @@ private:
     qsizetype len_ = 0, cap_ = 0;
 };
 
+// Every text of one or two ASCII characters, in constant storage: one
+// character at [c], two at [128 + 2 * (128 * a + b)].
+struct ShortChars {
+    char16_t c[128 + 2 * 128 * 128];
+    constexpr ShortChars() : c()
+    {
+        for (int a = 0; a < 128; ++a) {
+            c[a] = char16_t(a);
+            for (int b = 0; b < 128; ++b) {
+                c[128 + 2 * (128 * a + b)] = char16_t(a);
+                c[128 + 2 * (128 * a + b) + 1] = char16_t(b);
+            }
+        }
+    }
+};
+extern const ShortChars ShortCharTable;
+
 class Reader {
 public:
     Reader(const QByteArray& bytes, qsizetype start = 0) : data_(bytes), pos_(start) {}
@@ -146,13 +163,32 @@ public:
     // The text of a Char(n) field at p. The one- and two-character ASCII
     // fields (states, flags, kind codes) share constant characters: reading
     // them neither allocates nor counts references.
-    static QString CharField(const char* p, int n);
+    static QString CharField(const char* p, int n)
+    {
+        if (const char16_t* s = shortChars(p, n)) return QString(QArrayDataPointer<char16_t>(nullptr, const_cast<char16_t*>(s), n));
+        return charField(p, n);
+    }
 
     // Checks a record count read from the file: not negative, and the bytes
     // that remain hold at least `count` records of `minSize` bytes.
     bool CheckCount(int count, int minSize, const char* what);
 
 private:
+    // The constant characters of a one- or two-character ASCII text at p, or
+    // nullptr for any other text.
+    static const char16_t* shortChars(const char* p, qsizetype n)
+    {
+        if (n == 1) {
+            const auto a = static_cast<unsigned char>(p[0]);
+            return a < 0x80 ? &ShortCharTable.c[a] : nullptr;
+        }
+        if (n == 2) {
+            const auto a = static_cast<unsigned char>(p[0]), b = static_cast<unsigned char>(p[1]);
+            return (a | b) < 0x80 ? &ShortCharTable.c[128 + 2 * (128 * a + b)] : nullptr;
+        }
+        return nullptr;
+    }
+    static QString charField(const char* p, int n);
     bool need(qsizetype n)
     {
         if (Ok() && n >= 0 && data_.size() - pos_ >= n) return true;

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <array>
+#include <cstdint>
 
 using namespace tmt;
 
@@ -64,6 +65,44 @@ bool Waku_SizeReadable(const WakuRec& w)
     return within(w.EntryCount, MaxBracketEntries) && within(w.RoundsL, MaxBracketRounds)
         && within(w.RoundsR, MaxBracketRounds);
 }
+
+// Lines that list the same rows name the same place in the text pool: the
+// text of each place is made once and shared by its lines.
+class PoolTexts {
+public:
+    const QString& Get(const QString& pool, int index, int start, int length)
+    {
+        const uint64_t key = (uint64_t(uint16_t(index)) << 32 | uint64_t(uint16_t(start)) << 16 | uint16_t(length)) + 1;
+        if (2 * (texts_.size() + 1) > keys_.size()) grow();
+        size_t h = slot(key);
+        while (keys_[h].first != 0) {
+            if (keys_[h].first == key) return texts_[keys_[h].second];
+            h = (h + 1) & (keys_.size() - 1);
+        }
+        keys_[h] = {key, texts_.size()};
+        texts_.push_back(pool.mid(start - 1, length));
+        return texts_.back();
+    }
+
+private:
+    size_t slot(uint64_t key) const
+    {
+        return size_t((key * 0x9E3779B97F4A7C15ull) >> 32) & (keys_.size() - 1);
+    }
+    void grow()
+    {
+        std::vector<std::pair<uint64_t, size_t>> old(std::max<size_t>(keys_.size() * 2, 256));
+        old.swap(keys_);
+        for (const auto& e : old) {
+            if (e.first == 0) continue;
+            size_t h = slot(e.first);
+            while (keys_[h].first != 0) h = (h + 1) & (keys_.size() - 1);
+            keys_[h] = e;
+        }
+    }
+    std::vector<std::pair<uint64_t, size_t>> keys_;   // 0: free slot
+    std::vector<QString> texts_;
+};
 
 bool loadPicture(const QString& path, QByteArray& out)
 {
@@ -166,6 +205,7 @@ TmtResult readInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype
     if (file && in.CheckCount(c.TextPoolCount, MinString, "文字列プール")) {
         std::vector<QString> pool(size_t(c.TextPoolCount) + 1);
         for (int i = 1; i <= c.TextPoolCount && in.Ok(); ++i) pool[size_t(i)] = in.Str();
+        PoolTexts texts;
         for (int i = 1; i <= c.LineCounts[1] && in.Ok(); ++i) {
             LineItem& l = d.LnItem[size_t(i)];
             if (CharIs(l.State, '2') || l.PoolIndex == 0) continue;
@@ -174,7 +214,7 @@ TmtResult readInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype
                 in.Fail(QStringLiteral("ファイルの形式が正しくありません（罫線 %1 の文字列プール参照）。").arg(i));
                 break;
             }
-            l.RowList = pool[size_t(l.PoolIndex)].mid(l.PoolStart - 1, l.PoolLength);
+            l.RowList = texts.Get(pool[size_t(l.PoolIndex)], l.PoolIndex, l.PoolStart, l.PoolLength);
         }
     }
 

@@ -49,11 +49,13 @@ TEST(TmtRead, RoundTripIsByteExact)
     EXPECT_EQ(r.WakuColumnsList.size(), 2u);
 }
 
-// The one- and two-character fields of many records read back as one text:
-// changing one record's field changes no other record and no later read.
+// The one- and two-character fields of many records, and the row lists of
+// lines that list the same rows, read back as one text: changing one
+// record's field changes no other record and no later read.
 TEST(TmtRead, ShortFieldsReadBackChangeIndependently)
 {
     Document src = SmallDoc();
+    src.LnItem[4].RowList = src.LnItem[2].RowList;
     const QByteArray bytes = Write(src);
     Document r;
     ASSERT_TRUE(Tmt_Read(r, bytes, TmtMode::File).Ok);
@@ -68,6 +70,10 @@ TEST(TmtRead, ShortFieldsReadBackChangeIndependently)
     EXPECT_EQ(b.State, "0");
     EXPECT_EQ(b.Kind, kindB);
     EXPECT_EQ(a.State, "2");
+    ASSERT_EQ(r.LnItem[4].RowList, "3,4,");
+    r.LnItem[2].RowList[0] = u'7';
+    EXPECT_EQ(r.LnItem[4].RowList, "3,4,");
+    EXPECT_EQ(r.LnItem[2].RowList, "7,4,");
 
     Document again;
     ASSERT_TRUE(Tmt_Read(again, bytes, TmtMode::File).Ok);
