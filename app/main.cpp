@@ -2,6 +2,7 @@
 // tournament file named on the command line.
 #include "app/Form1.h"
 #include "platform/IniFile.h"
+#include "platform/Memory.h"
 #include "platform/Printers_qt.h"
 #include "platform/QtPrompts_qt.h"
 #include "platform/Translations_qt.h"
@@ -11,6 +12,9 @@
 
 int main(int argc, char** argv)
 {
+    // Before anything is allocated: freed memory stays in the process for the
+    // next edit (large brackets rebuild multi-megabyte lists on every edit).
+    Memory_KeepFreedForReuse();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Quillox"));
     app.setOrganizationName(QStringLiteral("Quillox"));

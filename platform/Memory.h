@@ -1,0 +1,11 @@
+// How the process's memory allocator treats freed memory.
+#pragma once
+
+// Tells the C library's allocator to keep freed memory for reuse instead of
+// handing it back to the system at once. Every edit of a large bracket
+// rebuilds lists of several megabytes (names, boxes, lines, the undo
+// snapshot); memory handed back has to be faulted in afresh by the next edit,
+// which costs more than building the lists. Called once, first thing in
+// main() (the program and the benchmark program); does nothing where the
+// allocator has no such settings.
+void Memory_KeepFreedForReuse();
