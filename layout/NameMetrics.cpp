@@ -319,6 +319,11 @@ void Waku_BlockSizes(Document& d, int p)
 void Entries_SortByRow(std::vector<EntryRec>& list, int n)
 {
     if (n > int(list.size()) - 1) n = int(list.size()) - 1;
+    // A list already in row order (as the entries of a frame usually are)
+    // is left as it is: the exchanges below would move nothing.
+    bool ordered = true;
+    for (int i = 1; i < n && ordered; ++i) ordered = !(list[size_t(i + 1)].Row < list[size_t(i)].Row);
+    if (ordered) return;
     for (int i = 1; i < n; ++i)
         for (int j = i + 1; j <= n; ++j)
             if (list[size_t(j)].Row < list[size_t(i)].Row) std::swap(list[size_t(i)], list[size_t(j)]);

@@ -31,8 +31,14 @@ int Waku_RoundCount(const WakuRec& w)
 }
 
 namespace {
-void layout(Document& d, int p, const std::vector<int>* names);
+void layout(Document& d, int p, const std::vector<int>* names, bool entries = true);
+
+bool laidOut(const Document& d, int p)
+{
+    return p >= 1 && p <= d.Counts.WakuCount && size_t(p) < d.Waku.size() && size_t(p) < d.WakuMetricsList.size()
+        && d.Waku[size_t(p)].EntryCount != 0;
 }
+} // namespace
 
 void Waku_Layout(Document& d, int p)
 {
@@ -47,20 +53,23 @@ void Waku_LayoutEvery(Document& d)
         const TextItem& t = d.NameItem[size_t(i)];
         if (t.Waku >= 1 && t.Waku <= n && CharIs(t.State, '0')) names[size_t(t.Waku)].push_back(i);
     }
-    for (int p = 1; p <= n; ++p) layout(d, p, &names[size_t(p)]);
+    // The frame entry list the layout fills is read by no other step of it:
+    // only the last frame laid out fills it, as it ends up after laying out
+    // frame by frame.
+    int last = n;
+    while (last >= 1 && !laidOut(d, last)) --last;
+    for (int p = 1; p <= n; ++p) layout(d, p, &names[size_t(p)], p == last);
 }
 
 namespace {
-// Waku_Layout, with frame p's live name texts when the caller gathered them.
-void layout(Document& d, int p, const std::vector<int>* names)
+// Waku_Layout, with frame p's live name texts when the caller gathered them;
+// `entries`: frame p's entry list is made (Waku_BlockSizes).
+void layout(Document& d, int p, const std::vector<int>* names, bool entries)
 {
-    if (p < 1 || p > d.Counts.WakuCount || size_t(p) >= d.Waku.size()
-        || size_t(p) >= d.WakuMetricsList.size())
-        return;
-    if (d.Waku[size_t(p)].EntryCount == 0) return;
+    if (!laidOut(d, p)) return;
 
     const int R = Waku_RoundCount(d.Waku[size_t(p)]);
-    Waku_BlockSizes(d, p);
+    if (entries) Waku_BlockSizes(d, p);
     if (names) Waku_NameMetrics(d, p, *names);
     else Waku_NameMetrics(d, p);
 

@@ -151,7 +151,7 @@ void Entries_SelectWaku(Document& d, int w, Integer& n)
     for (int i = 1; List_Has(d.EntryList, d.Counts.EntryCount, i); ++i) {
         if (d.EntryList[size_t(i)].Waku != w) continue;
         ++n;
-        d.WakuEntryList.resize(size_t(n) + 1);
-        d.WakuEntryList[size_t(n)] = d.EntryList[size_t(i)];
+        if (d.WakuEntryList.empty()) d.WakuEntryList.emplace_back();
+        d.WakuEntryList.push_back(d.EntryList[size_t(i)]);
     }
 }

@@ -2,6 +2,7 @@
 #include "model/CopyBuffer.h"
 
 #include "model/Indexes.h"
+#include "model/Kinds.h"
 #include "model/Printer.h"
 #include "model/Select.h"
 #include "model/TableLimits.h"
@@ -35,7 +36,7 @@ void Index_Scores(const Document& d, Table<Integer, 3>& table)
     sizeRowRoundFrame(d, table);
     for (int j = 1; List_Has(d.TpItem, d.Counts.KindCounts[5], j); ++j) {
         const TextItem& t = d.TpItem[size_t(j)];
-        if (t.State != "2") table.Set(Integer(j), t.Row, t.Round, t.Waku);
+        if (!CharIs(t.State, '2')) table.Set(Integer(j), t.Row, t.Round, t.Waku);
     }
 }
 
@@ -72,7 +73,7 @@ void EntryList_Rebuild(Document& d)
         d.EntryList.reserve(size_t(std::clamp<int>(c.KindCounts[1], 0, MaxListCount)) + 1);
         for (int i = 1; List_Has(d.NameItem, c.KindCounts[1], i); ++i) {
             const TextItem& t = d.NameItem[size_t(i)];
-            if (t.State == "2" || t.Kind != "NI") continue;
+            if (CharIs(t.State, '2') || !KindIs(t.Kind, "NI")) continue;
             EntryRec* e = List_Append(d.EntryList, n);
             if (!e) break;
             e->No = n;
@@ -104,9 +105,11 @@ void KekkaList_Rebuild(Document& d)
     // At most one result per line: the list grows in place.
     d.KekkaList.reserve(seen.size());
     Integer n = 0;
+    // The marks as the results list holds them, shared by every result.
+    static const QString winMark = QStringLiteral("*"), noMark = QString::fromUtf8("");
     for (int w = 1; List_Has(d.Waku, c.WakuCount, w); ++w) {
         const WakuRec& wk = d.Waku[size_t(w)];
-        if (wk.State != "0") continue;
+        if (!CharIs(wk.State, '0')) continue;
         for (int r = 1; r <= wk.RoundsL; ++r) {
             for (int s = 1; s <= wk.EntryCount; ++s) {
                 const Long i1 = d.LineIndex.Get(w, int(LkStep), r, s);
@@ -119,9 +122,9 @@ void KekkaList_Rebuild(Document& d)
                 k->Round = l1->StepCount;
                 k->No = l1->Row;
                 if (r == wk.TreeLevels) {
-                    k->WinMark = l1->WinFlag == "1" ? "*" : "";
+                    k->WinMark = CharIs(l1->WinFlag, '1') ? winMark : noMark;
                 } else if (const LineItem* l2 = line(d, d.LineIndex.Get(w, int(LkJoinedStep), r, s))) {
-                    k->WinMark = l2->WinFlag == "1" ? "*" : "";
+                    k->WinMark = CharIs(l2->WinFlag, '1') ? winMark : noMark;
                 }
                 int t = scores.Get(l1->Row, l1->StepCount, l1->Waku);
                 if (List_Has(d.TpItem, c.KindCounts[5], t)) k->Score = d.TpItem[size_t(t)].Text;
@@ -135,11 +138,11 @@ void WinLines_FillWinnerRow(Document& d)
 {
     for (int i = 1; List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i) {
         LineItem& l = d.LnItem[size_t(i)];
-        if (l.State != "0" || l.Kind != "L2" || l.WinFlag != "1" || l.WinRow != 0) continue;
+        if (!CharIs(l.State, '0') || !KindIs(l.Kind, "L2") || !CharIs(l.WinFlag, '1') || l.WinRow != 0) continue;
         const QStringList parts = l.RowList.split(u',');
         for (qsizetype p = 0; p + 1 < parts.size(); ++p) {
             const LineItem* s = line(d, d.LineIndex.Get(l.Waku, int(LkStep), l.StepCount, parts[p].toInt()));
-            if (s && s->WinFlag == "1") {
+            if (s && CharIs(s->WinFlag, '1')) {
                 l.WinRow = s->WinRow;
                 break;
             }
@@ -154,9 +157,9 @@ void BlockTable_Rebuild(Document& d)
     if (!Table_RedimChecked(d.BlockTable, {wc, 8, 2})) return;
     for (int i = 1; List_Has(d.OnItem, d.Counts.LineCounts[3], i); ++i) {
         const LineItem& b = d.OnItem[size_t(i)];
-        if (b.State == "2" || b.Waku < 0 || b.Waku > wc) continue;
+        if (CharIs(b.State, '2') || b.Waku < 0 || b.Waku > wc) continue;
         int side = 1;
-        if (List_Has(d.Waku, wc, b.Waku) && d.Waku[size_t(b.Waku)].Type == "3") side = b.Side == "L" ? 1 : 2;
+        if (List_Has(d.Waku, wc, b.Waku) && CharIs(d.Waku[size_t(b.Waku)].Type, '3')) side = CharIs(b.Side, 'L') ? 1 : 2;
         if (!d.BlockTable.InRange(b.Waku, b.PairNo, side)) continue;
         Integer& cell = d.BlockTable(b.Waku, b.PairNo, side);
         ++cell;

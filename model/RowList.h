@@ -38,9 +38,11 @@ void RowList_ForEach(QStringView rowList, F fn)
 {
     qsizetype start = 0;
     const qsizetype len = rowList.size();
+    const QChar* c = rowList.data();
     while (start < len) {
-        qsizetype end = rowList.indexOf(u',', start);
-        if (end < 0) end = len;
+        // Pieces are a few characters long: a plain scan finds the comma.
+        qsizetype end = start;
+        while (end < len && c[end] != u',') ++end;
         int s = 0;
         if (end > start && RowList_Value(rowList.mid(start, end - start), s)) fn(s);
         start = end + 1;
