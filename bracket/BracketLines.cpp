@@ -67,6 +67,13 @@ int firstLineOf(const Document& d, int f)
     return i;
 }
 
+// The place the next line goes to (what firstLineOf answers for a frame
+// without lines).
+int nextFreeLine(const Document& d)
+{
+    return std::max(1, std::min<int>(d.Counts.LineCounts[1] + 1, int(d.LnItem.size())));
+}
+
 // Set while a build that might pass the list limit runs: an append that fails
 // marks it, and the build is then undone.
 bool* g_full = nullptr;
@@ -106,14 +113,24 @@ bool Waku_BuildLines(Document& d, int p, int q)
         g_full = &full;
     }
 
+    // Where each frame's lines begin. Building a frame only appends lines, so
+    // a frame that has lines keeps its first one, and a frame without any
+    // begins at the next free place when its turn comes.
+    std::vector<int> firstLines(size_t(std::max(q - p + 1, 0)), 0);
+    for (int i = 1; List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i) {
+        const int f = d.LnItem[size_t(i)].Waku;
+        if (f >= p && f <= q && firstLines[size_t(f - p)] == 0) firstLines[size_t(f - p)] = i;
+    }
+
     // Building a frame changes only that frame's lines: after the first
     // frame the index is brought up to date for the frame just built.
     bool indexed = false;
     for (int f = p; f <= q && !full; ++f) {
         if (!hasWaku(d, f)) continue;
-        Lines_BuildFirstRound(d, f);
-        Lines_BuildTree(d, f);
-        if (indexed) Index_LinesOfWaku(d, f);
+        const int first = firstLines[size_t(f - p)] != 0 ? firstLines[size_t(f - p)] : nextFreeLine(d);
+        Lines_BuildFirstRound(d, f, first);
+        Lines_BuildTree(d, f, first);
+        if (indexed) Index_LinesOfWaku(d, f, first);
         else Index_Lines(d);
         indexed = true;
         if (!full) Waku_RefreshWinnerTexts(d, f, d.Waku[size_t(f)].RoundsL);
@@ -131,11 +148,11 @@ bool Waku_BuildLines(Document& d, int p, int q)
     return false;
 }
 
-void Lines_BuildFirstRound(Document& d, int f)
+void Lines_BuildFirstRound(Document& d, int f, int firstLine)
 {
     if (!hasWaku(d, f)) return;
     Waku_BlockSizes(d, f);
-    Index_LinesWaku(d, f, firstLineOf(d, f));
+    Index_LinesWaku(d, f, firstLine > 0 ? firstLine : firstLineOf(d, f));
 
     const WakuRec w = d.Waku[size_t(f)];
     const bool type1 = CharIs(w.Type, '1');
@@ -211,7 +228,7 @@ void Lines_BuildFirstRound(Document& d, int f)
     }
 }
 
-void Lines_BuildTree(Document& d, int f)
+void Lines_BuildTree(Document& d, int f, int firstLine)
 {
     if (!hasWaku(d, f)) return;
     const WakuRec w = d.Waku[size_t(f)];
@@ -221,9 +238,14 @@ void Lines_BuildTree(Document& d, int f)
 
     std::vector<Long> open;
     std::vector<M5Entry> work;   // M5EntryWork, element 0 unused
-    const int firstLine = firstLineOf(d, f);
+    if (firstLine <= 0) firstLine = firstLineOf(d, f);
+    // A level appends lines and turns round lines between L1 and L3, which
+    // index alike: after the first level only the appended lines are indexed.
+    int indexedTo = 0;
     for (int i = 1; i <= w.TreeLevels - 1; ++i) {
-        Index_LinesWaku(d, f, firstLine);
+        if (i == 1) Index_LinesWaku(d, f, firstLine);
+        else Index_LinesWakuAdd(d, f, indexedTo + 1);
+        indexedTo = d.Counts.LineCounts[1];
         int first = 1;
         for (int a = 1; a <= w.BlocksAcross; ++a) {
             for (int b = 1; b <= w.BlocksDown; ++b) {

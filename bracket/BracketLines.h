@@ -29,10 +29,13 @@ extern const QString LinesFullMessage;
 bool Waku_BuildLines(Document& d, int p, int q);
 
 // The first-round lines of frame f: one per row with a name box and no shown line.
-void Lines_BuildFirstRound(Document& d, int f);
+// `firstLine`: where frame f's lines begin in d.LnItem (the next free place
+// when it has none); 0 looks it up.
+void Lines_BuildFirstRound(Document& d, int f, int firstLine = 0);
 
 // The connectors and upper lines of frame f, level 1 to tree levels - 1.
-void Lines_BuildTree(Document& d, int f);
+// `firstLine` as for Lines_BuildFirstRound.
+void Lines_BuildTree(Document& d, int f, int firstLine = 0);
 
 // Joins the open ends list[1..count] of block a at level i of frame f, pair by pair.
 void Lines_JoinPairs(Document& d, int f, int i, int a, int count, const std::vector<M5Entry>& list);

@@ -20,6 +20,22 @@ Integer levelOf(const Document& d, int w)
     return (w >= 1 && w <= d.Counts.WakuCount && size_t(w) < d.Waku.size()) ? d.Waku[size_t(w)].Level : 0;
 }
 
+// Marks in `has` (frames p, p + 1, ...) the frames that records of list
+// 1..count belong to. False when the list is not closed up (a record not
+// numbered by its place, or records kept past the count): deleting any
+// frame's records would then change it.
+template <class T>
+bool markFrames(const std::vector<T>& list, int count, int p, std::vector<char>& has)
+{
+    if (count < 0 || list.size() != size_t(count) + 1) return false;
+    for (int i = 1; i <= count; ++i) {
+        const T& r = list[size_t(i)];
+        if (r.No != i) return false;
+        if (r.Waku >= p && r.Waku - p < int(has.size())) has[size_t(r.Waku - p)] = 1;
+    }
+    return true;
+}
+
 template <class T>
 T rowOf(const std::vector<T>& a, int i)
 {
@@ -291,6 +307,13 @@ void Roster_ToWaku(Document& d, int p, int /*x*/, int q)
     for (int w = p; w <= q; ++w)
         if (validFrame(d, w)) entries += std::max<int>(d.Waku[size_t(w)].EntryCount, 0);
     List_Reserve(d.NameItem, d.Counts.KindCounts[1], 4 * entries);
+    // Deleting a frame's names closes up the whole name and box lists; for a
+    // frame without names in lists already closed up that changes nothing but
+    // the unused record 0. Placing a frame appends to it only, so what holds
+    // now holds when each frame's turn comes.
+    std::vector<char> hasNames(size_t(std::max(q - p + 1, 0)), 0);
+    const bool closedUp = markFrames(d.NameItem, d.Counts.KindCounts[1], p, hasNames)
+                       && markFrames(d.OnItem, d.Counts.LineCounts[3], p, hasNames);
     for (int w = p; w <= q; ++w) {
         if (!validFrame(d, w)) continue;
         {
@@ -302,7 +325,12 @@ void Roster_ToWaku(Document& d, int p, int /*x*/, int q)
             }
         }
         Waku_Layout(d, w);
-        Items_DeleteByKind(d, QStringLiteral("N,O"), QString::number(w));
+        if (!closedUp || hasNames[size_t(w - p)]) {
+            Items_DeleteByKind(d, QStringLiteral("N,O"), QString::number(w));
+        } else {
+            d.NameItem[0] = TextItem{};
+            d.OnItem[0] = LineItem{};
+        }
 
         const WakuRec f = d.Waku[size_t(w)];
         const WakuMetrics& m = d.WakuMetricsList[size_t(w)];

@@ -88,7 +88,7 @@ void Index_Lines(Document& d)
     std::sort(d.JoinedLinesMore.begin(), d.JoinedLinesMore.end());
 }
 
-void Index_LinesOfWaku(Document& d, int w)
+void Index_LinesOfWaku(Document& d, int w, int firstLine)
 {
     const int R = Index_MaxEntries(d);
     const int M = Index_MaxRoundsL(d);
@@ -103,7 +103,7 @@ void Index_LinesOfWaku(Document& d, int w)
             for (int s = 0; s <= R; ++s) d.LineIndex.Set(0, w, k, r, s);
     // The frame's joining lines set aside go with its part of the table.
     std::erase_if(d.JoinedLinesMore, [w](const std::pair<int64_t, Long>& e) { return (e.first >> 32) == w; });
-    for (int i = 1; List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i)
+    for (int i = std::max(firstLine, 1); List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i)
         if (d.LnItem[size_t(i)].Waku == w) indexLine(d, d.LnItem[size_t(i)], M);
     std::sort(d.JoinedLinesMore.begin(), d.JoinedLinesMore.end());
 }
@@ -117,7 +117,12 @@ void Index_LinesWaku(Document& d, int w, int firstLine)
         E = f.EntryCount;
     }
     if (!Table_RedimChecked(d.LineIndexWaku, {3, T, E})) return;
-    for (int i = std::max(firstLine, 1); List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i) {
+    Index_LinesWakuAdd(d, w, firstLine);
+}
+
+void Index_LinesWakuAdd(Document& d, int w, int from)
+{
+    for (int i = std::max(from, 1); List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i) {
         const LineItem& l = d.LnItem[size_t(i)];
         if (l.Waku != w || !CharIs(l.State, '0')) continue;
         if (KindIs(l.Kind, "L1") || KindIs(l.Kind, "L3")) {

@@ -28,8 +28,9 @@ void Index_Lines(Document& d);
 // LineIndex brought up to date when, since it was last built whole, only the
 // lines of frame w changed: frame w's part is cleared and indexed again (the
 // whole table is rebuilt when its bounds no longer fit the document). The
-// table then holds what Index_Lines would build.
-void Index_LinesOfWaku(Document& d, int w);
+// table then holds what Index_Lines would build. `firstLine`: no line of frame
+// w comes before it in d.LnItem.
+void Index_LinesOfWaku(Document& d, int w, int firstLine = 1);
 
 // The key of a (frame, round, row) place in d.JoinedLinesMore.
 inline int64_t Index_JoinKey(int f, int q, int s)
@@ -54,6 +55,11 @@ void Index_ForJoinedLines(const Document& d, int f, int q, int s, F fn)
 // `firstLine`: no line of frame w comes before it in d.LnItem (a caller that
 // knows where the frame's lines begin saves scanning the others).
 void Index_LinesWaku(Document& d, int w, int firstLine = 1);
+// Enters lines from..count of frame w into d.LineIndexWaku as Index_LinesWaku
+// does, keeping what it holds: after lines were only appended to the list
+// (and none of the indexed ones changed state, kind class, rows, round or
+// step), the table then holds what Index_LinesWaku would build.
+void Index_LinesWakuAdd(Document& d, int w, int from);
 
 // Fills table (frame, row 0..R, round 0..M+2) from items 1..count of list;
 // kind "" takes every kind code.

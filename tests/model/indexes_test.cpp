@@ -183,6 +183,28 @@ TEST(Indexes, LinesOfOneFrame)
     EXPECT_EQ(f.d.LineIndexWaku.UBounds(), (Table<Long, 3>::Bounds{3, 1, 0}));
 }
 
+TEST(Indexes, LinesAppendedToOneFrameAddedAsAWholeRebuildWould)
+{
+    Fixture f;
+    f.line("L1", 2, 1, 1, "1,");
+    f.line("L1", 2, 1, 1, "2,");
+    Index_LinesWaku(f.d, 2);
+    f.d.LnItem[1].Kind = "L3";                       // a round line turned L3 indexes alike
+    const int from = f.d.Counts.LineCounts[1] + 1;
+    f.line("L2", 2, 1, 1, "1,");
+    f.line("L2", 2, 1, 1, "2,");
+    f.line("L1", 1, 2, 2, "1,2,");                    // another frame's: left out
+    f.line("L1", 2, 2, 2, "1,2,");
+    f.line("L1", 2, 2, 2, "2,");                      // a later line takes the cell over
+    f.line("L1", 2, 2, 2, "3,", "1");                 // hidden: left out
+    Index_LinesWakuAdd(f.d, 2, from);
+    const Table<Long, 3> added = f.d.LineIndexWaku;
+    Index_LinesWaku(f.d, 2);
+    EXPECT_TRUE(added == f.d.LineIndexWaku);
+    EXPECT_EQ(added.Get(LkStep, 2, 2), 7);
+    EXPECT_EQ(added.Get(LkJoinedStep, 1, 1), 3);
+}
+
 TEST(Indexes, TextsByKind)
 {
     Fixture f;
