@@ -224,15 +224,19 @@ void Form_Load(Document& d, Form1State& s, const StartUpEnv& env)
     初期フォーム設定(d, s);
     ShellHooks::Call(d.Hooks.Page_Redraw);
 
+    bool opened = false;
     if (!env.CommandLine.isEmpty()) {
         QString path = env.CommandLine;
         path.remove(u'"');
-        FileOpen_Path(d, s, path);
+        opened = FileOpen_Path(d, s, path);
     } else if (d.Sv.Navi == 1) {
         s.座標Text = StartHint;
     }
     StatusBar_Set(d, s, 1);
-    Undo_Save(d, QStringLiteral("初期表示"));
+    // An opened file was just recorded as "開く"; the status bar changes
+    // nothing in the document, so the first position's snapshot serves again.
+    if (opened) Undo_SaveUnchanged(d, QStringLiteral("初期表示"));
+    else Undo_Save(d, QStringLiteral("初期表示"));
     d.Modified = 0;
     s.Enabled = true;
 }

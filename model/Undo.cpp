@@ -152,18 +152,16 @@ bool Undo_WriteSnapshot(Document& d, QByteArray& out, QString* error)
     return true;
 }
 
-bool Undo_Save(Document& d, const QString& caption)
+namespace {
+
+// Records the next position under the caption; put(path) puts its snapshot
+// into the file of the ring slot chosen for it. The position after the
+// current one is used and a full history drops its oldest. When put fails the
+// history is left as it was.
+template <class Put>
+bool recordPosition(Document& d, const QString& caption, Put put)
 {
     UndoHistory& u = d.Undo;
-    d.Modified = -1;
-    d.PrevWaku = d.CurWaku;
-    d.PrevPage = d.CurPage;
-    if (!u.Folder && !Undo_Init(d)) return false;
-
-    QByteArray bytes;
-    if (!Undo_WriteSnapshot(d, bytes)) return false;
-
-    // The position after the current one; a full history drops its oldest.
     int count = u.UndoCount + 1;
     auto posSlots = u.UndoSlot;
     auto captions = u.UndoCaption;
@@ -182,7 +180,7 @@ bool Undo_Save(Document& d, const QString& caption)
         for (int i = 1; i < count; ++i) used |= posSlots[size_t(i)] == slot;
         if (!used) break;
     }
-    if (!writeFile(u.UndoFile[size_t(slot)], bytes)) return false;
+    if (!put(u.UndoFile[size_t(slot)])) return false;
 
     posSlots[size_t(count)] = Integer(slot);
     captions[size_t(count)] = caption;
@@ -196,6 +194,56 @@ bool Undo_Save(Document& d, const QString& caption)
     u.UndoCount = Integer(count);
     Undo_SetButtons(d);
     return true;
+}
+
+// Gives path the same bytes as the snapshot file from, as a second name of
+// that file. Snapshot files are only ever replaced by a rename, never written
+// in place, so the two names keep their bytes whatever happens to the other.
+bool linkFile(const QString& from, const QString& path)
+{
+    if (from.isEmpty() || path.isEmpty()) return false;
+    const QByteArray part = QFile::encodeName(path + QStringLiteral(".part"));
+    ::unlink(part.constData());
+    if (::link(QFile::encodeName(from).constData(), part.constData()) != 0) return false;
+    if (std::rename(part.constData(), QFile::encodeName(path).constData()) != 0) {
+        ::unlink(part.constData());
+        return false;
+    }
+    return true;
+}
+
+// What Undo_Save notes in the document before its snapshot is taken.
+void markSaved(Document& d)
+{
+    d.Modified = -1;
+    d.PrevWaku = d.CurWaku;
+    d.PrevPage = d.CurPage;
+}
+
+} // namespace
+
+bool Undo_Save(Document& d, const QString& caption)
+{
+    markSaved(d);
+    if (!d.Undo.Folder && !Undo_Init(d)) return false;
+
+    QByteArray bytes;
+    if (!Undo_WriteSnapshot(d, bytes)) return false;
+    return recordPosition(d, caption, [&bytes](const QString& path) { return writeFile(path, bytes); });
+}
+
+bool Undo_SaveUnchanged(Document& d, const QString& caption)
+{
+    const UndoHistory& u = d.Undo;
+    const int cur = u.UndoCount;
+    const int from = cur >= 1 && cur <= Depth ? int(u.UndoSlot[size_t(cur)]) : 0;
+    // The marks Undo_Save sets are part of the snapshot: they must still hold.
+    if (!u.Folder || from < 1 || from > Depth || d.PrevWaku != d.CurWaku || d.PrevPage != d.CurPage)
+        return Undo_Save(d, caption);
+    d.Modified = -1;
+    const QString source = u.UndoFile[size_t(from)];
+    if (recordPosition(d, caption, [&source](const QString& path) { return linkFile(source, path); })) return true;
+    return Undo_Save(d, caption);
 }
 
 void Undo_SetButtons(Document& d)

@@ -25,6 +25,13 @@ void Undo_Reset(Document& d);
 // the snapshot cannot be written the history is left as it was (false); the
 // document is still marked modified.
 bool Undo_Save(Document& d, const QString& caption);
+// Undo_Save for a caller that changed nothing in the document since the
+// last snapshot (the start-up after opening a file): the next position gets
+// the current position's snapshot file under a second name instead of the
+// same bytes written again. The history, the marks and the buttons end as
+// Undo_Save leaves them; where no such file can be named it falls back to
+// Undo_Save.
+bool Undo_SaveUnchanged(Document& d, const QString& caption);
 
 // Sets the undo and redo button states from the history and tells the window.
 void Undo_SetButtons(Document& d);

@@ -71,6 +71,39 @@ TEST(FileCommands, OpeningAnUnchangedDocumentAsksNothingAndStartsAFreshHistory)
     EXPECT_TRUE(t.s.Enabled);
 }
 
+// Started with a file: "開く" then "初期表示", both holding the document as
+// it stands once start-up is done.
+TEST(FileCommands, StartingWithAFileRecordsItTwice)
+{
+    Started maker;
+    const QString path = maker.twoPageFile("cup.tmt");
+    QTemporaryDir dir;
+    StartUpEnv env;
+    env.IniPath = dir.filePath("Init.ini");
+    env.CommandLine = "\"" + path + "\"";
+    Document d;
+    Form1State s;
+    Shell_InstallHooks(d, s);
+    Form_Load(d, s, env);
+    EXPECT_EQ(d.Counts.PageCount, 2);
+    EXPECT_EQ(d.Modified, 0);
+    ASSERT_EQ(d.Undo.UndoCount, 2);
+    EXPECT_EQ(d.Undo.UndoCaption[1], "開く");
+    EXPECT_EQ(d.Undo.UndoCaption[2], "初期表示");
+    EXPECT_TRUE(s.CmdUndo.Enabled);
+    QByteArray now;
+    ASSERT_TRUE(Undo_WriteSnapshot(d, now));
+    for (int q = 1; q <= 2; ++q) {
+        QFile f(d.Undo.UndoFile[size_t(d.Undo.UndoSlot[size_t(q)])]);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), now) << q;
+    }
+    CmdUndo_Click(d, s);
+    EXPECT_EQ(d.Undo.UndoCount, 1);
+    EXPECT_EQ(d.Counts.PageCount, 2);
+    Undo_Close(d);
+}
+
 TEST(FileCommands, TheSaveQuestionComesFirstForAModifiedDocument)
 {
     {   // Cancel: nothing else happens.

@@ -121,6 +121,49 @@ TEST_F(UndoTest, EightPositionsEachWithItsOwnFile)
     EXPECT_EQ(d.Undo.UndoCount, 2);
 }
 
+// Recording an unchanged document again names the current snapshot file a
+// second time: the history ends as two saves leave it, with the same bytes,
+// and a later snapshot replacing the first file leaves the second intact.
+TEST_F(UndoTest, AnUnchangedDocumentRecordedAgainKeepsItsOwnSnapshot)
+{
+    auto bytesAt = [](const Document& doc, int q) {
+        QFile f(doc.Undo.UndoFile[size_t(doc.Undo.UndoSlot[size_t(q)])]);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    Document twice = SmallDoc();
+    ASSERT_TRUE(Undo_Init(twice));
+    for (Document* doc : {&d, &twice}) {
+        Edit(*doc, "開く");
+        doc->Modified = 0;
+    }
+    ASSERT_TRUE(Undo_SaveUnchanged(d, "初期表示"));
+    ASSERT_TRUE(Undo_Save(twice, "初期表示"));
+    EXPECT_EQ(d.Modified, -1);
+    EXPECT_EQ(d.Undo.UndoCount, twice.Undo.UndoCount);
+    EXPECT_EQ(d.Undo.UndoRing, twice.Undo.UndoRing);
+    EXPECT_EQ(d.Undo.UndoSlot, twice.Undo.UndoSlot);
+    EXPECT_EQ(d.Undo.UndoCaption, twice.Undo.UndoCaption);
+    EXPECT_EQ(d.Undo.UndoEnabled, twice.Undo.UndoEnabled);
+    EXPECT_EQ(d.Undo.UndoTip, twice.Undo.UndoTip);
+    for (int q = 1; q <= 2; ++q) EXPECT_EQ(bytesAt(d, q), bytesAt(twice, q)) << q;
+    Undo_Close(twice);
+
+    // Seven edits more: the oldest position ("開く") and its file go.
+    const QByteArray shown = State(d);
+    for (int i = 1; i <= 7; ++i) Edit(d, QStringLiteral("E%1").arg(i));
+    EXPECT_EQ(d.Undo.UndoCaption[1], "初期表示");
+    for (int i = 0; i < 7; ++i) ASSERT_TRUE(Undo_Undo(d));
+    EXPECT_EQ(State(d), shown);
+
+    // With no position yet there is no file to name: it records as Undo_Save does.
+    Document fresh = SmallDoc();
+    ASSERT_TRUE(Undo_Init(fresh));
+    ASSERT_TRUE(Undo_SaveUnchanged(fresh, "初期表示"));
+    EXPECT_EQ(fresh.Undo.UndoCount, 1);
+    EXPECT_EQ(bytesAt(fresh, 1), [&] { QByteArray b; Undo_WriteSnapshot(fresh, b); return b; }());
+    Undo_Close(fresh);
+}
+
 TEST_F(UndoTest, SnapshotsOfAnOldFileUseTheCurrentLayout)
 {
     // A document opened from a 430 file keeps its version until it is saved;
