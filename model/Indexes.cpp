@@ -64,16 +64,29 @@ void indexLine(Document& d, const LineItem& l, int M)
 {
     if (!CharIs(l.State, '0')) return;
     if (l.StepCount > M + 1) return;   // beyond the table: the line is not indexed
-    const bool joined = KindIs(l.Kind, "L2");
-    RowList_ForEach(l.RowList, [&](int s) {
-        if (joined) {
+    // The rows of one line fall in one run of the table (and a second one,
+    // by round, for a line that is not a joining line).
+    const int top = d.LineIndex.UBound(3);
+    if (KindIs(l.Kind, "L2")) {
+        Long* joined = d.LineIndex.Run(l.Waku, int(LkJoinedStep), l.StepCount);
+        if (!joined) return;
+        RowList_ForEach(l.RowList, [&](int s) {
+            if (s < 0 || s > top) return;
             // A match of more than two entrants has several joining lines
             // listing one row: the one already indexed moves aside.
-            const Long held = d.LineIndex.Get(l.Waku, int(LkJoinedStep), l.StepCount, s);
+            const Long held = joined[s];
             if (held != 0 && held != l.No) d.JoinedLinesMore.emplace_back(Index_JoinKey(l.Waku, l.StepCount, s), held);
-        }
-        d.LineIndex.Set(l.No, l.Waku, joined ? int(LkJoinedStep) : int(LkStep), l.StepCount, s);
-        if (!joined) d.LineIndex.Set(l.No, l.Waku, int(LkRound), l.Round, s);
+            joined[s] = l.No;
+        });
+        return;
+    }
+    Long* step = d.LineIndex.Run(l.Waku, int(LkStep), l.StepCount);
+    Long* round = d.LineIndex.Run(l.Waku, int(LkRound), l.Round);
+    if (!step && !round) return;
+    RowList_ForEach(l.RowList, [&](int s) {
+        if (s < 0 || s > top) return;
+        if (step) step[s] = l.No;
+        if (round) round[s] = l.No;
     });
 }
 } // namespace

@@ -3,12 +3,14 @@
 
 #include "model/Indexes.h"
 #include "model/Kinds.h"
+#include "model/RowList.h"
 #include "model/Printer.h"
 #include "model/Select.h"
 #include "model/TableLimits.h"
 #include "layout/WakuLayout.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -21,6 +23,17 @@ void sizeRowRoundFrame(const Document& d, Table<Integer, 3>& t)
 const LineItem* line(const Document& d, Long i)
 {
     return List_Has(d.LnItem, d.Counts.LineCounts[1], int(i)) ? &d.LnItem[size_t(i)] : nullptr;
+}
+
+// The decimal text of n; the small numbers (seeds) are made once and shared.
+QString numberText(int n)
+{
+    static const std::array<QString, 256> small = [] {
+        std::array<QString, 256> a;
+        for (int i = 0; i < 256; ++i) a[size_t(i)] = QString::number(i);
+        return a;
+    }();
+    return n >= 0 && n < 256 ? small[size_t(n)] : QString::number(n);
 }
 
 const TextItem* nameText(const Document& d, int f, int r, int col)
@@ -85,7 +98,7 @@ void EntryList_Rebuild(Document& d)
     if (c.KindCounts[1] == 0) return;
     for (int j = 1; List_Has(d.EntryList, c.EntryCount, j); ++j) {
         EntryRec& e = d.EntryList[size_t(j)];
-        if (const TextItem* ni = nameText(d, e.Waku, e.Row, ColNI)) e.Seed = QString::number(ni->Round);
+        if (const TextItem* ni = nameText(d, e.Waku, e.Row, ColNI)) e.Seed = numberText(ni->Round);
         if (const LineItem* l = line(d, d.LineIndex.Get(e.Waku, int(LkRound), 1, e.Row)))
             e.LineSteps = Integer(l->StepCount - l->Round + 1);
         if (const TextItem* t = nameText(d, e.Waku, e.Row, ColNN)) e.Name = t->Text;
@@ -139,14 +152,22 @@ void WinLines_FillWinnerRow(Document& d)
     for (int i = 1; List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i) {
         LineItem& l = d.LnItem[size_t(i)];
         if (!CharIs(l.State, '0') || !KindIs(l.Kind, "L2") || !CharIs(l.WinFlag, '1') || l.WinRow != 0) continue;
-        const QStringList parts = l.RowList.split(u',');
-        for (qsizetype p = 0; p + 1 < parts.size(); ++p) {
-            const LineItem* s = line(d, d.LineIndex.Get(l.Waku, int(LkStep), l.StepCount, parts[p].toInt()));
+        // Every piece of the row list but the last (a piece that is no
+        // number reads as row 0).
+        const QStringView rows = l.RowList;
+        const qsizetype lastComma = rows.lastIndexOf(u',');
+        if (lastComma < 0) continue;
+        bool found = false;
+        RowList_ForEachPiece(rows.first(lastComma), [&](QStringView piece) {
+            if (found) return;
+            int row = 0;
+            if (!RowList_Value(piece, row)) row = piece.toInt();
+            const LineItem* s = line(d, d.LineIndex.Get(l.Waku, int(LkStep), l.StepCount, row));
             if (s && CharIs(s->WinFlag, '1')) {
                 l.WinRow = s->WinRow;
-                break;
+                found = true;
             }
-        }
+        });
     }
 }
 

@@ -31,6 +31,22 @@ inline bool RowList_Value(QStringView piece, int& value)
     return ok;
 }
 
+// Calls fn(piece) for every piece of a comma row list in order, the empty
+// one after a trailing comma included (as splitting at the commas gives them).
+template <class F>
+void RowList_ForEachPiece(QStringView rowList, F fn)
+{
+    const QChar* c = rowList.data();
+    const qsizetype len = rowList.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < len; ++i) {
+        if (c[i] != u',') continue;
+        fn(rowList.mid(start, i - start));
+        start = i + 1;
+    }
+    fn(rowList.mid(start));
+}
+
 // Calls fn(row) for every piece of a comma row list that is a whole number,
 // in order; empty pieces (the one after the trailing comma) are skipped.
 template <class F>

@@ -62,6 +62,19 @@ public:
         data_[offset(Bounds{int(i)...})] = v;
     }
 
+    // The cells of the last dimension under the leading indices i (the last
+    // index running 0..UBound(N − 1)); null when i lies outside the bounds.
+    template <class... I>
+    T* Run(I... i)
+    {
+        static_assert(sizeof...(I) == N - 1);
+        const Bounds idx{int(i)..., 0};
+        for (int d = 0; d + 1 < N; ++d)
+            if (idx[d] < 0 || idx[d] > ub_[d]) return nullptr;
+        if (ub_[N - 1] < 0) return nullptr;
+        return data_.data() + offset(idx);
+    }
+
     // Reference access; an index outside the bounds yields a scratch cell.
     template <class... I>
     T& operator()(I... i)
