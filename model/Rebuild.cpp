@@ -124,8 +124,12 @@ void KekkaList_Rebuild(Document& d)
         const WakuRec& wk = d.Waku[size_t(w)];
         if (!CharIs(wk.State, '0')) continue;
         for (int r = 1; r <= wk.RoundsL; ++r) {
+            // The round's lines by row, read from their runs of the line index.
+            const Long* steps = d.LineIndex.Run(w, int(LkStep), r);
+            const Long* joins = d.LineIndex.Run(w, int(LkJoinedStep), r);
+            const int top = d.LineIndex.UBound(3);
             for (int s = 1; s <= wk.EntryCount; ++s) {
-                const Long i1 = d.LineIndex.Get(w, int(LkStep), r, s);
+                const Long i1 = steps && s <= top ? steps[s] : 0;
                 const LineItem* l1 = line(d, i1);
                 if (!l1 || seen[size_t(i1)]) continue;
                 seen[size_t(i1)] = true;
@@ -136,7 +140,7 @@ void KekkaList_Rebuild(Document& d)
                 k->No = l1->Row;
                 if (r == wk.TreeLevels) {
                     k->WinMark = CharIs(l1->WinFlag, '1') ? winMark : noMark;
-                } else if (const LineItem* l2 = line(d, d.LineIndex.Get(w, int(LkJoinedStep), r, s))) {
+                } else if (const LineItem* l2 = line(d, joins && s <= top ? joins[s] : 0)) {
                     k->WinMark = CharIs(l2->WinFlag, '1') ? winMark : noMark;
                 }
                 int t = scores.Get(l1->Row, l1->StepCount, l1->Waku);
