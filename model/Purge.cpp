@@ -10,8 +10,12 @@ namespace {
 template <class T>
 void PurgeList(std::vector<T>& list, Integer& count)
 {
+    // A number already right is not stored again, so a list without deleted
+    // records is only read.
     List_Compact(list, count, [](const T& r) { return !CharIs(r.State, '2'); },
-                 [](T& r, int n) { r.No = decltype(r.No)(n); });
+                 [](T& r, int n) {
+                     if (r.No != n) r.No = decltype(r.No)(n);
+                 });
 }
 
 } // namespace
@@ -45,8 +49,28 @@ void Pictures_Purge(Document& d)
     PurgeList(d.PicItem, d.Counts.PictureCount);
 }
 
+namespace {
+// True when purging the schedule table would give it back as it is: the live
+// texts that hold a slot hold 1, 2, … in list order, every slot of the table
+// is held, and no deleted text holds one.
+bool ScheduleTable_Unchanged(const Document& d, const std::vector<TextItem>& list, Integer count)
+{
+    const std::vector<ScheduleSlot>& table = d.ScheduleTable;
+    Integer k = 0;
+    for (int j = 1; List_Has(list, count, j); ++j) {
+        const TextItem& t = list[size_t(j)];
+        if (t.ScheduleNo == 0) continue;
+        if (t.ScheduleNo != k + 1 || CharIs(t.State, '2')) return false;
+        ++k;
+    }
+    return k == d.Counts.ScheduleCount && table.size() == size_t(k) + 1 && table[0].TimeNo == ScheduleSlot{}.TimeNo
+        && table[0].PlaceNo == ScheduleSlot{}.PlaceNo;
+}
+} // namespace
+
 void ScheduleTable_Purge(Document& d, std::vector<TextItem>& list, Integer count)
 {
+    if (ScheduleTable_Unchanged(d, list, count)) return;
     std::vector<ScheduleSlot> old;
     old.swap(d.ScheduleTable);
     const int oldCount = d.Counts.ScheduleCount;

@@ -181,7 +181,25 @@ qsizetype EncodeTo(const QString& s, char* out, bool* lossy)
     char* p = out;
     const QChar* u = s.constData();
     const qsizetype n = s.size();
+    const uint32_t* bmp = EncodedBmp();
     for (qsizetype i = 0; i < n; ++i) {
+        // A character asked before, held in one or two bytes, straight from
+        // the table; the rest as below.
+        const char16_t c = u[i].unicode();
+        if (c < 0x80) {
+            *p++ = char(c);
+            continue;
+        }
+        if (const uint32_t e = bmp[c]; (e & Held) && !QChar::isSurrogate(c)) {
+            if (((e >> 16) & 3) == 1) {
+                *p++ = char(e & 0xFF);
+            } else {
+                p[0] = char((e >> 8) & 0xFF);
+                p[1] = char(e & 0xFF);
+                p += 2;
+            }
+            continue;
+        }
         // By code point, as QString::toUcs4 gives them: a surrogate without
         // its partner is U+FFFD.
         char32_t cp = u[i].unicode();

@@ -9,13 +9,18 @@ namespace tmt {
 
 namespace {
 
-// True when s fills a Char(n) field as it is: at most n plain ASCII characters.
-bool plain(const QString& s, int n)
+// Nonzero when s does not fill a Char(N) field as it is (N is 1 or 2): more
+// than N characters, or one that is not plain ASCII.
+template <int N>
+unsigned notPlain(const QString& s)
 {
-    if (s.size() > n) return false;
-    for (QChar c : s)
-        if (c.unicode() >= 0x80) return false;
-    return true;
+    static_assert(N == 1 || N == 2);
+    const qsizetype len = s.size();
+    if (len == 0) return 0;
+    if (len > N) return 1;
+    unsigned v = s[0].unicode();
+    if (N == 2 && len == 2) v |= s[1].unicode();
+    return v & ~0x7Fu;
 }
 
 // Fixed fields written at a place the writer made room for.
@@ -30,13 +35,12 @@ struct At {
         qToLittleEndian<quint32>(u, p);
         p += 4;
     }
-    // A field that plain() accepted, blank-padded.
+    // A Char(1) or Char(2) field that notPlain() accepted, blank-padded.
     void chr(const QString& s, int n)
     {
-        const QChar* c = s.constData();
-        int i = 0;
-        for (; i < s.size(); ++i) p[i] = char(c[i].unicode());
-        for (; i < n; ++i) p[i] = ' ';
+        const qsizetype len = s.size();
+        p[0] = len > 0 ? char(s[0].unicode()) : ' ';
+        if (n == 2) p[1] = len > 1 ? char(s[1].unicode()) : ' ';
         p += n;
     }
 };
@@ -218,17 +222,22 @@ void lineTail(Out& o, const LineItem& r, const PoolPlace& pool)
 constexpr int LineTailBytes = 18;
 
 // A record of fixed fields around one String: the usual record, whose Char
-// fields are plain ASCII, has its fixed parts written at once; any other goes
-// field by field through the writer, its Char fields converted.
+// fields are plain ASCII, is written at once, its String encoded in place;
+// any other goes field by field through the writer, its Char fields
+// converted. A String of at most 0x7FFF characters always fits its count.
 template <int HeadBytes, int TailBytes, class Head, class Tail>
 void putAround(Writer& w, bool plainChars, Head head, const QString& middle, Tail tail)
 {
-    if (plainChars) {
-        At a{w.Room(HeadBytes)};
+    const qsizetype n = middle.size();
+    if (plainChars && n <= 0x7FFF) {
+        char* p = w.Room(HeadBytes + 2 + 2 * n + TailBytes);
+        At a{p};
         head(a);
-        w.Str(middle);
-        At b{w.Room(TailBytes)};
+        const qsizetype m = n == 0 ? 0 : Writer::Encode(middle, p + HeadBytes + 2);
+        qToLittleEndian<quint16>(quint16(m), p + HeadBytes);
+        At b{p + HeadBytes + 2 + m};
         tail(b);
+        w.Unwrite(2 * n - m);
         return;
     }
     Through o{w};
@@ -241,8 +250,9 @@ void putAround(Writer& w, bool plainChars, Head head, const QString& middle, Tai
 
 void Put(Writer& w, const TextItem& r)
 {
-    const bool plainChars = plain(r.Kind, 2) && plain(r.State, 1) && plain(r.Side, 1) && plain(r.Dir, 1)
-        && plain(r.Placement, 1) && plain(r.PosCode, 1) && plain(r.Relative, 1);
+    const bool plainChars = (notPlain<2>(r.Kind) | notPlain<1>(r.State) | notPlain<1>(r.Side) | notPlain<1>(r.Dir)
+                             | notPlain<1>(r.Placement) | notPlain<1>(r.PosCode) | notPlain<1>(r.Relative))
+        == 0;
     putAround<TextHeadBytes, TextTailBytes>(
         w, plainChars, [&](auto& o) { textHead(o, r); }, r.Text, [&](auto& o) { textTail(o, r); });
 }
@@ -254,7 +264,8 @@ void Put(Writer& w, const LineItem& r)
 
 void Put(Writer& w, const LineItem& r, const QString& rowList, const PoolPlace& pool)
 {
-    const bool plainChars = plain(r.Kind, 2) && plain(r.State, 1) && plain(r.WinFlag, 1) && plain(r.Side, 1);
+    const bool plainChars =
+        (notPlain<2>(r.Kind) | notPlain<1>(r.State) | notPlain<1>(r.WinFlag) | notPlain<1>(r.Side)) == 0;
     putAround<LineHeadBytes, LineTailBytes>(
         w, plainChars, [&](auto& o) { lineHead(o, r); }, rowList, [&](auto& o) { lineTail(o, r, pool); });
 }

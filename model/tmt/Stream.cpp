@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tmt {
 
@@ -54,17 +57,35 @@ QByteArray Writer::Take()
 namespace {
 // Copies the UTF-16 text s (n units) to p as bytes while it is plain ASCII;
 // false (p partly written) at the first other character.
+// Sixteen characters at a time where the processor has SSE2 (every x86-64).
 bool copyAscii(const QString& s, qsizetype n, char* p)
 {
-    const QChar* u = s.constData();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = u[i].unicode();
+    const char16_t* u = reinterpret_cast<const char16_t*>(s.constData());
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i high = _mm_set1_epi16(short(0xFF80));
+    for (; i + 16 <= n; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i + 8));
+        const __m128i over = _mm_and_si128(_mm_or_si128(a, b), high);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(over, _mm_setzero_si128())) != 0xFFFF) return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_packus_epi16(a, b));
+    }
+#endif
+    for (; i < n; ++i) {
+        const char16_t c = u[i];
         if (c >= 0x80) return false;
         p[i] = char(c);
     }
     return true;
 }
 } // namespace
+
+qsizetype Writer::Encode(const QString& s, char* p)
+{
+    const qsizetype n = s.size();
+    return copyAscii(s, n, p) ? n : cp932::EncodeTo(s, p);
+}
 
 void Writer::Str(const QString& s)
 {
@@ -73,7 +94,7 @@ void Writer::Str(const QString& s)
     const qsizetype n = s.size();
     const qsizetype start = len_;
     char* p = room(2 + 2 * n);
-    const qsizetype m = copyAscii(s, n, p + 2) ? n : cp932::EncodeTo(s, p + 2);
+    const qsizetype m = Encode(s, p + 2);
     if (m > 0xFFFF) {
         len_ = start;
         if (Error.isEmpty())

@@ -57,12 +57,20 @@ public:
         }
         chr(s, n);
     }
+    // The code page 932 bytes of s written at p, which has room for
+    // 2 × s.size() bytes; returns their number.
+    static qsizetype Encode(const QString& s, char* p);
     // A Variant holding a String: type code 8, then the String.
     void Var(const QString& s);
 
     // n more bytes at the end, for the caller to fill; the pointer is valid
     // until the next call.
     char* Room(qsizetype n) { return room(n); }
+    // The byte at pos of those written, to patch a field written before; the
+    // pointer is valid until the next call.
+    char* At(qsizetype pos) { return base_ + pos; }
+    // Takes back the last n bytes of those written (room asked for and not used).
+    void Unwrite(qsizetype n) { len_ -= n; }
 
 private:
     void chr(const QString& s, int n);

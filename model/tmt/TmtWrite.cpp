@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QtEndian>
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 using namespace tmt;
@@ -44,16 +46,28 @@ quint64 rowListHash(const QString& s)
         std::memcpy(&v, p, 8);
         mix(v);
     }
+    // The rest (n is even, below 8): the list's last eight bytes when it has
+    // them, else two overlapping four-byte pieces, or its one character.
     if (n > 0) {
         quint64 v = 0;
-        std::memcpy(&v, p, n);
+        if (size_t(s.size()) * 2 >= 8) {
+            std::memcpy(&v, p + n - 8, 8);
+        } else if (n >= 4) {
+            quint32 lo, hi;
+            std::memcpy(&lo, p, 4);
+            std::memcpy(&hi, p + n - 4, 4);
+            v = lo | quint64(hi) << 32;
+        } else {
+            quint16 u;
+            std::memcpy(&u, p, 2);
+            v = u;
+        }
         mix(v);
     }
     return h;
 }
 
-// The distinct row lists of a line list, in the order each first appears,
-// and for each line the one it holds.
+// The distinct row lists of a line list, in the order each first appears.
 class DistinctRowLists {
 public:
     struct Entry {
@@ -77,7 +91,9 @@ public:
                 return int(List.size()) - 1;
             }
             const Entry& e = List[size_t(k - 1)];
-            if (e.Hash == h && *e.Rows == rows) return k - 1;
+            if (e.Hash == h && e.Rows->size() == rows.size()
+                && std::memcmp(e.Rows->constData(), rows.constData(), size_t(rows.size()) * sizeof(QChar)) == 0)
+                return k - 1;
         }
     }
 
@@ -94,69 +110,82 @@ private:
     std::vector<int> slots_;   // 0 empty, else 1 + a number in List
 };
 
-// The text pool of the row lists of `lines` (1..count): each list's place in
-// a pool of Strings. Longer lists go first so that a shorter list is found
-// inside a longer one; among lists of one length, the one whose first line
-// comes first. Each distinct list is searched for once. The lines themselves
-// are not changed: places[i] is where line i's row list stands (all 0 for an
-// empty list). Returns the pool (element 0 unused).
-std::vector<QString> TextPool_Build(const std::vector<LineItem>& lines, int count, std::vector<PoolPlace>& places)
-{
-    std::vector<QString> pool(1);
-    const int n = std::min<int>(std::max(count, 0), int(lines.size()) - 1);
-    places.assign(size_t(std::max(count, 0)) + 1, PoolPlace{});
-    if (n < 1) return pool;
+// The text pool of the bracket lines' row lists, gathered while the lines are
+// written. Each line record goes out with an empty row list and place 0; a
+// line that has a row list notes which distinct list it holds, and Finish
+// builds the pool and writes each noted line's place into its record. A
+// pooled line record is MinLine bytes, its place the last three Integers but
+// one, so line i's place is found from the position of the first record.
+class RowListPool {
+public:
+    explicit RowListPool(qsizetype firstLineAt) : first_(firstLineAt) {}
+    qsizetype FirstAt() const { return first_; }
 
-    DistinctRowLists distinct;
-    std::vector<int> which(size_t(n) + 1, -1);
-    for (int i = 1; i <= n; ++i) {
-        const QString& rows = lines[size_t(i)].RowList;
-        if (!rows.isEmpty()) which[size_t(i)] = distinct.Add(rows);
+    void Note(int line, const QString& rows)
+    {
+        if (rows.isEmpty()) return;
+        noted_.push_back({line, distinct_.Add(rows)});
     }
 
-    std::vector<int> order(distinct.List.size());
-    for (size_t k = 0; k < order.size(); ++k) order[k] = int(k);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return distinct.List[size_t(a)].Rows->size() > distinct.List[size_t(b)].Rows->size();
-    });
-    // The pool only grows at its end, so a list stays where it was first found.
-    for (int k : order) {
-        auto& e = distinct.List[size_t(k)];
-        int found = 0, at = -1;
-        for (size_t j = 1; j < pool.size(); ++j) {
-            at = int(pool[j].indexOf(*e.Rows));
-            if (at >= 0) { found = int(j); break; }
+    // The pool (element 0 unused). Longer lists go first so that a shorter
+    // list is found inside a longer one; among lists of one length, the one
+    // whose first line comes first. Each distinct list is searched for once.
+    std::vector<QString> Finish(Writer& w)
+    {
+        std::vector<QString> pool(1);
+        auto& list = distinct_.List;
+        std::vector<int> order(list.size());
+        for (size_t k = 0; k < order.size(); ++k) order[k] = int(k);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return list[size_t(a)].Rows->size() > list[size_t(b)].Rows->size(); });
+        // The pool only grows at its end, so a list stays where it was first found.
+        for (int k : order) {
+            auto& e = list[size_t(k)];
+            int found = 0, at = -1;
+            for (size_t j = 1; j < pool.size(); ++j) {
+                at = int(pool[j].indexOf(*e.Rows));
+                if (at >= 0) { found = int(j); break; }
+            }
+            if (!found) {
+                pool.push_back(*e.Rows);
+                found = int(pool.size()) - 1;
+                at = 0;
+            }
+            e.Place = PoolPlace{Integer(found), Integer(at + 1), Integer(e.Rows->size())};
         }
-        if (!found) {
-            pool.push_back(*e.Rows);
-            found = int(pool.size()) - 1;
-            at = 0;
+        for (const Noted& n : noted_) {
+            const PoolPlace& place = list[size_t(n.Which)].Place;
+            char* p = w.At(first_ + qsizetype(n.Line) * MinLine - 8);
+            qToLittleEndian<qint16>(place.Index, p);
+            qToLittleEndian<qint16>(place.Start, p + 2);
+            qToLittleEndian<qint16>(place.Length, p + 4);
         }
-        e.Place = PoolPlace{Integer(found), Integer(at + 1), Integer(e.Rows->size())};
+        return pool;
     }
-    for (int i = 1; i <= n; ++i)
-        if (which[size_t(i)] >= 0) places[size_t(i)] = distinct.List[size_t(which[size_t(i)])].Place;
-    return pool;
-}
 
-// About the bytes the stream of d takes (its fixed parts and its texts, at
-// most two bytes a character) with some room to spare for what an undo
-// snapshot adds after it, so that the buffer is allocated once.
-qsizetype sizeEstimate(const Document& d, const std::vector<QString>& pool, bool file)
+private:
+    struct Noted {
+        int Line, Which;
+    };
+    qsizetype first_;
+    DistinctRowLists distinct_;
+    std::vector<Noted> noted_;
+};
+
+// About the bytes the stream of d takes, from its counts: the fixed parts,
+// room for short texts and row lists, and some to spare for what an undo
+// snapshot adds after it, so that the buffer is allocated once for the usual
+// document. Room that is never written costs nothing; a longer stream grows
+// the buffer once more.
+qsizetype sizeEstimate(const Document& d)
 {
-    qsizetype n = 65536 + qsizetype(MinWaku + MinSchedule) * std::max<int>(0, d.Counts.WakuCount);
-    for (int k = 1; k <= 10; ++k) {
-        const auto& list = *const_cast<Document&>(d).TextList(k);
-        for (int i = 1; List_Has(list, d.Counts.KindCounts[size_t(k)], i); ++i)
-            n += MinText + 2 * list[size_t(i)].Text.size();
-    }
-    for (int k = 1; k <= 5; ++k) {
-        const auto& list = *const_cast<Document&>(d).LineList(k);
-        for (int i = 1; List_Has(list, d.Counts.LineCounts[size_t(k)], i); ++i)
-            n += MinLine + ((file && k == 1) ? 0 : list[size_t(i)].RowList.size());
-    }
-    for (const QString& s : pool) n += MinString + s.size();
-    return n + n / 16;
+    constexpr qsizetype TextRoom = 24, RowListRoom = 24;
+    const DocCountsRec& c = d.Counts;
+    qsizetype n = 65536 + qsizetype(MinWaku + MinSchedule) * std::max<int>(0, c.WakuCount);
+    for (int k = 1; k <= 10; ++k) n += qsizetype(std::max<int>(0, c.KindCounts[size_t(k)])) * (MinText + TextRoom);
+    for (int k = 1; k <= 5; ++k)
+        n += qsizetype(std::max<int>(0, c.LineCounts[size_t(k)])) * (MinLine + RowListRoom);
+    return n + n / 8;
 }
 
 struct PictureCopy {
@@ -207,31 +236,36 @@ TmtResult Tmt_Write(Document& d, QByteArray& out, TmtMode mode, const QString& p
     c.Rec28KCount = 0;
     c.FormatMark = 1;
 
-    // A file keeps the row lists of the bracket lines in the text pool.
-    std::vector<PoolPlace> places;
-    std::vector<QString> pool(1);
-    if (file) {
-        pool = TextPool_Build(d.LnItem, c.LineCounts[1], places);
-        c.TextPoolCount = Integer(pool.size() - 1);
-    }
-
     DocCountsRec written = c;
     written.KekkaCount = 0;
     written.EntryCount = 0;
 
     Writer w;
-    w.Reserve(sizeEstimate(d, pool, file));
+    w.Reserve(sizeEstimate(d));
     Put(w, d.PageSetup);
+    const qsizetype countsAt = w.Size();
     Put(w, written);
     for (int i = 1; List_Has(d.Waku, c.WakuCount, i); ++i) Put(w, d.Waku[size_t(i)]);
     for (int k : TextListOrder) {
         const auto& list = *d.TextList(k);
         for (int i = 1; List_Has(list, c.KindCounts[size_t(k)], i); ++i) Put(w, list[size_t(i)]);
     }
+    // A file keeps the row lists of the bracket lines in the text pool; the
+    // counts block written above gets the pool's count.
+    std::vector<QString> pool(1);
     for (int k = 1; k <= 5; ++k) {
         const auto& list = *d.LineList(k);
         if (file && k == 1) {
-            for (int i = 1; List_Has(list, c.LineCounts[1], i); ++i) Put(w, list[size_t(i)], QString(), places[size_t(i)]);
+            RowListPool rows(w.Size());
+            for (int i = 1; List_Has(list, c.LineCounts[1], i); ++i) {
+                const LineItem& l = list[size_t(i)];
+                Put(w, l, QString(), PoolPlace{});
+                Q_ASSERT(w.Size() == rows.FirstAt() + qsizetype(i) * MinLine);
+                rows.Note(i, l.RowList);
+            }
+            pool = rows.Finish(w);
+            c.TextPoolCount = Integer(pool.size() - 1);
+            qToLittleEndian<qint16>(c.TextPoolCount, w.At(countsAt + qsizetype(offsetof(DocCountsRec, TextPoolCount))));
             continue;
         }
         for (int i = 1; List_Has(list, c.LineCounts[size_t(k)], i); ++i) Put(w, list[size_t(i)]);

@@ -87,3 +87,38 @@ TEST(TextsPurge, ScheduleTextsFirstStillCompactTheTable)
     ASSERT_EQ(d.Counts.ScheduleCount, 1);
     EXPECT_EQ(d.ScheduleTable[1].TimeNo, 2);
 }
+
+// A table whose slots the live texts already hold as 1, 2, … in order stays
+// as it is; any other is rebuilt.
+TEST(TextsPurge, ScheduleTableKeptOnlyWhenNothingMoves)
+{
+    struct Case {
+        std::vector<int> held;    // slot per TY text; a negative slot marks the text deleted
+        int tableCount;
+        std::vector<int> times;   // TimeNo of slots 1.. afterwards
+    };
+    const Case cases[] = {
+        {{1, 2, 3}, 3, {1, 2, 3}},
+        {{1, 0, 2}, 2, {1, 2}},
+        {{1, 2}, 3, {1, 2}},        // slot 3 held by nobody: dropped
+        {{2, 1}, 2, {2, 1}},        // out of order: renumbered
+        {{1, -2, 3}, 3, {1, 3}},    // a deleted text's slot goes
+        {{}, 0, {}},
+    };
+    for (const Case& c : cases) {
+        Document d;
+        for (int s = 1; s <= c.tableCount; ++s) ScheduleTable_Append(d, ScheduleSlot{Integer(s), Integer(10 + s)});
+        for (int s : c.held) AddText(d, 3, "TY", 1, 1, 0, s < 0 ? "2" : "0").ScheduleNo = Integer(s < 0 ? -s : s);
+        Texts_Purge(d, d.ToItem, d.Counts.KindCounts[3]);
+        const std::string what = ::testing::PrintToString(c.held);
+        ASSERT_EQ(d.Counts.ScheduleCount, int(c.times.size())) << what;
+        ASSERT_EQ(d.ScheduleTable.size(), c.times.size() + 1) << what;
+        EXPECT_EQ(d.ScheduleTable[0].TimeNo, -1) << what;
+        for (size_t k = 0; k < c.times.size(); ++k) {
+            EXPECT_EQ(d.ScheduleTable[k + 1].TimeNo, c.times[k]) << what;
+            EXPECT_EQ(d.ScheduleTable[k + 1].PlaceNo, 10 + c.times[k]) << what;
+        }
+        for (int j = 1, k = 0; j <= d.Counts.KindCounts[3]; ++j)
+            if (d.ToItem[size_t(j)].ScheduleNo != 0) EXPECT_EQ(d.ToItem[size_t(j)].ScheduleNo, ++k) << what;
+    }
+}

@@ -238,6 +238,21 @@ TEST(TmtRead, ForeignAndEmptyFilesAreRefused)
     EXPECT_EQ(Tmt_SniffVersion(OldFile(430)), 430);
 }
 
+// A bracket line whose Char fields are not plain ASCII is written field by
+// field; the lines after it still find their row lists in the pool.
+TEST(TmtRead, RowListsComeBackAroundALineWithDoubleByteFields)
+{
+    Document d = SmallDoc();
+    d.LnItem[2].Kind = QStringLiteral("Ｌ");
+    d.LnItem[2].WinFlag = QStringLiteral("é");   // not in code page 932: one '?'
+    Document r;
+    TmtResult res = Tmt_Read(r, Write(d), TmtMode::File);
+    ASSERT_TRUE(res.Ok) << res.Error.toStdString();
+    EXPECT_EQ(r.LnItem[2].Kind, QStringLiteral("Ｌ"));
+    EXPECT_EQ(r.LnItem[2].WinFlag, "?");
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(r.LnItem[size_t(i)].RowList, d.LnItem[size_t(i)].RowList) << i;
+}
+
 TEST(TmtRead, BadCountsAndPoolReferencesAreRefused)
 {
     Document src = SmallDoc();
