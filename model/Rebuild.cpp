@@ -36,12 +36,6 @@ QString numberText(int n)
     return n >= 0 && n < 256 ? small[size_t(n)] : QString::number(n);
 }
 
-const TextItem* nameText(const Document& d, int f, int r, int col)
-{
-    int t = d.NameIndex.Get(f, r, col);
-    return List_Has(d.NameItem, d.Counts.KindCounts[1], t) ? &d.NameItem[size_t(t)] : nullptr;
-}
-
 } // namespace
 
 void Index_Scores(const Document& d, Table<Integer, 3>& table)
@@ -98,12 +92,18 @@ void EntryList_Rebuild(Document& d)
     if (c.KindCounts[1] == 0) return;
     for (int j = 1; List_Has(d.EntryList, c.EntryCount, j); ++j) {
         EntryRec& e = d.EntryList[size_t(j)];
-        if (const TextItem* ni = nameText(d, e.Waku, e.Row, ColNI)) e.Seed = numberText(ni->Round);
+        // The entry's name texts, column by column, from its row of the name index.
+        const Integer* cols = d.NameIndex.Run(e.Waku, e.Row);
+        auto text = [&](int col) -> const TextItem* {
+            const int t = cols && col <= d.NameIndex.UBound(2) ? cols[col] : 0;
+            return List_Has(d.NameItem, c.KindCounts[1], t) ? &d.NameItem[size_t(t)] : nullptr;
+        };
+        if (const TextItem* ni = text(ColNI)) e.Seed = numberText(ni->Round);
         if (const LineItem* l = line(d, d.LineIndex.Get(e.Waku, int(LkRound), 1, e.Row)))
             e.LineSteps = Integer(l->StepCount - l->Round + 1);
-        if (const TextItem* t = nameText(d, e.Waku, e.Row, ColNN)) e.Name = t->Text;
-        if (const TextItem* t = nameText(d, e.Waku, e.Row, ColNS)) e.Syozoku = t->Text;
-        if (const TextItem* t = nameText(d, e.Waku, e.Row, ColNO)) e.Other = t->Text;
+        if (const TextItem* t = text(ColNN)) e.Name = t->Text;
+        if (const TextItem* t = text(ColNS)) e.Syozoku = t->Text;
+        if (const TextItem* t = text(ColNO)) e.Other = t->Text;
     }
 }
 
