@@ -125,11 +125,21 @@ void Waku_NameMetrics(Document& d, int p, const std::vector<int>& names)
         noSample = QStringLiteral("123456789").left(digits);
     }
 
+    // Each column reads only the texts of its own kind: they are sorted out
+    // once, list order kept.
+    std::array<std::vector<int>, 4> ofKind;
+    for (int i : names) {
+        const QString& k = d.NameItem[size_t(i)].Kind;
+        if (k.size() != 2 || k[0] != u'N') continue;
+        const char16_t c = k[1].unicode();
+        const int col = c == u'I' ? 0 : c == u'N' ? 1 : c == u'S' ? 2 : c == u'O' ? 3 : -1;
+        if (col >= 0) ofKind[size_t(col)].push_back(i);
+    }
     WakuColumns cols;
-    columnExtent(d, *mp, QStringLiteral("NI"), 1, noSample, cols.NiParts, p, names);
-    columnExtent(d, *mp, QStringLiteral("NN"), 2, QStringLiteral("ＡＢＣＤ"), cols.NnParts, p, names);
-    columnExtent(d, *mp, QStringLiteral("NS"), 3, QString(), cols.NsParts, p, names);
-    columnExtent(d, *mp, QStringLiteral("NO"), 4, QString(), cols.NoParts, p, names);
+    columnExtent(d, *mp, QStringLiteral("NI"), 1, noSample, cols.NiParts, p, ofKind[0]);
+    columnExtent(d, *mp, QStringLiteral("NN"), 2, QStringLiteral("ＡＢＣＤ"), cols.NnParts, p, ofKind[1]);
+    columnExtent(d, *mp, QStringLiteral("NS"), 3, QString(), cols.NsParts, p, ofKind[2]);
+    columnExtent(d, *mp, QStringLiteral("NO"), 4, QString(), cols.NoParts, p, ofKind[3]);
     d.WakuColumnsList[size_t(p)] = cols;
 
     WakuMetrics& m = d.WakuMetricsList[size_t(p)];
@@ -159,7 +169,8 @@ void Waku_ColumnExtent(Document& d, MeasureSurface& surface, const QString& kind
 }
 
 namespace {
-// Waku_ColumnExtent over the frame's live name texts `names` (list order).
+// Waku_ColumnExtent over the frame's live name texts `names` (list order;
+// texts of other kinds are passed over).
 void columnExtent(Document& d, MeasureSurface& surface, const QString& kind, int k, const QString& sample,
                   std::array<Single, 3>& parts, int p, const std::vector<int>& names)
 {
