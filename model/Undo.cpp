@@ -293,7 +293,7 @@ bool Undo_Restore(Document& d, int q)
     if (!tmt::ReadInto(next, bytes, TmtMode::Snapshot, &end).Ok) return false;
     GridPart g;
     if (!readGridPart(bytes, end, g)) return false;
-    d = std::move(next);
+    tmt::Replace(d, std::move(next));
 
     // The player list: refilled, opened or closed to match the snapshot.
     if (g.ListFlag == 1) {

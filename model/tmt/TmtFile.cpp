@@ -41,7 +41,7 @@ TmtResult Tmt_Open(Document& d, const QString& path)
         res.Error = QStringLiteral("%1 を開けません。%2").arg(QFileInfo(path).fileName(), res.Error);
         return res;
     }
-    d = std::move(next);
+    tmt::Replace(d, std::move(next));
     d.CurWaku = 1;
     // A text copied from the document before names a place in its lists.
     CopyBuffer_Empty(d);

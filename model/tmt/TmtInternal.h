@@ -10,6 +10,12 @@ TmtResult ReadInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype
 
 // A copy of d to read a stream into: everything but the lists the stream
 // replaces whole, which are left empty instead of being copied only to be
-// thrown away.
+// thrown away, and the derived tables (indexes, metrics, the entry list),
+// which Replace moves over.
 Document CopyToReadInto(Document& d);
+
+// d := next, for a next made by CopyToReadInto and read successfully: next
+// first takes d's derived tables by move, so d ends up as if next had been
+// a whole copy.
+void Replace(Document& d, Document&& next);
 }

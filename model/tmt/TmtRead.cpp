@@ -275,9 +275,46 @@ int Tmt_SniffVersion(const QByteArray& head)
     return in.Ok() ? p.FileVersion : -1;
 }
 
+namespace {
+
+// The tables a document derives from its lists (indexes, metrics, the entry
+// list), by member, for a Document or a Derived.
+template <class A, class B, class F>
+void eachDerived(A& a, B& b, F f)
+{
+    f(a.EntryList, b.EntryList);
+    f(a.ScheduleTable, b.ScheduleTable);
+    f(a.WakuMetricsList, b.WakuMetricsList);
+    f(a.BlockRows, b.BlockRows);
+    f(a.BlockTable, b.BlockTable);
+    f(a.BracketCoords, b.BracketCoords);
+    f(a.NameIndex, b.NameIndex);
+    f(a.LineIndex, b.LineIndex);
+    f(a.LineIndexWaku, b.LineIndexWaku);
+    f(a.JoinedLinesMore, b.JoinedLinesMore);
+    f(a.WakuEntryList, b.WakuEntryList);
+}
+
+struct Derived {
+    std::vector<EntryRec> EntryList;
+    std::vector<ScheduleSlot> ScheduleTable;
+    std::vector<WakuMetrics> WakuMetricsList;
+    std::vector<Integer> BlockRows;
+    Table<Integer, 3> BlockTable;
+    Table<Single, 4> BracketCoords;
+    Table<Integer, 3> NameIndex;
+    Table<Long, 4> LineIndex;
+    Table<Long, 3> LineIndexWaku;
+    std::vector<std::pair<int64_t, Long>> JoinedLinesMore;
+    std::vector<EntryRec> WakuEntryList;
+};
+
+} // namespace
+
 Document tmt::CopyToReadInto(Document& d)
 {
-    // The lists are lent out while d is copied and given back at once.
+    // The lists are lent out while d is copied and given back at once. The
+    // derived tables are not copied either: Replace moves them over.
     struct Lists {
         std::vector<WakuRec> Waku;
         std::vector<KekkaRec> Kekka;
@@ -292,6 +329,7 @@ Document tmt::CopyToReadInto(Document& d)
         std::vector<ScheduleRec> Schedule;
         std::vector<WakuColumns> Columns;
     } lent;
+    Derived derived;
     auto swapAll = [&] {
         std::swap(lent.Waku, d.Waku);
         std::swap(lent.Kekka, d.KekkaList);
@@ -305,11 +343,19 @@ Document tmt::CopyToReadInto(Document& d)
         std::swap(lent.Members, d.MemberList);
         std::swap(lent.Schedule, d.WakuSchedule);
         std::swap(lent.Columns, d.WakuColumnsList);
+        eachDerived(derived, d, [](auto& a, auto& b) { std::swap(a, b); });
     };
     swapAll();
     Document copy = d;
     swapAll();
     return copy;
+}
+
+void tmt::Replace(Document& d, Document&& next)
+{
+    // next takes d's derived tables as they are, as a copy would have given them.
+    eachDerived(next, d, [](auto& a, auto& b) { std::swap(a, b); });
+    d = std::move(next);
 }
 
 TmtResult tmt::ReadInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype* end)
@@ -323,7 +369,7 @@ TmtResult Tmt_Read(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype
     qsizetype pos = 0;
     TmtResult res = readInto(next, bytes, mode, &pos);
     if (res.Ok) {
-        d = std::move(next);
+        Replace(d, std::move(next));
         if (end) *end = pos;
     }
     return res;

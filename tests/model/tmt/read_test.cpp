@@ -81,6 +81,29 @@ TEST(TmtRead, ShortFieldsReadBackChangeIndependently)
     EXPECT_EQ(again.NameItem[1].State, "0");
 }
 
+// A read replaces the stored lists only: the derived tables (entry list,
+// indexes) stay as they stood until the rebuild, whether it succeeds or fails.
+TEST(TmtRead, DerivedTablesStayUntilTheRebuild)
+{
+    Document src = SmallDoc();
+    const QByteArray bytes = Write(src);
+    Document d = SmallDoc();
+    d.EntryList.resize(3);
+    d.EntryList[2].Name = "残る";
+    d.WakuEntryList.resize(2);
+    d.WakuEntryList[1].Row = 7;
+    d.LineIndex.Redim({1, 3, 2, 4});
+    d.LineIndex.Set(9, 1, 1, 1, 3);
+    for (const QByteArray& b : {bytes, bytes.left(40)}) {
+        EXPECT_EQ(Tmt_Read(d, b, TmtMode::File).Ok, b.size() == bytes.size());
+        ASSERT_EQ(d.EntryList.size(), 3u);
+        EXPECT_EQ(d.EntryList[2].Name, "残る");
+        ASSERT_EQ(d.WakuEntryList.size(), 2u);
+        EXPECT_EQ(d.WakuEntryList[1].Row, 7);
+        EXPECT_EQ(d.LineIndex.Get(1, 1, 1, 3), 9);
+    }
+}
+
 TEST(TmtRead, SnapshotRoundTripKeepsPicturesWhateverTheSlots)
 {
     Document d = SmallDoc();
