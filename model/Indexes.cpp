@@ -113,7 +113,7 @@ void Index_LinesOfWaku(Document& d, int w, int firstLine)
     if (w < 0 || w > bounds[0]) return;   // no part of the table: none of its lines is indexed
     for (int k = 0; k <= 3; ++k)
         for (int r = 0; r <= M + 2; ++r)
-            for (int s = 0; s <= R; ++s) d.LineIndex.Set(0, w, k, r, s);
+            if (Long* run = d.LineIndex.Run(w, k, r)) std::fill(run, run + R + 1, Long(0));
     // The frame's joining lines set aside go with its part of the table.
     std::erase_if(d.JoinedLinesMore, [w](const std::pair<int64_t, Long>& e) { return (e.first >> 32) == w; });
     for (int i = std::max(firstLine, 1); List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i)
@@ -135,18 +135,24 @@ void Index_LinesWaku(Document& d, int w, int firstLine)
 
 void Index_LinesWakuAdd(Document& d, int w, int from)
 {
+    const int E = d.LineIndexWaku.UBound(2);
     for (int i = std::max(from, 1); List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i) {
         const LineItem& l = d.LnItem[size_t(i)];
         if (l.Waku != w || !CharIs(l.State, '0')) continue;
+        Long* step = nullptr;
+        Long* round = nullptr;
         if (KindIs(l.Kind, "L1") || KindIs(l.Kind, "L3")) {
-            RowList_ForEach(l.RowList, [&](int s) {
-                d.LineIndexWaku.Set(Long(i), int(LkStep), l.StepCount, s);
-                d.LineIndexWaku.Set(Long(i), int(LkRound), l.Round, s);
-            });
+            step = d.LineIndexWaku.Run(int(LkStep), l.StepCount);
+            round = d.LineIndexWaku.Run(int(LkRound), l.Round);
         } else if (KindIs(l.Kind, "L2")) {
-            RowList_ForEach(l.RowList,
-                       [&](int s) { d.LineIndexWaku.Set(Long(i), int(LkJoinedStep), l.StepCount, s); });
+            step = d.LineIndexWaku.Run(int(LkJoinedStep), l.StepCount);
         }
+        if (!step && !round) continue;
+        RowList_ForEach(l.RowList, [&](int s) {
+            if (s < 0 || s > E) return;
+            if (step) step[s] = Long(i);
+            if (round) round[s] = Long(i);
+        });
     }
 }
 
