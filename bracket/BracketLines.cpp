@@ -133,7 +133,7 @@ bool Waku_BuildLines(Document& d, int p, int q)
         if (indexed) Index_LinesOfWaku(d, f, first);
         else Index_Lines(d);
         indexed = true;
-        if (!full) Waku_RefreshWinnerTexts(d, f, d.Waku[size_t(f)].RoundsL);
+        if (!full) Waku_RefreshWinnerTexts(d, f, d.Waku[size_t(f)].RoundsL, first);
     }
 
     g_full = nullptr;

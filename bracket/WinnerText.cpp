@@ -8,6 +8,7 @@
 #include "model/Kinds.h"
 #include "model/Utils.h"
 
+#include <algorithm>
 #include <cmath>
 
 const QString WinnerPlaceholder = QStringLiteral("　　　　　　");
@@ -122,7 +123,7 @@ void WinnerBox_Set(Document& d, const LineItem& line, const QString& rowList, co
     Text_Anchor(d, d.TvItem[size_t(ti)], frame);
 }
 
-void Waku_RefreshWinnerTexts(Document& d, int frame, int q)
+void Waku_RefreshWinnerTexts(Document& d, int frame, int q, int firstLine)
 {
     if (!hasWaku(d, frame)) return;
     WinnerText_Find(d, d.WinBoxArg, frame);
@@ -134,7 +135,7 @@ void Waku_RefreshWinnerTexts(Document& d, int frame, int q)
     const WakuRec w = d.Waku[size_t(frame)];
     if (CharIs(w.Type, '1') || CharIs(w.Type, '2') || CharIs(w.Type, '4')) {
         // Appending boxes never touches the line list, so the lines stay put.
-        for (int i = 1; List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i) {
+        for (int i = std::max(firstLine, 1); List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i) {
             const LineItem& l = d.LnItem[size_t(i)];
             if (l.Waku != frame || l.StepCount != q + 1 || !CharIs(l.State, '0')) continue;
             if (q == w.RoundsR || WinnerText_Exists(d, l.FirstRow, frame))

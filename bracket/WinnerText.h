@@ -26,5 +26,6 @@ void WinnerBox_Set(Document& d, const LineItem& line, const QString& rowList, co
                    int frame, const QString& fallback);
 
 // Removes the frame's winner texts and boxes and builds them anew from the top
-// lines that reach round q + 1 (q for a two-sided frame).
-void Waku_RefreshWinnerTexts(Document& d, int frame, int q);
+// lines that reach round q + 1 (q for a two-sided frame). `firstLine`: no
+// line of the frame comes before it in d.LnItem.
+void Waku_RefreshWinnerTexts(Document& d, int frame, int q, int firstLine = 1);
