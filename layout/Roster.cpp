@@ -27,13 +27,13 @@ Integer levelOf(const Document& d, int w)
 template <class T>
 bool markFrames(const std::vector<T>& list, int count, int p, std::vector<char>& has)
 {
-    if (count < 0 || list.size() != size_t(count) + 1) return false;
-    for (int i = 1; i <= count; ++i) {
+    bool closedUp = count >= 0 && list.size() == size_t(count) + 1;
+    for (int i = 1; i <= count && size_t(i) < list.size(); ++i) {
         const T& r = list[size_t(i)];
-        if (r.No != i) return false;
+        closedUp = closedUp && r.No == i;
         if (r.Waku >= p && r.Waku - p < int(has.size())) has[size_t(r.Waku - p)] = 1;
     }
-    return true;
+    return closedUp;
 }
 
 template <class T>
@@ -311,9 +311,14 @@ void Roster_ToWaku(Document& d, int p, int /*x*/, int q)
     // frame without names in lists already closed up that changes nothing but
     // the unused record 0. Placing a frame appends to it only, so what holds
     // now holds when each frame's turn comes.
-    std::vector<char> hasNames(size_t(std::max(q - p + 1, 0)), 0);
-    const bool closedUp = markFrames(d.NameItem, d.Counts.KindCounts[1], p, hasNames)
-                       && markFrames(d.OnItem, d.Counts.LineCounts[3], p, hasNames);
+    // A frame without name texts has none when its turn comes either (placing
+    // a frame adds to that frame only), so its layout is told so instead of
+    // looking through every name.
+    std::vector<char> hasTexts(size_t(std::max(q - p + 1, 0)), 0);
+    std::vector<char> hasBoxes(hasTexts.size(), 0);
+    const bool textsClosedUp = markFrames(d.NameItem, d.Counts.KindCounts[1], p, hasTexts);
+    const bool closedUp = markFrames(d.OnItem, d.Counts.LineCounts[3], p, hasBoxes) && textsClosedUp;
+    static const std::vector<int> noNames;
     for (int w = p; w <= q; ++w) {
         if (!validFrame(d, w)) continue;
         {
@@ -324,8 +329,9 @@ void Roster_ToWaku(Document& d, int p, int /*x*/, int q)
                     d.RosterNo[size_t(k)] = QString::number(k);
             }
         }
-        Waku_Layout(d, w);
-        if (!closedUp || hasNames[size_t(w - p)]) {
+        if (hasTexts[size_t(w - p)]) Waku_Layout(d, w);
+        else Waku_Layout(d, w, noNames);
+        if (!closedUp || hasTexts[size_t(w - p)] || hasBoxes[size_t(w - p)]) {
             Items_DeleteByKind(d, QStringLiteral("N,O"), QString::number(w));
         } else {
             d.NameItem[0] = TextItem{};

@@ -45,6 +45,11 @@ void Waku_Layout(Document& d, int p)
     layout(d, p, nullptr);
 }
 
+void Waku_Layout(Document& d, int p, const std::vector<int>& names)
+{
+    layout(d, p, &names);
+}
+
 void Waku_LayoutEvery(Document& d)
 {
     const int n = std::max<int>(d.Counts.WakuCount, 0);
