@@ -5,7 +5,9 @@
 // handing it back to the system at once. Every edit of a large bracket
 // rebuilds lists of several megabytes (names, boxes, lines, the undo
 // snapshot); memory handed back has to be faulted in afresh by the next edit,
-// which costs more than building the lists. Called once, first thing in
+// which costs more than building the lists. It also makes room at the top of
+// the heap that the system may back with huge pages, so those lists are
+// faulted in a few large pages at a time. Called once, first thing in
 // main() (the program and the benchmark program); does nothing where the
 // allocator has no such settings.
 void Memory_KeepFreedForReuse();
