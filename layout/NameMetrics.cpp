@@ -34,15 +34,6 @@ const FontRec* catFont(const Document& d, int cat)
     return fontAt(d, d.Counts.CatStyle[size_t(cat)]);
 }
 
-// a == b, compared in place (kind codes are two characters).
-bool sameText(const QString& a, const QString& b)
-{
-    if (a.size() != b.size()) return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-
 bool isOpen(QChar c) { return c == u'(' || c == QChar(0xFF08); }
 bool isClose(QChar c) { return c == u')' || c == QChar(0xFF09); }
 
@@ -200,7 +191,7 @@ void columnExtent(Document& d, MeasureSurface& surface, const QString& kind, int
     for (int i : names) {
         {
             const TextItem& t = d.NameItem[size_t(i)];
-            if (!sameText(t.Kind, kind) || t.Text.isEmpty()) continue;
+            if (t.Kind != kind || t.Text.isEmpty()) continue;
         }
         any = true;
         Font_Select(d, surface, d.NameItem[size_t(i)], 1);

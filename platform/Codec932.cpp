@@ -129,8 +129,9 @@ bool EncodeOne(char32_t cp, QByteArray& out)
     return held;
 }
 
-// Decoding, one character of n bytes (1, or 2 for a lead byte and its trail)
-// at p: its code unit appended to out, or false when iconv refuses it.
+// Decoding: what each character of one or two bytes decodes to, asked of
+// iconv once per thread (a lead byte with its trail at [lead << 8 | trail],
+// a single byte at [0x10000 + byte]).
 uint32_t* DecodedPairs()
 {
     thread_local std::unique_ptr<uint32_t[]> table(new uint32_t[0x10000 + 0x100]());
