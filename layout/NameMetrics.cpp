@@ -179,6 +179,16 @@ void columnExtent(Document& d, MeasureSurface& surface, const QString& kind, int
     const bool refOnly = w.Type == QLatin1String("1") && w.NameDir != QLatin1String("2");
     const bool numbers = kind == QLatin1String("NI");
     const bool cuts = cutsAtSeparator(w);
+    // A separator no other character matches ignoring case (punctuation,
+    // spaces, most symbols: case folding maps only onto letters) is looked
+    // for as the plain character.
+    const QChar sep = cuts && w.NameSeparator.size() == 1 ? w.NameSeparator.front() : QChar();
+    const bool plainSep = !sep.isNull() && !sep.isSurrogate() && !sep.isLetter() && sep.toCaseFolded() == sep
+        && (sep.isPunct() || sep.isSpace() || sep.category() == QChar::Symbol_Math
+            || sep.category() == QChar::Symbol_Currency);
+    auto hasSeparator = [&](const QString& line) {
+        return plainSep ? line.contains(sep) : line.contains(w.NameSeparator, Qt::CaseInsensitive);
+    };
     bool openSeen = false, closeSeen = false, any = false;
     double allowance = 0;
     const double a = w.SyozokuGap;
@@ -188,10 +198,15 @@ void columnExtent(Document& d, MeasureSurface& surface, const QString& kind, int
     double hA = 0, wA = 0;
     Integer fontOfA = -1;
 
+    // Kind codes are two characters: compared as such.
+    const bool twoChars = kind.size() == 2;
+    auto ofKind = [&](const QString& k) {
+        return twoChars ? k.size() == 2 && k[0] == kind[0] && k[1] == kind[1] : k == kind;
+    };
     for (int i : names) {
         {
             const TextItem& t = d.NameItem[size_t(i)];
-            if (t.Kind != kind || t.Text.isEmpty()) continue;
+            if (!ofKind(t.Kind) || t.Text.isEmpty()) continue;
         }
         any = true;
         Font_Select(d, surface, d.NameItem[size_t(i)], 1);
@@ -203,16 +218,17 @@ void columnExtent(Document& d, MeasureSurface& surface, const QString& kind, int
         }
 
         // Read without a private copy: most names keep the text as it is.
+        // (Looked at through const: a shared text is not copied to be read.)
         QString s = t.Text;
-        if (isOpen(std::as_const(s).front())) {
+        if (const QChar c = std::as_const(s).front(); isOpen(c)) {
             openSeen = true;
-            const QChar c = s.front();
             s.remove(c);
         }
-        if (!s.isEmpty() && isClose(std::as_const(s).back())) {
-            closeSeen = true;
-            const QChar c = s.back();
-            s.remove(c);
+        if (!s.isEmpty()) {
+            if (const QChar c = std::as_const(s).back(); isClose(c)) {
+                closeSeen = true;
+                s.remove(c);
+            }
         }
 
         const bool vertical = CharIs(t.Dir, 'V');
@@ -239,7 +255,7 @@ void columnExtent(Document& d, MeasureSurface& surface, const QString& kind, int
         auto measureLine = [&](const QString& line) {
             if (line.isEmpty()) return;
             // Most names hold no separator and are one part: no list is made for them.
-            if (!cuts || !line.contains(w.NameSeparator, Qt::CaseInsensitive)) {
+            if (!cuts || !hasSeparator(line)) {
                 measurePart(0, line);
                 return;
             }

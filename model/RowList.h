@@ -56,11 +56,21 @@ void RowList_ForEach(QStringView rowList, F fn)
     const qsizetype len = rowList.size();
     const QChar* c = rowList.data();
     while (start < len) {
-        // Pieces are a few characters long: a plain scan finds the comma.
+        // Pieces are a few plain digits: read while the comma is looked for;
+        // any other piece goes through RowList_Value.
         qsizetype end = start;
-        while (end < len && c[end] != u',') ++end;
-        int s = 0;
-        if (end > start && RowList_Value(rowList.mid(start, end - start), s)) fn(s);
+        int v = 0;
+        bool digits = true;
+        for (; end < len && c[end] != u','; ++end) {
+            const unsigned d = unsigned(c[end].unicode()) - u'0';
+            digits = digits && d <= 9;
+            v = v * 10 + int(d);
+        }
+        if (end > start) {
+            int s = 0;
+            if (digits && end - start <= 9) fn(v);
+            else if (RowList_Value(rowList.mid(start, end - start), s)) fn(s);
+        }
         start = end + 1;
     }
 }

@@ -290,7 +290,8 @@ bool Undo_Restore(Document& d, int q)
 
     Document next = tmt::CopyToReadInto(d);
     qsizetype end = 0;
-    if (!tmt::ReadInto(next, bytes, TmtMode::Snapshot, &end).Ok) return false;
+    // Most texts of a step back are those of the document now: they are shared.
+    if (!tmt::ReadInto(next, bytes, TmtMode::Snapshot, &end, &d).Ok) return false;
     GridPart g;
     if (!readGridPart(bytes, end, g)) return false;
     tmt::Replace(d, std::move(next));

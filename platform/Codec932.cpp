@@ -224,42 +224,84 @@ QByteArray Encode(const QString& s, bool* lossy)
     return out;
 }
 
+namespace {
+// Decodes data character by character: put(units, count) receives the code
+// units of each (U+FFFD for a byte sequence that is not a character) and
+// returns false to stop. Returns whether any substitution was made.
+template <class Put>
+bool decodeEach(const char* data, qsizetype size, Put put)
+{
+    bool lost = false;
+    Converter& conv = DecoderConv();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+    const char16_t bad = QChar::ReplacementCharacter;
+    qsizetype i = 0;
+    while (i < size) {
+        // ASCII needs no converter.
+        if (bytes[i] < 0x80) {
+            const char16_t c = bytes[i];
+            if (!put(&c, 1)) return lost;
+            ++i;
+            continue;
+        }
+        if (!conv.ok()) {
+            lost = true;
+            if (!put(&bad, 1)) return lost;
+            ++i;
+            continue;
+        }
+        // Convert one character: a lead byte with its trail, or a single byte.
+        const qsizetype n = (IsLead(bytes[i]) && i + 1 < size) ? 2 : 1;
+        char16_t units[4];
+        if (const int m = DecodeOne(data + i, n, units)) {
+            if (!put(units, m)) return lost;
+            i += n;
+            continue;
+        }
+        lost = true;
+        if (!put(&bad, 1)) return lost;
+        // An unassigned pair is one bad character; any other bad byte is one.
+        i += (n == 2 && IsTrail(bytes[i + 1])) ? 2 : 1;
+    }
+    return lost;
+}
+} // namespace
+
 QString Decode(const char* data, qsizetype size, bool* lossy)
 {
     QString out;
-    bool lost = false;
     if (size <= 0 || !data) { if (lossy) *lossy = false; return out; }
     // Each byte gives at most one code unit, but for the rare characters the
     // converter answers with several: room is made before every character.
     out.resize(size + 4);
     char16_t* w = reinterpret_cast<char16_t*>(out.data());
     qsizetype k = 0;
-    Converter& conv = DecoderConv();
-    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
-    qsizetype i = 0;
-    while (i < size) {
+    const bool lost = decodeEach(data, size, [&](const char16_t* u, int m) {
         if (out.size() - k < 4) {
             out.resize(out.size() * 2);
             w = reinterpret_cast<char16_t*>(out.data());
         }
-        // ASCII runs need no converter.
-        if (bytes[i] < 0x80) { w[k++] = char16_t(bytes[i]); ++i; continue; }
-        if (!conv.ok()) { w[k++] = QChar::ReplacementCharacter; lost = true; ++i; continue; }
-        // Convert one character: a lead byte with its trail, or a single byte.
-        qsizetype n = (IsLead(bytes[i]) && i + 1 < size) ? 2 : 1;
-        if (const int m = DecodeOne(data + i, n, w + k)) {
-            k += m;
-            i += n;
-            continue;
-        }
-        w[k++] = QChar::ReplacementCharacter;
-        lost = true;
-        // An unassigned pair is one bad character; any other bad byte is one.
-        i += (n == 2 && IsTrail(bytes[i + 1])) ? 2 : 1;
-    }
+        for (int j = 0; j < m; ++j) w[k++] = u[j];
+        return true;
+    });
     out.truncate(k);
     if (lossy) *lossy = lost;
     return out;
+}
+
+bool DecodesTo(const char* data, qsizetype size, QStringView s)
+{
+    if (size <= 0 || !data) return s.isEmpty();
+    const char16_t* want = s.utf16();
+    const qsizetype n = s.size();
+    qsizetype k = 0;
+    bool same = true;
+    decodeEach(data, size, [&](const char16_t* u, int m) {
+        same = n - k >= m && std::equal(u, u + m, want + k);
+        k += m;
+        return same;
+    });
+    return same && k == n;
 }
 
 QString Decode(const QByteArray& bytes, bool* lossy) { return Decode(bytes.constData(), bytes.size(), lossy); }

@@ -22,6 +22,8 @@ QByteArray Encode(const QString& s, bool* lossy = nullptr);
 qsizetype EncodeTo(const QString& s, char* out, bool* lossy = nullptr);
 QString Decode(const QByteArray& bytes, bool* lossy = nullptr);
 QString Decode(const char* data, qsizetype size, bool* lossy = nullptr);
+// True when Decode(data, size) would give s; nothing is allocated.
+bool DecodesTo(const char* data, qsizetype size, QStringView s);
 
 // Number of bytes s takes in CP932 (each character that cannot be held
 // counts as its single '?').

@@ -171,7 +171,7 @@ void textHead(Out& o, const TextItem& r)
     o.i16(r.Row);
     o.f32(r.X); o.f32(r.Y); o.f32(r.W); o.f32(r.H);
 }
-constexpr int TextHeadBytes = 30;
+constexpr int TextHeadBytes = AroundString<TextItem>::Head;
 
 template <class Out>
 void textTail(Out& o, const TextItem& r)
@@ -187,7 +187,7 @@ void textTail(Out& o, const TextItem& r)
     o.i16(r.ScheduleNo);
     o.i16(r.LineCount);
 }
-constexpr int TextTailBytes = 16;
+constexpr int TextTailBytes = AroundString<TextItem>::Tail;
 
 template <class Out>
 void lineHead(Out& o, const LineItem& r)
@@ -203,7 +203,7 @@ void lineHead(Out& o, const LineItem& r)
     o.f32(r.X); o.f32(r.Y); o.f32(r.dX); o.f32(r.dY);
     o.i16(r.StyleNo);
 }
-constexpr int LineHeadBytes = 35;
+constexpr int LineHeadBytes = AroundString<LineItem>::Head;
 
 template <class Out>
 void lineTail(Out& o, const LineItem& r, const PoolPlace& pool)
@@ -219,7 +219,7 @@ void lineTail(Out& o, const LineItem& r, const PoolPlace& pool)
     o.i16(pool.Length);
     o.i16(r.Reserved);
 }
-constexpr int LineTailBytes = 18;
+constexpr int LineTailBytes = AroundString<LineItem>::Tail;
 
 // A record of fixed fields around one String: the usual record, whose Char
 // fields are plain ASCII, is written at once, its String encoded in place;
@@ -548,18 +548,30 @@ void fixedPart(Reader& in, qsizetype bytes, F fields)
 
 } // namespace
 
-void Get(Reader& in, TextItem& r)
+void Get(Reader& in, TextItem& r, const TextItem& same)
 {
     fixedPart(in, TextHeadBytes, [&r](auto& i) { getTextHead(i, r); });
-    r.Text = in.Str();
+    r.Text = in.Str(same.Text);
     fixedPart(in, TextTailBytes, [&r](auto& i) { getTextTail(i, r); });
+}
+
+void Get(Reader& in, LineItem& r, const LineItem& same)
+{
+    fixedPart(in, LineHeadBytes, [&r](auto& i) { getLineHead(i, r); });
+    r.RowList = in.Str(same.RowList);
+    fixedPart(in, LineTailBytes, [&r](auto& i) { getLineTail(i, r); });
+}
+
+void Get(Reader& in, TextItem& r)
+{
+    static const TextItem none;
+    Get(in, r, none);
 }
 
 void Get(Reader& in, LineItem& r)
 {
-    fixedPart(in, LineHeadBytes, [&r](auto& i) { getLineHead(i, r); });
-    r.RowList = in.Str();
-    fixedPart(in, LineTailBytes, [&r](auto& i) { getLineTail(i, r); });
+    static const LineItem none;
+    Get(in, r, none);
 }
 
 void Get(Reader& in, FontRec& r)

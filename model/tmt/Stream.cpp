@@ -150,19 +150,32 @@ void Reader::Raw(void* p, qsizetype n)
 
 QString Reader::Str()
 {
+    return Str(QString());
+}
+
+QString Reader::Str(const QString& same)
+{
     if (!need(2)) return QString();
     qsizetype n = qFromLittleEndian<quint16>(data_.constData() + pos_);
     pos_ += 2;
     if (!need(n)) return QString();
     const char* p = data_.constData() + pos_;
-    // One- and two-character ASCII texts (winner marks, scores) share constant characters.
-    if (const char16_t* c = shortChars(p, n)) {
-        pos_ += n;
-        return QString(QArrayDataPointer<char16_t>(nullptr, const_cast<char16_t*>(c), n));
-    }
-    QString s = isAscii(p, n) ? QString::fromLatin1(p, n) : cp932::Decode(p, n);
     pos_ += n;
-    return s;
+    // One- and two-character ASCII texts (winner marks, scores) share constant characters.
+    if (const char16_t* c = shortChars(p, n))
+        return QString(QArrayDataPointer<char16_t>(nullptr, const_cast<char16_t*>(c), n));
+    if (n > 0 && !same.isEmpty()) {
+        // Plain ASCII of the same length is compared character by character
+        // (short texts: row lists, numbers); bytes [0, i) are ASCII.
+        const char16_t* u = reinterpret_cast<const char16_t*>(same.constData());
+        qsizetype i = 0;
+        if (same.size() == n)
+            while (i < n && static_cast<unsigned char>(p[i]) < 0x80 && u[i] == char16_t(p[i])) ++i;
+        if (i == n) return same;
+        if (isAscii(p + i, n - i)) return QString::fromLatin1(p, n);
+        return cp932::DecodesTo(p, n, same) ? same : cp932::Decode(p, n);
+    }
+    return isAscii(p, n) ? QString::fromLatin1(p, n) : cp932::Decode(p, n);
 }
 
 constexpr ShortChars ShortCharTable;

@@ -113,6 +113,7 @@ public:
     bool Ok() const { return error_.isEmpty(); }
     const QString& Error() const { return error_; }
     qsizetype Pos() const { return pos_; }
+    const QByteArray& Data() const { return data_; }
     qsizetype Remaining() const { return Ok() ? data_.size() - pos_ : 0; }
     // Marks the stream as failed with a message (the first one is kept).
     void Fail(const QString& why);
@@ -136,6 +137,9 @@ public:
     }
     void Raw(void* p, qsizetype n);
     QString Str();
+    // Str, giving `same` itself (shared, nothing allocated) when the String
+    // reads as the same text.
+    QString Str(const QString& same);
     QString Chr(int n)
     {
         if (!need(n)) return QString();

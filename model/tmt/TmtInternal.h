@@ -6,7 +6,12 @@
 
 namespace tmt {
 // Reads the stream into d, which is left half-filled when the result fails.
-TmtResult ReadInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype* end);
+// `same`: the document d is to replace; a text or line record holding the
+// text its counterpart there holds (same list, same place) shares it rather
+// than allocating it again, which makes an undo step over a large document
+// cheap where little changed. Nothing else is taken from it.
+TmtResult ReadInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype* end,
+                   const Document* same = nullptr);
 
 // A copy of d to read a stream into: everything but the lists the stream
 // replaces whole, which are left empty instead of being copied only to be

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <array>
 #include <cstdint>
+#include <type_traits>
 
 using namespace tmt;
 
@@ -44,14 +45,20 @@ void Counts_FromLegacy(DocCountsRec& c, const LegacyCounts& l)
 }
 
 template <class T>
-bool readList(Reader& in, std::vector<T>& list, int count, int minSize, const char* what)
+bool readList(Reader& in, std::vector<T>& list, int count, int minSize, const char* what,
+              const std::vector<T>* same = nullptr)
 {
     if (!in.CheckCount(count, minSize, what)) return false;
     // Each record is made and read in one pass over its memory.
     list.clear();
     list.reserve(size_t(count) + 1);
     list.emplace_back();
-    for (int i = 1; i <= count && in.Ok(); ++i) Get(in, list.emplace_back());
+    int i = 1;
+    if constexpr (std::is_same_v<T, TextItem> || std::is_same_v<T, LineItem>) {
+        const int shared = same ? std::min(count, int(same->size()) - 1) : 0;
+        for (; i <= shared && in.Ok(); ++i) Get(in, list.emplace_back(), (*same)[size_t(i)]);
+    }
+    for (; i <= count && in.Ok(); ++i) Get(in, list.emplace_back());
     list.resize(size_t(count) + 1);
     return in.Ok();
 }
@@ -114,7 +121,7 @@ bool loadPicture(const QString& path, QByteArray& out)
 }
 
 // Reads the whole stream into d (which may be left half-filled on failure).
-TmtResult readInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype* end)
+TmtResult readInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype* end, const Document* same)
 {
     TmtResult res;
     Reader in(bytes);
@@ -151,8 +158,11 @@ TmtResult readInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype
     readList(in, d.KekkaList, c.KekkaCount, MinKekka, "試合結果");
     readList(in, d.LegacyEntry, c.EntryCount, MinKekka, "エントリー");
 
-    for (int k : TextListOrder) readList(in, *d.TextList(k), c.KindCounts[size_t(k)], MinText, "テキスト");
-    for (int k = 1; k <= 5; ++k) readList(in, *d.LineList(k), c.LineCounts[size_t(k)], MinLine, "罫線");
+    auto& was = const_cast<Document&>(same ? *same : d);   // only read
+    for (int k : TextListOrder)
+        readList(in, *d.TextList(k), c.KindCounts[size_t(k)], MinText, "テキスト", same ? was.TextList(k) : nullptr);
+    for (int k = 1; k <= 5; ++k)
+        readList(in, *d.LineList(k), c.LineCounts[size_t(k)], MinLine, "罫線", same ? was.LineList(k) : nullptr);
 
     // Fonts 1..FontCount now, element 0 after the legacy table.
     if (in.CheckCount(c.FontCount, MinFont, "フォント")) {
@@ -358,16 +368,16 @@ void tmt::Replace(Document& d, Document&& next)
     d = std::move(next);
 }
 
-TmtResult tmt::ReadInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype* end)
+TmtResult tmt::ReadInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype* end, const Document* same)
 {
-    return readInto(d, bytes, mode, end);
+    return readInto(d, bytes, mode, end, same);
 }
 
 TmtResult Tmt_Read(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype* end)
 {
     Document next = CopyToReadInto(d);
     qsizetype pos = 0;
-    TmtResult res = readInto(next, bytes, mode, &pos);
+    TmtResult res = readInto(next, bytes, mode, &pos, nullptr);
     if (res.Ok) {
         Replace(d, std::move(next));
         if (end) *end = pos;

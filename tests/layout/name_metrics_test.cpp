@@ -81,6 +81,26 @@ TEST_F(LayoutTest, NamesCutAtTheSeparator)
     EXPECT_NEAR(metrics(p).ColWidth[2], 1.1 * 1400, kTol);
 }
 
+// The separator is found whatever the case of a letter separator; a
+// punctuation separator is found as itself.
+TEST_F(LayoutTest, SeparatorsFoundIgnoringCase)
+{
+    const int p = addFrame({.type = "2"});
+    d.Waku[p].SepAlign = "0";
+    addText(d.NameItem, 1, "NN", p, QStringLiteral("abXcd"));
+    for (const char* sep : {"x", "X", "/"}) {
+        d.Waku[p].NameSeparator = QString::fromUtf8(sep);
+        d.NameItem[1].Text = QStringLiteral("abXcd").replace(u'X', sep[0] == '/' ? u'/' : u'X');
+        Waku_NameMetrics(d, p);
+        EXPECT_GT(d.WakuColumnsList[p].NnParts[1], 0) << sep;
+        EXPECT_NEAR(d.WakuColumnsList[p].NnParts[0], d.WakuColumnsList[p].NnParts[1], kTol) << sep;
+    }
+    d.Waku[p].NameSeparator = QStringLiteral("/");
+    d.NameItem[1].Text = QStringLiteral("abXcd");
+    Waku_NameMetrics(d, p);
+    EXPECT_EQ(d.WakuColumnsList[p].NnParts[1], 0);
+}
+
 TEST_F(LayoutTest, ParenthesesAreMeasuredOnce)
 {
     const int p = addFrame({.type = "2"});

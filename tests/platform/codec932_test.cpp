@@ -72,6 +72,24 @@ TEST(Codec932, UndecodableBytesBecomeReplacementCharacters)
     }
 }
 
+// DecodesTo answers what comparing with Decode would, without decoding.
+TEST(Codec932, DecodesToIsComparingWithTheDecodedText)
+{
+    const char* hexes[] = {"", "616263", "8367815b836983818393836795 5c", "87408754 8160", "b6de",
+                           "80", "41a042", "854041", "812041", "4181", "f040"};
+    for (const char* h : hexes) {
+        const QByteArray bytes = B(QByteArray(h).replace(" ", "").constData());
+        const QString text = Decode(bytes);
+        EXPECT_TRUE(DecodesTo(bytes.constData(), bytes.size(), text)) << h;
+        for (const QString& other : {text + u'x', text.chopped(text.isEmpty() ? 0 : 1), QStringLiteral("abd"),
+                                     QString(text).replace(0, text.isEmpty() ? 0 : 1, u'?')})
+            if (other != text) EXPECT_FALSE(DecodesTo(bytes.constData(), bytes.size(), other)) << h;
+    }
+    // "～" is written by two characters but reads back as one of them only.
+    const QByteArray wave = B("8160");
+    EXPECT_NE(DecodesTo(wave.constData(), 2, QStringLiteral("～")), DecodesTo(wave.constData(), 2, QStringLiteral("〜")));
+}
+
 TEST(Codec932, FixedLengthFields)
 {
     EXPECT_EQ(EncodeFixed(QStringLiteral("ab"), 5), QByteArray("ab   "));

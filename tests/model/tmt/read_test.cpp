@@ -1,6 +1,7 @@
 // Reading tournament files and snapshots: round trips, the rules of older
 // versions, and files that are cut short, damaged or not tournament files.
 #include "TmtFixture.h"
+#include "model/tmt/TmtInternal.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -79,6 +80,44 @@ TEST(TmtRead, ShortFieldsReadBackChangeIndependently)
     ASSERT_TRUE(Tmt_Read(again, bytes, TmtMode::File).Ok);
     EXPECT_EQ(Write(again), bytes);
     EXPECT_EQ(again.NameItem[1].State, "0");
+}
+
+// Reading over the document it replaces (an undo step) shares each text
+// and row list that did not change instead of making it again, and reads
+// every other one as a read from scratch does.
+TEST(TmtRead, ReadOverADocumentSharesTheTextsThatDidNotChange)
+{
+    Document old = SmallDoc();
+    Add(old.NameItem, old.Counts.KindCounts[1], Text("NS", 1, 1, "(東京)"));
+    Add(old.NameItem, old.Counts.KindCounts[1], Text("NN", 1, 2, "Abcdef"));
+    Document now = old;
+    now.NameItem[2].Text = QStringLiteral("山田次郎");   // same length, other characters
+    now.NameItem[4].Text = QStringLiteral("Abcdeg");     // same length, last letter differs
+    now.LnItem[3].RowList = QStringLiteral("2,3,4,");
+    now.CtItem[1].Text = old.CtItem[1].Text + u'!';
+    QByteArray bytes;
+    ASSERT_TRUE(Tmt_Write(now, bytes, TmtMode::Snapshot).Ok);
+
+    Document next = tmt::CopyToReadInto(old);
+    ASSERT_TRUE(tmt::ReadInto(next, bytes, TmtMode::Snapshot, nullptr, &old).Ok);
+    Document fresh;
+    ASSERT_TRUE(Tmt_Read(fresh, bytes, TmtMode::Snapshot).Ok);
+    EXPECT_EQ(State(next), State(fresh));
+    EXPECT_EQ(State(next), State(now));
+
+    auto shared = [](const QString& a, const QString& b) { return a.constData() == b.constData(); };
+    EXPECT_TRUE(shared(next.NameItem[3].Text, old.NameItem[3].Text));   // "(東京)" as it was
+    EXPECT_TRUE(shared(next.LnItem[1].RowList, old.LnItem[1].RowList));
+    EXPECT_FALSE(shared(next.NameItem[2].Text, old.NameItem[2].Text));
+    EXPECT_FALSE(shared(next.NameItem[4].Text, old.NameItem[4].Text));
+    EXPECT_FALSE(shared(next.LnItem[3].RowList, old.LnItem[3].RowList));
+    EXPECT_EQ(next.NameItem[2].Text, "山田次郎");
+    EXPECT_EQ(next.NameItem[4].Text, "Abcdeg");
+    EXPECT_EQ(old.NameItem[4].Text, "Abcdef");
+
+    // A shared text changed afterwards changes in one document only.
+    next.NameItem[3].Text[1] = u'西';
+    EXPECT_EQ(old.NameItem[3].Text, "(東京)");
 }
 
 // A read replaces the stored lists only: the derived tables (entry list,
