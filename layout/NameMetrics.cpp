@@ -8,6 +8,7 @@
 #include "render/FontSelect.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -35,6 +36,13 @@ const FontRec* catFont(const Document& d, int cat)
 }
 
 bool isOpen(QChar c) { return c == u'(' || c == QChar(0xFF08); }
+
+// Whether c occurs in s from position `from` on: names are a few characters,
+// a plain look at each does.
+bool hasChar(QStringView s, QChar c, qsizetype from = 0)
+{
+    return std::find(s.begin() + std::min(from, s.size()), s.end(), c) != s.end();
+}
 bool isClose(QChar c) { return c == u')' || c == QChar(0xFF09); }
 
 // A line cut at the frame's separator (case ignored) when the frame aligns
@@ -42,13 +50,6 @@ bool isClose(QChar c) { return c == u')' || c == QChar(0xFF09); }
 bool cutsAtSeparator(const WakuRec& w)
 {
     return w.SepAlign == QLatin1String("0") && !w.NameSeparator.isEmpty();
-}
-
-QStringList cutAtSeparator(const WakuRec& w, const QString& line)
-{
-    if (cutsAtSeparator(w))
-        return line.split(w.NameSeparator, Qt::KeepEmptyParts, Qt::CaseInsensitive);
-    return {line};
 }
 
 // The live name texts of frame p, in list order: gathered in one pass for
@@ -186,8 +187,8 @@ void columnExtent(Document& d, MeasureSurface& surface, const QString& kind, int
     const bool plainSep = !sep.isNull() && !sep.isSurrogate() && !sep.isLetter() && sep.toCaseFolded() == sep
         && (sep.isPunct() || sep.isSpace() || sep.category() == QChar::Symbol_Math
             || sep.category() == QChar::Symbol_Currency);
-    auto hasSeparator = [&](const QString& line) {
-        return plainSep ? line.contains(sep) : line.contains(w.NameSeparator, Qt::CaseInsensitive);
+    auto hasSeparator = [&](QStringView line) {
+        return plainSep ? hasChar(line, sep) : line.contains(w.NameSeparator, Qt::CaseInsensitive);
     };
     bool openSeen = false, closeSeen = false, any = false;
     double allowance = 0;
@@ -217,54 +218,78 @@ void columnExtent(Document& d, MeasureSurface& surface, const QString& kind, int
             fontOfA = d.CurFontStyle;
         }
 
-        // Read without a private copy: most names keep the text as it is.
-        // (Looked at through const: a shared text is not copied to be read.)
-        QString s = t.Text;
-        if (const QChar c = std::as_const(s).front(); isOpen(c)) {
+        // The name is looked at through views of its text: a text is only
+        // made when a bracket to drop occurs inside it too, or for vertical
+        // names (full-width characters).
+        QString made;
+        QStringView s = t.Text;
+        if (const QChar c = s.front(); isOpen(c)) {
             openSeen = true;
-            s.remove(c);
+            if (!hasChar(s, c, 1)) {
+                s = s.sliced(1);
+            } else {
+                made = s.toString().remove(c);
+                s = made;
+            }
         }
         if (!s.isEmpty()) {
-            if (const QChar c = std::as_const(s).back(); isClose(c)) {
+            if (const QChar c = s.back(); isClose(c)) {
                 closeSeen = true;
-                s.remove(c);
+                if (!hasChar(s.chopped(1), c)) {
+                    s.chop(1);
+                } else {
+                    made = s.toString().remove(c);
+                    s = made;
+                }
             }
         }
 
         const bool vertical = CharIs(t.Dir, 'V');
         allowance = 0;
         if (vertical) {
-            s = rt::StrConvWide(s);
+            made = rt::StrConvWide(s.toString());
+            s = made;
             if (!numbers)
                 allowance = (openSeen ? hA + a : 0.0) + (closeSeen ? hA + a : 0.0);
         } else {
             allowance = (openSeen ? wA + a : 0.0) + (closeSeen ? wA + a : 0.0);
         }
 
-        auto measurePart = [&](int j, const QString& part) {
+        auto measurePart = [&](int j, QStringView part) {
             const double n = double(part.size());
             double width;
             if (numbers)
-                width = refOnly ? surface.TextWidth(kRef) : surface.TextWidth(part);
+                width = refOnly ? surface.TextWidth(kRef) : surface.TextWidthOf(part);
             else if (vertical)
                 width = hA * n + hA * sp * (n - 1);
             else
-                width = (1 + sp) * surface.TextWidth(part);
+                width = (1 + sp) * surface.TextWidthOf(part);
             if (width > pw[j]) pw[j] = width;
         };
-        auto measureLine = [&](const QString& line) {
+        auto measureLine = [&](QStringView line) {
             if (line.isEmpty()) return;
             // Most names hold no separator and are one part: no list is made for them.
             if (!cuts || !hasSeparator(line)) {
                 measurePart(0, line);
                 return;
             }
-            const QStringList cut = cutAtSeparator(w, line);
+            if (plainSep) {
+                // The first three pieces between separators, as splitting gives them.
+                qsizetype from = 0;
+                for (int j = 0; j < 3; ++j) {
+                    const qsizetype at = line.indexOf(sep, from);
+                    measurePart(j, line.sliced(from, (at < 0 ? line.size() : at) - from));
+                    if (at < 0) break;
+                    from = at + 1;
+                }
+                return;
+            }
+            const QList<QStringView> cut = line.split(w.NameSeparator, Qt::KeepEmptyParts, Qt::CaseInsensitive);
             for (int j = 0; j < 3 && j < cut.size(); ++j) measurePart(j, cut[j]);
         };
-        if (!s.contains(u'\n')) measureLine(s);
+        if (!hasChar(s, u'\n')) measureLine(s);
         else
-            for (const QString& line : s.split(u'\n')) measureLine(line);
+            for (QStringView line : s.split(u'\n')) measureLine(line);
     }
 
     if (!any) {

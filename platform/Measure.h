@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 
 // The seven font properties a surface takes (ForeColor, FontName, FontSize,
@@ -27,6 +28,9 @@ public:
     virtual const FontSpec& Font() const = 0;
     // Width of the widest line of s, in twips.
     virtual double TextWidth(const QString& s) = 0;
+    // TextWidth of a part of a text, measured without making a text of it
+    // where the surface keeps the widths it measured.
+    virtual double TextWidthOf(QStringView s) { return TextWidth(s.toString()); }
     // Height of s in twips: the line height times the number of lines.
     virtual double TextHeight(const QString& s) = 0;
 };

@@ -27,6 +27,7 @@ public:
     void SetFont(const FontSpec& f) override;
     const FontSpec& Font() const override { return spec_; }
     double TextWidth(const QString& s) override;
+    double TextWidthOf(QStringView s) override;
     double TextHeight(const QString& s) override;
 
     // The Qt font used for f (family mapped, size in pixels = twips).
