@@ -171,7 +171,7 @@ void textHead(Out& o, const TextItem& r)
     o.i16(r.Row);
     o.f32(r.X); o.f32(r.Y); o.f32(r.W); o.f32(r.H);
 }
-constexpr int TextHeadBytes = AroundString<TextItem>::Head;
+constexpr int TextHeadBytes = 30;
 
 template <class Out>
 void textTail(Out& o, const TextItem& r)
@@ -187,7 +187,7 @@ void textTail(Out& o, const TextItem& r)
     o.i16(r.ScheduleNo);
     o.i16(r.LineCount);
 }
-constexpr int TextTailBytes = AroundString<TextItem>::Tail;
+constexpr int TextTailBytes = 16;
 
 template <class Out>
 void lineHead(Out& o, const LineItem& r)
@@ -203,7 +203,7 @@ void lineHead(Out& o, const LineItem& r)
     o.f32(r.X); o.f32(r.Y); o.f32(r.dX); o.f32(r.dY);
     o.i16(r.StyleNo);
 }
-constexpr int LineHeadBytes = AroundString<LineItem>::Head;
+constexpr int LineHeadBytes = 35;
 
 template <class Out>
 void lineTail(Out& o, const LineItem& r, const PoolPlace& pool)
@@ -219,7 +219,7 @@ void lineTail(Out& o, const LineItem& r, const PoolPlace& pool)
     o.i16(pool.Length);
     o.i16(r.Reserved);
 }
-constexpr int LineTailBytes = AroundString<LineItem>::Tail;
+constexpr int LineTailBytes = 18;
 
 // A record of fixed fields around one String: the usual record, whose Char
 // fields are plain ASCII, is written at once, its String encoded in place;

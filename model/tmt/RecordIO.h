@@ -13,20 +13,6 @@ constexpr int MinPageSetup = 36, MinWaku = 174, MinKekka = 12, MinText = 48, Min
               MinString = 2, MinRec58 = 32, MinSchedule = 34, MinShare = 84;
 constexpr int CountsBytes = 186, LegacyCountsBytes = 104;
 
-// The fixed bytes before and after the one String of a text or line record:
-// such a record is Head bytes, the String's two-byte length and bytes, and
-// Tail bytes.
-template <class T>
-struct AroundString;
-template <>
-struct AroundString<TextItem> {
-    static constexpr int Head = 30, Tail = 16;
-};
-template <>
-struct AroundString<LineItem> {
-    static constexpr int Head = 35, Tail = 18;
-};
-
 void Put(Writer& w, const PageSetupRec& r);
 void Put(Writer& w, const DocCountsRec& r);
 void Put(Writer& w, const WakuRec& r);

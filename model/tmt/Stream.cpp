@@ -20,6 +20,24 @@ bool isAscii(const char* p, qsizetype n)
         if (static_cast<unsigned char>(p[i]) >= 0x80) return false;
     return true;
 }
+
+// How many of the n bytes at p are plain ASCII equal to the characters at u,
+// counted from the start (n, or at most the first that is not); eight at a
+// time where the processor has SSE2.
+qsizetype sameAsciiPrefix(const char* p, const char16_t* u, qsizetype n)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    for (; i + 8 <= n; i += 8) {
+        const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i wide = _mm_unpacklo_epi8(b, _mm_setzero_si128());
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));
+        if ((_mm_movemask_epi8(b) & 0xFF) != 0 || _mm_movemask_epi8(_mm_cmpeq_epi16(wide, c)) != 0xFFFF) break;
+    }
+#endif
+    while (i < n && static_cast<unsigned char>(p[i]) < 0x80 && u[i] == char16_t(p[i])) ++i;
+    return i;
+}
 } // namespace
 
 Writer::Writer(QByteArray start) : buf_(std::move(start))
@@ -168,9 +186,7 @@ QString Reader::Str(const QString& same)
         // Plain ASCII of the same length is compared character by character
         // (short texts: row lists, numbers); bytes [0, i) are ASCII.
         const char16_t* u = reinterpret_cast<const char16_t*>(same.constData());
-        qsizetype i = 0;
-        if (same.size() == n)
-            while (i < n && static_cast<unsigned char>(p[i]) < 0x80 && u[i] == char16_t(p[i])) ++i;
+        qsizetype i = same.size() == n ? sameAsciiPrefix(p, u, n) : 0;
         if (i == n) return same;
         if (isAscii(p + i, n - i)) return QString::fromLatin1(p, n);
         return cp932::DecodesTo(p, n, same) ? same : cp932::Decode(p, n);
@@ -179,6 +195,7 @@ QString Reader::Str(const QString& same)
 }
 
 constexpr ShortChars ShortCharTable;
+
 
 QString Reader::charField(const char* p, int n)
 {

@@ -113,7 +113,6 @@ public:
     bool Ok() const { return error_.isEmpty(); }
     const QString& Error() const { return error_; }
     qsizetype Pos() const { return pos_; }
-    const QByteArray& Data() const { return data_; }
     qsizetype Remaining() const { return Ok() ? data_.size() - pos_ : 0; }
     // Marks the stream as failed with a message (the first one is kept).
     void Fail(const QString& why);

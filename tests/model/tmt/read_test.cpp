@@ -90,7 +90,10 @@ TEST(TmtRead, ReadOverADocumentSharesTheTextsThatDidNotChange)
     Document old = SmallDoc();
     Add(old.NameItem, old.Counts.KindCounts[1], Text("NS", 1, 1, "(東京)"));
     Add(old.NameItem, old.Counts.KindCounts[1], Text("NN", 1, 2, "Abcdef"));
+    Add(old.NameItem, old.Counts.KindCounts[1], Text("NO", 1, 2, "abcdefghijklmnop-12"));   // long ASCII
+    Add(old.NameItem, old.Counts.KindCounts[1], Text("NO", 1, 3, "abcdefghijklmnop-12"));
     Document now = old;
+    now.NameItem[6].Text = QStringLiteral("abcdefghijklmnop-13");
     now.NameItem[2].Text = QStringLiteral("山田次郎");   // same length, other characters
     now.NameItem[4].Text = QStringLiteral("Abcdeg");     // same length, last letter differs
     now.LnItem[3].RowList = QStringLiteral("2,3,4,");
@@ -111,6 +114,9 @@ TEST(TmtRead, ReadOverADocumentSharesTheTextsThatDidNotChange)
     EXPECT_FALSE(shared(next.NameItem[2].Text, old.NameItem[2].Text));
     EXPECT_FALSE(shared(next.NameItem[4].Text, old.NameItem[4].Text));
     EXPECT_FALSE(shared(next.LnItem[3].RowList, old.LnItem[3].RowList));
+    EXPECT_TRUE(shared(next.NameItem[5].Text, old.NameItem[5].Text));
+    EXPECT_FALSE(shared(next.NameItem[6].Text, old.NameItem[6].Text));
+    EXPECT_EQ(next.NameItem[6].Text, "abcdefghijklmnop-13");
     EXPECT_EQ(next.NameItem[2].Text, "山田次郎");
     EXPECT_EQ(next.NameItem[4].Text, "Abcdeg");
     EXPECT_EQ(old.NameItem[4].Text, "Abcdef");
