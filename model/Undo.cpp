@@ -290,10 +290,13 @@ bool Undo_Restore(Document& d, int q)
 
     Document next = tmt::CopyToReadInto(d);
     qsizetype end = 0;
-    // Most texts of a step back are those of the document now: they are shared.
-    if (!tmt::ReadInto(next, bytes, TmtMode::Snapshot, &end, &d).Ok) return false;
+    tmt::ListPlaces lists;
+    if (!tmt::ReadInto(next, bytes, TmtMode::Snapshot, &end, &lists).Ok) return false;
     GridPart g;
     if (!readGridPart(bytes, end, g)) return false;
+    // The snapshot is whole: its text and line lists are read over the
+    // document's own, most of whose records a step back leaves as they are.
+    tmt::ReadListsInto(next, bytes, lists, d);
     tmt::Replace(d, std::move(next));
 
     // The player list: refilled, opened or closed to match the snapshot.

@@ -6,7 +6,6 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
-#include <unordered_map>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -40,17 +39,7 @@ struct QtMeasure::FontCache {
     FontSpec Key;   // colour left out: it does not change a width
     QFont Font;
     QFontMetricsF Metrics;
-    // Looked up by a view of the text as well: a part of a text (a name
-    // without its parentheses) is measured without being copied.
-    struct ViewHash {
-        using is_transparent = void;
-        size_t operator()(QStringView v) const { return qHash(v); }
-    };
-    struct ViewEqual {
-        using is_transparent = void;
-        bool operator()(QStringView a, QStringView b) const { return a == b; }
-    };
-    std::unordered_map<QString, double, ViewHash, ViewEqual> Widths;
+    QHash<QString, double> Widths;
     explicit FontCache(const FontSpec& f) : Key(f), Font(QFontFor(f)), Metrics(Font) {}
 };
 
@@ -107,7 +96,7 @@ void QtMeasure::SetFont(const FontSpec& f)
 
 double QtMeasure::TextWidth(const QString& s)
 {
-    if (auto hit = cur_->Widths.find(QStringView(s)); hit != cur_->Widths.end()) return hit->second;
+    if (auto hit = cur_->Widths.constFind(s); hit != cur_->Widths.cend()) return *hit;
     double widest = 0;
     for (const QString& line : s.split('\n')) {
         QString visible;
@@ -116,14 +105,17 @@ double QtMeasure::TextWidth(const QString& s)
             if (c.unicode() >= 0x20) visible += c;   // control characters have no width
         widest = std::max(widest, cur_->Metrics.horizontalAdvance(visible));
     }
-    if (cur_->Widths.size() >= size_t(MaxWidthsPerFont)) cur_->Widths.clear();
-    cur_->Widths.emplace(s, widest);
+    if (cur_->Widths.size() >= MaxWidthsPerFont) cur_->Widths.clear();
+    cur_->Widths.insert(s, widest);
     return widest;
 }
 
 double QtMeasure::TextWidthOf(QStringView s)
 {
-    if (auto hit = cur_->Widths.find(s); hit != cur_->Widths.end()) return hit->second;
+    // Looked up by a text over the characters of s (nothing copied); a width
+    // not known yet is measured and kept under a text of its own.
+    const QString view = QString::fromRawData(s.data(), s.size());
+    if (auto hit = cur_->Widths.constFind(view); hit != cur_->Widths.cend()) return *hit;
     return TextWidth(s.toString());
 }
 

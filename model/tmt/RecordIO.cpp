@@ -171,7 +171,6 @@ void textHead(Out& o, const TextItem& r)
     o.i16(r.Row);
     o.f32(r.X); o.f32(r.Y); o.f32(r.W); o.f32(r.H);
 }
-constexpr int TextHeadBytes = 30;
 
 template <class Out>
 void textTail(Out& o, const TextItem& r)
@@ -187,7 +186,6 @@ void textTail(Out& o, const TextItem& r)
     o.i16(r.ScheduleNo);
     o.i16(r.LineCount);
 }
-constexpr int TextTailBytes = 16;
 
 template <class Out>
 void lineHead(Out& o, const LineItem& r)
@@ -203,7 +201,6 @@ void lineHead(Out& o, const LineItem& r)
     o.f32(r.X); o.f32(r.Y); o.f32(r.dX); o.f32(r.dY);
     o.i16(r.StyleNo);
 }
-constexpr int LineHeadBytes = 35;
 
 template <class Out>
 void lineTail(Out& o, const LineItem& r, const PoolPlace& pool)
@@ -219,7 +216,6 @@ void lineTail(Out& o, const LineItem& r, const PoolPlace& pool)
     o.i16(pool.Length);
     o.i16(r.Reserved);
 }
-constexpr int LineTailBytes = 18;
 
 // A record of fixed fields around one String: the usual record, whose Char
 // fields are plain ASCII, is written at once, its String encoded in place;
@@ -548,30 +544,18 @@ void fixedPart(Reader& in, qsizetype bytes, F fields)
 
 } // namespace
 
-void Get(Reader& in, TextItem& r, const TextItem& same)
-{
-    fixedPart(in, TextHeadBytes, [&r](auto& i) { getTextHead(i, r); });
-    r.Text = in.Str(same.Text);
-    fixedPart(in, TextTailBytes, [&r](auto& i) { getTextTail(i, r); });
-}
-
-void Get(Reader& in, LineItem& r, const LineItem& same)
-{
-    fixedPart(in, LineHeadBytes, [&r](auto& i) { getLineHead(i, r); });
-    r.RowList = in.Str(same.RowList);
-    fixedPart(in, LineTailBytes, [&r](auto& i) { getLineTail(i, r); });
-}
-
 void Get(Reader& in, TextItem& r)
 {
-    static const TextItem none;
-    Get(in, r, none);
+    fixedPart(in, TextHeadBytes, [&r](auto& i) { getTextHead(i, r); });
+    in.StrInto(r.Text);
+    fixedPart(in, TextTailBytes, [&r](auto& i) { getTextTail(i, r); });
 }
 
 void Get(Reader& in, LineItem& r)
 {
-    static const LineItem none;
-    Get(in, r, none);
+    fixedPart(in, LineHeadBytes, [&r](auto& i) { getLineHead(i, r); });
+    in.StrInto(r.RowList);
+    fixedPart(in, LineTailBytes, [&r](auto& i) { getLineTail(i, r); });
 }
 
 void Get(Reader& in, FontRec& r)

@@ -12,6 +12,8 @@ constexpr int MinPageSetup = 36, MinWaku = 174, MinKekka = 12, MinText = 48, Min
               MinFont = 32, MinLineStyle = 16, MinBoxStyle = 23, MinPicture = 29, MinRec28 = 26,
               MinString = 2, MinRec58 = 32, MinSchedule = 34, MinShare = 84;
 constexpr int CountsBytes = 186, LegacyCountsBytes = 104;
+// The fixed bytes before and after the one String of a text and a line record.
+constexpr int TextHeadBytes = 30, TextTailBytes = 16, LineHeadBytes = 35, LineTailBytes = 18;
 
 void Put(Writer& w, const PageSetupRec& r);
 void Put(Writer& w, const DocCountsRec& r);
@@ -40,13 +42,10 @@ void Get(Reader& in, DocCountsRec& r);
 void Get(Reader& in, WakuRec& r);
 void Get(Reader& in, KekkaRec& r);
 void Get(Reader& in, LegacyEntryRec& r);
+// Every field of the record is read; its text (row list) is read in place
+// (Reader::StrInto), so reading over a record that holds the same text keeps it.
 void Get(Reader& in, TextItem& r);
 void Get(Reader& in, LineItem& r);
-// Get, sharing the text (the row list) of `same` when the record holds the
-// same one: reading a document over the one it replaces allocates nothing for
-// the texts that did not change.
-void Get(Reader& in, TextItem& r, const TextItem& same);
-void Get(Reader& in, LineItem& r, const LineItem& same);
 void Get(Reader& in, FontRec& r);
 void Get(Reader& in, LineStyle& r);
 void Get(Reader& in, BoxStyle& r);

@@ -168,30 +168,44 @@ void Reader::Raw(void* p, qsizetype n)
 
 QString Reader::Str()
 {
-    return Str(QString());
+    QString s;
+    StrInto(s);
+    return s;
 }
 
-QString Reader::Str(const QString& same)
+void Reader::StrInto(QString& same)
 {
-    if (!need(2)) return QString();
+    if (!need(2)) {
+        same = QString();
+        return;
+    }
     qsizetype n = qFromLittleEndian<quint16>(data_.constData() + pos_);
     pos_ += 2;
-    if (!need(n)) return QString();
+    if (!need(n)) {
+        same = QString();
+        return;
+    }
     const char* p = data_.constData() + pos_;
     pos_ += n;
     // One- and two-character ASCII texts (winner marks, scores) share constant characters.
-    if (const char16_t* c = shortChars(p, n))
-        return QString(QArrayDataPointer<char16_t>(nullptr, const_cast<char16_t*>(c), n));
+    if (const char16_t* c = shortChars(p, n)) {
+        same = QString(QArrayDataPointer<char16_t>(nullptr, const_cast<char16_t*>(c), n));
+        return;
+    }
     if (n > 0 && !same.isEmpty()) {
         // Plain ASCII of the same length is compared character by character
         // (short texts: row lists, numbers); bytes [0, i) are ASCII.
         const char16_t* u = reinterpret_cast<const char16_t*>(same.constData());
-        qsizetype i = same.size() == n ? sameAsciiPrefix(p, u, n) : 0;
-        if (i == n) return same;
-        if (isAscii(p + i, n - i)) return QString::fromLatin1(p, n);
-        return cp932::DecodesTo(p, n, same) ? same : cp932::Decode(p, n);
+        const qsizetype i = same.size() == n ? sameAsciiPrefix(p, u, n) : 0;
+        if (i == n) return;
+        if (isAscii(p + i, n - i)) {
+            same = QString::fromLatin1(p, n);
+        } else if (!cp932::DecodesTo(p, n, same)) {
+            same = cp932::Decode(p, n);
+        }
+        return;
     }
-    return isAscii(p, n) ? QString::fromLatin1(p, n) : cp932::Decode(p, n);
+    same = isAscii(p, n) ? QString::fromLatin1(p, n) : cp932::Decode(p, n);
 }
 
 constexpr ShortChars ShortCharTable;
@@ -202,6 +216,22 @@ QString Reader::charField(const char* p, int n)
     if (n <= 0) return QString::fromLatin1(p, 0);
     if (!isAscii(p, n)) return cp932::DecodeFixed(QByteArray::fromRawData(p, n));
     return QString::fromLatin1(p, n);
+}
+
+bool Reader::SkipRecords(int count, int head, int tail)
+{
+    if (!Ok() || count < 0) return false;
+    const char* base = data_.constData();
+    const qsizetype size = data_.size();
+    qsizetype pos = pos_;
+    for (int i = 0; i < count; ++i) {
+        if (size - pos < head + 2) return false;
+        pos += head + 2 + qsizetype(qFromLittleEndian<quint16>(base + pos + head));
+        if (size - pos < tail) return false;
+        pos += tail;
+    }
+    pos_ = pos;
+    return true;
 }
 
 QString Reader::Var()

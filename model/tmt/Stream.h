@@ -136,9 +136,9 @@ public:
     }
     void Raw(void* p, qsizetype n);
     QString Str();
-    // Str, giving `same` itself (shared, nothing allocated) when the String
-    // reads as the same text.
-    QString Str(const QString& same);
+    // Reads a String into s, leaving s as it is (nothing allocated, nothing
+    // counted) when it already holds the text the String reads as.
+    void StrInto(QString& s);
     QString Chr(int n)
     {
         if (!need(n)) return QString();
@@ -154,6 +154,10 @@ public:
         if (!Ok() || n < 0 || data_.size() - pos_ < n) return nullptr;
         return take(n);
     }
+
+    // Moves past `count` records of `head` bytes, one String and `tail`
+    // bytes when the stream holds them whole; false, nothing moved, when not.
+    bool SkipRecords(int count, int head, int tail);
 
     // Fixed fields read from bytes known to be there.
     struct At {

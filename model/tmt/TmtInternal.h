@@ -4,14 +4,27 @@
 
 #include "model/tmt/Tmt.h"
 
+#include <array>
+
 namespace tmt {
+// Where a stream holds its text and line lists (by list number).
+struct ListPlaces {
+    std::array<qsizetype, 11> Text{};
+    std::array<qsizetype, 6> Line{};
+};
+
 // Reads the stream into d, which is left half-filled when the result fails.
-// `same`: the document d is to replace; a text or line record holding the
-// text its counterpart there holds (same list, same place) shares it rather
-// than allocating it again, which makes an undo step over a large document
-// cheap where little changed. Nothing else is taken from it.
+// `later` (snapshots): the text and line lists are only checked to be whole
+// and their places noted, for ReadListsInto once everything else has been
+// read.
 TmtResult ReadInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype* end,
-                   const Document* same = nullptr);
+                   ListPlaces* later = nullptr);
+
+// The lists ReadInto put off, read into next over the text and line lists of
+// `from` (the document next replaces), which next takes: each record is read
+// over the one at its place, so the texts that did not change stay as they
+// are and nothing is made or freed for them. Cannot fail.
+void ReadListsInto(Document& next, const QByteArray& bytes, const ListPlaces& at, Document& from);
 
 // A copy of d to read a stream into: everything but the lists the stream
 // replaces whole, which are left empty instead of being copied only to be

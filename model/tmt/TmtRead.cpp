@@ -45,22 +45,38 @@ void Counts_FromLegacy(DocCountsRec& c, const LegacyCounts& l)
 }
 
 template <class T>
-bool readList(Reader& in, std::vector<T>& list, int count, int minSize, const char* what,
-              const std::vector<T>* same = nullptr)
+bool readList(Reader& in, std::vector<T>& list, int count, int minSize, const char* what)
 {
     if (!in.CheckCount(count, minSize, what)) return false;
     // Each record is made and read in one pass over its memory.
     list.clear();
     list.reserve(size_t(count) + 1);
     list.emplace_back();
-    int i = 1;
-    if constexpr (std::is_same_v<T, TextItem> || std::is_same_v<T, LineItem>) {
-        const int shared = same ? std::min(count, int(same->size()) - 1) : 0;
-        for (; i <= shared && in.Ok(); ++i) Get(in, list.emplace_back(), (*same)[size_t(i)]);
-    }
-    for (; i <= count && in.Ok(); ++i) Get(in, list.emplace_back());
+    for (int i = 1; i <= count && in.Ok(); ++i) Get(in, list.emplace_back());
     list.resize(size_t(count) + 1);
     return in.Ok();
+}
+
+// A text or line list left for later (ReadListsInto): its place noted and
+// its records checked whole. One that is not whole is read at once, so that
+// the read fails where and as it always did.
+template <class T>
+void noteList(Reader& in, std::vector<T>& list, int count, int minSize, const char* what, qsizetype& place,
+              int head, int tail)
+{
+    if (!in.CheckCount(count, minSize, what)) return;
+    place = in.Pos();
+    if (!in.SkipRecords(count, head, tail)) readList(in, list, count, minSize, what);
+}
+
+// Reads count records at `at` over the records list holds (ReadListsInto).
+template <class T>
+void readOver(const QByteArray& bytes, qsizetype at, int count, std::vector<T>& list)
+{
+    list.resize(size_t(std::max(count, 0)) + 1);
+    list[0] = T{};
+    Reader in(bytes, at);
+    for (int i = 1; i <= count; ++i) Get(in, list[size_t(i)]);
 }
 
 // A frame whose entry count or rounds lie beyond what the program can make
@@ -121,7 +137,7 @@ bool loadPicture(const QString& path, QByteArray& out)
 }
 
 // Reads the whole stream into d (which may be left half-filled on failure).
-TmtResult readInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype* end, const Document* same)
+TmtResult readInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype* end, ListPlaces* later)
 {
     TmtResult res;
     Reader in(bytes);
@@ -158,11 +174,17 @@ TmtResult readInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype
     readList(in, d.KekkaList, c.KekkaCount, MinKekka, "試合結果");
     readList(in, d.LegacyEntry, c.EntryCount, MinKekka, "エントリー");
 
-    auto& was = const_cast<Document&>(same ? *same : d);   // only read
-    for (int k : TextListOrder)
-        readList(in, *d.TextList(k), c.KindCounts[size_t(k)], MinText, "テキスト", same ? was.TextList(k) : nullptr);
-    for (int k = 1; k <= 5; ++k)
-        readList(in, *d.LineList(k), c.LineCounts[size_t(k)], MinLine, "罫線", same ? was.LineList(k) : nullptr);
+    if (later && !file) {
+        for (int k : TextListOrder)
+            noteList(in, *d.TextList(k), c.KindCounts[size_t(k)], MinText, "テキスト", later->Text[size_t(k)],
+                     TextHeadBytes, TextTailBytes);
+        for (int k = 1; k <= 5; ++k)
+            noteList(in, *d.LineList(k), c.LineCounts[size_t(k)], MinLine, "罫線", later->Line[size_t(k)],
+                     LineHeadBytes, LineTailBytes);
+    } else {
+        for (int k : TextListOrder) readList(in, *d.TextList(k), c.KindCounts[size_t(k)], MinText, "テキスト");
+        for (int k = 1; k <= 5; ++k) readList(in, *d.LineList(k), c.LineCounts[size_t(k)], MinLine, "罫線");
+    }
 
     // Fonts 1..FontCount now, element 0 after the legacy table.
     if (in.CheckCount(c.FontCount, MinFont, "フォント")) {
@@ -368,9 +390,21 @@ void tmt::Replace(Document& d, Document&& next)
     d = std::move(next);
 }
 
-TmtResult tmt::ReadInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype* end, const Document* same)
+TmtResult tmt::ReadInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype* end, ListPlaces* later)
 {
-    return readInto(d, bytes, mode, end, same);
+    return readInto(d, bytes, mode, end, later);
+}
+
+void tmt::ReadListsInto(Document& next, const QByteArray& bytes, const ListPlaces& at, Document& from)
+{
+    for (int k = 1; k <= 10; ++k) {
+        std::swap(*next.TextList(k), *from.TextList(k));
+        readOver(bytes, at.Text[size_t(k)], next.Counts.KindCounts[size_t(k)], *next.TextList(k));
+    }
+    for (int k = 1; k <= 5; ++k) {
+        std::swap(*next.LineList(k), *from.LineList(k));
+        readOver(bytes, at.Line[size_t(k)], next.Counts.LineCounts[size_t(k)], *next.LineList(k));
+    }
 }
 
 TmtResult Tmt_Read(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype* end)

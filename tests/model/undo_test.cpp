@@ -283,12 +283,20 @@ TEST_F(UndoTest, DamagedSnapshotLeavesTheDocument)
     Edit(d, "初期表示");
     Edit(d, "A");
     QFile f(d.Undo.UndoFile[size_t(d.Undo.UndoSlot[1])]);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    f.resize(f.size() / 2);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray whole = f.readAll();
     f.close();
-    const QByteArray now = State(d);
-    EXPECT_FALSE(Undo_Undo(d));
-    EXPECT_EQ(State(d), now);
+    // Cut in the element lists, and after them (the player list part).
+    for (const qsizetype keep : {whole.size() / 2, whole.size() - 1}) {
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(whole.left(keep));
+        f.close();
+        const QByteArray now = State(d);
+        EXPECT_FALSE(Undo_Undo(d)) << keep;
+        EXPECT_EQ(State(d), now) << keep;
+        d.Undo.UndoCount = 2;
+        Undo_SetButtons(d);
+    }
 }
 
 TEST_F(UndoTest, PlayerListTravelsWithTheSnapshot)

@@ -82,9 +82,9 @@ TEST(TmtRead, ShortFieldsReadBackChangeIndependently)
     EXPECT_EQ(again.NameItem[1].State, "0");
 }
 
-// Reading over the document it replaces (an undo step) shares each text
-// and row list that did not change instead of making it again, and reads
-// every other one as a read from scratch does.
+// Reading the lists over those of the document replaced (an undo step) keeps
+// each text and row list that did not change instead of making it again, and
+// reads everything as a read from scratch does, lists longer or shorter.
 TEST(TmtRead, ReadOverADocumentSharesTheTextsThatDidNotChange)
 {
     Document old = SmallDoc();
@@ -98,32 +98,39 @@ TEST(TmtRead, ReadOverADocumentSharesTheTextsThatDidNotChange)
     now.NameItem[4].Text = QStringLiteral("Abcdeg");     // same length, last letter differs
     now.LnItem[3].RowList = QStringLiteral("2,3,4,");
     now.CtItem[1].Text = old.CtItem[1].Text + u'!';
+    Add(now.NameItem, now.Counts.KindCounts[1], Text("NN", 1, 4, "新しい名前"));   // one more text
+    now.LnItem.pop_back();                                                        // one line fewer
+    --now.Counts.LineCounts[1];
     QByteArray bytes;
     ASSERT_TRUE(Tmt_Write(now, bytes, TmtMode::Snapshot).Ok);
 
+    // The lists are read last, over those of the document replaced.
+    const Document was = old;   // shares every text with old
     Document next = tmt::CopyToReadInto(old);
-    ASSERT_TRUE(tmt::ReadInto(next, bytes, TmtMode::Snapshot, nullptr, &old).Ok);
+    tmt::ListPlaces lists;
+    ASSERT_TRUE(tmt::ReadInto(next, bytes, TmtMode::Snapshot, nullptr, &lists).Ok);
+    tmt::ReadListsInto(next, bytes, lists, old);
     Document fresh;
     ASSERT_TRUE(Tmt_Read(fresh, bytes, TmtMode::Snapshot).Ok);
     EXPECT_EQ(State(next), State(fresh));
     EXPECT_EQ(State(next), State(now));
 
     auto shared = [](const QString& a, const QString& b) { return a.constData() == b.constData(); };
-    EXPECT_TRUE(shared(next.NameItem[3].Text, old.NameItem[3].Text));   // "(東京)" as it was
-    EXPECT_TRUE(shared(next.LnItem[1].RowList, old.LnItem[1].RowList));
-    EXPECT_FALSE(shared(next.NameItem[2].Text, old.NameItem[2].Text));
-    EXPECT_FALSE(shared(next.NameItem[4].Text, old.NameItem[4].Text));
-    EXPECT_FALSE(shared(next.LnItem[3].RowList, old.LnItem[3].RowList));
-    EXPECT_TRUE(shared(next.NameItem[5].Text, old.NameItem[5].Text));
-    EXPECT_FALSE(shared(next.NameItem[6].Text, old.NameItem[6].Text));
+    EXPECT_TRUE(shared(next.NameItem[3].Text, was.NameItem[3].Text));   // "(東京)" as it was
+    EXPECT_TRUE(shared(next.LnItem[1].RowList, was.LnItem[1].RowList));
+    EXPECT_FALSE(shared(next.NameItem[2].Text, was.NameItem[2].Text));
+    EXPECT_FALSE(shared(next.NameItem[4].Text, was.NameItem[4].Text));
+    EXPECT_FALSE(shared(next.LnItem[3].RowList, was.LnItem[3].RowList));
+    EXPECT_TRUE(shared(next.NameItem[5].Text, was.NameItem[5].Text));
+    EXPECT_FALSE(shared(next.NameItem[6].Text, was.NameItem[6].Text));
     EXPECT_EQ(next.NameItem[6].Text, "abcdefghijklmnop-13");
     EXPECT_EQ(next.NameItem[2].Text, "山田次郎");
     EXPECT_EQ(next.NameItem[4].Text, "Abcdeg");
-    EXPECT_EQ(old.NameItem[4].Text, "Abcdef");
+    EXPECT_EQ(was.NameItem[4].Text, "Abcdef");
 
     // A shared text changed afterwards changes in one document only.
     next.NameItem[3].Text[1] = u'西';
-    EXPECT_EQ(old.NameItem[3].Text, "(東京)");
+    EXPECT_EQ(was.NameItem[3].Text, "(東京)");
 }
 
 // A read replaces the stored lists only: the derived tables (entry list,
