@@ -13,7 +13,7 @@ namespace {
 #if defined(__GLIBC__)
 // Room made at the top of the heap at start; below the mapping threshold, so it
 // comes from the heap and stays there once freed.
-constexpr size_t HeapRoom = 24 * 1024 * 1024;
+constexpr size_t HeapRoom = 64 * 1024 * 1024;
 // The size of a huge page on the machines the program runs on.
 constexpr uintptr_t HugePage = 2 * 1024 * 1024;
 
