@@ -210,7 +210,6 @@ void Reader::StrInto(QString& same)
 
 constexpr ShortChars ShortCharTable;
 
-
 QString Reader::charField(const char* p, int n)
 {
     if (n <= 0) return QString::fromLatin1(p, 0);

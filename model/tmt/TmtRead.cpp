@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <array>
 #include <cstdint>
-#include <type_traits>
 
 using namespace tmt;
 
