@@ -64,7 +64,7 @@ void RowList_ForEach(QStringView rowList, F fn)
         for (; end < len && c[end] != u','; ++end) {
             const unsigned d = unsigned(c[end].unicode()) - u'0';
             digits = digits && d <= 9;
-            v = v * 10 + int(d);
+            if (digits && end - start < 9) v = v * 10 + int(d);   // nine digits always fit
         }
         if (end > start) {
             int s = 0;
