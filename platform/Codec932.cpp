@@ -271,6 +271,18 @@ QString Decode(const char* data, qsizetype size, bool* lossy)
 {
     QString out;
     if (size <= 0 || !data) { if (lossy) *lossy = false; return out; }
+    // A short text (a name) is decoded on the stack and made at its size at once.
+    constexpr qsizetype ShortBytes = 256;
+    if (size <= ShortBytes) {
+        char16_t buf[4 * ShortBytes];   // at most four code units a byte
+        qsizetype k = 0;
+        const bool lost = decodeEach(data, size, [&](const char16_t* u, int m) {
+            for (int j = 0; j < m; ++j) buf[k++] = u[j];
+            return true;
+        });
+        if (lossy) *lossy = lost;
+        return QString(reinterpret_cast<const QChar*>(buf), k);
+    }
     // Each byte gives at most one code unit, but for the rare characters the
     // converter answers with several: room is made before every character.
     out.resize(size + 4);

@@ -36,11 +36,15 @@ TmtResult Tmt_Open(Document& d, const QString& path)
 
     Document next = tmt::CopyToReadInto(d);
     next.Sv.FilePath[1] = path;
-    res = tmt::ReadInto(next, bytes, TmtMode::File, nullptr);
+    tmt::ListPlaces lists;
+    res = tmt::ReadInto(next, bytes, TmtMode::File, nullptr, &lists);
     if (!res.Ok) {
         res.Error = QStringLiteral("%1 を開けません。%2").arg(QFileInfo(path).fileName(), res.Error);
         return res;
     }
+    // The file is whole: its element lists are read over the records of the
+    // document it replaces, which are neither made nor freed again.
+    tmt::ReadListsInto(next, bytes, lists, d);
     tmt::Replace(d, std::move(next));
     d.CurWaku = 1;
     // A text copied from the document before names a place in its lists.

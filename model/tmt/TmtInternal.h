@@ -7,23 +7,26 @@
 #include <array>
 
 namespace tmt {
-// Where a stream holds its text and line lists (by list number).
+// Where a stream holds its text and line lists (by list number); -1 for a
+// list read at once.
 struct ListPlaces {
-    std::array<qsizetype, 11> Text{};
-    std::array<qsizetype, 6> Line{};
+    ListPlaces() { Text.fill(-1); Line.fill(-1); }
+    std::array<qsizetype, 11> Text;
+    std::array<qsizetype, 6> Line;
 };
 
 // Reads the stream into d, which is left half-filled when the result fails.
-// `later` (snapshots): the text and line lists are only checked to be whole
-// and their places noted, for ReadListsInto once everything else has been
-// read.
+// `later`: the text and line lists are only checked to be whole and their
+// places noted, for ReadListsInto once everything else has been read (a
+// file's bracket lines, whose row lists its text pool gives, are read at
+// once).
 TmtResult ReadInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype* end,
                    ListPlaces* later = nullptr);
 
-// The lists ReadInto put off, read into next over the text and line lists of
-// `from` (the document next replaces), which next takes: each record is read
-// over the one at its place, so the texts that did not change stay as they
-// are and nothing is made or freed for them. Cannot fail.
+// The lists ReadInto put off, read into next over the lists of `from` (the
+// document next replaces), which next takes: each record is read over the
+// one at its place, so a text that did not change stays as it is and no
+// record is made or freed. Cannot fail.
 void ReadListsInto(Document& next, const QByteArray& bytes, const ListPlaces& at, Document& from);
 
 // A copy of d to read a stream into: everything but the lists the stream

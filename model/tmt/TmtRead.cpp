@@ -173,16 +173,20 @@ TmtResult readInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype
     readList(in, d.KekkaList, c.KekkaCount, MinKekka, "試合結果");
     readList(in, d.LegacyEntry, c.EntryCount, MinKekka, "エントリー");
 
-    if (later && !file) {
-        for (int k : TextListOrder)
+    for (int k : TextListOrder) {
+        if (later)
             noteList(in, *d.TextList(k), c.KindCounts[size_t(k)], MinText, "テキスト", later->Text[size_t(k)],
                      TextHeadBytes, TextTailBytes);
-        for (int k = 1; k <= 5; ++k)
+        else
+            readList(in, *d.TextList(k), c.KindCounts[size_t(k)], MinText, "テキスト");
+    }
+    for (int k = 1; k <= 5; ++k) {
+        // A file's text pool below gives the bracket lines their row lists.
+        if (later && !(file && k == 1))
             noteList(in, *d.LineList(k), c.LineCounts[size_t(k)], MinLine, "罫線", later->Line[size_t(k)],
                      LineHeadBytes, LineTailBytes);
-    } else {
-        for (int k : TextListOrder) readList(in, *d.TextList(k), c.KindCounts[size_t(k)], MinText, "テキスト");
-        for (int k = 1; k <= 5; ++k) readList(in, *d.LineList(k), c.LineCounts[size_t(k)], MinLine, "罫線");
+        else
+            readList(in, *d.LineList(k), c.LineCounts[size_t(k)], MinLine, "罫線");
     }
 
     // Fonts 1..FontCount now, element 0 after the legacy table.
@@ -397,10 +401,12 @@ TmtResult tmt::ReadInto(Document& d, const QByteArray& bytes, TmtMode mode, qsiz
 void tmt::ReadListsInto(Document& next, const QByteArray& bytes, const ListPlaces& at, Document& from)
 {
     for (int k = 1; k <= 10; ++k) {
+        if (at.Text[size_t(k)] < 0) continue;
         std::swap(*next.TextList(k), *from.TextList(k));
         readOver(bytes, at.Text[size_t(k)], next.Counts.KindCounts[size_t(k)], *next.TextList(k));
     }
     for (int k = 1; k <= 5; ++k) {
+        if (at.Line[size_t(k)] < 0) continue;
         std::swap(*next.LineList(k), *from.LineList(k));
         readOver(bytes, at.Line[size_t(k)], next.Counts.LineCounts[size_t(k)], *next.LineList(k));
     }

@@ -61,6 +61,31 @@ TEST_F(FileTest, LoadSaveLoadIsByteExact)
     EXPECT_EQ(State(f), State(e));
 }
 
+// A file opened over a document with other and more or fewer elements reads
+// as it reads into an empty one.
+TEST_F(FileTest, OpenOverAnotherDocumentReadsAsIntoAnEmptyOne)
+{
+    Document a = SmallDoc();
+    Add(a.NameItem, a.Counts.KindCounts[1], Text("NN", 1, 2, "佐藤花子"));
+    Add(a.NameItem, a.Counts.KindCounts[1], Text("NS", 1, 2, "(大阪)"));
+    Add(a.OnItem, a.Counts.LineCounts[3], Line("ON", 1, 2, 0, 0, "2,"));
+    Document b = SmallDoc();
+    b.NameItem[2].Text = "鈴木一郎";
+    b.CtItem[1].Text = "別の大会";
+    ASSERT_TRUE(Tmt_Save(a, Path("a.tmt")).Ok);
+    ASSERT_TRUE(Tmt_Save(b, Path("b.tmt")).Ok);
+    Document freshA, freshB;
+    ASSERT_TRUE(Tmt_Open(freshA, Path("a.tmt")).Ok);
+    ASSERT_TRUE(Tmt_Open(freshB, Path("b.tmt")).Ok);
+
+    Document d;
+    ASSERT_TRUE(Tmt_Open(d, Path("a.tmt")).Ok);
+    for (const char* name : {"b.tmt", "a.tmt", "a.tmt", "b.tmt"}) {
+        ASSERT_TRUE(Tmt_Open(d, Path(name)).Ok) << name;
+        EXPECT_EQ(State(d), State(name[0] == 'a' ? freshA : freshB)) << name;
+    }
+}
+
 TEST_F(FileTest, SavePurgesDeletedElementsAndWritesTheCurrentVersion)
 {
     Document d = SmallDoc();
@@ -79,6 +104,11 @@ TEST_F(FileTest, FailedOpenKeepsDocumentPathAndHistory)
     ASSERT_TRUE(Tmt_Save(src, Path("good.tmt")).Ok);
     const QByteArray good = ReadAll(Path("good.tmt"));
     WriteAll(Path("cut.tmt"), good.left(good.size() - 10));
+    QStringList names = {"cut.tmt", "picture.tmt", "missing.tmt", ""};
+    for (int k = 1; k <= 7; ++k) {   // cut in every part of the file, the element lists among them
+        names << QStringLiteral("cut%1.tmt").arg(k);
+        WriteAll(Path(names.back()), good.left(good.size() * k / 8));
+    }
     WriteAll(Path("picture.tmt"), QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(100, '\1'));
 
     Document d = SmallDoc();
@@ -89,7 +119,7 @@ TEST_F(FileTest, FailedOpenKeepsDocumentPathAndHistory)
     Undo_Save(d, "コメント");
     const QByteArray before = State(d);
     const auto history = d.Undo.UndoSlot;
-    for (const QString& name : {"cut.tmt", "picture.tmt", "missing.tmt", ""}) {
+    for (const QString& name : names) {
         TmtResult r = Tmt_Open(d, Path(name));
         EXPECT_FALSE(r.Ok) << name.toStdString();
         EXPECT_FALSE(r.Error.isEmpty());
