@@ -36,6 +36,7 @@ const FontRec* catFont(const Document& d, int cat)
 }
 
 bool isOpen(QChar c) { return c == u'(' || c == QChar(0xFF08); }
+bool isClose(QChar c) { return c == u')' || c == QChar(0xFF09); }
 
 // Whether c occurs in s from position `from` on: names are a few characters,
 // a plain look at each does.
@@ -43,7 +44,6 @@ bool hasChar(QStringView s, QChar c, qsizetype from = 0)
 {
     return std::find(s.begin() + std::min(from, s.size()), s.end(), c) != s.end();
 }
-bool isClose(QChar c) { return c == u')' || c == QChar(0xFF09); }
 
 // A line cut at the frame's separator (case ignored) when the frame aligns
 // its names there; otherwise the whole line.
@@ -271,17 +271,6 @@ void columnExtent(Document& d, MeasureSurface& surface, const QString& kind, int
             // Most names hold no separator and are one part: no list is made for them.
             if (!cuts || !hasSeparator(line)) {
                 measurePart(0, line);
-                return;
-            }
-            if (plainSep) {
-                // The first three pieces between separators, as splitting gives them.
-                qsizetype from = 0;
-                for (int j = 0; j < 3; ++j) {
-                    const qsizetype at = line.indexOf(sep, from);
-                    measurePart(j, line.sliced(from, (at < 0 ? line.size() : at) - from));
-                    if (at < 0) break;
-                    from = at + 1;
-                }
                 return;
             }
             const QList<QStringView> cut = line.split(w.NameSeparator, Qt::KeepEmptyParts, Qt::CaseInsensitive);

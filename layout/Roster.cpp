@@ -307,13 +307,12 @@ void Roster_ToWaku(Document& d, int p, int /*x*/, int q)
     for (int w = p; w <= q; ++w)
         if (validFrame(d, w)) entries += std::max<int>(d.Waku[size_t(w)].EntryCount, 0);
     List_Reserve(d.NameItem, d.Counts.KindCounts[1], 4 * entries);
-    // Deleting a frame's names closes up the whole name and box lists; for a
-    // frame without names in lists already closed up that changes nothing but
-    // the unused record 0. Placing a frame appends to it only, so what holds
-    // now holds when each frame's turn comes.
-    // A frame without name texts has none when its turn comes either (placing
-    // a frame adds to that frame only), so its layout is told so instead of
-    // looking through every name.
+    // Placing a frame adds to that frame only, so what holds now for a frame
+    // holds when its turn comes. A frame without name texts is laid out as
+    // having none instead of looking through every name; and deleting the
+    // names of a frame that has none, in lists already closed up, would only
+    // close up the whole name and box lists to the same records and renew
+    // the unused record 0.
     std::vector<char> hasTexts(size_t(std::max(q - p + 1, 0)), 0);
     std::vector<char> hasBoxes(hasTexts.size(), 0);
     const bool textsClosedUp = markFrames(d.NameItem, d.Counts.KindCounts[1], p, hasTexts);

@@ -2,10 +2,10 @@
 #include "model/BlockTable.h"
 #include "model/CopyBuffer.h"
 #include "model/ListCompact.h"
+#include "model/RowList.h"
 #include "platform/Runtime.h"
 
 #include <QStringList>
-#include <algorithm>
 
 Integer WakuMap_Apply(const WakuMap& map, Integer f)
 {
@@ -19,14 +19,8 @@ std::vector<double> WakuList_Numbers(const QString& frames)
     const QStringList pieces = frames.split(QLatin1Char(','));
     for (const QString& p : pieces) {
         // A frame number in plain digits (the usual list) is read directly.
-        if (p.size() > 0 && p.size() <= 9
-            && std::all_of(p.begin(), p.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
-            int v = 0;
-            for (QChar c : p) v = v * 10 + (c.unicode() - u'0');
-            out.push_back(double(v));
-        } else if (const auto v = rt::TryCDbl(p)) {
-            out.push_back(*v);
-        }
+        if (int v = 0; RowList_PlainNumber(p, v)) out.push_back(double(v));
+        else if (const auto n = rt::TryCDbl(p)) out.push_back(*n);
     }
     return out;
 }

@@ -5,27 +5,27 @@
 #include <QString>
 #include <QStringView>
 
+// The value of a piece of one to nine plain digits (a row or frame number as
+// the program writes it); false for any other piece.
+inline bool RowList_PlainNumber(QStringView piece, int& value)
+{
+    if (piece.size() < 1 || piece.size() > 9) return false;
+    int v = 0;
+    for (QChar ch : piece) {
+        const char16_t c = ch.unicode();
+        if (c < u'0' || c > u'9') return false;
+        v = v * 10 + int(c - u'0');
+    }
+    value = v;
+    return true;
+}
+
 // The value of one piece of a row list: plain digits are read directly,
 // anything else (surrounding blanks, a sign) through the general
 // conversion. False when the piece is not a whole number.
 inline bool RowList_Value(QStringView piece, int& value)
 {
-    if (piece.size() > 0 && piece.size() <= 9) {
-        int v = 0;
-        bool digits = true;
-        for (QChar ch : piece) {
-            const char16_t c = ch.unicode();
-            if (c < u'0' || c > u'9') {
-                digits = false;
-                break;
-            }
-            v = v * 10 + int(c - u'0');
-        }
-        if (digits) {
-            value = v;
-            return true;
-        }
-    }
+    if (RowList_PlainNumber(piece, value)) return true;
     bool ok = false;
     value = piece.trimmed().toInt(&ok);
     return ok;
