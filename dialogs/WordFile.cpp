@@ -1,7 +1,9 @@
 #include "dialogs/WordFile.h"
 
 #include "platform/Codec932.h"
+#include "platform/FileErrors.h"
 #include "platform/Rtf.h"
+#include "platform/TextDecode.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -30,7 +32,12 @@ QByteArray WordFile_Encode(const QString& text, bool rtf)
 
 std::optional<QString> WordFile_Decode(const QByteArray& bytes, QString* error)
 {
-    if (!Rtf_Is(bytes)) return cp932::DecodeFile(bytes);
+    if (!Rtf_Is(bytes)) {
+        QString why;
+        auto text = Text_FromBytes(bytes, why);
+        if (!text && error) *error = why;
+        return text;
+    }
     const auto runs = Rtf_Read(bytes, error);
     if (!runs) return std::nullopt;
     QString text;
@@ -91,12 +98,12 @@ std::optional<std::vector<FileWord>> WordFile_Load(const QString& name, int open
 {
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = file.errorString();
+        if (error) *error = FileError_Reason(file.errorString(), name);
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        if (error) *error = file.errorString();
+        if (error) *error = FileError_Reason(file.errorString(), name);
         return std::nullopt;
     }
     const auto text = WordFile_Decode(bytes, error);
@@ -108,12 +115,12 @@ bool WordFile_Save(const QString& name, const QString& text, QString* error)
 {
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = file.errorString();
+        if (error) *error = FileError_Reason(file.errorString(), name);
         return false;
     }
     file.write(WordFile_Encode(text, WordFile_IsRtfName(name)));
     if (!file.commit()) {
-        if (error) *error = file.errorString();
+        if (error) *error = FileError_Reason(file.errorString(), name);
         return false;
     }
     return true;

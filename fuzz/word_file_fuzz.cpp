@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Saved and read again as plain text: the same lists. (Characters the
     // code page maps to others are the codec's affair, not the format's.)
     const QString saved = WordFile_Text(lists);
+    if (saved.isEmpty()) return 0;   // an empty file is refused as empty
     for (QChar c : saved)
         if (c.unicode() > 127) return 0;
     if (saved.trimmed().startsWith(QLatin1String("{\\rtf"))) return 0;

@@ -368,10 +368,4 @@ QByteArray EncodeFile(const QString& text)
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
-QString DecodeFile(const QByteArray& bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
-    return Decode(bytes);
-}
-
 } // namespace cp932

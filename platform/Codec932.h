@@ -46,7 +46,6 @@ QString LeftBytes(const QString& s, int n);
 // A plain text file's bytes (comments, word lists): CP932, or UTF-8 behind
 // its byte-order mark when the text holds a character CP932 lacks.
 QByteArray EncodeFile(const QString& text);
-// The text of a plain text file: UTF-8 behind a byte-order mark, else CP932.
-QString DecodeFile(const QByteArray& bytes);
+// Text files a user brings are read through Text_Decode (platform/TextDecode.h).
 
 } // namespace cp932

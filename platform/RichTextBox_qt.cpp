@@ -1,9 +1,11 @@
 #include "platform/RichTextBox_qt.h"
 
 #include "platform/Codec932.h"
+#include "platform/FileErrors.h"
 #include "platform/FontMap.h"
 #include "platform/QtPrompts_qt.h"
 #include "platform/Rtf.h"
+#include "platform/TextDecode.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -169,10 +171,10 @@ bool QtRichTextBox::LoadFile(const QString& path, QString* error)
 {
     if (!edit_) return fail(error, QString());
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return fail(error, file.errorString());
-    if (file.size() > MaxCommentFile) return fail(error, QStringLiteral("ファイルが大きすぎます"));
+    if (!file.open(QIODevice::ReadOnly)) return fail(error, FileError_Reason(file.errorString(), path));
+    if (file.size() > MaxCommentFile) return fail(error, QStringLiteral("ファイルが大きすぎます（%1 MB まで）。").arg(MaxCommentFile >> 20));
     const QByteArray data = file.read(MaxCommentFile + 1);
-    if (file.error() != QFileDevice::NoError) return fail(error, file.errorString());
+    if (file.error() != QFileDevice::NoError) return fail(error, FileError_Reason(file.errorString(), path));
 
     if (Rtf_Is(data)) {
         QString why;
@@ -186,9 +188,11 @@ bool QtRichTextBox::LoadFile(const QString& path, QString* error)
         start_ = length_ = 0;
         return true;
     }
-    QString text = cp932::DecodeFile(data);
-    text.remove(u'\r');
-    SetText(text);
+    QString why;
+    std::optional<QString> text = Text_FromBytes(data, why);
+    if (!text) return fail(error, why);
+    text->remove(u'\r');
+    SetText(*text);
     return true;
 }
 
@@ -205,11 +209,11 @@ bool QtRichTextBox::SaveFile(const QString& path, bool rtf, QString* error)
         bytes = cp932::EncodeFile(text);
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return fail(error, file.errorString());
+    if (!file.open(QIODevice::WriteOnly)) return fail(error, FileError_Reason(file.errorString(), path));
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
-        return fail(error, file.errorString());
+        return fail(error, FileError_Reason(file.errorString(), path));
     }
-    if (!file.commit()) return fail(error, file.errorString());
+    if (!file.commit()) return fail(error, FileError_Reason(file.errorString(), path));
     return true;
 }

@@ -2,6 +2,7 @@
 // text, the reading of lines into words and lists, and writing and reading
 // files.
 #include "dialogs/WordFile.h"
+#include "platform/Codec932.h"
 #include "word_file_fixture.h"
 
 #include <QDir>
@@ -100,4 +101,35 @@ TEST_F(WordFileTest, FilesAreWrittenWholeOrNotAtAllAndReadOrRefused)
     EXPECT_FALSE(error.isEmpty());
     writeBytes(path("bad.rtf"), "{\\rtf1 {never closed");
     EXPECT_FALSE(WordFile_Load(path("bad.rtf"), 0, &error));
+}
+
+// Word files from any editor: UTF-8 with or without its mark, code page 932;
+// an empty file and one that is no text are refused with their reason.
+TEST_F(WordFileTest, PlainWordFilesInEachEncodingOrRefused)
+{
+    const QString text = QStringLiteral("第1コート") + Sep + "1\n" + QStringLiteral("①") + Sep + "3";
+    const std::vector<FileWord> words{{1, QStringLiteral("第1コート")}, {3, QStringLiteral("①")}};
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* refusal;   // nullptr: read
+    } cases[] = {
+        {"utf8bom.txt", "\xEF\xBB\xBF" + text.toUtf8(), nullptr},
+        {"utf8.txt", text.toUtf8(), nullptr},
+        {"cp932.txt", cp932::Encode(text), nullptr},
+        {"empty.txt", QByteArray(), "ファイルが空です。"},
+        {"binary.txt", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), "テキストファイルとして読めません"},
+    };
+    for (const auto& c : cases) {
+        writeBytes(path(c.name), c.bytes);
+        QString error;
+        const auto got = WordFile_Load(path(c.name), 0, &error);
+        if (!c.refusal) {
+            ASSERT_TRUE(got) << c.name;
+            EXPECT_EQ(*got, words) << c.name;
+        } else {
+            EXPECT_FALSE(got) << c.name;
+            EXPECT_TRUE(error.startsWith(QString::fromUtf8(c.refusal))) << c.name << error.toStdString();
+        }
+    }
 }
