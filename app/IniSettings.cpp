@@ -318,9 +318,9 @@ void Ini_Save(Document& d, IniFile& f)
         sv.DSyozoku = w1.SyozokuGap;
         sv.kinto = Integer(w1.Placement.toInt());
         sv.kiken = w1.KikenShown ? -1 : 0;
-        // New frames show strike-out lines when jikesi is 0, so the switch is
-        // stored inverted and comes back as it was.
-        sv.jikesi = w1.StrikeShown ? 0 : -1;
+        // Stored as a flag like kiken: new frames show strike-out lines when
+        // jikesi is not 0 (the default -1 shows them).
+        sv.jikesi = w1.StrikeShown ? -1 : 0;
         sv.XNoPrv = w1.NumbersShown ? -1 : 0;
         sv.center = Integer(w1.SepAlign.toInt());
         sv.VicBoxPrv = w1.WinnerBoxHidden;

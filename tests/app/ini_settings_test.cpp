@@ -179,7 +179,7 @@ TEST(IniSettings, WritesTheSectionsInOrderAndReadsBackWhatItWrote)
     EXPECT_EQ(r.DSyozoku, 30);
     EXPECT_EQ(r.kinto, 5);
     EXPECT_EQ(r.kiken, -1);
-    EXPECT_EQ(r.jikesi, 0);      // strike-out shown comes back as "shown" for new frames
+    EXPECT_EQ(r.jikesi, -1);     // strike-out shown, stored as a flag
     EXPECT_EQ(r.XNoPrv, 0);
     EXPECT_EQ(r.center, 1);
     EXPECT_EQ(r.VicBoxPrv, "1");

@@ -7,6 +7,7 @@
 
 #include <QSettings>
 #include <QTemporaryDir>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -203,6 +204,32 @@ TEST(StartUp, ToolWindowSizesGetTheirDefaultsWhenOneIsMissing)
               (std::vector<float>{400, 1400, 700, 400, 700, 1400}));
     EXPECT_EQ(d.Sv.FormGeometry[8].Width, 6000);   // complete: kept
     EXPECT_EQ(d.Sv.GridColWidth8[1], 1000);
+}
+
+// Frame 1's strike-out switch at exit is what the frames of the next start
+// take, in a row of restarts over one settings file, whichever way it is set.
+TEST(StartUp, TheStrikeOutSwitchOfFrameOneSurvivesEveryRestart)
+{
+    StartFixture t;
+    // One start each: the switch frame 1 has after start-up, then the one the
+    // user gives it before the exit (none: left as it is).
+    struct Run { const char* what; Integer atStart; std::optional<Integer> set; };
+    const Run runs[] = {
+        {"no settings file: shown", -1, 0},
+        {"switched off", 0, std::nullopt},
+        {"left off", 0, -1},
+        {"switched on", -1, std::nullopt},
+        {"left on", -1, 0},
+        {"switched off again", 0, std::nullopt},
+    };
+    for (const Run& r : runs) {
+        Document d;
+        Form1State s;
+        Form_Load(d, s, t.env);
+        EXPECT_EQ(d.Waku[1].StrikeShown, r.atStart) << r.what;
+        if (r.set) d.Waku[1].StrikeShown = *r.set;
+        EXPECT_TRUE(Form_Unload(d, s, t.env)) << r.what;
+    }
 }
 
 TEST(StartUp, TheHintNeedsTheNavigatorAndNoFile)
