@@ -129,7 +129,7 @@ void Match_SlotsCards(const Document& d, const TextKeyIndex& toIndex, int r, int
                 const int x = fx.toInt(&num);
                 if (!num) continue;
                 const LineItem* k = lineAt(d, d.LineIndex.Get(f, int(LkStep), r, x));
-                if (k && k->Row == x) {
+                if (k && k->WinRow == x) {
                     if (!finalists.isEmpty()) finalists += u',';
                     finalists += QString::number(x);
                     ++count;
@@ -161,7 +161,7 @@ void Match_SlotsCards(const Document& d, const TextKeyIndex& toIndex, int r, int
                 const LineItem* m = lineAt(d, d.LineIndex.Get(f, int(LkStep), r, fx.toInt()));
                 if (!m || keptLists.contains(m->RowList)) return;
                 keptLists << m->RowList;
-                keptRows << QString::number(m->Row);
+                keptRows << QString::number(m->WinRow);
             });
             if (keptRows.size() >= 2) out.SlotDesc[size_t(x0)] = keptRows.join(u',');
         }
@@ -231,7 +231,7 @@ void Match_SlotsList(const Document& d, const TextKeyIndex& toIndex, const TextK
     std::vector<char> taken(d.LnItem.size(), 0);
 
     auto sidePart = [&](const LineItem& m, int k) {
-        if (m.Row != 0) return QString::number(m.Row);
+        if (m.WinRow != 0) return QString::number(m.WinRow);
         QStringList rows;
         for (int y : table.Rows(k, f)) rows << QString::number(y);
         return rows.join(u' ');
@@ -275,10 +275,10 @@ void Match_SlotsList(const Document& d, const TextKeyIndex& toIndex, const TextK
             taken[size_t(mk)] = 1;
             if (!desc.isEmpty()) desc += u',';
             desc += sidePart(*m, int(mk));
-            if (m->Row != 0) {
+            if (m->WinRow != 0) {
                 // The other rows under a decided side are out for the later rounds.
                 for (int y : table.Rows(int(mk), f))
-                    if (y != m->Row && y >= 0 && y < int(outRows.size())) outRows[size_t(y)] = 1;
+                    if (y != m->WinRow && y >= 0 && y < int(outRows.size())) outRows[size_t(y)] = 1;
             }
         }
         out.SlotDesc[size_t(s)] = desc;

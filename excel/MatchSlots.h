@@ -2,6 +2,8 @@
 // exports need them: one descriptor per name row, the match number from the
 // chart's match-number texts and, for the list, time and place from the
 // schedule texts. Derived from the bracket lines alone; nothing is changed.
+// A side is decided by its line's WinRow, the entrant row that result entry
+// writes and the deletion of results clears (Row may keep an old winner).
 #pragma once
 
 #include "model/Records.h"

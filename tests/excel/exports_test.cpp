@@ -1,5 +1,6 @@
 // The card and list exports end to end on the fake spreadsheet: sheets,
 // cells, borders and the refusals.
+#include "commands/KindDeletions.h"
 #include "excel/CardExport.h"
 #include "excel/ListExport.h"
 
@@ -39,12 +40,6 @@ protected:
         for (const auto& [path, book] : fake.app.Saved)
             if (path.endsWith(u'/' + name)) return &book;
         return nullptr;
-    }
-    void win(int f, int r, int row)
-    {
-        const Long k = d.LineIndex.Get(f, int(LkRound), r + 1, row);
-        ASSERT_GT(k, 0);
-        d.LnItem[size_t(k)].Row = Integer(row);
     }
     void addTO(int f, int r, int row, const QString& text)
     {
@@ -136,6 +131,39 @@ TEST_F(ExportsTest, DecidedCardsOfSelectedNumbersOnly)
     EXPECT_EQ(b->Sheets[0].Name, QStringLiteral("枠%1_1").arg(f));
     EXPECT_EQ(b->Sheets[0].Value(2, 1), QStringLiteral("A1"));
     EXPECT_EQ(b->Sheets[0].Value(12, 1), QString());
+}
+
+// A round-2 match decided by two results, then with the results deleted:
+// only the decided match gets its card.
+TEST_F(ExportsTest, DecidedCardsFollowDeletedResults)
+{
+    setTemplate(CardTemplate);
+    for (bool cleared : {false, true}) {
+        fake.app.Saved.clear();
+        const int f = frame(8, 4);
+        d.CurWaku = Integer(f);
+        addTO(f, 2, 1, QStringLiteral("B1"));
+        win(f, 1, 1, 2);
+        win(f, 1, 3, 4);
+        if (cleared) Waku_ClearResults(d, Integer(f), Integer(f));
+        ScriptedUi ui;
+        FormHState s;
+        ASSERT_TRUE(FormH_Load(d, s));
+        s.TxtPath = tmpl;
+        s.LstNo[0].Selected = true;
+        FormH_LstNo_Click(d, s);
+        if (cleared) ui.ExpectMsgBox(QStringLiteral("出力する対戦がありません"), MsgResult::OK);
+        TemplateRun run;
+        FormH_CmdOpen_Click(d, s, run, QDate(2024, 11, 5));
+        const FakeBook* b = saved(QStringLiteral("大会B1対戦表.xls"));
+        if (cleared) {
+            EXPECT_FALSE(b);
+            continue;
+        }
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->Sheets[0].Value(3, 2), text(f, 1, int(ColNN)));
+        EXPECT_EQ(b->Sheets[0].Value(4, 2), text(f, 3, int(ColNN)));
+    }
 }
 
 TEST_F(ExportsTest, CardRefusalsChangeNothing)

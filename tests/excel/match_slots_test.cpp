@@ -3,19 +3,13 @@
 #include "excel/MatchSlots.h"
 
 #include "../schedule/ScheduleFixture.h"
+#include "commands/KindDeletions.h"
 #include "model/Indexes.h"
 
 namespace {
 
 class MatchSlotsTest : public ScheduleTest {
 protected:
-    // Records the winner of a round-r match carried by row.
-    void win(int f, int r, int row)
-    {
-        const Long k = d.LineIndex.Get(f, int(LkRound), r + 1, row);
-        ASSERT_GT(k, 0) << r << " " << row;
-        d.LnItem[size_t(k)].Row = Integer(row);
-    }
     // The descriptors of the rows that carry a match, "row:desc".
     QStringList cards(int f, int r)
     {
@@ -67,11 +61,50 @@ TEST_F(MatchSlotsTest, EightEntriesBeforeAndAfterTheFirstRound)
     EXPECT_EQ(list(f, 1), QStringList({"1:1,2", "3:3,4", "5:5,6", "7:7,8"}));
     EXPECT_EQ(list(f, 2), QStringList({"1:1 2,3 4", "5:5 6,7 8"}));
     EXPECT_EQ(list(f, 3), QStringList({"1:1 2 3 4,5 6 7 8"}));
-    for (int row : {2, 3, 6, 7}) win(f, 1, row);
+    win(f, 1, 2, 1);
+    win(f, 1, 3, 4);
+    win(f, 1, 6, 5);
+    win(f, 1, 7, 8);
     EXPECT_EQ(cards(f, 2), QStringList({"1:2,3", "5:6,7"}));
     EXPECT_EQ(cards(f, 3), QStringList({"1:0,0"}));
     EXPECT_EQ(list(f, 2), QStringList({"1:2,3", "5:6,7"}));
     EXPECT_EQ(list(f, 3), QStringList({"1:2 3,6 7"}));
+}
+
+// Results entered and then deleted (編集 > 削除 > 結果削除): the sides they
+// decided are open again in both exports.
+TEST_F(MatchSlotsTest, DeletedResultsDecideNoSide)
+{
+    struct Case {
+        const char* what;
+        bool cleared;
+        QStringList cards2, list2, list3;
+    };
+    const Case cases[] = {
+        {"entered", false, {"1:2,3", "5:6,7"}, {"1:2,3", "5:6,7"}, {"1:2 3,6 7"}},
+        {"deleted", true, {"1:0,0", "5:0,0"}, {"1:1 2,3 4", "5:5 6,7 8"}, {"1:1 2 3 4,5 6 7 8"}},
+    };
+    for (const Case& c : cases) {
+        const int f = frame(8, 4);
+        win(f, 1, 2, 1);
+        win(f, 1, 3, 4);
+        win(f, 1, 6, 5);
+        win(f, 1, 7, 8);
+        if (c.cleared) Waku_ClearResults(d, Integer(f), Integer(f));
+        EXPECT_EQ(cards(f, 2), c.cards2) << c.what;
+        EXPECT_EQ(list(f, 2), c.list2) << c.what;
+        EXPECT_EQ(list(f, 3), c.list3) << c.what;
+    }
+    // The final of a two-sided frame: both finalists, then none.
+    for (bool cleared : {false, true}) {
+        const int f = twoSided(4);
+        win(f, 1, 2, 1);
+        win(f, 1, 3, 4);
+        if (cleared) Waku_ClearResults(d, Integer(f), Integer(f));
+        const int r = d.Waku[size_t(f)].RoundsL;
+        EXPECT_EQ(cards(f, r), QStringList(cleared ? "1:-1" : "1:2,3")) << cleared;
+        EXPECT_EQ(list(f, r), QStringList(cleared ? "1:1 2,3 4" : "1:2,3")) << cleared;
+    }
 }
 
 TEST_F(MatchSlotsTest, ByesMeetInTheRoundTheirLineReaches)
