@@ -2,6 +2,7 @@
 
 #include "bracket/FinalWaku.h"
 #include "canvas/DecisionMenu.h"
+#include "commands/DisplayOptions.h"
 #include "commands/PlacementMenus.h"
 #include "model/Indexes.h"
 #include "model/Kinds.h"
@@ -150,7 +151,7 @@ void PageMenu_Set(const Document& d, CanvasMenus& m)
         fill.Visible = send.Visible = false;
         if (f && f->EntryCount >= i) {
             fill.Visible = send.Visible = true;
-            fill.Checked = i == f->BestLevel;
+            fill.Checked = BestX_Checked(d, i);
         }
     }
 }

@@ -182,17 +182,15 @@ void 決定戦の所属を表示_Click(Document& d)
     finish(d, nullptr, QStringLiteral("決定戦の所属変更"));
 }
 
-bool BestX_Filled(const Document& d, int index)
+bool BestX_Checked(const Document& d, int index)
 {
-    if (!hasWaku(d, d.CurWaku)) return false;
-    const WakuRec& w = d.Waku[size_t(d.CurWaku)];
-    return w.BestLevel == index && w.BestBoxHidden == QLatin1String("0");
+    return hasWaku(d, d.CurWaku) && d.Waku[size_t(d.CurWaku)].BestLevel == index;
 }
 
 void ベストX塗り_Click(Document& d, int index)
 {
     if (index != 1 && index != 2 && index != 4 && index != 8 && index != 16 && index != 32) return;
-    const bool on = !BestX_Filled(d, index);
+    const bool on = !BestX_Checked(d, index);
     Integer answer = 0, first = 0, last = 0;
     Scope_AskWaku(d, answer, first, last, on ? QStringLiteral("設定") : QStringLiteral("解除"));
     if (answer == ScopeCancel) return;

@@ -28,11 +28,12 @@ void 決勝の所属を表示_Click(Document& d);
 // The current placement-match frame shows its losers' affiliations or stops;
 // its size follows.
 void 決定戦の所属を表示_Click(Document& d);
-// True when the current frame fills the name boxes of its best `index`: the
-// check of the pop-up item ベストX塗り(index).
-bool BestX_Filled(const Document& d, int index);
-// Best-X fill (index 1, 2, 4, 8, 16, 32) switched on, or off when the current
-// frame already fills that best X.
+// The check of the pop-up item ベストX塗り(index): the current frame's best-X
+// number is `index`, whether its fill is on or off.
+bool BestX_Checked(const Document& d, int index);
+// Best-X fill (index 1, 2, 4, 8, 16, 32) switched to the opposite of the
+// item's check: on when unchecked, off when checked; either way the best-X
+// number becomes `index`.
 void ベストX塗り_Click(Document& d, int index);
 // The name box under the mouse (CurElem) in the best-X style, or back in the
 // name-box style when it has another style.

@@ -7,8 +7,10 @@
 
 #include "app/Form1State.h"
 #include "app/MenuState.h"
+#include "bracket/BestX.h"
 #include "bracket/FinalWaku.h"
 #include "bracket/PlayoffWaku.h"
+#include "canvas/PageMenu.h"
 #include "commands/DisplayOptions.h"
 #include "model/Undo.h"
 #include "model/Select.h"
@@ -284,7 +286,7 @@ TEST_F(DisplayOptionsTest, PlacementFrameAffiliationsResizeAndRefillTheFrame)
     EXPECT_EQ(d.Undo.UndoCount, steps);
 }
 
-TEST_F(DisplayOptionsTest, BestXFillSwitchesOnAndOffAndOnAgain)
+TEST_F(DisplayOptionsTest, BestXFillAppliesTheOppositeOfTheItemsCheck)
 {
     const int f = block(8);
     const int g = block(8);
@@ -305,36 +307,51 @@ TEST_F(DisplayOptionsTest, BestXFillSwitchesOnAndOffAndOnAgain)
 
     {
         ScriptedUi ui;
-        ui.ExpectMsgBox(QStringLiteral("現在選択中の枠に対して、解除"), MsgResult::Cancel);
+        ui.ExpectMsgBox(QStringLiteral("現在選択中の枠に対して、設定"), MsgResult::Cancel);
         ui.ExpectMsgBox(QStringLiteral("全ての枠に対して、設定"), MsgResult::Yes);
-        d.Waku[size_t(f)].BestLevel = 4;   // best 4 marked filled: the item is checked
-        d.Waku[size_t(f)].BestBoxHidden = "0";
+        const Integer level = d.Waku[size_t(f)].BestLevel;   // no item checked
         ベストX塗り_Click(d, 4);           // Cancel: nothing changes
         EXPECT_EQ(d.Undo.UndoCount, 0);
-        d.Waku[size_t(f)].BestBoxHidden = "1";
+        EXPECT_EQ(d.Waku[size_t(f)].BestLevel, level);
         ベストX塗り_Click(d, 4);
     }
-    EXPECT_TRUE(BestX_Filled(d, 4));
     EXPECT_EQ(lastCaption(), "ベストX塗り");
     for (int r = 1; r <= 8; ++r) EXPECT_EQ(box(f, r).StyleNo, best4.count(r) ? 7 : 3) << r;
     EXPECT_EQ(styles(g, 8), styles(f, 8));
     EXPECT_EQ(d.Waku[size_t(g)].BestLevel, 4);
 
-    {
-        ScriptedUi ui;
-        ui.ExpectMsgBox(QStringLiteral("現在選択中の枠に対して、解除"), MsgResult::No);
-        ベストX塗り_Click(d, 4);
+    // The page menu checks ベスト4 by the frame's best-X number; choosing the
+    // item does the opposite of that check, whether the fill is on or off.
+    struct Case {
+        const char* what;
+        Integer level;
+        const char* fill;    // before
+        bool checked;
+        const char* after;   // the fill switch after choosing ベスト4
+    };
+    const Case cases[] = {
+        {"best 4 filled", 4, "0", true, "1"},
+        {"best 4 not filled", 4, "1", true, "1"},
+        {"best 2 filled", 2, "0", false, "0"},
+        {"best 2 not filled", 2, "1", false, "0"},
+    };
+    for (const Case& c : cases) {
+        WakuRec& w = d.Waku[size_t(f)];
+        w.BestLevel = c.level;
+        w.BestBoxHidden = QString::fromLatin1(c.fill);
+        NameBoxes_Apply(d, w.BestBoxStyle, w.BestBoxHidden, f);
+        CanvasMenus m;
+        PageMenu_Set(d, m);
+        EXPECT_EQ(m.ベストX塗り[2].Checked, c.checked) << c.what;   // items 1, 2, 4, ...
+        {
+            ScriptedUi ui;
+            ui.ExpectMsgBox(QStringLiteral("現在選択中の枠に対して、") + (c.checked ? "解除" : "設定"), MsgResult::No);
+            ベストX塗り_Click(d, 4);
+        }
+        EXPECT_EQ(w.BestLevel, 4) << c.what;
+        EXPECT_EQ(w.BestBoxHidden, c.after) << c.what;
+        EXPECT_EQ(box(f, 3).StyleNo, c.after == std::string_view("0") ? 7 : 3) << c.what;
     }
-    EXPECT_EQ(styles(f, 8), std::vector<Integer>(8, 3));
-    EXPECT_EQ(d.Waku[size_t(f)].BestLevel, 4);
-    EXPECT_EQ(d.Waku[size_t(f)].BestBoxHidden, "1");
-    EXPECT_FALSE(BestX_Filled(d, 4));
-    {   // The same item fills the boxes again.
-        ScriptedUi ui;
-        ui.ExpectMsgBox(QStringLiteral("現在選択中の枠に対して、設定"), MsgResult::No);
-        ベストX塗り_Click(d, 4);
-    }
-    EXPECT_EQ(box(f, 5).StyleNo, 7);
     {
         ScriptedUi ui;
         ui.ExpectMsgBox(QStringLiteral("設定"), MsgResult::No);
