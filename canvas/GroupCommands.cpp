@@ -211,20 +211,13 @@ bool GroupFont_Click(Document& d, FontSpec& dialog)
         return false;
     }
     dialog = chosen;
-    bool changed = false;
-    for (int i = 1; i <= n; ++i) {
-        TextItem* t = textMember(d, d.SelList[size_t(i)]);
-        if (!t) continue;   // frames, pictures and free lines have no font
-        const TextItem before = *t;
-        Font_FromDialog(d, *t, chosen);
-        changed |= t->FontNo != before.FontNo || t->W != before.W || t->H != before.H;
-    }
-    if (changed) {
-        ShellHooks::Call(d.Hooks.Page_Redraw);
-        Undo_Save(d, QStringLiteral("フォント変更"));
-    }
+    for (int i = 1; i <= n; ++i)
+        if (TextItem* t = textMember(d, d.SelList[size_t(i)]))   // frames, pictures and free lines have no font
+            Font_FromDialog(d, *t, chosen);
+    ShellHooks::Call(d.Hooks.Page_Redraw);
+    Undo_Save(d, QStringLiteral("フォント変更"));
     enableForm(d, true);
-    return changed;
+    return true;
 }
 
 void LeftOrder_Click(Document& d) { alignAll(d, true, true, QStringLiteral("左端揃え")); }

@@ -15,9 +15,9 @@ bool GroupDelete_Click(Document& d);
 
 // ﾌｫﾝﾄ(&F): the font dialog, preset from the first member when it is a
 // text (else it shows dialog, what it showed last), gives every text member
-// the chosen font; X and Y stay, the group stays selected. Redraws and
-// records "フォント変更" only when a member changed. False when cancelled or
-// nothing changed.
+// the chosen font; X and Y stay, the group stays selected. Every confirmed
+// dialog redraws and records "フォント変更", also when no member is a text or
+// none changed. False (nothing done) when cancelled.
 bool GroupFont_Click(Document& d, FontSpec& dialog);
 
 // ｺﾋﾟｰ(&C) is グループコピー_Click of commands/TextCopyPaste.h, beside the paste.

@@ -156,7 +156,7 @@ TEST_F(GroupCommandsTest, AnElementGroupMarksEveryMemberDeletedInOneStep)
     EXPECT_EQ(enabled, (QList<bool>{false, true}));
 }
 
-TEST_F(GroupCommandsTest, TheFontGoesToEveryTextOnlyWhenChosenAndOnlyChangesAreRecorded)
+TEST_F(GroupCommandsTest, TheFontGoesToEveryTextOnlyWhenChosenAndEveryChoiceIsRecorded)
 {
     FontRec old;
     old.Name = "ＭＳ 明朝";
@@ -205,16 +205,33 @@ TEST_F(GroupCommandsTest, TheFontGoesToEveryTextOnlyWhenChosenAndOnlyChangesAreR
     EXPECT_TRUE(d.View.Grp.Visible);
     EXPECT_EQ(dialog, big);   // the dialog shows it next time
 
-    // A group without texts: the dialog opens as it was left; nothing changes.
-    group("GP", {{"P ", 1}});
-    {
-        ScriptedUi ui;
-        ui.ExpectFont(FontSpec{.Name = "ＭＳ Ｐ明朝"});
-        EXPECT_FALSE(GroupFont_Click(d, dialog));
-        EXPECT_EQ(ui.Asked()[0].Font, big);
+    // Every confirmed dialog is redrawn and recorded, also when no member
+    // changes; a group without texts opens the dialog as it was left.
+    struct Case {
+        const char* what;
+        const char* code;
+        std::vector<std::pair<QString, int>> members;
+        FontSpec chosen;
+    };
+    const Case cases[] = {
+        {"the same font again", "GO", {{"CT", 1}, {"CT", 2}}, big},
+        {"a group of pictures", "GP", {{"P ", 1}}, FontSpec{.Name = "ＭＳ Ｐ明朝"}},
+    };
+    for (const Case& c : cases) {
+        group(c.code, c.members);
+        const int steps = undoSteps(), drawn = redraws;
+        const Integer font = d.CtItem[1].FontNo;
+        {
+            ScriptedUi ui;
+            ui.ExpectFont(c.chosen);
+            EXPECT_TRUE(GroupFont_Click(d, dialog)) << c.what;
+            EXPECT_EQ(ui.Asked()[0].Font, big) << c.what;
+        }
+        EXPECT_EQ(d.CtItem[1].FontNo, font) << c.what;
+        EXPECT_EQ(undoSteps(), steps + 1) << c.what;
+        EXPECT_EQ(lastCaption(), "フォント変更") << c.what;
+        EXPECT_EQ(redraws, drawn + 1) << c.what;
     }
-    EXPECT_EQ(undoSteps(), 1);
-    EXPECT_EQ(redraws, 1);
 }
 
 TEST_F(GroupCommandsTest, TheGroupCopyArmsThePasteAndTouchesNothingElse)
