@@ -28,6 +28,7 @@
 #include "dialogs/FontSpacing.h"
 #include "dialogs/FormD.h"
 #include "dialogs/Form5.h"
+#include "platform/ClosingDialog_qt.h"
 #include "platform/PainterSurface_qt.h"
 #include "platform/Pending_qt.h"
 #include "platform/RecordingSurface.h"
@@ -546,15 +547,12 @@ void Form1::closeEvent(QCloseEvent* e)
         e->accept();
         return;
     }
-    // The words on screen reach the settings file, not those of the
-    // palette's last close.
-    WordPalette_Store();
-    // The result window asks about its pending results while they can still
-    // be committed and saved.
-    ShellHooks::Call(d.Hooks.Form8_Unload);
-    if (!Form_Unload(d, s, env_, [this] {
-            if (Form7* f = Form7_Window(*this)) f->close();
-        })) {
+    // Every open window runs its closing steps first (the result window's
+    // and the font window's questions, the palette's words, the player list
+    // into its store, the import settings), while what they change can
+    // still be saved and what they keep reaches the settings file; a window
+    // that stays open keeps the program running.
+    if (!ClosingDialog_CloseAll(this) || !Form_Unload(d, s, env_)) {
         SyncControls();
         e->ignore();
         return;

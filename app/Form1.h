@@ -244,10 +244,8 @@ public:
     // set by the palette window while it is open, empty otherwise.
     std::function<WordPalette()> WordPalette_Choice;
     // The page pop-up's 単語挿入 (Form1Words.cpp): the word palette FormL,
-    // modeless; WordPalette_Store puts an open palette's lists into the
-    // settings' word list (before the settings file is written).
+    // modeless; its closing puts its lists into the settings' word list.
     void 単語挿入_Click();
-    void WordPalette_Store();
     void 四角_MouseDown(int index, int button, int shift, Single x, Single y);
     void 四角3_MouseDown(int index, int button, int shift, Single x, Single y);
     void 四角_MouseMove(int index);

@@ -1,6 +1,6 @@
 // The main window's word palette FormL: opened modeless from the page
 // pop-up's 単語挿入, its chosen words handed to a drop of its Drag button on
-// the page, and its lists stored before the settings file is written.
+// the page.
 #include "app/Form1.h"
 #include "app/ToolWinHost.h"
 #include "dialogs/FormL.h"
@@ -33,9 +33,4 @@ void Form1::単語挿入_Click()
         if (!openPalette(*this)) WordPalette_Choice = nullptr;
     });
     ShowForm(f, 0, QStringLiteral("FormL"));
-}
-
-void Form1::WordPalette_Store()
-{
-    if (FormL* open = openPalette(*this)) open->StoreWords();
 }

@@ -241,11 +241,9 @@ void Form_Load(Document& d, Form1State& s, const StartUpEnv& env)
     s.Enabled = true;
 }
 
-bool Form_Unload(Document& d, Form1State& s, const StartUpEnv& env, const std::function<void()>& closeToolWindows)
+bool Form_Unload(Document& d, Form1State& s, const StartUpEnv& env)
 {
     if (SaveCheck(d, s) == -1) return false;
-    // The tool windows put their settings away before the file is written.
-    if (closeToolWindows) closeToolWindows();
     IniFile ini(env.IniPath);
     Ini_Save(d, ini);
     ini.Save();

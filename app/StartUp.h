@@ -27,11 +27,10 @@ extern const QString StartHint;
 // with page 1 and frame 1, the command-line file opened, the first snapshot.
 void Form_Load(Document& d, Form1State& s, const StartUpEnv& env);
 
-// Asks to save a modified document, closes the tool windows (so that what
-// they keep reaches the file) and writes the settings file. Returns false
-// (nothing done) when the user cancels.
-bool Form_Unload(Document& d, Form1State& s, const StartUpEnv& env,
-                 const std::function<void()>& closeToolWindows = {});
+// Asks to save a modified document and writes the settings file. Returns
+// false (nothing done) when the user cancels. The main window closes its
+// other windows before (so that what they keep reaches both).
+bool Form_Unload(Document& d, Form1State& s, const StartUpEnv& env);
 
 // Installs the document's call-backs into the window's control record; sync
 // (may be empty) then copies the record onto the widgets. The page redraw

@@ -1,7 +1,6 @@
 #include "dialogs/FormD.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,7 +31,7 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 
 } // namespace
 
-FormD::FormD(Document& d, QWidget* parent) : QDialog(parent), d_(d)
+FormD::FormD(Document& d, QWidget* parent) : ClosingDialog(parent), d_(d)
 {
     setObjectName(QStringLiteral("FormD"));
     auto* top = new QVBoxLayout(this);
@@ -97,7 +96,6 @@ FormD::FormD(Document& d, QWidget* parent) : QDialog(parent), d_(d)
         if (!syncing_) Cmb文字間_Click();
     });
     connect(Text1, &QLineEdit::textEdited, this, [this] { Text1_Click(); });
-    connect(this, &QDialog::finished, this, [this](int) { Form_Unload(); });
 }
 
 void FormD::Form_Load()
@@ -188,18 +186,11 @@ void FormD::CmdOK_Click()
     close();
 }
 
-void FormD::Form_Unload()
+bool FormD::Form_Unload()
 {
-    if (unloaded_) return;
-    unloaded_ = true;
     Read();
     const bool pending = s.FontChanged;
     FormD_Unload(d_, s);
     if (pending && Applied) Applied();
-}
-
-void FormD::closeEvent(QCloseEvent* e)
-{
-    Form_Unload();
-    QDialog::closeEvent(e);
+    return true;
 }

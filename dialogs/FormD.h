@@ -5,8 +5,8 @@
 
 #include "dialogs/FontSpacing.h"
 #include "model/Document.h"
+#include "platform/ClosingDialog_qt.h"
 
-#include <QDialog>
 #include <array>
 #include <functional>
 
@@ -17,12 +17,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class FormD : public QDialog {
+class FormD : public ClosingDialog {
 public:
     explicit FormD(Document& d, QWidget* parent = nullptr);
 
     void Form_Load();
-    void Form_Unload();
     void CmdOK_Click();
     void CmdFont_Click(int index);
     void CmdAll_Click();
@@ -47,12 +46,12 @@ public:
     QPushButton *CmdAll = nullptr, *CmdReset = nullptr, *CmdOK = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    // A chosen font not yet applied: the question whether to apply it.
+    bool Form_Unload() override;
 
 private:
     // Copies what the user changed on the widgets into the working state.
     void Read();
     Document& d_;
-    bool unloaded_ = false;
     bool syncing_ = false;
 };

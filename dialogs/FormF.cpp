@@ -34,7 +34,7 @@ QComboBox* spacingBox(QWidget* parent, const char* name)
 
 } // namespace
 
-FormF::FormF(Document& d, QWidget* parent) : QDialog(parent), d_(d), editor_(nullptr)
+FormF::FormF(Document& d, QWidget* parent) : ClosingDialog(parent), d_(d), editor_(nullptr)
 {
     setObjectName(QStringLiteral("FormF"));
     setWindowTitle(QStringLiteral("コメント挿入"));
@@ -114,7 +114,6 @@ FormF::FormF(Document& d, QWidget* parent) : QDialog(parent), d_(d), editor_(nul
     connect(CmdOK, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
     for (int i = 1; i <= 2; ++i)
         connect(Opt縦横[size_t(i)], &QRadioButton::clicked, this, [this, i] { Opt縦横_Click(i); });
-    connect(this, &QDialog::finished, this, [this](int) { Form_Unload(); });
 }
 
 void FormF::Form_Load()
@@ -200,9 +199,8 @@ void FormF::コメントを保存_Click()
     FormF_コメントを保存(d_, editor_);
 }
 
-void FormF::Form_Unload()
+bool FormF::Form_Unload()
 {
-    if (unloaded_) return;
-    unloaded_ = true;
     FormF_Unload(d_, ToolWins ? ToolWins() : ToolWinSet{});
+    return true;
 }

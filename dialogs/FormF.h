@@ -7,9 +7,9 @@
 #include "app/ToolWin.h"
 #include "dialogs/TextDialog.h"
 #include "model/Document.h"
+#include "platform/ClosingDialog_qt.h"
 #include "platform/RichTextBox_qt.h"
 
-#include <QDialog>
 #include <array>
 #include <functional>
 
@@ -21,7 +21,7 @@ class QRadioButton;
 class QTextEdit;
 class QAction;
 
-class FormF : public QDialog {
+class FormF : public ClosingDialog {
 public:
     explicit FormF(Document& d, QWidget* parent = nullptr);
 
@@ -33,7 +33,6 @@ public:
     void CmdOK_Click();
     void コメントを開く_Click();
     void コメントを保存_Click();
-    void Form_Unload();
     // Copies the working state onto the widgets.
     void Sync();
 
@@ -59,10 +58,14 @@ public:
     // The editor as the logic sees it.
     QtRichTextBox& Editor() { return editor_; }
 
+protected:
+    // The match-card window shown again for new match numbers; nothing of
+    // the editor is applied.
+    bool Form_Unload() override;
+
 private:
     // Copies what the user changed on the widgets into the working state.
     void Read();
     Document& d_;
     QtRichTextBox editor_;
-    bool unloaded_ = false;
 };

@@ -8,7 +8,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGridLayout>
@@ -103,7 +102,7 @@ void WordInputBox::dropEvent(QDropEvent* e)
     }
 }
 
-FormL::FormL(Document& d, QWidget* parent) : QDialog(parent), d_(d)
+FormL::FormL(Document& d, QWidget* parent) : ClosingDialog(parent), d_(d)
 {
     setObjectName(QStringLiteral("FormL"));
     setWindowTitle(QStringLiteral("単語挿入"));
@@ -269,22 +268,14 @@ FormL::FormL(Document& d, QWidget* parent) : QDialog(parent), d_(d)
 void FormL::Form_Load()
 {
     FormL_Load(d_, s);
-    unloaded_ = false;
     Sync();
 }
 
-void FormL::Form_Unload()
+bool FormL::Form_Unload()
 {
-    if (unloaded_) return;
-    unloaded_ = true;
     StoreWords();
     FormL_Unload(d_, s);
-}
-
-void FormL::closeEvent(QCloseEvent* e)
-{
-    Form_Unload();
-    QDialog::closeEvent(e);
+    return true;
 }
 
 void FormL::StoreWords()

@@ -7,8 +7,8 @@
 
 #include "dialogs/WordLists.h"
 #include "model/Document.h"
+#include "platform/ClosingDialog_qt.h"
 
-#include <QDialog>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <array>
@@ -54,12 +54,11 @@ protected:
     void dropEvent(QDropEvent* e) override;
 };
 
-class FormL : public QDialog {
+class FormL : public ClosingDialog {
 public:
     explicit FormL(Document& d, QWidget* parent = nullptr);
 
     void Form_Load();
-    void Form_Unload();
     void CmdAdd_Click(int index);
     void CmdDel_Click();
     void CmdSelect_Click();
@@ -122,7 +121,8 @@ public:
     QAction* 貼付 = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    // Keeps the words and sets the main window's hint; never refuses.
+    bool Form_Unload() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -130,5 +130,4 @@ private:
     Document& d_;
     QButtonGroup* options_ = nullptr;
     QButtonGroup* destinations_ = nullptr;
-    bool unloaded_ = false;
 };

@@ -1,14 +1,13 @@
 #include "excel/Form12.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-Form12::Form12(Document& d, QWidget* parent) : QDialog(parent), d_(d)
+Form12::Form12(Document& d, QWidget* parent) : ClosingDialog(parent), d_(d)
 {
     setObjectName(QStringLiteral("Form12"));
     setWindowTitle(QStringLiteral("対戦一覧"));
@@ -87,8 +86,8 @@ void Form12::CmdOK_Click()
     Sync();
 }
 
-void Form12::closeEvent(QCloseEvent* e)
+bool Form12::Form_Unload()
 {
     Excel_Quit(run);
-    QDialog::closeEvent(e);
+    return true;
 }

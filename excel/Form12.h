@@ -5,14 +5,13 @@
 
 #include "excel/ListExport.h"
 #include "model/Document.h"
-
-#include <QDialog>
+#include "platform/ClosingDialog_qt.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class Form12 : public QDialog {
+class Form12 : public ClosingDialog {
 public:
     Form12(Document& d, QWidget* parent = nullptr);
     ~Form12() override;
@@ -31,7 +30,8 @@ public:
     QPushButton *参照 = nullptr, *CmdOK = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    // Ends the spreadsheet session.
+    bool Form_Unload() override;
 
 private:
     void readBack();

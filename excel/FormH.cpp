@@ -1,7 +1,6 @@
 #include "excel/FormH.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,7 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-FormH::FormH(Document& d, QWidget* parent) : QDialog(parent), d_(d)
+FormH::FormH(Document& d, QWidget* parent) : ClosingDialog(parent), d_(d)
 {
     setObjectName(QStringLiteral("FormH"));
     setWindowTitle(QStringLiteral("対戦票"));
@@ -177,8 +176,8 @@ void FormH::CmdOpen_Click()
     Sync();
 }
 
-void FormH::closeEvent(QCloseEvent* e)
+bool FormH::Form_Unload()
 {
     Excel_Quit(run);
-    QDialog::closeEvent(e);
+    return true;
 }

@@ -5,8 +5,8 @@
 
 #include "excel/CardExport.h"
 #include "model/Document.h"
+#include "platform/ClosingDialog_qt.h"
 
-#include <QDialog>
 #include <QStringList>
 
 class QButtonGroup;
@@ -17,7 +17,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
-class FormH : public QDialog {
+class FormH : public ClosingDialog {
 public:
     FormH(Document& d, QWidget* parent = nullptr);
     ~FormH() override;
@@ -45,7 +45,8 @@ public:
     QListWidget* LstNo = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    // Ends the spreadsheet session.
+    bool Form_Unload() override;
 
 private:
     void readBack();

@@ -13,7 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-Form9::Form9(Document& d, QWidget* owner) : QDialog(owner), logic_(d)
+Form9::Form9(Document& d, QWidget* owner) : ClosingDialog(owner), logic_(d)
 {
     setWindowTitle(QStringLiteral("用紙設定"));
     setModal(true);
@@ -88,13 +88,10 @@ void Form9::Refresh()
         if (Txt余白[i]->text() != logic_.Txt余白[i]) Txt余白[i]->setText(logic_.Txt余白[i]);
 }
 
-void Form9::done(int r)
+bool Form9::Form_Unload()
 {
-    if (!unloaded_) {
-        unloaded_ = true;
-        logic_.Form_Unload();
-    }
-    QDialog::done(r);
+    logic_.Form_Unload();
+    return true;
 }
 
 void ShowForm9(Document& d, QWidget* owner)

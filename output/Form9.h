@@ -2,15 +2,14 @@
 #pragma once
 
 #include "output/PaperSettings.h"
-
-#include <QDialog>
+#include "platform/ClosingDialog_qt.h"
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class Form9 : public QDialog {
+class Form9 : public ClosingDialog {
 public:
     Form9(Document& d, QWidget* owner);
 
@@ -25,11 +24,11 @@ public:
     QPushButton* CmdOK;
 
 protected:
-    void done(int r) override;
+    // Puts back what was changed without OK.
+    bool Form_Unload() override;
 
 private:
     Form9Logic logic_;
-    bool unloaded_ = false;
 };
 
 // Shows the paper settings window modally over owner (the main window's

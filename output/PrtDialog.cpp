@@ -27,7 +27,7 @@ QGroupBox* OptionGroup(const QString& title, QRadioButton* (&opts)[3], const QSt
 }
 }
 
-PrtDialog::PrtDialog(Document& d, QWidget* owner) : QDialog(owner), logic_(d)
+PrtDialog::PrtDialog(Document& d, QWidget* owner) : ClosingDialog(owner), logic_(d)
 {
     setWindowTitle(QStringLiteral("プリンターの設定"));
     setModal(true);
@@ -174,13 +174,10 @@ void PrtDialog::Refresh()
     setEnabled(logic_.Enabled);
 }
 
-void PrtDialog::done(int r)
+bool PrtDialog::Form_Unload()
 {
-    if (!unloaded_) {
-        unloaded_ = true;
-        logic_.Form_Unload();
-    }
-    QDialog::done(r);
+    logic_.Form_Unload();
+    return true;
 }
 
 void ShowPrtDialog(Document& d, QWidget* owner)

@@ -2,15 +2,14 @@
 #pragma once
 
 #include "output/PrinterDialog.h"
-
-#include <QDialog>
+#include "platform/ClosingDialog_qt.h"
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class PrtDialog : public QDialog {
+class PrtDialog : public ClosingDialog {
 public:
     PrtDialog(Document& d, QWidget* owner);
 
@@ -31,12 +30,12 @@ public:
     QPushButton* CmdOK;
 
 protected:
-    void done(int r) override;
+    // Puts back what was changed without OK.
+    bool Form_Unload() override;
 
 private:
     void accepted_();
     PrtDialogLogic logic_;
-    bool unloaded_ = false;
 };
 
 // Shows the printer dialog modally over owner; afterwards d.PrintCancel is 0

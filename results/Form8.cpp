@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QColor>
 #include <QComboBox>
 #include <QFrame>
@@ -40,7 +39,7 @@ int px(double twips) { return GridView_Px(twips); }
 
 // ---- the window ----------------------------------------------------------------
 
-Form8::Form8(Document& d, QWidget* parent) : QDialog(parent), d_(d)
+Form8::Form8(Document& d, QWidget* parent) : ClosingDialog(parent), d_(d)
 {
     setObjectName(QStringLiteral("Form8"));
     setWindowTitle(s.Caption);
@@ -335,21 +334,11 @@ bool Form8::eventFilter(QObject* watched, QEvent* e)
     return QDialog::eventFilter(watched, e);
 }
 
-void Form8::reject()
+bool Form8::Form_Unload()
 {
-    // Esc and the window's close box close it as closing does, question included.
-    if (!unloaded_) close();
-    else QDialog::reject();
-}
-
-void Form8::closeEvent(QCloseEvent* e)
-{
-    if (!unloaded_) {
-        unloaded_ = true;
-        // The score marks window writes its list back as it closes.
-        for (FormQ* q : findChildren<FormQ*>(QString(), Qt::FindDirectChildrenOnly)) q->close();
-        readEditor();
-        Form8_Unload(d_, s);
-    }
-    QDialog::closeEvent(e);
+    // The score marks window writes its list back as it closes.
+    for (FormQ* q : findChildren<FormQ*>(QString(), Qt::FindDirectChildrenOnly)) q->close();
+    readEditor();
+    Form8_Unload(d_, s);
+    return true;
 }

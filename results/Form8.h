@@ -4,9 +4,9 @@
 #pragma once
 
 #include "results/GridView.h"
+#include "platform/ClosingDialog_qt.h"
 #include "results/ResultWindow.h"
 
-#include <QDialog>
 #include <functional>
 
 class QAction;
@@ -19,7 +19,7 @@ class QPushButton;
 class QStatusBar;
 class QTableView;
 
-class Form8 : public QDialog {
+class Form8 : public ClosingDialog {
 public:
     explicit Form8(Document& d, QWidget* parent = nullptr);
 
@@ -49,10 +49,11 @@ public:
     QWidget* Body = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    // The pending results' question and the window's state put away; the
+    // score marks window closes first.
+    bool Form_Unload() override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
-    void reject() override;
 
 private:
     // A menu command or button on the state: the editor's text read first,
@@ -64,5 +65,4 @@ private:
     void readEditor();
     Document& d_;
     bool syncing_ = false;
-    bool unloaded_ = false;
 };

@@ -3,7 +3,6 @@
 #include "results/Form8.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +18,7 @@ constexpr double Twips = 15.0;
 int px(double twips) { return int(twips / Twips + 0.5); }
 } // namespace
 
-FormQ::FormQ(Document& d, Form8* owner) : QDialog(owner), d_(d), owner_(owner)
+FormQ::FormQ(Document& d, Form8* owner) : ClosingDialog(owner), d_(d), owner_(owner)
 {
     setObjectName(QStringLiteral("FormQ"));
     setWindowTitle(QStringLiteral("ﾏｰｸ一覧"));
@@ -139,11 +138,8 @@ bool FormQ::eventFilter(QObject* watched, QEvent* e)
     return QDialog::eventFilter(watched, e);
 }
 
-void FormQ::closeEvent(QCloseEvent* e)
+bool FormQ::Form_Unload()
 {
-    if (!unloaded_) {
-        unloaded_ = true;
-        FormQ_Unload(d_, q);
-    }
-    QDialog::closeEvent(e);
+    FormQ_Unload(d_, q);
+    return true;
 }

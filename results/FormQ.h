@@ -3,9 +3,9 @@
 // a double-clicked mark fills.
 #pragma once
 
+#include "platform/ClosingDialog_qt.h"
 #include "results/ScoreMarks.h"
 
-#include <QDialog>
 
 class Form8;
 class QAction;
@@ -16,7 +16,7 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 
-class FormQ : public QDialog {
+class FormQ : public ClosingDialog {
 public:
     FormQ(Document& d, Form8* owner);
 
@@ -38,12 +38,12 @@ public:
     QMenu* 右ボタン = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    // Writes the list back to the marks.
+    bool Form_Unload() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     Document& d_;
     Form8* owner_;
     bool syncing_ = false;
-    bool unloaded_ = false;
 };

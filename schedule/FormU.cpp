@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -61,7 +60,7 @@ void clipboardSet(const QString& text)
 
 } // namespace
 
-FormU::FormU(Document& d, Form1State& main, QWidget* parent) : QDialog(parent), d_(d), main_(main)
+FormU::FormU(Document& d, Form1State& main, QWidget* parent) : ClosingDialog(parent), d_(d), main_(main)
 {
     setObjectName(QStringLiteral("FormU"));
     setWindowTitle(s.Caption);
@@ -170,7 +169,6 @@ FormU::FormU(Document& d, Form1State& main, QWidget* parent) : QDialog(parent), 
     connect(CmdDelete, &QPushButton::clicked, this, [this] { CmdDelete_Click(); });
     connect(CmdUndo, &QPushButton::clicked, this, [this] { CmdUndo_Click(); });
     connect(CmdOK, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
-    connect(this, &QDialog::finished, this, [this](int) { Form_Unload(); });
     resize(620, 520);
 }
 
@@ -330,16 +328,9 @@ bool FormU::eventFilter(QObject* watched, QEvent* e)
     return QDialog::eventFilter(watched, e);
 }
 
-void FormU::Form_Unload()
+bool FormU::Form_Unload()
 {
-    if (unloaded_) return;
-    unloaded_ = true;
     FormU_Unload(d_);
     if (QWidget* owner = parentWidget()) owner->activateWindow();
-}
-
-void FormU::closeEvent(QCloseEvent* e)
-{
-    Form_Unload();
-    QDialog::closeEvent(e);
+    return true;
 }

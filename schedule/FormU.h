@@ -5,9 +5,9 @@
 
 #include "app/Form1State.h"
 #include "model/Document.h"
+#include "platform/ClosingDialog_qt.h"
 #include "schedule/ScheduleLists.h"
 
-#include <QDialog>
 #include <array>
 #include <functional>
 
@@ -19,7 +19,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
-class FormU : public QDialog {
+class FormU : public ClosingDialog {
 public:
     FormU(Document& d, Form1State& main, QWidget* parent = nullptr);
 
@@ -29,7 +29,6 @@ public:
     void CmdUndo_Click();
     void CmdDelete_Click();
     void CmdOK_Click();
-    void Form_Unload();
     // A mouse button went down in a list (0 place list, 1 time list): the
     // right one shows the list's menu at global, any other saves the list.
     void List_MouseDown(int list, int button, const QPoint& global);
@@ -57,7 +56,8 @@ public:
     std::array<QAction*, 2> 切取り{}, コピー{}, 貼付け{};
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    // The main window's hint and the main window shown again.
+    bool Form_Unload() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -69,5 +69,4 @@ private:
     Document& d_;
     Form1State& main_;
     bool syncing_ = false;
-    bool unloaded_ = false;
 };

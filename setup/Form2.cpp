@@ -27,7 +27,7 @@ QRadioButton* option(QWidget* parent, QLayout* layout, QButtonGroup* group, cons
 
 } // namespace
 
-Form2::Form2(Document& d, QWidget* parent) : QDialog(parent), d_(d)
+Form2::Form2(Document& d, QWidget* parent) : ClosingDialog(parent), d_(d)
 {
     setObjectName(QStringLiteral("Form2"));
     auto* top = new QVBoxLayout(this);
@@ -131,11 +131,13 @@ Form2::Form2(Document& d, QWidget* parent) : QDialog(parent), d_(d)
     });
     connect(CmdGyosu, &QPushButton::clicked, this, [this] { CmdGyosu_Click(); });
     connect(CmdOK, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
-    // Closing, with OK or without: the main window's buttons follow the current frame.
-    connect(this, &QDialog::finished, this, [this](int) {
-        ShellHooks::Call(d_.Hooks.Form_SetEnabled, true);
-        ShellHooks::Call(d_.Hooks.Form_Change_by_Waku);
-    });
+}
+
+bool Form2::Form_Unload()
+{
+    ShellHooks::Call(d_.Hooks.Form_SetEnabled, true);
+    ShellHooks::Call(d_.Hooks.Form_Change_by_Waku);
+    return true;
 }
 
 Form2::~Form2() = default;

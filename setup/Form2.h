@@ -3,9 +3,9 @@
 #pragma once
 
 #include "model/Document.h"
+#include "platform/ClosingDialog_qt.h"
 #include "setup/BasicSettings.h"
 
-#include <QDialog>
 #include <array>
 
 class QButtonGroup;
@@ -15,7 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class Form2 : public QDialog {
+class Form2 : public ClosingDialog {
 public:
     Form2(Document& d, QWidget* parent = nullptr);
     ~Form2() override;
@@ -38,6 +38,11 @@ public:
     std::array<QRadioButton*, 3> OptAuto{};    // 1..2
     std::array<QRadioButton*, 2> OptNew{};     // 0..1
     QPushButton *CmdGyosu = nullptr, *CmdOK = nullptr;
+
+protected:
+    // With OK or without: the main window enabled, its buttons following the
+    // current frame.
+    bool Form_Unload() override;
 
 private:
     Document& d_;

@@ -1,12 +1,11 @@
 #include "setup/FormJ.h"
 
-#include <QCloseEvent>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-FormJ::FormJ(Document& d, bool twoSided, QWidget* parent) : QDialog(parent), d_(d), twoSided_(twoSided)
+FormJ::FormJ(Document& d, bool twoSided, QWidget* parent) : ClosingDialog(parent), d_(d), twoSided_(twoSided)
 {
     setObjectName(QStringLiteral("FormJ"));
     setWindowTitle(QStringLiteral("行数確認"));
@@ -53,15 +52,22 @@ std::vector<BlockRow> FormJ::GridRows() const
     return rows;
 }
 
-void FormJ::CmdOK_Click()
+void FormJ::commitEditor()
 {
-    if (!FormJ_OK(d_, GridRows())) return;
-    done_ = true;
-    accept();
+    // Moving off the cell writes the editor's text into it.
+    MSFlexGrid1->setCurrentIndex(QModelIndex());
 }
 
-void FormJ::closeEvent(QCloseEvent* e)
+void FormJ::CmdOK_Click()
 {
-    if (!done_) FormJ_Unload(d_, GridRows());
-    e->accept();
+    commitEditor();
+    if (FormJ_OK(d_, GridRows())) accept();
+}
+
+bool FormJ::Form_Unload()
+{
+    commitEditor();
+    // After OK the counts are those of the tables, and nothing is asked.
+    FormJ_Unload(d_, GridRows());
+    return true;
 }

@@ -3,14 +3,13 @@
 #pragma once
 
 #include "model/Document.h"
+#include "platform/ClosingDialog_qt.h"
 #include "setup/RowsPerBlock.h"
-
-#include <QDialog>
 
 class QPushButton;
 class QTableWidget;
 
-class FormJ : public QDialog {
+class FormJ : public ClosingDialog {
 public:
     FormJ(Document& d, bool twoSided, QWidget* parent = nullptr);
     void Form_Load();
@@ -21,10 +20,12 @@ public:
     QPushButton* CmdOK = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    // Changed counts that add up: the question whether to apply them.
+    bool Form_Unload() override;
 
 private:
+    // A count still in the cell editor counts as typed.
+    void commitEditor();
     Document& d_;
     bool twoSided_;
-    bool done_ = false;
 };

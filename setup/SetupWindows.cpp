@@ -102,7 +102,7 @@ void FormA::CmdOK_Click()
 
 // ---- Form6 --------------------------------------------------------------------
 
-Form6::Form6(Document& d, QWidget* parent) : QDialog(parent), d_(d)
+Form6::Form6(Document& d, QWidget* parent) : ClosingDialog(parent), d_(d)
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("枠のサイズ"));
@@ -142,7 +142,12 @@ Form6::Form6(Document& d, QWidget* parent) : QDialog(parent), d_(d)
     connect(CmdRight, &QPushButton::clicked, this, [this] { Form6_Align(d_, s, 2); Sync(); });
     connect(CmdBack, &QPushButton::clicked, this, [this] { Form6_Back(d_, s); Sync(); });
     connect(CmdOK, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
-    connect(this, &QDialog::finished, this, [this](int) { Form6_Unload(d_, s); });
+}
+
+bool Form6::Form_Unload()
+{
+    Form6_Unload(d_, s);
+    return true;
 }
 
 

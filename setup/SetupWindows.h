@@ -4,13 +4,13 @@
 #pragma once
 
 #include "model/Document.h"
+#include "platform/ClosingDialog_qt.h"
 #include "setup/FrameSize.h"
 #include "setup/FrameType.h"
 #include "setup/LineSteps.h"
 #include "setup/Offsets.h"
 #include "setup/TowerWidth.h"
 
-#include <QDialog>
 #include <array>
 
 class QComboBox;
@@ -36,7 +36,7 @@ private:
     Document& d_;
 };
 
-class Form6 : public QDialog {
+class Form6 : public ClosingDialog {
 public:
     Form6(Document& d, QWidget* parent = nullptr);
     void Form_Load();
@@ -46,6 +46,10 @@ public:
     std::array<QLineEdit*, 5> Txt余白{};   // 1..4
     QComboBox* Cmb単位 = nullptr;
     QPushButton *CmdLeft = nullptr, *CmdCenter = nullptr, *CmdRight = nullptr, *CmdBack = nullptr, *CmdOK = nullptr;
+
+protected:
+    // The unit kept for the next opening.
+    bool Form_Unload() override;
 
 private:
     Document& d_;

@@ -1,6 +1,5 @@
 #include "entries/dialogs/FormC.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -16,7 +15,7 @@ int px(double twips) { return int(twips / Twips + 0.5); }
 
 } // namespace
 
-FormC::FormC(Document& d, QWidget* parent) : QDialog(parent), E(d)
+FormC::FormC(Document& d, QWidget* parent) : ClosingDialog(parent), E(d)
 {
     setObjectName(QStringLiteral("FormC"));
     setWindowTitle(QStringLiteral("選手・所属名 編集"));
@@ -135,11 +134,8 @@ bool FormC::eventFilter(QObject* watched, QEvent* e)
     return QDialog::eventFilter(watched, e);
 }
 
-void FormC::closeEvent(QCloseEvent* e)
+bool FormC::Form_Unload()
 {
-    if (!unloaded_) {
-        unloaded_ = true;
-        E.Form_Unload();
-    }
-    QDialog::closeEvent(e);
+    E.Form_Unload();
+    return true;
 }

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "entries/dialogs/NameEditor.h"
+#include "platform/ClosingDialog_qt.h"
 
-#include <QDialog>
 #include <array>
 #include <functional>
 
@@ -15,7 +15,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 
-class FormC : public QDialog {
+class FormC : public ClosingDialog {
 public:
     explicit FormC(Document& d, QWidget* parent = nullptr);
 
@@ -35,12 +35,12 @@ public:
     std::function<void()> Stored;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    // Clears the hint; the texts on screen are not stored.
+    bool Form_Unload() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void changed(int index);
     void step(bool next);
     bool syncing_ = false;
-    bool unloaded_ = false;
 };

@@ -3,7 +3,6 @@
 #include "entries/list/PlayerList.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -34,7 +33,7 @@ QTableWidget* grid(QWidget* parent, const char* name)
 
 } // namespace
 
-FormO::FormO(Document& d, PlayerList& list, QWidget* parent) : QDialog(parent), S(d), L(list), d_(d)
+FormO::FormO(Document& d, PlayerList& list, QWidget* parent) : ClosingDialog(parent), S(d), L(list), d_(d)
 {
     setObjectName(QStringLiteral("FormO"));
     setWindowTitle(QStringLiteral("ｼｰﾄﾞ入力"));
@@ -226,12 +225,9 @@ bool FormO::eventFilter(QObject* watched, QEvent* e)
     return QDialog::eventFilter(watched, e);
 }
 
-void FormO::closeEvent(QCloseEvent* e)
+bool FormO::Form_Unload()
 {
-    if (!unloaded_) {
-        unloaded_ = true;
-        if (HoldList) HoldList(false);
-        if (Closed) Closed();
-    }
-    QDialog::closeEvent(e);
+    if (HoldList) HoldList(false);
+    if (Closed) Closed();
+    return true;
 }

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "entries/dialogs/SeedEntry.h"
+#include "platform/ClosingDialog_qt.h"
 
-#include <QDialog>
 #include <functional>
 
 class PlayerList;
@@ -16,7 +16,7 @@ class QStatusBar;
 class QTableWidget;
 class QToolButton;
 
-class FormO : public QDialog {
+class FormO : public ClosingDialog {
 public:
     // list: the list logic whose grid the window reads and writes.
     FormO(Document& d, PlayerList& list, QWidget* parent = nullptr);
@@ -41,14 +41,14 @@ public:
     std::function<void()> Updated;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    // Gives the list rows back: the list window and the held commands.
+    bool Form_Unload() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void fill(QTableWidget* t, const FlexGrid& g, int rowHeight);
     bool gridMouse(QTableWidget* t, QEvent* e);
     Document& d_;
-    bool unloaded_ = false;
     bool afterDouble_ = false;   // the release that ends a double-click is no click
     bool dragging_ = false;      // a press on a seed row, not yet a drag
     QPoint pressAt_;

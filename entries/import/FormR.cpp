@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDrag>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -58,7 +57,7 @@ void ImportTarget::dropEvent(QDropEvent* e)
     e->acceptProposedAction();
 }
 
-FormR::FormR(Document& d, PlayerList& list, QWidget* owner) : QDialog(owner), R(d, list)
+FormR::FormR(Document& d, PlayerList& list, QWidget* owner) : ClosingDialog(owner), R(d, list)
 {
     setObjectName(QStringLiteral("FormR"));
     setWindowTitle(QStringLiteral("選手インポート:mdb,mde,txt,csv,xls") + QString(15, QChar(0x3000)));
@@ -259,12 +258,9 @@ bool FormR::eventFilter(QObject* watched, QEvent* e)
     return QDialog::eventFilter(watched, e);
 }
 
-void FormR::closeEvent(QCloseEvent* e)
+bool FormR::Form_Unload()
 {
-    if (!unloaded_) {
-        unloaded_ = true;
-        readControls();
-        R.Form_Unload();
-    }
-    QDialog::closeEvent(e);
+    readControls();
+    R.Form_Unload();
+    return true;
 }

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "entries/import/RosterImport.h"
+#include "platform/ClosingDialog_qt.h"
 
-#include <QDialog>
 #include <QLabel>
 #include <array>
 #include <functional>
@@ -39,7 +39,7 @@ private:
     int index_;
 };
 
-class FormR : public QDialog {
+class FormR : public ClosingDialog {
 public:
     FormR(Document& d, PlayerList& list, QWidget* owner);
 
@@ -73,11 +73,11 @@ public:
     QPushButton* DBOK = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    // Keeps the settings for the next import.
+    bool Form_Unload() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void readControls();
     bool syncing_ = false;
-    bool unloaded_ = false;
 };

@@ -8,7 +8,6 @@
 #include "platform/DragMime_qt.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -65,7 +64,7 @@ int keyCode(const QKeyEvent* e)
 
 } // namespace
 
-Form7::Form7(Document& d, PlayerList& list, QWidget* parent) : QDialog(parent), L(list), d_(d)
+Form7::Form7(Document& d, PlayerList& list, QWidget* parent) : ClosingDialog(parent), L(list), d_(d)
 {
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("選手一覧(チーム一覧)"));
@@ -349,24 +348,21 @@ void Form7::mousePressEvent(QMouseEvent* e)
     QDialog::mousePressEvent(e);
 }
 
-void Form7::closeEvent(QCloseEvent* e)
+bool Form7::Form_Unload()
 {
-    if (!unloaded_) {
-        unloaded_ = true;
-        if (FormR_) FormR_->close();   // the import window keeps its settings first
-        L.EditText = Text2->text();
-        for (int c = 1; c < RosterCols && c < NameGrid->columnCount(); ++c)
-            if (!NameGrid->isColumnHidden(c)) L.NameGrid.ColWidth[size_t(c)] = Integer(NameGrid->columnWidth(c) * Twips);
-        L.Form_Unload();
-        L.DoEvents = nullptr;
-        L.MainToFront = nullptr;
-        L.ShowErrLog = nullptr;
-        if (QWidget* p = parentWidget()) {
-            p->raise();
-            p->activateWindow();
-        }
+    if (FormR_) FormR_->close();   // the import window keeps its settings first
+    L.EditText = Text2->text();
+    for (int c = 1; c < RosterCols && c < NameGrid->columnCount(); ++c)
+        if (!NameGrid->isColumnHidden(c)) L.NameGrid.ColWidth[size_t(c)] = Integer(NameGrid->columnWidth(c) * Twips);
+    L.Form_Unload();
+    L.DoEvents = nullptr;
+    L.MainToFront = nullptr;
+    L.ShowErrLog = nullptr;
+    if (QWidget* p = parentWidget()) {
+        p->raise();
+        p->activateWindow();
     }
-    QDialog::closeEvent(e);
+    return true;
 }
 
 void Form7::CmdSheedDown_Click()

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "entries/list/PlayerList.h"
+#include "platform/ClosingDialog_qt.h"
 
-#include <QDialog>
 #include <QPointer>
 #include <array>
 
@@ -19,7 +19,7 @@ class QTableWidget;
 class QToolButton;
 class QAction;
 
-class Form7 : public QDialog {
+class Form7 : public ClosingDialog {
 public:
     Form7(Document& d, PlayerList& list, QWidget* parent = nullptr);
 
@@ -56,11 +56,10 @@ public:
             *No振直し = nullptr, *列削除 = nullptr;
     // Runs a command of the list logic and shows its result.
     void Run(void (PlayerList::*command)());
-    // True once the window has put its list away (it is being closed).
-    bool Unloaded() const { return unloaded_; }
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    // Puts the grid into the list store, the import window closed first.
+    bool Form_Unload() override;
     void mousePressEvent(QMouseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -77,7 +76,6 @@ private:
     bool editorKey(QKeyEvent* e);
     Document& d_;
     bool syncing_ = false;
-    bool unloaded_ = false;
     bool waitCursor_ = false;
 };
 
