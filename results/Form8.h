@@ -3,8 +3,8 @@
 // ResultWindow.h, its grid and score editor those of results/GridView.h.
 #pragma once
 
-#include "results/GridView.h"
 #include "platform/ClosingDialog_qt.h"
+#include "results/GridView.h"
 #include "results/ResultWindow.h"
 
 #include <functional>

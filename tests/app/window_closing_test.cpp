@@ -8,6 +8,7 @@
 #include "app/Form1.h"
 #include "app/ToolWinHost.h"
 #include "dialogs/FormD.h"
+#include "dialogs/FormF.h"
 #include "dialogs/FormL.h"
 #include "entries/dialogs/FormC.h"
 #include "entries/dialogs/FormO.h"
@@ -17,6 +18,8 @@
 #include "excel/FormH.h"
 #include "model/Indexes.h"
 #include "output/Form9.h"
+#include "output/PrtDialog.h"
+#include "platform/FakePrinters.h"
 #include "platform/FakeSpreadsheet.h"
 #include "results/Form8.h"
 #include "results/FormQ.h"
@@ -70,7 +73,27 @@ struct Rig : BracketRig {
         w->show();
         w->d.ShareSettings.ShareResults = 0;
     }
+    ~Rig()
+    {
+        w.reset();
+        if (printers) SetPrinterSystem(nullptr);
+    }
     Document& d() { return w->d; }
+    // Two printers in memory instead of the system's.
+    FakePrinters& installPrinters()
+    {
+        printers = std::make_unique<FakePrinters>();
+        SetPrinterSystem(printers.get());
+        printers->Add(QStringLiteral("Office")).Papers = {{9, "A4"}};
+        printers->Add(QStringLiteral("Lab")).Papers = {{9, "A4"}, {11, "A5"}};
+        w->d.HasPrinter = 1;
+        w->d.PageSetup.PrinterName = QStringLiteral("Office");
+        w->d.PageSetup.PaperCode = 9;
+        return *printers;
+    }
+    std::unique_ptr<FakePrinters> printers;
+    QPointer<QWidget> cards;   // a window open before
+    QString note;              // a text the closing keeps
     std::vector<int> expected{0, 0};   // what a row expects its closing to leave
     template <class T>
     T* find(const char* name) const
@@ -273,12 +296,21 @@ std::vector<WindowCase> Cases()
                      FormR* i = f->FormR_;
                      i->NextCheck->setChecked(true);
                      i->NoImp->setText(QStringLiteral("2-3"));
+                     i->Check1->setChecked(true);
+                     EXPECT_TRUE(i->R.MSFlexGrid1_MouseDown(1, 2));
+                     i->TxtIX_DragDrop(2, ImportPreviewName);
+                     r.note = i->R.TxtIX[2];
+                     EXPECT_FALSE(r.note.isEmpty());
                      return i;
                  },
                  {}, {},
                  [](Rig& r, QDialog*, Way) {
-                     EXPECT_EQ(r.d().Sv.NextFlg, 1);
-                     EXPECT_EQ(r.d().Sv.Nogyo, "2-3");
+                     const SvSettings& sv = r.d().Sv;
+                     EXPECT_EQ(sv.NextFlg, 1);
+                     EXPECT_EQ(sv.Nogyo, "2-3");
+                     EXPECT_EQ(sv.ImpYes, 1);
+                     ASSERT_GE(sv.KmkStr.size(), 3u);
+                     EXPECT_EQ(sv.KmkStr[2], r.note);
                  }});
 
     // The name editor clears its hint; the texts on screen are not stored.
@@ -391,6 +423,49 @@ std::vector<WindowCase> Cases()
                      return f;
                  },
                  {}, {}, [](Rig& r, QDialog*, Way) { EXPECT_EQ(r.d().PageSetup.Orientation, 1); }, false});
+
+    // The text window, closed on a match number, shows an open match-card
+    // window again for the new numbers; nothing of its editor is applied
+    // (modal in the program).
+    c.push_back({"FormF",
+                 [](Rig& r, Way) -> QDialog* {
+                     MenuItem_AtPath(*r.w, {"ファイル(&F)", "対戦票出力(&J)"})->trigger();
+                     r.cards = r.w->ToolWins().Find(QStringLiteral("FormH"));
+                     EXPECT_TRUE(r.cards);
+                     r.d().CurElem.Kind = "TO";
+                     FormF* f = r.w->FormF_Show();
+                     f->RTextBox1->setPlainText(QStringLiteral("メモ"));
+                     return f;
+                 },
+                 {}, {},
+                 [](Rig& r, QDialog*, Way) {
+                     QWidget* cards = r.w->ToolWins().Find(QStringLiteral("FormH"));
+                     EXPECT_TRUE(cards);
+                     EXPECT_NE(cards, r.cards.data());
+                 },
+                 false});
+
+    // The printer dialog puts back a printer chosen without OK (modal; no
+    // cancel button).
+    c.push_back({"PrtDialog",
+                 [](Rig& r, Way) -> QDialog* {
+                     FakePrinters& p = r.installPrinters();
+                     auto* f = new PrtDialog(r.d(), r.w.get());
+                     f->setAttribute(Qt::WA_DeleteOnClose);
+                     f->Load();
+                     f->show();
+                     EXPECT_EQ(p.DeviceName(), "Office");
+                     f->Logic().PrtName_Click(QStringLiteral("Lab"));
+                     f->Refresh();
+                     EXPECT_EQ(p.DeviceName(), "Lab");
+                     return f;
+                 },
+                 {}, {},
+                 [](Rig& r, QDialog*, Way) {
+                     EXPECT_EQ(r.printers->DeviceName(), "Office");
+                     EXPECT_EQ(r.d().PrintCancel, -1);
+                 },
+                 false});
 
     // The export windows end their spreadsheet session.
     for (const char* name : {"FormH", "Form12"})
