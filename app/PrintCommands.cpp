@@ -8,6 +8,7 @@
 #include "render/Redraw.h"
 
 #include <QFileInfo>
+#include <QPrinter>
 
 #include <algorithm>
 
@@ -41,6 +42,12 @@ QString PdfPath_Proposed(const Document& d)
     return Path_Join(Path_Folder(tmt), Path_BaseName(tmt) + QStringLiteral(".pdf"));
 }
 
+QString PrintJob_Title(const Document& d)
+{
+    const QString tmt = d.Sv.FilePath[1];
+    return tmt.isEmpty() ? AppTitle : Path_BaseName(tmt);
+}
+
 int Pages_PrintOnPrinter(Document& d)
 {
     PrinterSystem& p = Printer();
@@ -70,6 +77,9 @@ int Pages_PrintOnPrinter(Document& d)
         UI().MsgBox(cannot, MsgButtons::OK);
         return 0;
     }
+    // The job (and a PDF) carries the document's name and the program's.
+    device->setDocName(PrintJob_Title(d));
+    device->setCreator(AppTitle);
     int printed = 0;
     {
         PainterSurface surface(device);

@@ -23,6 +23,10 @@ extern const QString PdfDialogTitle;   // "PDFファイルに出力"
 // with ".pdf"; "" while the document has no file.
 QString PdfPath_Proposed(const Document& d);
 
+// The name a print job and a PDF carry as their title: the tournament
+// file's base name, the program's title while the document has no file.
+QString PrintJob_Title(const Document& d);
+
 // Prints the pages the print settings select on the current printer's
 // device; the number of printer pages sent. No page to print is said. The
 // print-to-PDF printer first asks where the file goes (cancel prints

@@ -9,7 +9,7 @@
 //    same bytes as a plain file;
 //  - Tmt_Open, rebuild included, beside reading the file's bytes;
 //  - every page drawn to an image beside QPainter drawing the same lines and
-//    texts (one drawText per text);
+//    texts (one drawText per text), and every page printed to a PDF;
 //  - the whole program started with the saved file beside starting it empty.
 #include "bench/BigBracket.h"
 
@@ -20,7 +20,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -293,6 +295,30 @@ void BM_Big_RenderPages(benchmark::State& state)
     state.counters["pages"] = d.Counts.PageCount;
 }
 BENCHMARK(BM_Big_RenderPages)->Apply(sizes);
+
+// Every page printed through the PDF printer (the program's print-to-PDF
+// printer at its resolution, 1200 dots per inch), beside BM_Big_RenderPages.
+void BM_Big_PrintPdf(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    Document& d = filled(n).d;
+    d.PrintRangeOpt = 1;
+    d.PrintCopies = 1;
+    const QString pdf = tmp().filePath(QStringLiteral("big%1.pdf").arg(n));
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setFullPage(true);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFileName(pdf);
+        PainterSurface surface(&printer);
+        benchmark::DoNotOptimize(Pages_Print(d, surface));
+        surface.EndDoc();
+    }
+    state.counters["pages"] = d.Counts.PageCount;
+    state.counters["MB"] = QFileInfo(pdf).size() / 1e6;
+}
+BENCHMARK(BM_Big_PrintPdf)->Apply(sizes);
 
 // The same lines, boxes and texts of every page straight with QPainter, one
 // drawText per text, on an image of the page's size.

@@ -1,10 +1,7 @@
 #include "platform/PainterSurface_qt.h"
 
-#include "platform/QtFont_qt.h"
-
 #include <QGuiApplication>
 
-#include <QFontMetricsF>
 #include <QPrinter>
 #include <QTextLayout>
 #include <QVarLengthArray>
@@ -58,13 +55,6 @@ bool PlainLine(const QString& s)
     return true;
 }
 
-// The lines of a text (a final line feed adds no line).
-QStringList LinesOf(const QString& s)
-{
-    QStringList l = s.split(QChar(10));
-    if (l.size() > 1 && l.back().isEmpty()) l.removeLast();
-    return l;
-}
 } // namespace
 
 QColor Color_FromStored(int32_t c)
@@ -139,12 +129,6 @@ void PainterSurface::updateTransform()
     if (painter_ && painter_->isActive()) painter_->setWorldTransform(transform_);
 }
 
-QFontMetricsF& PainterSurface::metrics()
-{
-    if (!cur_->metrics) cur_->metrics = std::make_unique<QFontMetricsF>(qfont_, device());
-    return *cur_->metrics;
-}
-
 QPainter& PainterSurface::painter()
 {
     if (!painter_) {
@@ -179,6 +163,7 @@ void PainterSurface::SetScale(double left, double top, double width, double heig
 {
     DrawSurface::SetScale(left, top, width, height);
     updateTransform();
+    FontChanged();   // a font's size in user units follows the scale
 }
 
 void PainterSurface::SetOuterSize(double widthTwips, double heightTwips)
@@ -194,70 +179,66 @@ void PainterSurface::SetOuterSize(double widthTwips, double heightTwips)
     image_.setDotsPerMeterX(dpm);
     image_.setDotsPerMeterY(dpm);
     image_.fill(Color_FromStored(BackColor()));
-    clearCaches();
     updateTransform();
+    FontChanged();
+}
+
+double PainterSurface::userPerDeviceTwip() const
+{
+    // The printer's points are points of the paper, which the user scale
+    // gives in twips; a picture's are points of its outer size.
+    if (printer_ || OuterWidth() <= 0 || ScaleWidth() == 0) return 1;
+    return std::abs(ScaleWidth()) / OuterWidth();
 }
 
 void PainterSurface::FontChanged()
 {
-    const FontSpec key = WithoutColor(Font());
+    FontSpec key = WithoutColor(Font());
+    // Kept to a ten-thousandth of a twip, so that a size that only went
+    // through the zoom and back measures as the layout measured it.
+    key.Size = std::round(key.Size * userPerDeviceTwip() * 2e5) / 2e5;
     if (cur_ && cur_->key == key) return;
+    measure_.SetFont(key);
     cur_ = nullptr;
     for (const auto& c : fonts_)
         if (c->key == key) cur_ = c.get();
     if (!cur_) {
         auto c = std::make_unique<FontCache>();
         c->key = key;
-        c->font = DialogFontOf(key);   // the mapped family at the size in points
-        c->font.setHintingPreference(QFont::PreferNoHinting);
+        c->font = measure_.CurrentQFont();
+        c->ascent = measure_.Ascent();
         fonts_.push_back(std::move(c));
         cur_ = fonts_.back().get();
     }
-    if (cur_->font != qfont_) {
-        qfont_ = cur_->font;
-        fontOnPainter_ = false;
-    }
+    fontOnPainter_ = false;
 }
 
 double PainterSurface::TextWidth(const QString& s)
 {
-    if (cached_ > MaxCached) clearCaches();
-    QFontMetricsF& fm = metrics();
-    double px = 0;
-    if ((s.size() == 1 && s[0] != QChar(10)) || (s.size() == 2 && CharLength(s, 0) == 2)) {
-        const char32_t key = s.size() == 2 ? QChar::surrogateToUcs4(s[0], s[1]) : char32_t(s[0].unicode());
-        auto it = cur_->charWidths.constFind(key);
-        if (it == cur_->charWidths.constEnd()) {
-            it = cur_->charWidths.insert(key, fm.horizontalAdvance(s));
-            ++cached_;
-        }
-        px = *it;
-    } else if (!s.contains(QChar(10))) {
-        auto it = cur_->widths.constFind(s);
-        if (it == cur_->widths.constEnd()) {
-            it = cur_->widths.insert(s, fm.horizontalAdvance(s));
-            ++cached_;
-        }
-        px = *it;
-    } else {
-        for (const QString& l : LinesOf(s)) px = std::max(px, fm.horizontalAdvance(l));
-    }
-    const double k = devWidth() / (ScaleWidth() != 0 ? ScaleWidth() : 1);
-    return k != 0 ? px / k : 0;
+    return measure_.TextWidth(s);
+}
+
+double PainterSurface::TextWidthOf(QStringView s)
+{
+    return measure_.TextWidthOf(s);
 }
 
 double PainterSurface::TextHeight(const QString& s)
 {
-    const double px = metrics().height() * (s.contains(QChar(10)) ? LinesOf(s).size() : 1);
-    const double k = devHeight() / (ScaleHeight() != 0 ? ScaleHeight() : 1);
-    return k != 0 ? px / k : 0;
+    return measure_.TextHeight(s);
 }
 
 QPen PainterSurface::pen(int32_t color) const
 {
     QPen p(Color_FromStored(color));
-    p.setCosmetic(true);
-    p.setWidth(DrawWidth());
+    if (printer_) {
+        // A width on the paper: cosmetic pens become hairlines in a PDF.
+        const double k = devWidth() / (ScaleWidth() != 0 ? std::abs(ScaleWidth()) : 1);
+        p.setWidthF(k > 0 ? DrawWidth() / k : DrawWidth());
+    } else {
+        p.setCosmetic(true);
+        p.setWidth(DrawWidth());
+    }
     p.setStyle(PenStyleOf(DrawStyle));
     p.setCapStyle(Qt::FlatCap);
     return p;
@@ -324,25 +305,20 @@ void PainterSurface::Print(const QString& s)
 {
     const double w = TextWidth(s);
     if (!s.isEmpty() && glyphsServe() && PlainLine(s)) {
-        QFontMetricsF& fm = metrics();
         Runs runs;
-        addGlyphs(runs, textGlyphs(s), transform_.map(QPointF(CurrentX, CurrentY)) + QPointF(0, fm.ascent()));
+        addGlyphs(runs, textGlyphs(s), QPointF(CurrentX, CurrentY + cur_->ascent));
         drawRuns(runs);
     } else if (!s.isEmpty()) {
         flushText();
         QPainter& p = painter();
-        const QPointF at = transform_.map(QPointF(CurrentX, CurrentY));
-        p.setWorldTransform(QTransform());
         if (!fontOnPainter_) {
-            p.setFont(qfont_);
+            p.setFont(cur_->font);
             fontOnPainter_ = true;
         }
-        QFontMetricsF& fm = metrics();
         if (!FontTransparent)
-            p.fillRect(QRectF(at.x(), at.y(), fm.horizontalAdvance(s), fm.height()), Color_FromStored(BackColor()));
+            p.fillRect(QRectF(CurrentX, CurrentY, w, TextHeight(s)), Color_FromStored(BackColor()));
         p.setPen(Color_FromStored(ForeColor));
-        p.drawText(QPointF(at.x(), at.y() + fm.ascent()), s);
-        p.setWorldTransform(transform_);
+        p.drawText(QPointF(CurrentX, CurrentY + cur_->ascent), s);
     }
     CurrentX += w;
 }
@@ -359,14 +335,14 @@ bool PainterSurface::glyphsServe() const
 {
     // Underlines and strike-outs run under each text drawn; an opaque text
     // paints its cell first.
-    return GlyphRuns && FontTransparent && !qfont_.underline() && !qfont_.strikeOut();
+    return GlyphRuns && FontTransparent && !cur_->font.underline() && !cur_->font.strikeOut();
 }
 
 PainterSurface::Glyphs PainterSurface::layoutGlyphs(const QString& text)
 {
     // The text shaped and given its fonts as drawText does, on one line.
     Glyphs g;
-    QTextLayout layout(text, qfont_, device());
+    QTextLayout layout(text, cur_->font);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     layout.endLayout();
@@ -435,7 +411,6 @@ void PainterSurface::flushText()
 {
     if (pending_.isEmpty()) return;
     QPainter& p = painter();
-    p.setWorldTransform(QTransform());
     p.setPen(Color_FromStored(pendingColor_));
     for (const Run& r : pending_) {
         QGlyphRun run;
@@ -443,9 +418,13 @@ void PainterSurface::flushText()
         run.setGlyphIndexes(r.ids);
         run.setPositions(r.pos);
         p.drawGlyphRun(QPointF(0, 0), run);
-        if (GlyphLog) GlyphLog->push_back(run);
+        if (GlyphLog) {
+            QList<QPointF> dev = r.pos;
+            for (QPointF& q : dev) q = transform_.map(q);
+            run.setPositions(dev);
+            GlyphLog->push_back(run);
+        }
     }
-    p.setWorldTransform(transform_);
     pending_.clear();
 }
 
@@ -456,13 +435,13 @@ void PainterSurface::PrintChars(const QString& s, const std::vector<QPointF>& at
         return;
     }
     if (cached_ > MaxCached) clearCaches();
-    const double ascent = metrics().ascent();
+    const double ascent = cur_->ascent;
     Runs runs;
     size_t k = 0;
     int last = -1, lastLen = 0;
     for (int i = 0; i < s.size() && k < at.size(); ++k) {
         const int len = CharLength(s, i);
-        addGlyphs(runs, charGlyphs(s, i, len), transform_.map(at[k]) + QPointF(0, ascent));
+        addGlyphs(runs, charGlyphs(s, i, len), at[k] + QPointF(0, ascent));
         last = i;
         lastLen = len;
         i += len;

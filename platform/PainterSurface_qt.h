@@ -3,13 +3,13 @@
 // become QColor only here; Windows font names go through the font map.
 #pragma once
 
+#include "platform/QtMeasure_qt.h"
 #include "platform/Surface.h"
 
 #include <QFont>
 #include <QGlyphRun>
 #include <QHash>
 #include <QRawFont>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QTransform>
@@ -22,6 +22,15 @@ class QPrinter;
 // The colour of a stored 0x00BBGGRR value.
 QColor Color_FromStored(int32_t c);
 
+// Texts are measured and drawn with the layout's own font set-up (QtMeasure:
+// pixel size in twips, no hinting, design advances), so a text takes on every
+// surface exactly the room the layout gave it. A font's size in points counts
+// at the surface's nominal resolution: on a picture a point is 20 of the twips
+// of its outer size (SetOuterSize), so at zoom z a font of z × s points on a
+// page whose user scale is the paper stands s points high on the paper; on
+// the printer a point is 20 twips of the user scale (the paper), whatever the
+// printable area the page is fitted into. Glyphs are then drawn through the
+// user scale, shrunk or stretched with the page.
 class PainterSurface : public DrawSurface {
 public:
     // A picture surface; twipsPerPixel is the device's resolution (15 on the screen).
@@ -36,10 +45,14 @@ public:
     void SetScale(double left, double top, double width, double height) override;
     void SetOuterSize(double widthTwips, double heightTwips) override;
 
+    // What QtMeasure answers for the current font at its size in user units.
     double TextWidth(const QString& s) override;
+    double TextWidthOf(QStringView s) override;
     double TextHeight(const QString& s) override;
 
     void Cls() override;
+    // Pen widths are device pixels; on the printer they are real widths on
+    // the paper (a PDF gets them as such, never as hairlines).
     void Line(double x1, double y1, double x2, double y2, int32_t color, LineForm form) override;
     void Circle(double cx, double cy, double r, int32_t color, double aspect) override;
     void Arc(double cx, double cy, double r, int32_t color, double start, double end) override;
@@ -57,6 +70,10 @@ public:
     // device pixels (for tests). Texts are drawn (and added) when something
     // else is drawn, at the end of a page and when the picture is read.
     std::vector<QGlyphRun>* GlyphLog = nullptr;
+
+    // The font's size in user units as the surface draws it (points × 20
+    // × the user units of a device twip, see above), for tests.
+    double FontUserSize() const { return measure_.Font().Size * 20; }
 
     bool IsPrinter() const override { return printer_ != nullptr; }
     double TwipsPerPixelX() const override { return tpp_; }
@@ -76,7 +93,7 @@ private:
     QPaintDevice* device();
     QTransform userTransform() const;
     void updateTransform();
-    QFontMetricsF& metrics();
+    double userPerDeviceTwip() const;
     QPen pen(int32_t color) const;
     QBrush fillBrush() const;
     struct Glyphs;
@@ -98,32 +115,31 @@ private:
     QPrinter* printer_ = nullptr;
     std::unique_ptr<QPainter> painter_;
     double tpp_ = 15;
-    // What is kept of each font used on the surface: its metrics on the
-    // device, widths of texts, and the glyphs of its characters and texts.
-    // The glyphs of a character or text are those drawText would draw: the
-    // font of each glyph (a fallback font for a character the font lacks),
-    // its index and its offset from the text's point on the baseline.
+    // The texts measured as the layout measures them, at the font's size in
+    // user units.
+    QtMeasure measure_;
+    // What is kept of each font used on the surface: the glyphs of its
+    // characters and texts, those drawText would draw: the font of each glyph
+    // (a fallback font for a character the font lacks), its index and its
+    // offset from the text's point on the baseline, in user units.
     struct Glyph { int font; quint32 index; QPointF offset; };
     struct Glyphs { std::vector<Glyph> glyphs; };
     struct FontCache {
-        FontSpec key;                                 // without the colour
-        QFont font;
-        std::unique_ptr<QFontMetricsF> metrics;       // on the device
-        QHash<char32_t, double> charWidths;           // device widths of characters
-        QHash<QString, double> widths;                // and of other single-line texts
+        FontSpec key;                                 // in user units, without the colour
+        QFont font;                                   // QtMeasure's font for it
+        double ascent = 0;                            // user units
         QHash<char32_t, Glyphs> chars;
         QHash<QString, Glyphs> texts;
     };
     QTransform transform_;                            // user scale onto the device
-    QFont qfont_;                                     // the current font
     FontCache* cur_ = nullptr;                        // the current font's cache
     std::vector<std::unique_ptr<FontCache>> fonts_;
     std::vector<QRawFont> rawFonts_;                  // the fonts glyphs name
-    qsizetype cached_ = 0;                            // widths and glyphs kept
+    qsizetype cached_ = 0;                            // glyphs kept
     QMetaObject::Connection fontsChanged_;
     Runs pending_;                                    // texts not yet drawn
     int32_t pendingColor_ = 0;                        // their colour
-    bool fontOnPainter_ = false;                      // qfont_ is the painter's font
+    bool fontOnPainter_ = false;                      // the current font is the painter's font
     bool jobEnded_ = false;
     // Decoded pictures by slot, kept while the slot's encoded image is the same.
     struct Decoded { QByteArray source; QImage image; };

@@ -211,6 +211,9 @@ void QtPrinters::applyToPrinter()
     if (size.isValid()) printer_->setPageSize(size);
     printer_->setPageOrientation(orientation_ == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer_->setColorMode(colorMode_ == 1 ? QPrinter::GrayScale : QPrinter::Color);
+    // A PDF has no unprintable edge: its page is the whole paper, so the
+    // chart keeps its size on it.
+    printer_->setFullPage(isPdf());
 }
 
 bool QtPrinters::Info(const QString& name, PrinterInfoRec& info)

@@ -123,3 +123,8 @@ double QtMeasure::TextHeight(const QString& s)
 {
     return cur_->Metrics.height() * MeasureLineCount(s);
 }
+
+double QtMeasure::Ascent() const
+{
+    return cur_->Metrics.ascent();
+}

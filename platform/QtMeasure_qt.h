@@ -29,6 +29,9 @@ public:
     double TextWidth(const QString& s) override;
     double TextWidthOf(QStringView s) override;
     double TextHeight(const QString& s) override;
+    // The current font's ascent in twips: the distance from the top of a
+    // line to its baseline.
+    double Ascent() const;
 
     // The Qt font used for f (family mapped, size in pixels = twips).
     static QFont QFontFor(const FontSpec& f);

@@ -77,7 +77,7 @@ void Details_Draw(Document& d, std::vector<TextItem>& list, int count, int page,
     if (count <= 0) return;
     d.CurFontStyle = -1;
     const bool htmlMode = IsHtmlMode(mode);
-    const double scale = Zoom_Scale(d);
+    const double scale = Font_ScaleOn(d, surface);
     for (int i = 1; i <= count && size_t(i) < list.size(); ++i) {
         TextItem& item = list[size_t(i)];
         if (item.Text.isEmpty()) continue;

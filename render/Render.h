@@ -37,5 +37,13 @@ inline double Zoom_Scale(const Document& d)
     return (d.Counts.Zoom == 0 ? 100 : d.Counts.Zoom) / 100.0;
 }
 
+// The scale of the text fonts on a surface: the zoom on the page picture and
+// on pictures, which are drawn at the zoom; 1 on the printer, whose page is
+// the paper whatever the zoom on the screen.
+inline double Font_ScaleOn(const Document& d, const DrawSurface& s)
+{
+    return s.IsPrinter() ? 1.0 : Zoom_Scale(d);
+}
+
 // The font record of a font index, or a blank record when it is out of range.
 const FontRec& Font_Of(const Document& d, int fontNo);

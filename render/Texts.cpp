@@ -44,7 +44,7 @@ void Texts_Draw(Document& d, std::vector<TextItem>& list, int count, int page,
 {
     if (count <= 0) return;
     d.CurFontStyle = -1;
-    const double scale = Zoom_Scale(d);
+    const double scale = Font_ScaleOn(d, surface);
     for (int i = 1; i <= count && size_t(i) < list.size(); ++i) {
         TextItem& e = list[size_t(i)];
         if (!Elem_OnRequest(d, e.State, e.Page, e.Waku, page)) continue;
@@ -57,7 +57,7 @@ void Texts_DrawPlain(Document& d, std::vector<TextItem>& list, int count, int pa
 {
     if (count <= 0) return;
     d.CurFontStyle = -1;
-    const double scale = Zoom_Scale(d);
+    const double scale = Font_ScaleOn(d, surface);
     for (int i = 1; i <= count && size_t(i) < list.size(); ++i) {
         TextItem& e = list[size_t(i)];
         if (!Elem_OnRequest(d, e.State, e.Page, e.Waku, page)) continue;
@@ -78,7 +78,7 @@ void Text_Draw(Document& d, TextItem& item, DrawSurface& surface, double /*scale
     const TextItem piece = item;
     const bool vertical = item.Dir == QLatin1String("V");
     if (vertical) item.Text = rt::StrConvWide(item.Text);
-    Font_Select(d, surface, item, Zoom_Scale(d));
+    Font_Select(d, surface, item, Font_ScaleOn(d, surface));
     const FontRec& f = Font_Of(d, item.FontNo);
     const double cs = f.CharSpacing / 100.0;
     const double ls = f.LineSpacing / 100.0;

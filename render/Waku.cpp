@@ -182,7 +182,7 @@ void Waku_Draw(Document& d, DrawSurface& surface, const std::vector<Integer>& fr
                HtmlLines* html, const QString& mode)
 {
     if (d.Counts.KindCounts[1] <= 0) return;
-    const double scale = Zoom_Scale(d);
+    const double scale = Font_ScaleOn(d, surface);
     d.CurFontStyle = -1;
     for (int column = 1; column <= 4; ++column) {
         for (Integer f : frames) {
@@ -218,7 +218,7 @@ void AdvanceTexts_Draw(Document& d, std::vector<TextItem>& list, int count, int 
 {
     if (count <= 0) return;
     d.CurFontStyle = -1;
-    const double scale = Zoom_Scale(d);
+    const double scale = Font_ScaleOn(d, surface);
     for (int i = 1; i <= count && size_t(i) < list.size(); ++i) {
         TextItem& e = list[size_t(i)];
         if (!Elem_OnRequest(d, e.State, e.Page, e.Waku, page)) continue;

@@ -13,6 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev        # tests and benchmarks
   fonts-ipafont-gothic fonts-ipafont-mincho         # the Japanese fonts documents map to
   libcups2-dev                                      # printer ports and paper sources
+  poppler-utils                                     # pdftoppm: printed pages checked as pictures
   libreoffice-calc-nogui python3-uno libfreexl-dev   # Excel workbooks (headless LibreOffice, freexl)
   mdbtools-dev                                      # Access rosters (.mdb, .mde)
   python3-xlwt                                      # writes the workbook fixtures (tests/data/roster/make_xls.py)

@@ -188,6 +188,14 @@ TEST(PrintCommands, ThePdfPrinterAsksWhereAndSaysWhereTheTwoPagesWent)
     const QByteArray pdf = f.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 2);
+    // its title is the document's name and its creator the program
+    auto pdfText = [](const QString& t) {
+        QByteArray b("(\xFE\xFF");
+        for (QChar c : t) b.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+        return b + ")";
+    };
+    EXPECT_TRUE(pdf.contains("/Title " + pdfText(QStringLiteral("大会1"))));
+    EXPECT_TRUE(pdf.contains("/Creator " + pdfText(AppTitle)));
 }
 
 TEST(PrintCommands, APdfThatCannotBeWrittenStopsAtOnceAndSaysSo)

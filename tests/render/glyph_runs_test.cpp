@@ -2,14 +2,13 @@
 // stands where its character was printed one by one, a page looks the same as
 // when printed character by character, and a PDF keeps its texts as text.
 #include "RenderFixture.h"
-#include "platform/FontMap.h"
 #include "platform/PainterSurface_qt.h"
+#include "platform/QtMeasure_qt.h"
 #include "render/Redraw.h"
 #include "render/Texts.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFontDatabase>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <cmath>
@@ -90,13 +89,12 @@ TEST(GlyphRuns, EachGlyphStandsWhereItsCharacterWasPrinted)
         ASSERT_FALSE(chars.empty());
         ASSERT_EQ(glyphs.size(), chars.size());
         // the point where the old drawText put each character's baseline, in
-        // pixels: the cell's top plus the ascent of the surface's font
-        QFont qf(MapFontFamily(c.font.Name, [](const QString& f) { return QFontDatabase::hasFamily(f); }));
-        qf.setPointSizeF(c.font.Size);
-        qf.setBold(c.font.Bold);
-        qf.setHintingPreference(QFont::PreferNoHinting);
-        const double ascent = QFontMetricsF(qf, &img).ascent();
+        // pixels: the cell's top plus the ascent of the font as the layout
+        // measures it (the page's user scale is the paper: twips)
+        QtMeasure layout;
+        layout.SetFont(c.font);
         const double kx = img.width() / 11904.0, ky = img.height() / 16836.0;
+        const double ascent = layout.Ascent() * ky;
         for (const DrawOp& ch : chars) {
             const QPointF origin(ch.x1 * kx, ch.y1 * ky + ascent);
             // exactly one glyph stands on that character's baseline, and it is that character's glyph

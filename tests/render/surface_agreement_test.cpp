@@ -1,0 +1,436 @@
+// Texts take the room the layout gave them on every surface: a results and
+// schedule page (24 entries, scores, match numbers, schedule texts) and a
+// 64-entry bracket of long names with affiliations in brackets, drawn on the
+// page picture at several zooms and printed through the printer's drawing
+// path (the PDF printer at 300, 600 and 1200 dots per inch, and a printer
+// whose printable area leaves an edge of the paper unprinted), the PDFs
+// rasterised with pdftoppm. Each text's ink stays inside its layout box, and
+// texts apart on the screen stay apart on paper.
+#include "entries/list/PlayerList.h"
+#include "model/DocDefaults.h"
+#include "model/Undo.h"
+#include "model/WakuNew.h"
+#include "model/tmt/Tmt.h"
+#include "platform/PainterSurface_qt.h"
+#include "platform/Printers_qt.h"
+#include "platform/QtMeasure_qt.h"
+#include "platform/RecordingSurface.h"
+#include "render/Redraw.h"
+#include "render/ViewSize.h"
+#include "setup/BasicSettings.h"
+#include "support/ScriptedUi.h"
+#include "support/TestData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+
+namespace {
+
+// One live text of a page: its list, its index and its layout box in twips.
+struct PageText {
+    int list = 0;
+    int index = 0;
+    QRectF box;
+    QString what;
+};
+
+// The box a text's characters are placed in: a vertical name text is centred
+// on its X, any other text starts there.
+QRectF BoxOf(const TextItem& t)
+{
+    const bool centred = t.Dir == QLatin1String("V") && t.Kind.startsWith(QLatin1Char('N'));
+    return QRectF(centred ? t.X - t.W / 2.0 : double(t.X), t.Y, t.W, t.H);
+}
+
+std::vector<PageText> TextsOf(Document& d, int page)
+{
+    std::vector<PageText> out;
+    for (int list = 1; list <= 10; ++list) {
+        const std::vector<TextItem>& texts = *d.TextList(list);
+        for (int i = 1; i <= d.Counts.KindCounts[size_t(list)] && size_t(i) < texts.size(); ++i) {
+            const TextItem& t = texts[size_t(i)];
+            if (t.Page != page || t.State != QLatin1String("0") || t.Text.trimmed().isEmpty()) continue;
+            if (t.W <= 0 || t.H <= 0) continue;
+            out.push_back({list, i, BoxOf(t), t.Kind + " " + t.Text});
+        }
+    }
+    return out;
+}
+
+// Groups of texts whose boxes, widened by margin, do not meet: the ink of a
+// picture of one group belongs to the one text whose widened box holds it.
+std::vector<std::vector<int>> Groups(const std::vector<PageText>& texts, double margin)
+{
+    std::vector<std::vector<int>> groups;
+    for (int i = 0; i < int(texts.size()); ++i) {
+        const QRectF wide = texts[size_t(i)].box.adjusted(-margin, -margin, margin, margin);
+        auto fits = [&](const std::vector<int>& g) {
+            for (int j : g)
+                if (wide.intersects(texts[size_t(j)].box.adjusted(-margin, -margin, margin, margin))) return false;
+            return true;
+        };
+        auto g = std::find_if(groups.begin(), groups.end(), fits);
+        if (g == groups.end()) groups.push_back({i});
+        else g->push_back(i);
+    }
+    return groups;
+}
+
+// Hides every element but the given texts (lines, boxes and pictures too)
+// while it lives; the states come back afterwards.
+class OnlyTexts {
+public:
+    OnlyTexts(Document& d, const std::vector<PageText>& texts, const std::vector<int>& shown) : d_(d)
+    {
+        for (int list = 1; list <= 10; ++list) {
+            std::vector<TextItem>& l = *d.TextList(list);
+            for (int i = 1; i <= d.Counts.KindCounts[size_t(list)] && size_t(i) < l.size(); ++i) keep(l[size_t(i)].State);
+        }
+        for (int list = 1; list <= 5; ++list) {
+            std::vector<LineItem>& l = *d.LineList(list);
+            for (int i = 1; i <= d.Counts.LineCounts[size_t(list)] && size_t(i) < l.size(); ++i) keep(l[size_t(i)].State);
+        }
+        for (size_t i = 1; i < d.PicItem.size(); ++i) keep(d.PicItem[i].State);
+        for (auto& [state, old] : saved_)
+            if (*state == QLatin1String("0")) *state = QStringLiteral("1");
+        for (int k : shown) (*d.TextList(texts[size_t(k)].list))[size_t(texts[size_t(k)].index)].State = "0";
+    }
+    ~OnlyTexts()
+    {
+        for (auto& [state, old] : saved_) *state = old;
+    }
+
+private:
+    void keep(QString& s) { saved_.emplace_back(&s, s); }
+    Document& d_;
+    std::vector<std::pair<QString*, QString>> saved_;
+};
+
+// Where a picture's pixels lie on the page, in twips: the pixel (x, y) covers
+// (Left + x × Kx, Top + y × Ky) to one pixel further.
+struct PixelMap {
+    double Left = 0, Top = 0, Kx = 1, Ky = 1;
+};
+
+// The extent of each shown text's ink in twips (null where it left none), and
+// whether ink lay outside every widened box.
+struct Ink {
+    std::vector<std::optional<QRectF>> extent;   // by position in the page's texts
+    int stray = 0;
+};
+
+Ink InkOf(const QImage& img, const PixelMap& m, const std::vector<PageText>& texts,
+          const std::vector<int>& shown, double margin, Ink ink)
+{
+    const QImage gray = img.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < gray.height(); ++y) {
+        const uchar* row = gray.constScanLine(y);
+        for (int x = 0; x < gray.width(); ++x) {
+            if (row[x] >= 128) continue;
+            const QRectF px(m.Left + x * m.Kx, m.Top + y * m.Ky, m.Kx, m.Ky);
+            bool owned = false;
+            for (int k : shown) {
+                if (!texts[size_t(k)].box.adjusted(-margin, -margin, margin, margin).contains(px.center())) continue;
+                std::optional<QRectF>& e = ink.extent[size_t(k)];
+                e = e ? e->united(px) : px;
+                owned = true;
+                break;
+            }
+            if (!owned) ++ink.stray;
+        }
+    }
+    return ink;
+}
+
+// How far a text's ink leaves its box, in twips (0 inside).
+double Overrun(const QRectF& ink, const QRectF& box)
+{
+    return std::max({box.left() - ink.left(), ink.right() - box.right(), box.top() - ink.top(),
+                     ink.bottom() - box.bottom(), 0.0});
+}
+
+bool Apart(const QRectF& a, const QRectF& b)
+{
+    return a.right() <= b.left() || b.right() <= a.left() || a.bottom() <= b.top() || b.bottom() <= a.top();
+}
+
+// The cells the renderer puts each text's characters in when it measures as
+// the layout does (a recording surface over the layout's measuring): where a
+// text is wider than its box (a schedule text whose box leaves out its
+// character spacing), that is where its characters stand on every surface.
+std::vector<std::optional<QRectF>> CellsOf(Document& d, int page, const std::vector<PageText>& texts,
+                                           const std::vector<std::vector<int>>& groups, double margin)
+{
+    std::vector<std::optional<QRectF>> cells(texts.size());
+    QtMeasure m;
+    const Integer zoom = d.Counts.Zoom;
+    d.Counts.Zoom = 100;
+    d.CurPage = Integer(page);
+    for (const std::vector<int>& g : groups) {
+        OnlyTexts only(d, texts, g);
+        RecordingSurface rec(&m);
+        Page_Redraw(d, rec, QString());
+        for (const DrawOp& o : rec.Of(DrawOp::Text)) {
+            m.SetFont(o.font);
+            const QRectF cell(o.x1, o.y1, m.TextWidth(o.text), m.TextHeight(o.text));
+            for (int k : g) {
+                if (!texts[size_t(k)].box.adjusted(-margin, -margin, margin, margin).contains(cell.center())) continue;
+                std::optional<QRectF>& c = cells[size_t(k)];
+                c = c ? c->united(cell) : cell;
+                break;
+            }
+        }
+    }
+    d.Counts.Zoom = zoom;
+    return cells;
+}
+
+// The widening of boxes that keeps the texts of one picture apart.
+constexpr double Margin = 120;
+// The resolution the PDFs are rasterised at (4.8 twips a pixel).
+constexpr int RasterDpi = 300;
+
+// Every group of a page drawn on the page picture at a zoom.
+Ink ScreenInk(Document& d, int page, int zoom, const std::vector<PageText>& texts,
+              const std::vector<std::vector<int>>& groups)
+{
+    d.Counts.Zoom = Integer(zoom);
+    d.CurPage = Integer(page);
+    Ink ink;
+    ink.extent.resize(texts.size());
+    PainterSurface pic(15);
+    for (const std::vector<int>& g : groups) {
+        OnlyTexts only(d, texts, g);
+        Page_Redraw(d, pic, QString());
+        const QImage& img = pic.Image();
+        const PixelMap m{0, 0, d.PageSetup.PaperWidth / img.width(), d.PageSetup.PaperHeight / img.height()};
+        ink = InkOf(img, m, texts, g, Margin, ink);
+    }
+    return ink;
+}
+
+// A printer set-up: the program's PDF printer at a resolution, or a printer
+// whose printable area leaves an edge of the paper unprinted.
+struct PrinterCase {
+    const char* name;
+    int dpi;
+    double edgeMm;   // 0: the PDF printer of the program
+};
+
+// The rasterised page of a PDF at RasterDpi; a null image when pdftoppm failed.
+QImage Rasterise(const QString& pdf)
+{
+    const QString out = pdf + QStringLiteral(".r");
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(RasterDpi), QStringLiteral("-gray"),
+                                          QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, out});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QImage();
+    return QImage(out + QStringLiteral(".png"));
+}
+
+// Every group of a page printed through the printer's drawing path to a PDF
+// and rasterised.
+Ink PaperInk(Document& d, int page, const PrinterCase& c, const std::vector<PageText>& texts,
+             const std::vector<std::vector<int>>& groups, const QTemporaryDir& dir, QString* firstPdf)
+{
+    Ink ink;
+    ink.extent.resize(texts.size());
+    d.PrintRangeOpt = 2;
+    d.PrintPages = QString::number(page);
+    d.PrintCopies = 1;
+    int n = 0;
+    for (const std::vector<int>& g : groups) {
+        const QString pdf = dir.filePath(QStringLiteral("%1-%2-%3.pdf").arg(c.name).arg(page).arg(n++));
+        std::unique_ptr<QtPrinters> program;
+        std::unique_ptr<QPrinter> own;
+        QPrinter* printer = nullptr;
+        if (c.edgeMm == 0) {
+            program = std::make_unique<QtPrinters>();
+            program->SetPrintQuality(c.dpi);
+            program->SetOutputFile(pdf);
+            printer = program->Device();
+        } else {
+            own = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            own->setOutputFormat(QPrinter::PdfFormat);
+            own->setResolution(c.dpi);
+            own->setPageSize(QPageSize(QPageSize::A4));
+            own->setPageMargins(QMarginsF(c.edgeMm, c.edgeMm, c.edgeMm, c.edgeMm), QPageLayout::Millimeter);
+            own->setOutputFileName(pdf);
+            printer = own.get();
+        }
+        const QRectF area = printer->pageRect(QPrinter::DevicePixel);
+        {
+            OnlyTexts only(d, texts, g);
+            PainterSurface prn(printer);
+            if (Pages_Print(d, prn) != 1) return {};
+        }
+        if (firstPdf && firstPdf->isEmpty()) *firstPdf = pdf;
+        const QImage img = Rasterise(pdf);
+        if (img.isNull()) return {};
+        // raster pixels → printer pixels → the user scale of the printed page
+        const double k = double(c.dpi) / RasterDpi;
+        const double ux = d.PageSetup.PaperWidth / area.width(), uy = (d.PageSetup.PaperHeight + 10.0) / area.height();
+        const PixelMap m{-area.x() * ux, -area.y() * uy, k * ux, k * uy};
+        ink = InkOf(img, m, texts, g, Margin, ink);
+    }
+    return ink;
+}
+
+// The document as the program starts it, measuring with real fonts.
+struct RealDoc {
+    QtMeasure measure;
+    Document d;
+    RealDoc()
+    {
+        Doc_InitDefaults(d);
+        d.MeasurePic = &measure;
+        Undo_Init(d);
+    }
+    ~RealDoc() { Undo_Close(d); }
+};
+
+// The 64-entry bracket the basic settings make on a fresh A4 page, filled
+// from a player list of long names with their schools.
+void Build64(Document& d)
+{
+    d.PageSetup = PageSetup_Default();
+    d.PageSetup.FileVersion = ProgramFileVersion;
+    d.CurPage = 1;
+    d.PrevPage = 1;
+    View_SetSize(d);
+    d.CurWaku = 0;
+    Waku_New(d, 1);
+    d.CurWaku = 1;
+    BasicSettings s;
+    ASSERT_EQ(Form2_Load(d, s), Form2LoadResult::Loaded);
+    Form2_TxtEntry_Changed(d, s, QStringLiteral("64"));
+    {
+        ScriptedUi ui;
+        ASSERT_TRUE(Form2_CmdOK(d, s));
+    }
+    const QString family[] = {"山崎", "長谷川", "佐々木", "小林", "五十嵐", "渡辺", "勅使河原", "林"};
+    const QString given[] = {"ひなた", "凛", "颯太", "美咲", "翔太郎", "陽菜", "健一", "さくら"};
+    const QString school[] = {"北原中学校", "緑ヶ丘中学校", "東山", "桜台第二中学校", "Ｓ学園", "西ノ宮中"};
+    PlayerList L(d);
+    d.Undo.UndoGrid.Resize(3, RosterCols);
+    L.InstallHooks();
+    L.Form_Load();
+    d.View.FormOpen[7] = 1;
+    L.NameGrid.SetRows(64 + 2);
+    for (int r = 1; r <= 64; ++r) {
+        L.NameGrid.SetText(r, RcName, family[r % 8] + QStringLiteral("　") + given[(r / 8 + r) % 8]);
+        L.NameGrid.SetText(r, RcSyozoku, school[r % 6]);
+    }
+    L.ReNumber();
+    {
+        ScriptedUi ui;
+        L.CmdDownAll_Click();
+    }
+    d.Hooks.Form7_GridTexts = nullptr;
+    d.Hooks.Form7_GridRestore = nullptr;
+    d.Hooks.Form7_StatusBar_Set = nullptr;
+}
+
+// Draws the page on every surface and checks the texts' ink against their
+// boxes and against each other; the pictures of the first surfaces are left
+// beside the test program.
+void CheckPage(Document& d, int page, const char* name)
+{
+    const std::vector<PageText> texts = TextsOf(d, page);
+    ASSERT_GT(texts.size(), 20u);
+    const std::vector<std::vector<int>> groups = Groups(texts, Margin);
+    // the box the layout gave each text, with the cells its characters are
+    // placed in where they reach past it
+    std::vector<QRectF> boxes;
+    const std::vector<std::optional<QRectF>> cells = CellsOf(d, page, texts, groups, Margin);
+    for (size_t k = 0; k < texts.size(); ++k) boxes.push_back(cells[k] ? texts[k].box.united(*cells[k]) : texts[k].box);
+    const int fileZoom = d.Counts.Zoom;
+
+    struct Surface {
+        QString what;
+        Ink ink;
+        double tolerance;   // twips
+    };
+    std::vector<Surface> surfaces;
+    for (int zoom : {100, 150, 200}) {
+        // a pixel of the picture, and one more for the edge of antialiased ink
+        const double px = 15.0 * 100 / zoom;
+        surfaces.push_back({QStringLiteral("screen %1 %").arg(zoom), ScreenInk(d, page, zoom, texts, groups), 2 * px});
+    }
+    d.Counts.Zoom = Integer(fileZoom);   // printing does not follow the zoom
+    QTemporaryDir dir;
+    QString pdf;
+    const PrinterCase printers[] = {{"pdf300", 300, 0}, {"pdf600", 600, 0}, {"pdf1200", 1200, 0}, {"edge600", 600, 6.35},
+                                    {"edge1200", 1200, 6.35}};
+    for (const PrinterCase& c : printers) {
+        if (c.edgeMm == 0 && !QtPrinters().PrintsToFile()) continue;   // a printer is installed
+        Ink ink = PaperInk(d, page, c, texts, groups, dir, &pdf);
+        ASSERT_FALSE(ink.extent.empty()) << c.name << ": not printed or not rasterised";
+        // a pixel of the raster and one more
+        surfaces.push_back({QString::fromLatin1(c.name), std::move(ink), 2 * 1440.0 / RasterDpi});
+    }
+    if (!pdf.isEmpty()) QFile::copy(pdf, QDir::current().filePath(QStringLiteral("surface_agreement_%1.pdf").arg(name)));
+
+    const Surface& screen = surfaces.front();
+    for (const Surface& s : surfaces) {
+        SCOPED_TRACE(s.what.toStdString());
+        EXPECT_EQ(s.ink.stray, 0);
+        double worst = 0;
+        for (size_t k = 0; k < texts.size(); ++k) {
+            if (!s.ink.extent[k]) continue;
+            const double over = Overrun(*s.ink.extent[k], boxes[k]);
+            worst = std::max(worst, over);
+            const QRectF& i = *s.ink.extent[k];
+            const QRectF& b = boxes[k];
+            EXPECT_LE(over, s.tolerance) << texts[k].what.toStdString() << " leaves its box by " << over << " twips"
+                << " ink " << i.left() << "," << i.top() << "-" << i.right() << "," << i.bottom()
+                << " box " << b.left() << "," << b.top() << "-" << b.right() << "," << b.bottom();
+        }
+        ::testing::Test::RecordProperty(QStringLiteral("%1_%2_worst_overrun").arg(name, s.what).toStdString(), int(std::lround(worst)));
+        // texts whose ink is apart on the screen at 100 % stay apart
+        for (size_t a = 0; a < texts.size(); ++a)
+            for (size_t b = a + 1; b < texts.size(); ++b) {
+                if (!screen.ink.extent[a] || !screen.ink.extent[b] || !s.ink.extent[a] || !s.ink.extent[b]) continue;
+                if (!Apart(*screen.ink.extent[a], *screen.ink.extent[b])) continue;
+                EXPECT_TRUE(Apart(*s.ink.extent[a], *s.ink.extent[b]))
+                    << texts[a].what.toStdString() << " runs into " << texts[b].what.toStdString();
+            }
+    }
+}
+
+bool HavePdftoppm()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
+}
+
+} // namespace
+
+TEST(SurfaceAgreement, TheResultsAndSchedulePageOnScreenAndPaper)
+{
+    if (!HavePdftoppm()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    RealDoc r;
+    const TmtResult opened = Tmt_Open(r.d, TestData("repro/print-24-entries-results-schedule.tmt"));
+    ASSERT_TRUE(opened.Ok) << opened.Error.toStdString();
+    ASSERT_EQ(r.d.Counts.Zoom, 125);   // saved at 125 %: the printout must not grow with it
+    CheckPage(r.d, 1, "results");
+}
+
+TEST(SurfaceAgreement, A64EntryBracketOnScreenAndPaper)
+{
+    if (!HavePdftoppm()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    RealDoc r;
+    Build64(r.d);
+    if (HasFailure()) return;
+    CheckPage(r.d, 1, "bracket64");
+}
