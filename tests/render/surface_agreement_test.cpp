@@ -165,14 +165,16 @@ bool Apart(const QRectF& a, const QRectF& b)
     return a.right() <= b.left() || b.right() <= a.left() || a.bottom() <= b.top() || b.bottom() <= a.top();
 }
 
-// The cells the renderer puts each text's characters in when it measures as
-// the layout does (a recording surface over the layout's measuring): where a
-// text is wider than its box (a schedule text whose box leaves out its
-// character spacing), that is where its characters stand on every surface.
-std::vector<std::optional<QRectF>> CellsOf(Document& d, int page, const std::vector<PageText>& texts,
-                                           const std::vector<std::vector<int>>& groups, double margin)
+// Where the renderer puts each text when it measures as the layout does (a
+// recording surface over the layout's measuring): the cells of its
+// characters and the strokes of its bracket pieces. They lie inside the box
+// the layout gave the text, or reach past it where the layout made the box
+// too small (a schedule text's box leaves out its character spacing); that
+// is where the text stands on every surface.
+std::vector<std::optional<QRectF>> PlacesOf(Document& d, int page, const std::vector<PageText>& texts,
+                                            const std::vector<std::vector<int>>& groups, double margin)
 {
-    std::vector<std::optional<QRectF>> cells(texts.size());
+    std::vector<std::optional<QRectF>> places(texts.size());
     QtMeasure m;
     const Integer zoom = d.Counts.Zoom;
     d.Counts.Zoom = 100;
@@ -181,19 +183,28 @@ std::vector<std::optional<QRectF>> CellsOf(Document& d, int page, const std::vec
         OnlyTexts only(d, texts, g);
         RecordingSurface rec(&m);
         Page_Redraw(d, rec, QString());
-        for (const DrawOp& o : rec.Of(DrawOp::Text)) {
-            m.SetFont(o.font);
-            const QRectF cell(o.x1, o.y1, m.TextWidth(o.text), m.TextHeight(o.text));
+        for (const DrawOp& o : rec.Ops) {
+            QRectF at;
+            if (o.kind == DrawOp::Text) {
+                m.SetFont(o.font);
+                at = QRectF(o.x1, o.y1, m.TextWidth(o.text), m.TextHeight(o.text));
+            } else if (o.kind == DrawOp::Arc) {
+                at = QRectF(o.x1 - o.r, o.y1 - o.r, 2 * o.r, 2 * o.r);
+            } else if (o.kind == DrawOp::Line) {
+                at = QRectF(QPointF(o.x1, o.y1), QPointF(o.x2, o.y2)).normalized();
+            } else {
+                continue;
+            }
             for (int k : g) {
-                if (!texts[size_t(k)].box.adjusted(-margin, -margin, margin, margin).contains(cell.center())) continue;
-                std::optional<QRectF>& c = cells[size_t(k)];
-                c = c ? c->united(cell) : cell;
+                if (!texts[size_t(k)].box.adjusted(-margin, -margin, margin, margin).contains(at.center())) continue;
+                std::optional<QRectF>& p = places[size_t(k)];
+                p = p ? p->united(at) : at;
                 break;
             }
         }
     }
     d.Counts.Zoom = zoom;
-    return cells;
+    return places;
 }
 
 // The widening of boxes that keeps the texts of one picture apart.
@@ -350,11 +361,11 @@ void CheckPage(Document& d, int page, const char* name)
     const std::vector<PageText> texts = TextsOf(d, page);
     ASSERT_GT(texts.size(), 20u);
     const std::vector<std::vector<int>> groups = Groups(texts, Margin);
-    // the box the layout gave each text, with the cells its characters are
-    // placed in where they reach past it
+    // where the layout places each text (inside its box, or past it where
+    // the box is too small)
     std::vector<QRectF> boxes;
-    const std::vector<std::optional<QRectF>> cells = CellsOf(d, page, texts, groups, Margin);
-    for (size_t k = 0; k < texts.size(); ++k) boxes.push_back(cells[k] ? texts[k].box.united(*cells[k]) : texts[k].box);
+    const std::vector<std::optional<QRectF>> places = PlacesOf(d, page, texts, groups, Margin);
+    for (size_t k = 0; k < texts.size(); ++k) boxes.push_back(places[k] ? *places[k] : texts[k].box);
     const int fileZoom = d.Counts.Zoom;
 
     struct Surface {
@@ -380,7 +391,13 @@ void CheckPage(Document& d, int page, const char* name)
         // a pixel of the raster and one more
         surfaces.push_back({QString::fromLatin1(c.name), std::move(ink), 2 * 1440.0 / RasterDpi});
     }
-    if (!pdf.isEmpty()) QFile::copy(pdf, QDir::current().filePath(QStringLiteral("surface_agreement_%1.pdf").arg(name)));
+    if (!pdf.isEmpty()) {
+        // the whole page as the PDF printer prints it, for a look
+        QtPrinters whole;
+        whole.SetOutputFile(QDir::current().filePath(QStringLiteral("surface_agreement_%1.pdf").arg(name)));
+        PainterSurface prn(whole.Device());
+        EXPECT_EQ(Pages_Print(d, prn), 1);
+    }
 
     const Surface& screen = surfaces.front();
     for (const Surface& s : surfaces) {
