@@ -6,19 +6,15 @@
 // whose printable area leaves an edge of the paper unprinted), the PDFs
 // rasterised with pdftoppm. Each text's ink stays inside its layout box, and
 // texts apart on the screen stay apart on paper.
-#include "entries/list/PlayerList.h"
+#include "bench/BigBracket.h"
 #include "model/DocDefaults.h"
 #include "model/Undo.h"
-#include "model/WakuNew.h"
 #include "model/tmt/Tmt.h"
 #include "platform/PainterSurface_qt.h"
 #include "platform/Printers_qt.h"
 #include "platform/QtMeasure_qt.h"
 #include "platform/RecordingSurface.h"
 #include "render/Redraw.h"
-#include "render/ViewSize.h"
-#include "setup/BasicSettings.h"
-#include "support/ScriptedUi.h"
 #include "support/TestData.h"
 
 #include <QDir>
@@ -311,47 +307,26 @@ struct RealDoc {
     ~RealDoc() { Undo_Close(d); }
 };
 
-// The 64-entry bracket the basic settings make on a fresh A4 page, filled
-// from a player list of long names with their schools.
-void Build64(Document& d)
-{
-    d.PageSetup = PageSetup_Default();
-    d.PageSetup.FileVersion = ProgramFileVersion;
-    d.CurPage = 1;
-    d.PrevPage = 1;
-    View_SetSize(d);
-    d.CurWaku = 0;
-    Waku_New(d, 1);
-    d.CurWaku = 1;
-    BasicSettings s;
-    ASSERT_EQ(Form2_Load(d, s), Form2LoadResult::Loaded);
-    Form2_TxtEntry_Changed(d, s, QStringLiteral("64"));
+// The 64-entry bracket the basic settings make on a fresh A4 page (as the
+// big-bracket benchmarks make theirs), filled from a player list of long
+// names with their schools.
+struct Bracket64 {
+    BigBracket b{64, false};
+    Bracket64()
     {
-        ScriptedUi ui;
-        ASSERT_TRUE(Form2_CmdOK(d, s));
+        const QString family[] = {"山崎", "長谷川", "佐々木", "小林", "五十嵐", "渡辺", "勅使河原", "林"};
+        const QString given[] = {"ひなた", "凛", "颯太", "美咲", "翔太郎", "陽菜", "健一", "さくら"};
+        const QString school[] = {"北原中学校", "緑ヶ丘中学校", "東山", "桜台第二中学校", "Ｓ学園", "西ノ宮中"};
+        PlayerList& L = *b.list;
+        L.NameGrid.SetRows(64 + 2);
+        for (int r = 1; r <= 64; ++r) {
+            L.NameGrid.SetText(r, RcName, family[r % 8] + QStringLiteral("　") + given[(r / 8 + r) % 8]);
+            L.NameGrid.SetText(r, RcSyozoku, school[r % 6]);
+        }
+        L.ReNumber();
+        Bench_DropAll(L);
     }
-    const QString family[] = {"山崎", "長谷川", "佐々木", "小林", "五十嵐", "渡辺", "勅使河原", "林"};
-    const QString given[] = {"ひなた", "凛", "颯太", "美咲", "翔太郎", "陽菜", "健一", "さくら"};
-    const QString school[] = {"北原中学校", "緑ヶ丘中学校", "東山", "桜台第二中学校", "Ｓ学園", "西ノ宮中"};
-    PlayerList L(d);
-    d.Undo.UndoGrid.Resize(3, RosterCols);
-    L.InstallHooks();
-    L.Form_Load();
-    d.View.FormOpen[7] = 1;
-    L.NameGrid.SetRows(64 + 2);
-    for (int r = 1; r <= 64; ++r) {
-        L.NameGrid.SetText(r, RcName, family[r % 8] + QStringLiteral("　") + given[(r / 8 + r) % 8]);
-        L.NameGrid.SetText(r, RcSyozoku, school[r % 6]);
-    }
-    L.ReNumber();
-    {
-        ScriptedUi ui;
-        L.CmdDownAll_Click();
-    }
-    d.Hooks.Form7_GridTexts = nullptr;
-    d.Hooks.Form7_GridRestore = nullptr;
-    d.Hooks.Form7_StatusBar_Set = nullptr;
-}
+};
 
 // Draws the page on every surface and checks the texts' ink against their
 // boxes and against each other; the pictures of the first surfaces are left
@@ -446,8 +421,7 @@ TEST(SurfaceAgreement, TheResultsAndSchedulePageOnScreenAndPaper)
 TEST(SurfaceAgreement, A64EntryBracketOnScreenAndPaper)
 {
     if (!HavePdftoppm()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
-    RealDoc r;
-    Build64(r.d);
-    if (HasFailure()) return;
-    CheckPage(r.d, 1, "bracket64");
+    Bracket64 t;
+    ASSERT_EQ(t.b.d.Counts.KindCounts[1] > 64, true);
+    CheckPage(t.b.d, 1, "bracket64");
 }
