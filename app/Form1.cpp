@@ -184,6 +184,9 @@ Form1::Form1(StartUpEnv env, QWidget* parent) : QMainWindow(parent), env_(std::m
 
 Form1::~Form1()
 {
+    // The word palette tells this window when it goes (Form1Words.cpp): it
+    // goes first, while this window is still whole.
+    qDeleteAll(findChildren<QWidget*>(QStringLiteral("FormL"), Qt::FindDirectChildrenOnly));
     if (wheelInstalled_) qApp->removeEventFilter(this);
     d.Hooks = ShellHooks{};
 }

@@ -160,7 +160,8 @@ void Schedule_AssignGroup(const Document& d, const std::vector<Long>& group, int
         other.clear();
         outTaken.Clear();
         partTaken.Clear();
-        for (const auto& [s, f] : cells) {
+        for (const auto& cell : cells) {
+            const int s = cell.first, f = cell.second;   // a lambda below uses f
             const Long out = d.LineIndex.Get(f, int(LkRound), k + 1, s);
             const Long next = d.LineIndex.Get(f, int(LkRound), k + 2, s);
             if (out == 0 || outTaken.Test(out)) continue;

@@ -124,7 +124,7 @@ TEST_F(ContentDeletionsTest, TheScheduleIsMarkedDeletedAndACopiedScheduleTextFor
 {
     const int f = block(4);
     const int g = block(4);
-    TextItem& ty = addText(d.ToItem, 3, "TY", f, QStringLiteral("9:00"));
+    addText(d.ToItem, 3, "TY", f, QStringLiteral("9:00"));   // ToItem[1]: later additions move the list
     addText(d.ToItem, 3, "TO", f, QStringLiteral("1"));
     addText(d.ToItem, 3, "TY", g, QStringLiteral("10:00"));
     addText(d.TmItem, 10, "BT", f, QStringLiteral("5/5"));
@@ -140,7 +140,7 @@ TEST_F(ContentDeletionsTest, TheScheduleIsMarkedDeletedAndACopiedScheduleTextFor
         ui.ExpectMsgBox(QStringLiteral("進行予定を削除する"), MsgResult::No);
         試合進行予定削除_Click(d, s);
     }
-    EXPECT_EQ(ty.State, QStringLiteral("2"));
+    EXPECT_EQ(d.ToItem[1].State, QStringLiteral("2"));
     EXPECT_EQ(d.ToItem[2].State, QStringLiteral("0"));
     EXPECT_EQ(d.ToItem[3].State, QStringLiteral("0"));
     EXPECT_EQ(d.TmItem[1].State, QStringLiteral("2"));

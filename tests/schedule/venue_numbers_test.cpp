@@ -173,9 +173,8 @@ TEST_F(VenueTest, OkReplacesTheGroupsMatchNumbersAndRemembersTheChoice)
 {
     for (int p = 1; p <= 2; ++p) frame(16, 4, {}, p);
     d.CurWaku = 1;
-    TextItem& old = addText(d.ToItem, 3, "TO", 2, "X9");      // an area number
-    TextItem& plan = addText(d.ToItem, 3, "TY", 2, "第1コート");
-    old.State = plan.State = "0";
+    addText(d.ToItem, 3, "TO", 2, "X9").State = "0";          // an area number (ToItem[1])
+    addText(d.ToItem, 3, "TY", 2, "第1コート").State = "0";   // ToItem[2]; the list may move when it grows
     d.Waku[1].MatchNoShown = d.Waku[2].MatchNoShown = 0;
     FormXState s;
     FormX_Load(d, s);
