@@ -10,7 +10,7 @@ function(qx_folder folder)
   cmake_parse_arguments(ARG "CORE_ONLY;GUI" "" "" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
-  list(FILTER srcs EXCLUDE REGEX "/app/main\\.cpp$")
+  list(FILTER srcs EXCLUDE REGEX "/app/(reader_)?main\\.cpp$")
   set(name qx_${folder})
   if(folder STREQUAL "platform")
     if(ARG_GUI)
@@ -37,8 +37,7 @@ endfunction()
 # qx_core_folders(): the folders built with QtCore only, which the open of a
 # tournament file runs through (platform without widgets, model, layout,
 # bracket, render); QX_CORE_EXTRA_SOURCES names the few files of other folders
-# that they call. The fuzz build and the sanitizer test build make their
-# library from these.
+# that they call. The fuzz build makes its library from these.
 macro(qx_core_folders)
   qx_folder(platform CORE_ONLY)
   qx_folder(model    CORE_ONLY)

@@ -13,6 +13,7 @@
 #include "model/Indexes.h"
 #include "model/Undo.h"
 #include "platform/Prompts.h"
+#include "platform/ReaderProcess.h"
 #include "platform/Runtime.h"
 #include "platform/Spreadsheet.h"
 #include "platform/XlsReader.h"
@@ -62,45 +63,54 @@ void FormZ_Load(const Document& d, FormZState& s)
     s.ChkSort = d.Sv.LeagueSpread;
 }
 
-LeagueRead League_ReadSheet(const QString& path, FlexGrid& grid, int& n)
+LeagueRead League_ReadSheet(const QString& path, FlexGrid& grid, int& n, QString* error)
 {
     n = 0;
-    XlsWorkbook book;
-    if (!XlsWorkbook::Available() || !book.Open(path)) return LeagueRead::OpenFailed;
-    const QStringList names = book.SheetNames();
-    int sheet = -1;
-    for (int i = 0; i < names.size() && sheet < 0; ++i)
-        if (names[i].startsWith(QLatin1String("Sheet3"))) sheet = i;
-    if (sheet < 0) return LeagueRead::NoSheet3;
-    unsigned rows = 0, cols = 0;
-    if (!book.Select(sheet, rows, cols)) return LeagueRead::OpenFailed;
+    if (!XlsWorkbook::Available()) return LeagueRead::OpenFailed;
+    // The workbook is read by the reader program, never in this process.
+    const ReaderResult read = Reader_Run(ReaderKind::Xls, path, std::nullopt);
+    if (read.Failure != ReaderFailure::None) {
+        if (read.Failure == ReaderFailure::Refused) return LeagueRead::OpenFailed;
+        if (error) *error = read.Message;
+        return LeagueRead::ReaderFailed;
+    }
+    const ReaderAnswer& book = *read.Answer;
+    const ReaderTable* sheet = nullptr;
+    for (const QString& name : book.Names)
+        if (name.startsWith(QLatin1String("Sheet3"))) {
+            sheet = book.Find(name);
+            if (!sheet) return LeagueRead::OpenFailed;
+            break;
+        }
+    if (!sheet) return LeagueRead::NoSheet3;
 
-    if (rows == 0) return LeagueRead::Ok;   // no row at all: no entry
+    ReaderRows rows(book, *sheet);
+    ReaderRow row;
+    if (!rows.Next(row)) return LeagueRead::Ok;   // no row at all: no entry
     std::array<int, 7> map;
     map.fill(-1);
-    for (unsigned c = 0; c < cols; ++c) {
-        const std::optional<QString> v = book.Cell(0, c);
-        if (!v) continue;
+    for (size_t c = 0; c < row.size(); ++c) {
+        if (!row[c]) continue;
         for (int j = 1; j <= 6; ++j)
-            if (*v == Headings[size_t(j)]) {
+            if (*row[c] == Headings[size_t(j)]) {
                 map[size_t(j)] = int(c);
                 break;
             }
     }
     if (map[RcName] < 0) return LeagueRead::NoName;
     // Larger sheets are refused by the caller before anything is arranged.
-    if (rows - 1 > unsigned(MaxLeagueEntries)) {
-        n = int(std::min<unsigned>(rows - 1, 1u << 30));
+    const qsizetype entries = sheet->RowCount - 1;
+    if (entries > MaxLeagueEntries) {
+        n = int(std::min<qsizetype>(entries, 1 << 30));
         return LeagueRead::Ok;
     }
     grid.SetRows(1);
-    grid.SetRows(int(rows) + 1);   // the entries and the blank row at the end
-    for (unsigned r = 1; r < rows; ++r) {
+    grid.SetRows(int(entries) + 2);   // the entries and the blank row at the end
+    while (rows.Next(row)) {
         ++n;
         for (int j = 1; j <= 6; ++j) {
-            if (map[size_t(j)] < 0) continue;
-            const std::optional<QString> v = book.Cell(r, unsigned(map[size_t(j)]));
-            if (v) grid.SetText(n, j, *v);
+            const int c = map[size_t(j)];
+            if (c >= 0 && size_t(c) < row.size() && row[size_t(c)]) grid.SetText(n, j, *row[size_t(c)]);
         }
     }
     return LeagueRead::Ok;
@@ -250,7 +260,9 @@ bool FormZ_CmdLeague_Click(Document& d, FormZState& s)
 
     FlexGrid grid = s.NameGrid;
     int n = 0;
-    switch (League_ReadSheet(path, grid, n)) {
+    QString readError;
+    switch (League_ReadSheet(path, grid, n, &readError)) {
+    case LeagueRead::ReaderFailed: UI().MsgBox(readError, MsgButtons::OK); return false;
     case LeagueRead::OpenFailed: UI().MsgBox(LeagueOpenFailedMessage, MsgButtons::OK); return false;
     case LeagueRead::NoSheet3: UI().MsgBox(LeagueNoSheet3Message, MsgButtons::OK); return false;
     case LeagueRead::NoName: UI().MsgBox(LeagueNoNameMessage, MsgButtons::OK); return false;

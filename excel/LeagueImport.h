@@ -1,6 +1,6 @@
 // League import (File > ﾘｰｸﾞ戦読込, window FormZ "リーグ戦読込"): the sheet whose
 // name begins with "Sheet3" of a league workbook (.xls read through
-// XlsWorkbook; an .xlsx is first converted to .xls by the spreadsheet
+// the reader program; an .xlsx is first converted to .xls by the spreadsheet
 // application in a private temporary folder) is read into the roster grid,
 // put into bracket order by Roster_Arrange and built as a whole bracket in
 // the current frame in one undo step "リーグ戦自動取込".
@@ -34,11 +34,14 @@ struct FormZState {
 
 void FormZ_Load(const Document& d, FormZState& s);
 
-enum class LeagueRead { Ok, OpenFailed, NoSheet3, NoName };
+// ReaderFailed: the reader program crashed, ran out of time or memory
+// (error then holds the message naming the file).
+enum class LeagueRead { Ok, OpenFailed, NoSheet3, NoName, ReaderFailed };
 // Reads the first sheet whose name begins with "Sheet3" of the .xls at path
-// into grid rows 1..n (columns by the headings of the first row, a blank row
-// at the end). The grid keeps its headings row; on a refusal n is 0.
-LeagueRead League_ReadSheet(const QString& path, FlexGrid& grid, int& n);
+// (through the reader program, platform/ReaderProcess.h) into grid rows 1..n
+// (columns by the headings of the first row, a blank row at the end). The
+// grid keeps its headings row; on a refusal n is 0.
+LeagueRead League_ReadSheet(const QString& path, FlexGrid& grid, int& n, QString* error = nullptr);
 // An .xlsx (by its suffix) converted to BIFF8 at xlsPath through the
 // spreadsheet application; false when it cannot be converted.
 bool League_ConvertXlsx(const QString& path, const QString& xlsPath);

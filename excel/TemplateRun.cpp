@@ -34,8 +34,12 @@ bool makeFolder(const QString& folder)
 // Ends a failed opening: the application is quit at once.
 bool failOpen(TemplateRun& run, const QString& message)
 {
+    // LibreOffice itself failed (ended, stopped answering): that is told,
+    // not a fault of the template; a run the user stopped is told nothing.
+    const bool cancelled = run.XlApp && run.XlApp->Cancelled();
+    const QString failure = run.XlApp ? run.XlApp->Failure() : QString();
     Excel_Quit(run);
-    msg(message);
+    if (!cancelled) msg(failure.isEmpty() ? message : failure);
     return false;
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include "model/Rebuild.h"
 #include "model/tmt/RecordIO.h"
 #include "model/tmt/TmtInternal.h"
+#include "platform/StaleFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -71,7 +72,7 @@ bool Undo_Init(Document& d)
     // The process id in the name lets a later start tell a folder left by a
     // killed program from one of a program still running.
     auto dir = std::make_shared<QTemporaryDir>(
-        QDir::tempPath() + QStringLiteral("/tnn-%1-XXXXXX").arg(QCoreApplication::applicationPid()));
+        QDir::tempPath() + QLatin1Char('/') + StaleFolders_Name(QStringLiteral("tnn-")) + QStringLiteral("XXXXXX"));
     if (!dir->isValid()) return false;
     QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     u.Folder = dir;
@@ -92,24 +93,7 @@ void Undo_Close(Document& d)
     u.UndoFile.fill(QString());
 }
 
-int Undo_RemoveStale(const QString& tempDir)
-{
-    int removed = 0;
-    const QDir dir(tempDir);
-    const QStringList names = dir.entryList({QStringLiteral("tnn-*-*")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-    for (const QString& name : names) {
-        const QStringList parts = name.split(u'-');
-        bool ok = false;
-        const qint64 pid = parts.size() == 3 ? parts[1].toLongLong(&ok) : 0;
-        if (!ok || pid <= 0 || pid == QCoreApplication::applicationPid()) continue;
-        const QFileInfo info(dir.filePath(name));
-        if (info.isSymLink() || !info.isDir() || info.ownerId() != uint(getuid())) continue;
-        // kill with signal 0 only asks whether the process exists.
-        if (::kill(pid_t(pid), 0) == 0 || errno == EPERM) continue;
-        if (QDir(info.filePath()).removeRecursively()) ++removed;
-    }
-    return removed;
-}
+int Undo_RemoveStale(const QString& tempDir) { return StaleFolders_Remove(tempDir, QStringLiteral("tnn-")); }
 
 void Undo_Reset(Document& d)
 {

@@ -1,7 +1,14 @@
 #include "platform/LibreOfficeSheet.h"
 
+#include "platform/AtomicFile.h"
+#include "platform/ChildProcess.h"
+#include "platform/Prompts.h"
+#include "platform/StaleFolders.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -12,19 +19,24 @@
 #include <QUrl>
 #include <QUuid>
 
-#include <cstdio>
+#include <csignal>
+#include <unistd.h>
 
 #ifndef QX_UNO_BRIDGE_BUILD_PATH
 #define QX_UNO_BRIDGE_BUILD_PATH ""
 #endif
 
 namespace {
-constexpr int StartTimeoutMs = 20000;     // python's uno check
-constexpr int ConnectSeconds = 60;        // soffice's first start makes its profile
+constexpr int StartTimeoutMs = 60000;     // soffice's first start makes its profile
+constexpr int ConnectSeconds = 60;
 constexpr int DumpTimeoutMs = 120000;
 constexpr int RunTimeoutMs = 600000;
 constexpr int QuitTimeoutMs = 10000;
+// soffice did not use the processor for this long, and the bridge told no
+// progress: it no longer answers.
+constexpr int QuietMs = 5000;
 constexpr int RestartCode = 81;
+const QString FolderPrefix = QStringLiteral("quillox-lo-");
 
 QString envPath(const char* name)
 {
@@ -36,12 +48,39 @@ void endProcess(QProcess& p, int waitMs)
 {
     if (p.state() == QProcess::NotRunning) return;
     p.terminate();
-    if (!p.waitForFinished(waitMs)) {
-        p.kill();
-        p.waitForFinished(waitMs);
+    if (!p.waitForFinished(waitMs)) ChildProcess_KillGroup(p);
+}
+
+// Ends the processes of this user whose command line names the folder (an
+// soffice whose program was killed before it could end it).
+void killUsersOf(const QString& folder)
+{
+    const QByteArray needle = QFile::encodeName(folder);
+    QDirIterator it(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QFileInfo proc(it.next());
+        bool ok = false;
+        const long long pid = proc.fileName().toLongLong(&ok);
+        if (!ok || pid <= 1 || pid == QCoreApplication::applicationPid() || proc.ownerId() != uint(getuid())) continue;
+        QFile cmd(proc.filePath() + QStringLiteral("/cmdline"));
+        if (cmd.open(QIODevice::ReadOnly) && cmd.readAll().contains(needle)) ::kill(pid_t(pid), SIGKILL);
     }
 }
 } // namespace
+
+const QString LibreOfficeSheet::DiedMessage = QStringLiteral("LibreOfficeが途中で終了しました。処理を中止します");
+const QString LibreOfficeSheet::HungMessage = QStringLiteral("LibreOfficeが応答しないため、処理を中止しました");
+const QString LibreOfficeSheet::CancelledMessage = QStringLiteral("処理を中止しました");
+
+long long LibreOfficeSheet::ProcessId() const
+{
+    return soffice_ && soffice_->state() == QProcess::Running ? soffice_->processId() : 0;
+}
+
+int LibreOfficeSheet::RemoveStaleFolders(const QString& tempDir)
+{
+    return StaleFolders_Remove(tempDir, FolderPrefix, killUsersOf);
+}
 
 LibreOfficeSheet::LibreOfficeSheet() = default;
 
@@ -109,18 +148,23 @@ QString LibreOfficeSheet::Missing()
 bool LibreOfficeSheet::Start(QString* error)
 {
     Quit();
+    failure_.clear();
+    cancelled_ = false;
+    RemoveStaleFolders(QDir::tempPath());
     const QString missing = Missing();
     if (!missing.isEmpty()) {
         if (error) *error = missing;
         return false;
     }
-    dir_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/quillox-lo-XXXXXX"));
+    dir_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + StaleFolders_Name(FolderPrefix)
+                                           + QStringLiteral("XXXXXX"));
     if (!dir_->isValid()) {
         if (error) *error = QStringLiteral("no temporary folder");
         dir_.reset();
         return false;
     }
     QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir(dir_->path()).mkdir(QStringLiteral("tmp"));
     pipe_ = QStringLiteral("quillox_%1").arg(QUuid::createUuid().toString(QUuid::Id128));
     const QString profile = QUrl::fromLocalFile(dir_->path() + QStringLiteral("/profile")).toString();
     const QStringList args = {QStringLiteral("--headless"), QStringLiteral("--invisible"),
@@ -128,19 +172,27 @@ bool LibreOfficeSheet::Start(QString* error)
                               QStringLiteral("--nodefault"), QStringLiteral("--nolockcheck"),
                               QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext").arg(pipe_),
                               QStringLiteral("-env:UserInstallation=%1").arg(profile)};
+    // LibreOffice's own temporary files stay in the private folder too.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), dir_->path() + QStringLiteral("/tmp"));
     // The first start in a new profile sets the profile up and ends with
     // code 81, asking to be started again (the launcher script would).
     for (int attempt = 0; attempt < 2; ++attempt) {
         soffice_ = std::make_unique<QProcess>();
         soffice_->setProcessChannelMode(QProcess::MergedChannels);
         soffice_->setStandardOutputFile(QProcess::nullDevice());
+        soffice_->setProcessEnvironment(env);
+        ChildProcess_Keep(*soffice_);
         soffice_->start(SofficePath(), args);
         if (!soffice_->waitForStarted(StartTimeoutMs)) {
             if (error) *error = soffice_->errorString();
             Quit();
             return false;
         }
-        if (attempt == 1 || !soffice_->waitForFinished(StartTimeoutMs)) return true;
+        if (attempt == 1) return true;
+        const Waited w = watch(*soffice_, StartTimeoutMs, QStringLiteral("LibreOfficeを起動しています"));
+        if (w == Waited::Quiet) return true;   // running and waiting for the bridge
+        if (w != Waited::Finished) return fail(w, error);
         if (soffice_->exitStatus() != QProcess::NormalExit || soffice_->exitCode() != RestartCode) {
             if (error) *error = QStringLiteral("soffice ended with code %1").arg(soffice_->exitCode());
             Quit();
@@ -150,14 +202,74 @@ bool LibreOfficeSheet::Start(QString* error)
     return true;
 }
 
-bool LibreOfficeSheet::runJob(const QJsonObject& jobIn, QJsonObject& result, int timeoutMs, QString* error)
+LibreOfficeSheet::Waited LibreOfficeSheet::watch(QProcess& p, int timeoutMs, const QString& phase)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastSign = 0;
+    long long lastCpu = -2;
+    QString text = phase;
+    int done = 0, total = 0, sheet = 0, sheets = 0;
+    QByteArray pending;
+    const bool isOffice = &p == soffice_.get();
+    for (;;) {
+        if (p.state() == QProcess::NotRunning || p.waitForFinished(100)) return Waited::Finished;
+        if (!isOffice) {
+            pending += p.readAllStandardOutput();
+            for (qsizetype nl; (nl = pending.indexOf('\n')) >= 0;) {
+                const QList<QByteArray> w = pending.left(nl).trimmed().split(' ');
+                pending.remove(0, nl + 1);
+                lastSign = clock.elapsed();
+                if (w.size() == 3 && w[0] == "sheet") {
+                    sheet = w[1].toInt();
+                    sheets = w[2].toInt();
+                } else if (w.size() == 3 && w[0] == "step") {
+                    done = w[1].toInt();
+                    total = w[2].toInt();
+                } else if (w[0] == "save") {
+                    text = QStringLiteral("ブックを保存しています");
+                    done = total;
+                    continue;
+                }
+                if (sheets > 0) text = QStringLiteral("シートを作成しています（%1 / %2）").arg(sheet).arg(sheets);
+            }
+        }
+        const long long office = soffice_ ? soffice_->processId() : 0;
+        const char state = ChildProcess_State(office);
+        if (!isOffice && (state == 0 || state == 'Z' || state == 'X')) return Waited::Died;
+        if (state == 'T' || state == 't') return Waited::Hung;   // stopped
+        // soffice's own processor time: the bridge's waiting for it does not count.
+        const long long cpu = ChildProcess_CpuTicks(office);
+        if (cpu != lastCpu) {
+            lastCpu = cpu;
+            lastSign = clock.elapsed();
+        }
+        if (clock.elapsed() - lastSign > QuietMs) return isOffice ? Waited::Quiet : Waited::Hung;
+        if (clock.elapsed() > timeoutMs) return Waited::Hung;
+        if (!UI().Progress(text, done, total)) return Waited::Cancelled;
+    }
+}
+
+bool LibreOfficeSheet::fail(Waited why, QString* error)
+{
+    cancelled_ = why == Waited::Cancelled;
+    failure_ = why == Waited::Died ? DiedMessage : why == Waited::Cancelled ? CancelledMessage : HungMessage;
+    if (error) *error = failure_;
+    Quit();   // the instance is of no further use: ended at once
+    return false;
+}
+
+bool LibreOfficeSheet::runJob(const QJsonObject& jobIn, QJsonObject& result, int timeoutMs, QString* error,
+                              const QString& phase)
 {
     auto fail = [&](const QString& why) {
         if (error) *error = why;
         return false;
     };
-    if (!dir_ || !soffice_ || soffice_->state() != QProcess::Running)
-        return fail(QStringLiteral("LibreOffice is not running"));
+    if (!dir_ || !soffice_ || soffice_->state() != QProcess::Running) {
+        if (!failure_.isEmpty()) return fail(failure_);
+        return fail(DiedMessage);
+    }
     QJsonObject job = jobIn;
     if (!job.contains(QStringLiteral("connect"))) job.insert(QStringLiteral("connect"), ConnectSeconds);
     const QString jobPath = dir_->path() + QStringLiteral("/job.json");
@@ -169,19 +281,31 @@ bool LibreOfficeSheet::runJob(const QJsonObject& jobIn, QJsonObject& result, int
         f.write(QJsonDocument(job).toJson(QJsonDocument::Compact));
     }
     QProcess py;
-    py.setProcessChannelMode(QProcess::MergedChannels);
+    py.setStandardErrorFile(dir_->path() + QStringLiteral("/bridge.log"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), dir_->path() + QStringLiteral("/tmp"));
+    py.setProcessEnvironment(env);
+    ChildProcess_Keep(py);
     py.start(PythonPath(), {BridgePath(), pipe_, jobPath, resultPath});
-    if (!py.waitForFinished(timeoutMs)) {
-        endProcess(py, 2000);
-        return fail(QStringLiteral("LibreOffice did not answer in time"));
+    if (!py.waitForStarted(StartTimeoutMs)) return fail(QStringLiteral("python3を起動できません"));
+    const Waited w = watch(py, timeoutMs, phase);
+    if (w != Waited::Finished) {
+        ChildProcess_KillGroup(py);
+        return this->fail(w, error);
     }
-    const QByteArray log = py.readAll();
     QFile f(resultPath);
-    if (!f.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("LibreOffice bridge failed: %1").arg(QString::fromLocal8Bit(log).trimmed().right(300)));
+    if (!f.open(QIODevice::ReadOnly)) {
+        // The bridge ended without an answer: LibreOffice went with it, or
+        // the bridge itself failed.
+        const char state = ChildProcess_State(soffice_ ? soffice_->processId() : 0);
+        if (state == 0 || state == 'Z') return this->fail(Waited::Died, error);
+        return fail(QStringLiteral("LibreOfficeとの連携に失敗しました。処理を中止します"));
+    }
     result = QJsonDocument::fromJson(f.readAll()).object();
-    if (result.contains(QStringLiteral("error")))
-        return fail(result.value(QStringLiteral("error")).toString());
+    if (result.contains(QStringLiteral("error"))) {
+        qWarning("LibreOffice: %s", qPrintable(result.value(QStringLiteral("error")).toString()));
+        return fail(QStringLiteral("LibreOfficeがブックを処理できませんでした。処理を中止します"));
+    }
     return true;
 }
 
@@ -193,7 +317,9 @@ int LibreOfficeSheet::OpenBook(const QString& path, QString* error)
     }
     const QString abs = QFileInfo(path).absoluteFilePath();
     QJsonObject result;
-    if (!runJob(QJsonObject{{"job", "dump"}, {"path", abs}}, result, DumpTimeoutMs, error)) return 0;
+    if (!runJob(QJsonObject{{"job", "dump"}, {"path", abs}}, result, DumpTimeoutMs, error,
+                QStringLiteral("ブックを読み込んでいます")))
+        return 0;
     MirrorBook b;
     for (const QJsonValue& sv : result.value(QStringLiteral("sheets")).toArray()) {
         const QJsonObject so = sv.toObject();
@@ -321,27 +447,32 @@ bool LibreOfficeSheet::SetTopBorderDashed(int book, int sheet, int row, int c1, 
 
 bool LibreOfficeSheet::SaveAs(int book, const QString& path, QString* error)
 {
-    if (book < 1 || book > int(books_.size())) {
+    if (book < 1 || book > int(books_.size()) || !dir_) {
         if (error) *error = QStringLiteral("no workbook");
         return false;
     }
     const QFileInfo target(path);
-    // Written beside the target under a temporary name, then renamed over
-    // it: a failed save leaves the old file as it was.
-    const QString temp = target.absolutePath() + QStringLiteral("/.%1.quillox-%2.xls")
-                             .arg(target.completeBaseName(), QUuid::createUuid().toString(QUuid::Id128).left(8));
+    // LibreOffice writes into the private folder (its lock and temporary
+    // files stay there); the bytes then replace the target whole, so a
+    // failed save leaves the old file as it was.
+    const QString temp = dir_->path() + QStringLiteral("/out-%1.xls").arg(QUuid::createUuid().toString(QUuid::Id128).left(8));
     QJsonArray ops = ops_;
     ops.append(QJsonObject{{"op", "save"}, {"book", book}, {"path", temp}});
     QJsonObject result;
-    const bool ok = runJob(QJsonObject{{"job", "run"}, {"ops", ops}}, result, RunTimeoutMs, error);
-    if (!ok || !QFileInfo(temp).isFile()) {
+    const bool ok = runJob(QJsonObject{{"job", "run"}, {"ops", ops}}, result, RunTimeoutMs, error,
+                           QStringLiteral("ブックを作成しています"));
+    QFile written(temp);
+    if (!ok || !written.open(QIODevice::ReadOnly)) {
         QFile::remove(temp);
-        if (ok && error) *error = QStringLiteral("LibreOffice wrote no file");
+        if (ok && error) *error = QStringLiteral("LibreOfficeがブックを書き出しませんでした。処理を中止します");
         return false;
     }
-    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
-        QFile::remove(temp);
-        if (error) *error = QStringLiteral("cannot replace %1").arg(target.fileName());
+    const QByteArray bytes = written.readAll();
+    written.close();
+    QFile::remove(temp);
+    const QString why = File_WriteAtomic(target.absoluteFilePath(), bytes);
+    if (!why.isEmpty()) {
+        if (error) *error = QStringLiteral("%1 に書き込めません（%2）").arg(target.fileName(), why);
         return false;
     }
     return true;
@@ -351,13 +482,18 @@ void LibreOfficeSheet::Quit()
 {
     if (soffice_) {
         if (soffice_->state() == QProcess::Running) {
-            QJsonObject result;
-            runJob(QJsonObject{{"job", "quit"}, {"connect", 5}}, result, QuitTimeoutMs, nullptr);
-            if (!soffice_->waitForFinished(QuitTimeoutMs)) endProcess(*soffice_, QuitTimeoutMs);
+            const char state = ChildProcess_State(soffice_->processId());
+            if (failure_.isEmpty() && state != 'T' && state != 'Z') {
+                QJsonObject result;
+                runJob(QJsonObject{{"job", "quit"}, {"connect", 5}}, result, QuitTimeoutMs, nullptr,
+                       QStringLiteral("LibreOfficeを終了しています"));
+            }
+            if (soffice_ && !soffice_->waitForFinished(failure_.isEmpty() ? QuitTimeoutMs : 0)) ChildProcess_KillGroup(*soffice_);
         }
         soffice_.reset();
     }
     dir_.reset();   // the profile goes with it
     books_.clear();
     ops_ = QJsonArray();
+    UI().ProgressEnd();
 }

@@ -36,6 +36,11 @@ public:
     virtual bool FontDialog(FontSpec& f) = 0;
     // The chosen colour (0x00BBGGRR), nullopt when cancelled.
     virtual std::optional<int32_t> ColorDialog(int32_t initial) = 0;
+    // A long run (a workbook through LibreOffice): a progress window with a
+    // 中止 button, shown from the first call until ProgressEnd; done of total
+    // steps (total 0: not known). False once the user asked to stop.
+    virtual bool Progress(const QString& text, int done, int total) { return true; }
+    virtual void ProgressEnd() {}
 };
 
 // The current prompts object. Until one is set (or after SetPrompts(nullptr))

@@ -8,6 +8,7 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QApplication>
 #include <QPushButton>
 #include <QStringList>
 #include <cmath>
@@ -207,4 +208,28 @@ std::optional<int32_t> QtPrompts::ColorDialog(int32_t initial)
     QColor c = QColorDialog::getColor(ColorFromBgr(initial), parent_, AppTitle);
     if (!c.isValid()) return std::nullopt;
     return BgrFromColor(c);
+}
+
+bool QtPrompts::Progress(const QString& text, int done, int total)
+{
+    if (!progress_) {
+        progress_ = std::make_unique<QProgressDialog>(parent_);
+        progress_->setWindowTitle(AppTitle);
+        progress_->setCancelButtonText(QStringLiteral("中止"));
+        progress_->setWindowModality(Qt::ApplicationModal);
+        progress_->setMinimumDuration(0);
+        progress_->setAutoClose(false);
+        progress_->setAutoReset(false);
+    }
+    progress_->setLabelText(text);
+    progress_->setMaximum(std::max(total, 0));
+    progress_->setValue(total > 0 ? std::clamp(done, 0, total) : 0);
+    if (!progress_->isVisible()) progress_->show();
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+    return !progress_->wasCanceled();
+}
+
+void QtPrompts::ProgressEnd()
+{
+    progress_.reset();
 }

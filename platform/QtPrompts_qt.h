@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QWidget>
 #include <memory>
 
@@ -28,9 +29,12 @@ public:
     std::optional<QString> SaveFile(const FileDialogRequest& req) override;
     bool FontDialog(FontSpec& f) override;
     std::optional<int32_t> ColorDialog(int32_t initial) override;
+    bool Progress(const QString& text, int done, int total) override;
+    void ProgressEnd() override;
 
 private:
     QPointer<QWidget> parent_;
+    std::unique_ptr<QProgressDialog> progress_;
 };
 
 // A message box without an icon, with exactly the buttons of the set

@@ -218,3 +218,9 @@ std::optional<int32_t> ScriptedPrompts::ColorDialog(int32_t initial)
     bool ok = Take(PromptKind::Color, QString(), e);
     return ok ? e.Color : std::nullopt;
 }
+
+bool ScriptedPrompts::Progress(const QString& text, int done, int total)
+{
+    ProgressLog << QStringLiteral("%1 %2/%3").arg(text).arg(done).arg(total);
+    return CancelProgressAt <= 0 || ProgressLog.size() < CancelProgressAt;
+}

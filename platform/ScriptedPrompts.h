@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Prompts.h"
+#include <QStringList>
 #include <QString>
 #include <deque>
 #include <functional>
@@ -58,6 +59,13 @@ public:
     std::optional<QString> SaveFile(const FileDialogRequest& req) override;
     bool FontDialog(FontSpec& f) override;
     std::optional<int32_t> ColorDialog(int32_t initial) override;
+    // Progress is recorded (ProgressLog, one "text done/total" a call) and
+    // answers "go on" until the call numbered CancelProgressAt (from 1).
+    bool Progress(const QString& text, int done, int total) override;
+    void ProgressEnd() override { ++ProgressEnds; }
+    QStringList ProgressLog;
+    int CancelProgressAt = 0;
+    int ProgressEnds = 0;
 
 private:
     struct Expectation {

@@ -51,6 +51,11 @@ public:
     virtual bool SaveAs(int book, const QString& path, QString* error = nullptr) = 0;
     // Quit: ends the instance; safe when none runs.
     virtual void Quit() = 0;
+    // After a failed call: why the application itself failed (it ended, it
+    // stopped answering, the user stopped it) as a message for the user;
+    // "" when the failure was the workbook's. Cancelled: the user stopped it.
+    virtual QString Failure() const { return QString(); }
+    virtual bool Cancelled() const { return false; }
 };
 
 // Makes the application the exports use: LibreOffice unless a test set

@@ -14,14 +14,16 @@ XlsWorkbook::~XlsWorkbook() { Close(); }
 
 bool XlsWorkbook::Available() { return true; }
 
-bool XlsWorkbook::Open(const QString& path, QString* error)
+bool XlsWorkbook::Open(const QString& path, QString* error, bool* outOfMemory)
 {
     Close();
+    if (outOfMemory) *outOfMemory = false;
     const QByteArray name = QFile::encodeName(path);
     const void* h = nullptr;
     const int rc = freexl_open(name.constData(), &h);
     if (rc != FREEXL_OK || !h) {
         if (h) freexl_close(h);
+        if (outOfMemory) *outOfMemory = rc == FREEXL_INSUFFICIENT_MEMORY;
         if (error) *error = QStringLiteral("workbook not readable (%1)").arg(rc);
         return false;
     }
@@ -79,8 +81,9 @@ std::optional<QString> XlsWorkbook::Cell(unsigned row, unsigned col) const
 #else
 
 bool XlsWorkbook::Available() { return false; }
-bool XlsWorkbook::Open(const QString&, QString* error)
+bool XlsWorkbook::Open(const QString&, QString* error, bool* outOfMemory)
 {
+    if (outOfMemory) *outOfMemory = false;
     if (error) *error = QStringLiteral("built without the workbook reader (freexl)");
     return false;
 }

@@ -17,8 +17,8 @@ public:
     // False when this build has no workbook reader.
     static bool Available();
     // Opens the workbook; false with a description when it is no workbook
-    // the reader can open.
-    bool Open(const QString& path, QString* error = nullptr);
+    // the reader can open (outOfMemory set when memory ran out on the way).
+    bool Open(const QString& path, QString* error = nullptr, bool* outOfMemory = nullptr);
     void Close();
     // The sheet names in the workbook's order.
     QStringList SheetNames() const { return sheets_; }

@@ -7,6 +7,10 @@
 #   {"job": "run", "ops": [...]} -> {"ok": true} or {"error": text}
 # The ops replay what the program did to its workbooks: open, add, copy,
 # name, delete, text, number, left, border, save.
+# Progress goes to the standard output, one line at a time, for the program
+# to show (and to tell a working LibreOffice from a hung one): "sheet n m"
+# when the n-th of m copied sheets is made, "step i n" every few ops, "save"
+# before a workbook is written.
 import json
 import sys
 import time
@@ -81,13 +85,24 @@ def dump(desktop, path):
         doc.close(True)
 
 
+def progress(*words):
+    print(" ".join(str(w) for w in words), flush=True)
+
+
 def run(desktop, ops):
     from com.sun.star.table import BorderLine2
     from com.sun.star.table.CellHoriJustify import LEFT
     books = {}
+    sheets = sum(1 for op in ops if op["op"] == "copy")
+    copied = 0
     try:
-        for op in ops:
+        for i, op in enumerate(ops):
             kind = op["op"]
+            if i % 20 == 0:
+                progress("step", i, len(ops))
+            if kind == "copy":
+                copied += 1
+                progress("sheet", copied, sheets)
             if kind == "open":
                 books[op["book"]] = load(desktop, op["path"])
                 continue
@@ -101,6 +116,7 @@ def run(desktop, ops):
                 books[op["book"]] = doc
                 continue
             if kind == "save":
+                progress("save")
                 args = (prop("FilterName", "MS Excel 97"), prop("Overwrite", True))
                 books[op["book"]].storeToURL(uno.systemPathToFileUrl(op["path"]), args)
                 continue

@@ -129,7 +129,7 @@ bool RosterImport::Import_Read(std::vector<ImportRow>& rows, QString& error)
     const QString table = List1Index >= 0 && List1Index < List1.size() ? List1.at(List1Index) : QString();
     std::unique_ptr<RosterSource> src = open(error);
     if (!src || !src->Start(table, nullptr, error)) {
-        if (Kind != RosterKind::Text || error.isEmpty()) error = RosterOpenFailedMessage;
+        if (error.isEmpty()) error = RosterOpenFailedMessage;
         return false;
     }
     const std::array<std::vector<int>, 7> cols = Import_ColumnLists();

@@ -171,7 +171,7 @@ void RosterImport::Import_Preview()
         Frame4Visible = true;
         std::unique_ptr<RosterSource> src = open(error);
         if (src && !src->Start(table, nullptr, error)) src.reset();
-        if (!src && Kind == RosterKind::Excel) UI().MsgBox(RosterOpenFailedMessage);
+        if (!src && Kind == RosterKind::Excel) UI().MsgBox(error.isEmpty() ? RosterOpenFailedMessage : error);
         int r = 0;
         while (src && src->Next(row)) {
             setRows(r + 1);
@@ -188,7 +188,7 @@ void RosterImport::Import_Preview()
         QStringList names;
         if (src && !src->Start(table, &names, error)) src.reset();
         if (!src) {
-            UI().MsgBox(RosterOpenFailedMessage);
+            UI().MsgBox(error.isEmpty() ? RosterOpenFailedMessage : error);
         } else {
             setCols(int(names.size()));
             PreviewFixedCols = 0;

@@ -9,11 +9,14 @@
 #include "layout/Roster.h"
 #include "model/Indexes.h"
 #include "platform/MdbReader.h"
+#include "platform/ReaderProcess.h"
 #include "platform/XlsReader.h"
 #include "support/MdbWriter.h"
 #include "support/ScriptedUi.h"
+#include "support/TestData.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -167,6 +170,9 @@ TEST_F(DatabaseTest, FilesTheReadersCannotOpenAreRefusedWithAMessage)
     EXPECT_EQ(L.NameGrid.Rows(), 2);
 }
 
+// Cut and damaged workbooks and databases go to the reader program: each is
+// read, refused, or its reader's end told in a message naming the file; this
+// process goes on whatever the libraries do with them.
 TEST_F(DatabaseTest, PrefixesAndFlippedBytesAreReadOrRefused)
 {
     NEED_XLS();
@@ -175,42 +181,65 @@ TEST_F(DatabaseTest, PrefixesAndFlippedBytesAreReadOrRefused)
     ASSERT_TRUE(xls.open(QIODevice::ReadOnly));
     const QByteArray book = xls.readAll();
     const QByteArray db = MdbWriter_Build(rosterDatabase(5));
+    int read = 0, refused = 0, ended = 0;
     auto readAll = [&](const QByteArray& bytes, bool isDb) {
-        if (isDb) {
-            QByteArray copy = bytes;
-            MdbDatabase m;
-            if (!m.OpenBuffer(copy)) return;
-            for (const QString& t : m.Tables()) {
-                QStringList fields;
-                std::vector<std::optional<QString>> row;
-                if (m.Start(t, fields))
-                    for (int n = 0; n < 1000 && m.Next(row); ++n) {}
-            }
-            return;
-        }
-        const QString path = dir.filePath("f.xls");
+        const QString path = dir.filePath(isDb ? "f.mdb" : "f.xls");
         QFile f(path);
         f.open(QIODevice::WriteOnly);
         f.write(bytes);
         f.close();
-        XlsWorkbook w;
-        if (!w.Open(path)) return;
-        for (int s = 0; s < w.SheetNames().size(); ++s) {
-            unsigned rows = 0, cols = 0;
-            if (w.Select(s, rows, cols))
-                for (unsigned r = 0; r < std::min(rows, 100u); ++r)
-                    for (unsigned c = 0; c < std::min(cols, 20u); ++c) w.Cell(r, c);
+        const ReaderKind kind = isDb ? ReaderKind::Mdb : ReaderKind::Xls;
+        ReaderResult r = Reader_Run(kind, path, std::nullopt);
+        if (r.Failure == ReaderFailure::None && isDb && !r.Answer->Names.isEmpty())
+            r = Reader_Run(kind, path, r.Answer->Names.first());
+        if (r.Failure == ReaderFailure::None) ++read;
+        else if (r.Failure == ReaderFailure::Refused) ++refused;
+        else {
+            ++ended;
+            EXPECT_TRUE(r.Message.contains(QFileInfo(path).fileName())) << r.Message.toStdString();
         }
     };
     for (const auto& [bytes, isDb] : {std::pair{book, false}, std::pair{db, true}}) {
-        for (qsizetype n = 0; n < bytes.size(); n += 509) readAll(bytes.left(n), isDb);
-        for (qsizetype at = 0; at < bytes.size(); at += 97) {
+        // About 24 cuts and 48 flipped bytes a file, spread over it.
+        for (qsizetype n = 0; n < bytes.size(); n += bytes.size() / 24 + 1) readAll(bytes.left(n), isDb);
+        for (qsizetype at = 5; at < bytes.size(); at += bytes.size() / 48 + 1) {
             QByteArray flipped = bytes;
             flipped[at] = char(flipped[at] ^ 0xff);
             readAll(flipped, isDb);
         }
     }
-    SUCCEED();
+    EXPECT_GT(read, 0);
+    EXPECT_GT(refused, 0);
+}
+
+// Files that crashed the workbook and database libraries, and a small
+// workbook that asks them for most of a gigabyte: each is read (the database
+// crashed only under AddressSanitizer) or ends with a message (one that
+// crashed the reader names the file); the list and the document stay as they
+// were.
+TEST_F(DatabaseTest, ReportedFaultFilesEndInAMessageAndChangeNothing)
+{
+    NEED_XLS();
+    NEED_MDB();
+    const int undo = d.Undo.UndoCount;
+    for (const char* name : {"roster-xls-reader-crash-a.xls", "roster-xls-reader-crash-b.xls",
+                             "roster-mdb-reader-crash.mdb", "roster-xls-slow-770mb.xls"}) {
+        const QString path = TestData(QStringLiteral("repro/") + QString::fromUtf8(name));
+        ScriptedPrompts ui;   // messages are looked at below, whichever come
+        Prompts* before = CurrentPrompts();
+        SetPrompts(&ui);
+        ui.ExpectOpenFile(path);
+        if (R.CmdOpen_Click() && !R.List1.isEmpty()) R.List1_Click(0);
+        SetPrompts(before);
+        QStringList shown;
+        for (const AskedPrompt& a : ui.Asked())
+            if (a.Kind == PromptKind::MsgBox) shown << a.Text;
+        for (const QString& m : shown) EXPECT_TRUE(m.contains(QStringLiteral("処理を中止します"))) << m.toStdString();
+        if (QByteArray(name).endsWith(".xls")) ASSERT_EQ(shown.size(), 1) << name;
+        if (QByteArray(name).endsWith("crash-a.xls")) EXPECT_TRUE(shown.first().contains(QString::fromUtf8(name)));
+        EXPECT_EQ(L.NameGrid.Rows(), 2) << name;
+    }
+    EXPECT_EQ(d.Undo.UndoCount, undo);
 }
 
 TEST_F(DatabaseTest, TheWritersFilesReadBackThroughMdbtoolsCommands)

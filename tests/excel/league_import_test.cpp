@@ -65,7 +65,7 @@ TEST(LeagueImport, EveryPrefixOfAWorkbookIsReadOrRefused)
     const QByteArray bytes = f.readAll();
     QTemporaryDir dir;
     const QString path = dir.filePath("cut.xls");
-    for (qsizetype len = 0; len < bytes.size(); len += 7) {
+    for (qsizetype len = 0; len < bytes.size(); len += 97) {   // each one a run of the reader program
         QFile out(path);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(bytes.left(len));

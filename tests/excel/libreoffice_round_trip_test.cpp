@@ -62,6 +62,9 @@ TEST(LibreOffice, TemplateCopiedFilledAndSavedAsXls)
     lo.SetCellText(outBook, 1, 2, 2, QStringLiteral("A1"));
     lo.SetCellText(outBook, 1, 3, 2, QStringLiteral("007"));
     lo.SetCellText(outBook, 2, 2, 2, QStringLiteral("A2"));
+    // Names that a spreadsheet would take for formulas land as texts.
+    const QStringList formulaLike = {"=1+1", "+81", "-3", "@SUM(A1)"};
+    for (int i = 0; i < formulaLike.size(); ++i) lo.SetCellText(outBook, 1, 10 + i, 1, formulaLike[i]);
     lo.SetCellNumber(outBook, 2, 5, 1, 3);
     lo.SetLeftAligned(outBook, 2, 5, 1);
     lo.SetTopBorderDashed(outBook, 2, 6, 1, 4);
@@ -83,6 +86,10 @@ TEST(LibreOffice, TemplateCopiedFilledAndSavedAsXls)
     EXPECT_EQ(valueAt(s2, 2, 2), QStringLiteral("A2"));
     EXPECT_EQ(valueAt(s2, 3, 2), QStringLiteral("No1 (記入)"));
     EXPECT_EQ(valueAt(s2, 5, 1), QStringLiteral("3"));
+    for (int i = 0; i < formulaLike.size(); ++i) EXPECT_EQ(valueAt(s1, 10 + i, 1), formulaLike[i]);
+    // Nothing of LibreOffice's own (lock or temporary files) beside the output.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("Judge.xls"), QStringLiteral("out 対戦表.xls")}));
 
     // The saved workbook is a real .xls: the program's own workbook reader
     // (freexl) finds its sheets and texts too.
