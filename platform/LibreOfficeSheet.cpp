@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/ChildProcess.h"
+#include "platform/FileErrors.h"
 #include "platform/Prompts.h"
 #include "platform/StaleFolders.h"
 
@@ -472,7 +473,7 @@ bool LibreOfficeSheet::SaveAs(int book, const QString& path, QString* error)
     QFile::remove(temp);
     const QString why = File_WriteAtomic(target.absoluteFilePath(), bytes);
     if (!why.isEmpty()) {
-        if (error) *error = QStringLiteral("%1 に書き込めません（%2）").arg(target.fileName(), why);
+        if (error) *error = FileError_Message(QStringLiteral("ブックを保存できませんでした。"), target.absoluteFilePath(), why);
         return false;
     }
     return true;
