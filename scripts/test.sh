@@ -4,6 +4,8 @@
 # UndefinedBehaviorSanitizer (clang) in the build folder "build-asan" and runs
 # them all. Any sanitizer finding fails the test that made it. The run command
 # (scripts/run.sh) keeps its own optimised build folder "build".
+# --configure only configures the folder (CI then builds the program there
+# through the run command, so that it is built once).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -19,6 +21,7 @@ fi
 
 cmake -S . -B "$ASAN" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQX_SANITIZE=ON "${launcher[@]}" >/dev/null
+[ "${1:-}" = --configure ] && exit 0
 start=$SECONDS
 cmake --build "$ASAN" --target qx_tests -j"$jobs"
 echo "sanitizer test build: $((SECONDS - start)) s"
