@@ -213,7 +213,7 @@ std::optional<int32_t> QtPrompts::ColorDialog(int32_t initial)
 bool QtPrompts::Progress(const QString& text, int done, int total)
 {
     if (!progress_) {
-        progress_ = std::make_unique<QProgressDialog>(parent_);
+        progress_ = new QProgressDialog(parent_);
         progress_->setWindowTitle(AppTitle);
         progress_->setCancelButtonText(QStringLiteral("中止"));
         progress_->setWindowModality(Qt::ApplicationModal);
@@ -231,5 +231,5 @@ bool QtPrompts::Progress(const QString& text, int done, int total)
 
 void QtPrompts::ProgressEnd()
 {
-    progress_.reset();
+    delete progress_.data();
 }

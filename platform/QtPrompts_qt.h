@@ -18,6 +18,7 @@ class QInputDialog;
 class QtPrompts : public Prompts {
 public:
     explicit QtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
+    ~QtPrompts() override { delete progress_.data(); }
     // The window the dialogs are centred on (may change when windows open).
     void SetParent(QWidget* parent) { parent_ = parent; }
 
@@ -34,7 +35,7 @@ public:
 
 private:
     QPointer<QWidget> parent_;
-    std::unique_ptr<QProgressDialog> progress_;
+    QPointer<QProgressDialog> progress_;   // owned by parent_ too: it may go with it
 };
 
 // A message box without an icon, with exactly the buttons of the set
