@@ -4,6 +4,7 @@
 #include "model/Undo.h"
 #include "model/Utils.h"
 #include "model/tmt/Tmt.h"
+#include "platform/FileErrors.h"
 #include "platform/Prompts.h"
 #include "render/Handles.h"
 #include "results/SharePaths.h"
@@ -69,7 +70,7 @@ bool FileOpen_Path(Document& d, Form1State& s, const QString& path)
         }
         error = r.Error;
     }
-    UI().MsgBox(QStringLiteral("ファイルを開けませんでした。\n%1\n%2").arg(path, error));
+    UI().MsgBox(File_Message(QStringLiteral("ファイルを開けませんでした。"), path, error));
     s.Enabled = true;
     return false;
 }
@@ -90,7 +91,7 @@ bool File_Save(Document& d, Form1State& s, const QString& path)
 {
     TmtResult r = Tmt_Save(d, path);
     if (!r.Ok) {
-        UI().MsgBox(QStringLiteral("ファイルを保存できませんでした。\n%1\n%2").arg(path, r.Error));
+        UI().MsgBox(File_Message(QStringLiteral("ファイルを保存できませんでした。"), path, r.Error));
         return false;
     }
     for (const QString& shared : {d.ShareResultPath, d.ShareDetailPath})

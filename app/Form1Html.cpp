@@ -5,6 +5,7 @@
 #include "model/Utils.h"
 #include "output/Html.h"
 #include "output/PageImage.h"
+#include "platform/FileErrors.h"
 #include "platform/Prompts.h"
 #include "platform/Runtime.h"
 
@@ -26,7 +27,11 @@ bool Folder_Make(const QString& folder)
     if (QFileInfo(folder).isDir())
         return UI().MsgBox(QStringLiteral("既に同じフォルダーが存在しますが、書き換えますか？"), MsgButtons::OKCancel)
             == MsgResult::OK;
-    UI().MsgBox(NotSavedMessage, MsgButtons::OK);
+    QString bare = folder;
+    if (bare.endsWith(u'/')) bare.chop(1);
+    const QString reason = QFileInfo::exists(bare) ? QStringLiteral("同じ名前のファイルがあります。")
+                                                   : FileError_Reason(QString(), bare);
+    UI().MsgBox(File_Message(QStringLiteral("フォルダーを作成できませんでした。"), folder, reason), MsgButtons::OK);
     return false;
 }
 
@@ -47,8 +52,10 @@ void Pictures_Save(const Document& d, const QString& folder)
         const QString path = img + QStringLiteral("no") + QString::number(i) + QStringLiteral(".jpg");
         QImage image;
         if (size_t(p.Slot) < d.View.Pic.size()) image = QImage::fromData(d.View.Pic[size_t(p.Slot)].Image);
-        if (Jpeg_Save(&image, path, 70) != JpegOk)
-            UI().MsgBox(QStringLiteral("画像ファイルを書き込めませんでした。\r%1").arg(path), MsgButtons::OK);
+        QString error;
+        if (Jpeg_Save(&image, path, 70, &error) != JpegOk)
+            UI().MsgBox(FileError_Message(QStringLiteral("画像ファイルを書き込めませんでした。"), path, error),
+                        MsgButtons::OK);
     }
 }
 
@@ -61,9 +68,8 @@ QString Page_Save(Document& d, int page, const QString& path)
     QSaveFile f(path);
     if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit()) return QString();
     const QString error = f.errorString();
-    const int number = int(f.error());
     f.cancelWriting();
-    return path + QStringLiteral(": ") + error + QLatin1Char(' ') + QString::number(number);
+    return FileError_Message(QStringLiteral("HTMLファイルを書き込めませんでした。"), path, error);
 }
 
 } // namespace
@@ -83,7 +89,8 @@ int HtmlExport(Document& d, const QDate& today)
         UI().MsgBox(NotSavedMessage, MsgButtons::OK);
         return 0;
     }
-    const QString folder = HtmlExport_Folder(d, today);
+    // The folder said in full, wherever the tournament file was named from.
+    const QString folder = QDir::cleanPath(QFileInfo(HtmlExport_Folder(d, today)).absoluteFilePath()) + QLatin1Char('/');
     if (!Folder_Make(folder)) return 0;
     Pictures_Save(d, folder);
     int written = 0;

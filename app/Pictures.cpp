@@ -56,11 +56,12 @@ QString SlotFileName(const Document& d, int slot, const QString& name)
 
 // The open dialog for a picture, in the folder of the last picture (else of
 // the tournament file); the chosen file is remembered. nullopt on Cancel.
-std::optional<QString> AskPictureFile(Document& d)
+std::optional<QString> AskPictureFile(Document& d, const QString& title)
 {
     FileDialogInit init;
     FileDialog_Prepare(init, d.Sv.FilePath[2], d.Sv.FilePath[1]);
     FileDialogRequest req;
+    req.Title = title;
     req.Filter = QStringLiteral("ﾋﾟｸﾁｬｰ|*.gif;*.bmp;*.ico;*.wmf;*.jpg;*.jpeg;*.emf|");
     req.InitialPath = Path_Join(init.InitDir, init.FileName);
     std::optional<QString> name = UI().OpenFile(req);
@@ -136,7 +137,7 @@ QString Picture_UnreadableMessage(const QString& path)
 void 画像の挿入_Click(Document& d)
 {
     if (!List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku)) return;
-    const std::optional<QString> name = AskPictureFile(d);
+    const std::optional<QString> name = AskPictureFile(d, QStringLiteral("画像の挿入"));
     if (!name) return;
     enable(d, false);
     Integer index = 0;
@@ -186,7 +187,7 @@ void 図貼付_Click(Document& d, const QImage& picture)
 
 void 背景画_Click(Document& d)
 {
-    const std::optional<QString> name = AskPictureFile(d);
+    const std::optional<QString> name = AskPictureFile(d, QStringLiteral("背景画"));
     if (!name) return;
     Integer answer = 0, first = 0, last = 0;
     Scope_AskPage(d, answer, first, last, QStringLiteral("背景を挿入する"));

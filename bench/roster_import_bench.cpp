@@ -3,11 +3,13 @@
 // "2-9000" as rows not to import) against reading and splitting the file, a
 // 10,000-record Access table and a 10,000-row sheet against the readers.
 #include "entries/import/RosterImport.h"
+#include "entries/import/RosterSource.h"
 #include "entries/list/PlayerList.h"
 
 #include "model/DocDefaults.h"
 #include "platform/Codec932.h"
 #include "platform/MdbReader.h"
+#include "platform/TextDecode.h"
 #include "platform/XlsReader.h"
 #include "support/MdbWriter.h"
 
@@ -89,7 +91,7 @@ void BM_ReadSplitCsv10000Raw(benchmark::State& state)
         QFile f(files().csv);
         f.open(QIODevice::ReadOnly);
         qsizetype fields = 0;
-        for (const QString& line : RosterText_Lines(f.readAll())) fields += RosterText_Fields(line).size();
+        for (const QString& line : RosterText_Lines(Text_Decode(f.readAll()).Text)) fields += RosterText_Fields(line).size();
         benchmark::DoNotOptimize(fields);
     }
 }

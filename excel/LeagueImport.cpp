@@ -229,6 +229,7 @@ bool FormZ_CmdLeague_Click(Document& d, FormZState& s)
         return false;
     }
     FileDialogRequest req;
+    req.Title = QStringLiteral("リーグ戦読込");
     req.Filter = QStringLiteral("Excel|*.xls;*.xlsx");
     req.InitialPath = d.Sv.FilePath[8];
     const std::optional<QString> chosen = UI().OpenFile(req);

@@ -1,6 +1,7 @@
 #include "excel/TemplateRun.h"
 
 #include "model/Utils.h"
+#include "platform/FileErrors.h"
 #include "platform/Prompts.h"
 #include "platform/Runtime.h"
 
@@ -157,7 +158,9 @@ bool Excel_OpenTemplate(TemplateRun& run, const OpenTemplateArgs& a)
         return failOpen(run, cards ? QStringLiteral("元となるExcelファイルを") + a.TxtPath + QStringLiteral("に置いて下さい")
                                    : QStringLiteral("元となるExcelファイルが読み込めません\r\n処理を中止します"));
     if (a.TournamentPath.isEmpty()) return failOpen(run, unsaved);
-    if (!makeFolder(run.OutFolder)) return failOpen(run, unsaved);
+    if (!makeFolder(run.OutFolder))
+        return failOpen(run, FileError_Message(QStringLiteral("出力先のフォルダーを作成できませんでした。"), run.OutFolder,
+                                               QString()));
     if (cards) run.SetStatus(QStringLiteral("基本Judge.xls解析中...."));
     if (run.XlApp->SheetCount(run.XlTemplateBook) < 1)
         return failOpen(run, cards ? QStringLiteral("Judge.xlsを読み込み中にエラーが発生しました")
@@ -274,8 +277,9 @@ bool Excel_SaveOutput(TemplateRun& run)
     QString error;
     const bool ok = app.SaveAs(run.XlOutputBook, run.OutPath, &error);
     Excel_Quit(run);
-    run.SetStatus(ok ? run.OutFolder + QStringLiteral(" に ") + run.OutName + QStringLiteral("を出力しました")
-                     : error);
+    // The folder said in full, wherever the tournament file was named from.
+    const QString folder = QDir::cleanPath(QFileInfo(run.OutFolder).absoluteFilePath()) + u'/';
+    run.SetStatus(ok ? folder + QStringLiteral(" に ") + run.OutName + QStringLiteral("を出力しました") : error);
     return ok;
 }
 
@@ -289,6 +293,7 @@ void Excel_Quit(TemplateRun& run)
 bool Template_Browse(TemplatePath& rec, QString& txtPath)
 {
     FileDialogRequest req;
+    req.Title = QStringLiteral("元になるExcelファイルの参照");
     req.Filter = QStringLiteral("Excel|*.xls;*.xlsx");
     req.InitialPath = rec.Dir;
     const std::optional<QString> chosen = UI().OpenFile(req);

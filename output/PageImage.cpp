@@ -1,6 +1,7 @@
 // JPEG and BMP page images.
 #include "output/PageImage.h"
 
+#include "platform/FileErrors.h"
 #include "platform/Prompts.h"
 
 #include <QImageWriter>
@@ -9,32 +10,34 @@
 namespace {
 // Writes through a temporary file renamed over the target, so a failed write
 // leaves any old file as it was.
-bool Image_Write(const QImage& picture, const QString& fileName, const char* format, int quality)
+bool Image_Write(const QImage& picture, const QString& fileName, const char* format, int quality, QString* error)
 {
     if (fileName.isEmpty()) return false;
     QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    QImageWriter w(&f, format);
-    if (quality >= 0) w.setQuality(quality);
-    if (!w.write(picture)) {
+    auto fail = [&] {
+        if (error) *error = f.errorString();
         f.cancelWriting();
         return false;
-    }
-    return f.commit();
+    };
+    if (!f.open(QIODevice::WriteOnly)) return fail();
+    QImageWriter w(&f, format);
+    if (quality >= 0) w.setQuality(quality);
+    if (!w.write(picture)) return fail();
+    return f.commit() || fail();
 }
 }
 
-int Jpeg_Save(const QImage* picture, const QString& fileName, int quality)
+int Jpeg_Save(const QImage* picture, const QString& fileName, int quality, QString* error)
 {
     if (!picture || picture->isNull()) return JpegNoPicture;
     if (quality > 100) quality = 100;
     if (quality < 0) quality = 0;
-    return Image_Write(*picture, fileName, "jpeg", quality) ? JpegOk : JpegWriteFailed;
+    return Image_Write(*picture, fileName, "jpeg", quality, error) ? JpegOk : JpegWriteFailed;
 }
 
-bool Bmp_Save(const QImage& picture, const QString& fileName)
+bool Bmp_Save(const QImage& picture, const QString& fileName, QString* error)
 {
-    return !picture.isNull() && Image_Write(picture, fileName, "bmp", -1);
+    return !picture.isNull() && Image_Write(picture, fileName, "bmp", -1, error);
 }
 
 bool PageImage_IsJpegName(const QString& fileName)
@@ -48,6 +51,7 @@ void Page_SaveImage(Document& d, const QImage& page)
 {
     QString& remembered = d.Sv.FilePath[7];
     FileDialogRequest req;
+    req.Title = QStringLiteral("現在のﾍﾟｰｼﾞを画像に保存");
     req.Filter = QStringLiteral("*.jpg|*.jpg|*.bmp|*.bmp");
     // A name typed without an extension takes that of the filter chosen, so
     // the file's bytes and its name always agree.
@@ -62,6 +66,9 @@ void Page_SaveImage(Document& d, const QImage& page)
     std::optional<QString> name = UI().SaveFile(req);
     if (!name || name->isEmpty()) return;
     remembered = *name;
-    bool ok = PageImage_IsJpegName(*name) ? Jpeg_Save(&page, *name, 70) == JpegOk : Bmp_Save(page, *name);
-    if (!ok) UI().MsgBox(QStringLiteral("画像ファイルを書き込めませんでした。\r%1").arg(*name), MsgButtons::OK);
+    QString error;
+    bool ok = PageImage_IsJpegName(*name) ? Jpeg_Save(&page, *name, 70, &error) == JpegOk : Bmp_Save(page, *name, &error);
+    if (!ok)
+        UI().MsgBox(FileError_Message(QStringLiteral("画像ファイルを書き込めませんでした。"), *name, error),
+                    MsgButtons::OK);
 }

@@ -14,11 +14,12 @@ constexpr int JpegWriteFailed = 7;
 
 // Writes the picture as a JPEG file at the quality (0..100; above 100 is
 // taken as 100). An existing file is replaced only by a complete new one.
-// 0 when written, 13 when there is no picture, 7 when the file could not be written.
-int Jpeg_Save(const QImage* picture, const QString& fileName, int quality);
+// 0 when written, 13 when there is no picture, 7 when the file could not be
+// written (error then gets the system's description, for FileErrors.h).
+int Jpeg_Save(const QImage* picture, const QString& fileName, int quality, QString* error = nullptr);
 
 // Writes the picture as a Windows bitmap file; false when it could not.
-bool Bmp_Save(const QImage& picture, const QString& fileName);
+bool Bmp_Save(const QImage& picture, const QString& fileName, QString* error = nullptr);
 
 // True when the file name asks for a JPEG: it ends in ".jpg" or ".jpeg", in
 // any case.

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <locale.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace {
 
@@ -96,6 +97,8 @@ FileErrorKind FileError_KindOf(const QString& systemText, const QString& path)
     const QString folder = ExistingFolder(path, &folderMissing);
     if (folderMissing) return FileErrorKind::NotFound;
     if (ReadOnlyMount(folder)) return FileErrorKind::ReadOnly;
+    if (!folder.isEmpty() && access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0 && errno == EACCES)
+        return FileErrorKind::NoPermission;
     return FileErrorKind::Other;
 }
 

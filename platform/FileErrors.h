@@ -14,7 +14,8 @@ FileErrorKind FileError_KindOfErrno(int error);
 // The kind of the system's description of an error (QFile::errorString(),
 // strerror in any locale the program runs in, Qt's own wordings); when the
 // text says nothing known and path is given, the path itself is looked at
-// (missing folder, too long a name, a file system mounted read-only).
+// (too long a name, a missing folder, a file system mounted read-only, a
+// folder this user may not write into).
 FileErrorKind FileError_KindOf(const QString& systemText, const QString& path = QString());
 
 // The Japanese sentence of a kind ("" for Other).

@@ -8,11 +8,13 @@
 #include "results/ResultList.h"
 #include "results/ResultPlayers.h"
 #include "results/ResultShare.h"
+#include "results/ResultWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -118,12 +120,28 @@ Form8::Form8(Document& d, QWidget* parent) : ClosingDialog(parent), d_(d)
     Frame1 = new QGroupBox(Body);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto* help = new QVBoxLayout(Frame1);
+    help->setContentsMargins(px(60), px(30), px(60), px(30));
+    help->setSpacing(0);
+    // The help texts in the grid's font, made smaller where a font would
+    // still cut the longest text off at the box's width.
+    QFont helpFont(QStringLiteral("ＭＳ Ｐゴシック"));
+    helpFont.setPointSizeF(9);
+    const int room = px(Form8HelpBoxWidth) - px(120) - 4;
+    QList<QLabel*> labels;
     for (const char* text : {"■棄権の場合は「ｷ」を入力", "「得点」：■得点や決まり手を入力",
                              "  「勝」 ：■同点の場合や得点に関係なく「勝」の場合、ｸﾘｯｸ", "■「*」を消したい場合は、ﾀﾞﾌﾞﾙｸﾘｯｸ"}) {
         auto* l = new QLabel(QString::fromUtf8(text), Frame1);
         l->setObjectName(QStringLiteral("Label2"));
         help->addWidget(l);
+        labels << l;
     }
+    auto widest = [&] {
+        int w = 0;
+        for (QLabel* l : labels) w = std::max(w, QFontMetrics(helpFont).horizontalAdvance(l->text()));
+        return w;
+    };
+    while (widest() > room && helpFont.pointSizeF() > 6) helpFont.setPointSizeF(helpFont.pointSizeF() - 0.5);
+    for (QLabel* l : labels) l->setFont(helpFont);
     Frame1->move(px(120), 0);
 
     MSFlexGrid1->installEventFilter(this);

@@ -22,11 +22,12 @@ void enable(Form8State& s, bool on)
 
 } // namespace
 
-FileDialogRequest Form8_CsvDialog(const Document& d, const QString& remembered)
+FileDialogRequest Form8_CsvDialog(const Document& d, const QString& remembered, const QString& title)
 {
     FileDialogInit init;
     FileDialog_Prepare(init, remembered, d.Sv.FilePath[1]);
     FileDialogRequest req;
+    req.Title = title;
     req.Filter = QStringLiteral("csv|*.csv");
     if (!init.InitDir.isEmpty() || !init.FileName.isEmpty()) req.InitialPath = Path_Join(init.InitDir, init.FileName);
     return req;
@@ -60,7 +61,8 @@ std::vector<KekkaRec> Export_Records(const Document& d, const Form8State& s)
 
 void Form8_全データエクスポート(Document& d, Form8State& s)
 {
-    const std::optional<QString> chosen = UI().SaveFile(Form8_CsvDialog(d, d.Sv.FilePath[6]));
+    const std::optional<QString> chosen =
+        UI().SaveFile(Form8_CsvDialog(d, d.Sv.FilePath[6], QStringLiteral("全データエクスポート")));
     if (!chosen || chosen->isEmpty()) return;
     QString csv, ssv;
     ExportPair_Paths(*chosen, csv, ssv);
@@ -74,7 +76,8 @@ void Form8_全データエクスポート(Document& d, Form8State& s)
 
 void Form8_全データインポート(Document& d, Form8State& s)
 {
-    const std::optional<QString> chosen = UI().OpenFile(Form8_CsvDialog(d, d.Sv.FilePath[6]));
+    const std::optional<QString> chosen =
+        UI().OpenFile(Form8_CsvDialog(d, d.Sv.FilePath[6], QStringLiteral("全データインポート")));
     if (!chosen || chosen->isEmpty()) {
         enable(s, true);
         return;

@@ -12,9 +12,10 @@ void ExportPair_Paths(const QString& chosen, QString& csv, QString& ssv);
 // The details file beside a results file picked for import.
 QString ImportDetail_Path(const QString& csv);
 
-// The save or open dialog of the window's csv files ("csv|*.csv"), starting
-// from the remembered path, else from the tournament file.
-FileDialogRequest Form8_CsvDialog(const Document& d, const QString& remembered);
+// The save or open dialog of the window's csv files ("csv|*.csv") under the
+// command's title, starting from the remembered path, else from the
+// tournament file.
+FileDialogRequest Form8_CsvDialog(const Document& d, const QString& remembered, const QString& title);
 
 // The records the export writes: the document's with the round shown replaced
 // by the grid's, sorted by frame, round, pair number and row. The document

@@ -4,8 +4,10 @@
 #include "model/Indexes.h"
 #include "platform/AtomicFile.h"
 #include "platform/Codec932.h"
+#include "platform/FileErrors.h"
 #include "platform/Prompts.h"
 #include "platform/Runtime.h"
+#include "platform/TextDecode.h"
 #include "results/ResultApply.h"
 #include "results/ResultGrid.h"
 
@@ -25,6 +27,7 @@ const QString CRLF = QStringLiteral("\r\n");
 // return before it dropped); a last line without its line end is not whole.
 struct FileLines {
     QString Text;
+    QString Why;   // why a file that stands there could not be read as text
     std::vector<QStringView> Lines;
 };
 
@@ -35,8 +38,10 @@ Load loadLines(const QString& path, FileLines& out)
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile()) return Load::Missing;
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return Load::Unreadable;
-    out.Text = cp932::Decode(f.readAll());
+    // Files edited elsewhere may come back as UTF-8.
+    const std::optional<QString> text = Text_ReadFile(path, out.Why);
+    if (!text) return Load::Unreadable;
+    out.Text = *text;
     const QStringView all(out.Text);
     qsizetype start = 0;
     for (;;) {
@@ -111,10 +116,10 @@ struct Touched {
     }
 };
 
-void refused(const ResultFileRead* info)
+void refused(const ResultFileRead* info, const QString& path, const QString& why = QString())
 {
     if (info && info->Quiet) return;
-    UI().MsgBox(QStringLiteral("ファイルが違うようです。\r処理を中止します。"));
+    UI().MsgBox(File_Message(QStringLiteral("ファイルが違うようです。\r処理を中止します。"), path, why));
 }
 
 // A text field as written: a comma becomes the full-width one.
@@ -137,12 +142,12 @@ bool ResultFile_Read(Document& d, const QString& path, int mode, ResultFileRead*
     int count = 0;
     if (load == Load::Unreadable || file.Lines.size() < 2 || !countOf(file.Lines[0], count)
         || file.Lines[1] != ResultFileHeading) {
-        refused(info);
+        refused(info, path, file.Why);
         return false;
     }
     if (count <= 0 || count >= 32767) return true;
     if (file.Lines.size() - 2 < size_t(count)) {
-        refused(info);
+        refused(info, path);
         return false;
     }
 

@@ -80,7 +80,8 @@ void Form8_一覧出力(Document& d, Form8State& s)
     auto enable = [&](bool on) {
         if (s.Calls.SetEnabled) s.Calls.SetEnabled(on);
     };
-    const std::optional<QString> chosen = UI().SaveFile(Form8_CsvDialog(d, d.Sv.FilePath[8]));
+    const std::optional<QString> chosen =
+        UI().SaveFile(Form8_CsvDialog(d, d.Sv.FilePath[8], QStringLiteral("一覧出力")));
     if (!chosen || chosen->isEmpty()) {
         enable(true);
         return;

@@ -62,7 +62,7 @@ Form8Layout Form8_Resize(const Form8Metrics& m)
     const Single statusTop = m.StatusTop + (l.Height - m.Height);
     l.Frame1Visible = l.Height >= 6000 && l.Width >= 5700;
     l.Frame1Height = l.Frame1Visible ? 1455 : m.CmdOKHeight + 240;
-    l.Frame1Width = l.Frame1Visible ? 4455 : 0;
+    l.Frame1Width = l.Frame1Visible ? Form8HelpBoxWidth : 0;
     l.Frame1Top = statusTop - l.Frame1Height - 20;
     l.GridWidth = innerW - 20;
     l.GridHeight = innerH - (l.Frame1Height + 700);

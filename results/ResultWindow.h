@@ -28,6 +28,8 @@ struct Form8Metrics {
     Single RoundBoxWidth = 0;
     Single GridTop = 0;
 };
+// The help frame's width in twips while it is shown.
+constexpr Single Form8HelpBoxWidth = 4455;
 struct Form8Layout {
     Single Width = 0, Height = 0;        // the window's size after the snap
     bool Frame1Visible = false;

@@ -5,11 +5,18 @@
 #include "entries/list/PlayerList.h"
 
 #include "bracket/SeedOrder.h"
+#include "model/Entries.h"
 #include "model/Utils.h"
 #include "platform/Prompts.h"
 #include "platform/Runtime.h"
 
 namespace {
+
+// The refusal of a bracket order over more rows than a bracket holds.
+QString SortLimitMessage(int rows)
+{
+    return QStringLiteral("並び替えできるのは%1件までです（一覧は%2件）。").arg(MaxBracketEntries).arg(rows);
+}
 
 bool frameWithEntries(const Document& d)
 {
@@ -22,6 +29,10 @@ void PlayerList::CmdSort_Click()
 {
     CellSave();
     if (NameGrid.Rows() <= 2 || !frameWithEntries(d)) return;
+    if (DataRows() > MaxBracketEntries) {
+        UI().MsgBox(SortLimitMessage(DataRows()));
+        return;
+    }
     if (UI().MsgBox(QStringLiteral("一覧の並び順ができるだけ\n離れた位置にくるように並び替えます"), MsgButtons::YesNo)
         != MsgResult::Yes)
         return;
@@ -67,6 +78,10 @@ void PlayerList::CmdSortSd_Click()
     CellSave();
     // Without a current frame there is no seed order to arrange by.
     if (NameGrid.Rows() <= 2 || !List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku)) return;
+    if (DataRows() > MaxBracketEntries) {
+        UI().MsgBox(SortLimitMessage(DataRows()));
+        return;
+    }
     if (UI().MsgBox(QStringLiteral("標準罫線の時、所属ができるだけ均等に\nなるように並び替えます"), MsgButtons::YesNo)
         != MsgResult::Yes)
         return;
@@ -78,9 +93,11 @@ void PlayerList::CmdSortSd_Click()
     GridSave(QStringLiteral("並び替え２"));
     ErrLogText.clear();
     Redraw = false;
-    Roster_Arrange(d, NameGrid, MSFlexGrid1, 1, ErrLogText, &ErrLogText);
+    // A roster the arrangement refuses is left as it was, its trailing blank
+    // row included.
+    const bool arranged = Roster_Arrange(d, NameGrid, MSFlexGrid1, 1, ErrLogText, &ErrLogText);
     Redraw = true;
-    空白行追加();
+    if (arranged) 空白行追加();
     if (!ErrLogText.isEmpty() && ShowErrLog) ShowErrLog();
     Busy = false;
     Enabled = true;

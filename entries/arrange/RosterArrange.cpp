@@ -2,6 +2,7 @@
 
 #include "bracket/SeedOrder.h"
 #include "model/BracketMath.h"
+#include "model/Entries.h"
 #include "model/Utils.h"
 #include "platform/Runtime.h"
 
@@ -175,7 +176,7 @@ bool Roster_Arrange(const Document& d, FlexGrid& grid, FlexGrid& work, int sprea
 {
     if (grid.Rows() < 3) return false;
     const int n = grid.Rows() - 2;
-    if (n > 2048 || !List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku)) return false;
+    if (n > MaxBracketEntries || !List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku)) return false;
     const QString priority = d.Waku[size_t(d.CurWaku)].Priority;
     std::vector<Integer> seedPos;
     Sheed_Order(n, seedPos, priority);

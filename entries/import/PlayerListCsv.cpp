@@ -2,6 +2,7 @@
 
 #include "entries/list/PlayerList.h"
 #include "platform/Codec932.h"
+#include "platform/FileErrors.h"
 #include "platform/Prompts.h"
 
 #include <QSaveFile>
@@ -24,7 +25,7 @@ bool PlayerListCsv_Write(const QString& path, const FlexGrid& g, QString& error)
     QSaveFile f(path);
     const QByteArray bytes = PlayerListCsv_Bytes(g);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        error = f.errorString();
+        error = FileError_Reason(f.errorString(), path);
         f.cancelWriting();
         return false;
     }
@@ -35,6 +36,7 @@ void PlayerList::DataSave_Click()
 {
     CellSave();
     FileDialogRequest req;
+    req.Title = QStringLiteral("ｴｸｽﾎﾟｰﾄ");
     req.Filter = QStringLiteral("csv|*.csv");
     req.InitialPath = d.Sv.FilePath[4];
     const std::optional<QString> name = UI().SaveFile(req);
@@ -42,5 +44,5 @@ void PlayerList::DataSave_Click()
     d.Sv.FilePath[4] = *name;
     QString error;
     if (!PlayerListCsv_Write(*name, NameGrid, error))
-        UI().MsgBox(QStringLiteral("書込み中エラーが発生しました\n") + error);
+        UI().MsgBox(File_Message(QStringLiteral("書込み中エラーが発生しました"), *name, error));
 }

@@ -6,6 +6,7 @@
 #include "platform/Runtime.h"
 
 const QString ImportPreviewName = QStringLiteral("MSFlexGrid1");
+const QString ImportDialogTitle = QStringLiteral("選手インポート");
 
 namespace {
 
@@ -77,11 +78,21 @@ void RosterImport::Form_Unload()
 bool RosterImport::CmdOpen_Click()
 {
     FileDialogRequest req;
+    req.Title = ImportDialogTitle;
     req.Filter = QStringLiteral("ｲﾝﾎﾟｰﾄﾌｧｲﾙ|*.mdb;*.mde;*.xls;*.txt;*.csv");
     req.InitialPath = d.Sv.FilePath[5];
     const std::optional<QString> name = UI().OpenFile(req);
     if (!name || name->isEmpty()) return false;
     d.Sv.FilePath[5] = *name;
+    if (RosterKind_Of(*name) == RosterKind::Text && OpenSource) {
+        // A text file that cannot be read (missing, empty, no text) is
+        // refused before the window lets go of what it shows.
+        QString error;
+        if (!OpenSource(RosterKind::Text, *name, error)) {
+            UI().MsgBox(error.isEmpty() ? RosterOpenFailedMessage : error);
+            return false;
+        }
+    }
     ImportPath = *name;
     ImportFileName = Path_FileName(*name);
 
@@ -171,7 +182,7 @@ void RosterImport::Import_Preview()
         Frame4Visible = true;
         std::unique_ptr<RosterSource> src = open(error);
         if (src && !src->Start(table, nullptr, error)) src.reset();
-        if (!src && Kind == RosterKind::Excel) UI().MsgBox(error.isEmpty() ? RosterOpenFailedMessage : error);
+        if (!src) UI().MsgBox(error.isEmpty() ? RosterOpenFailedMessage : error);
         int r = 0;
         while (src && src->Next(row)) {
             setRows(r + 1);

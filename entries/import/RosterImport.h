@@ -19,6 +19,7 @@ class PlayerList;
 
 // The preview's drag source name: only a drag from the preview lands on a target.
 extern const QString ImportPreviewName;   // "MSFlexGrid1"
+extern const QString ImportDialogTitle;   // "選手インポート", the title of its open dialog
 
 // One row for the player list: the texts of its columns 1..6.
 using ImportRow = std::array<QString, 7>;

@@ -1,11 +1,12 @@
 #include "entries/import/RosterSource.h"
 
 #include "entries/import/DatabaseSources.h"
-#include "platform/Codec932.h"
+#include "platform/FileErrors.h"
+#include "platform/TextDecode.h"
 
-#include <QFile>
 
 const QString RosterOpenFailedMessage = QStringLiteral("ファイルをオープンできません\n処理を中止します");
+const QString RosterTextUnreadableMessage = QStringLiteral("名簿のファイルを読み込めませんでした。処理を中止します。");
 
 RosterKind RosterKind_Of(const QString& path)
 {
@@ -16,14 +17,14 @@ RosterKind RosterKind_Of(const QString& path)
     return RosterKind::None;
 }
 
-QStringList RosterText_Lines(const QByteArray& bytes)
+QStringList RosterText_Lines(const QString& text)
 {
-    const QString text = cp932::Decode(bytes);
     QStringList lines;
     qsizetype start = 0;
     const qsizetype n = text.size();
+    const QChar end = text.contains(QChar(13)) ? QChar(13) : QChar(10);
     for (qsizetype i = 0; i < n; ++i) {
-        if (text.at(i) != QChar(13)) continue;
+        if (text.at(i) != end) continue;
         lines << text.mid(start, i - start);
         if (i + 1 < n && text.at(i + 1) == QChar(10)) ++i;
         start = i + 1;
@@ -43,7 +44,7 @@ namespace {
 
 class TextSource : public RosterSource {
 public:
-    explicit TextSource(const QByteArray& bytes) : lines_(RosterText_Lines(bytes)) {}
+    explicit TextSource(const QString& text) : lines_(RosterText_Lines(text)) {}
     QStringList Tables() const override { return {}; }
     bool Start(const QString&, QStringList* fieldNames, QString&) override
     {
@@ -66,24 +67,20 @@ private:
 
 } // namespace
 
-std::unique_ptr<RosterSource> RosterSource_Text(const QByteArray& bytes) { return std::make_unique<TextSource>(bytes); }
+std::unique_ptr<RosterSource> RosterSource_Text(const QString& text) { return std::make_unique<TextSource>(text); }
 
 std::unique_ptr<RosterSource> RosterSource_Open(RosterKind kind, const QString& path, QString& error)
 {
     error.clear();
     switch (kind) {
     case RosterKind::Text: {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) {
-            error = QString::number(int(f.error())) + QLatin1Char(' ') + f.errorString() + QStringLiteral(" 処理を中止します");
+        QString reason;
+        const std::optional<QString> text = Text_ReadFile(path, reason);
+        if (!text) {
+            error = File_Message(RosterTextUnreadableMessage, path, reason);
             return nullptr;
         }
-        const QByteArray bytes = f.readAll();
-        if (f.error() != QFileDevice::NoError) {
-            error = QString::number(int(f.error())) + QLatin1Char(' ') + f.errorString() + QStringLiteral(" 処理を中止します");
-            return nullptr;
-        }
-        return RosterSource_Text(bytes);
+        return RosterSource_Text(*text);
     }
     case RosterKind::Excel: return RosterSource_Excel(path, error);
     case RosterKind::Access: return RosterSource_Access(path, error);

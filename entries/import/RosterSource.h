@@ -41,15 +41,21 @@ public:
 // cannot be opened as that kind or this build cannot read the kind.
 std::unique_ptr<RosterSource> RosterSource_Open(RosterKind kind, const QString& path, QString& error);
 
-// A text roster in code page 932: lines end at CR LF or at a lone CR (a lone
-// LF stays inside its line), the last line needs no line end.
-QStringList RosterText_Lines(const QByteArray& bytes);
+// The lines of a text roster (decoded by Text_Decode: UTF-8 or code page
+// 932): lines end at CR LF or at a lone CR (a lone LF stays inside its line,
+// as in the player list's own CSV); a text without any CR is split at its
+// LFs instead (files from editors that end lines with LF alone). The last
+// line needs no line end.
+QStringList RosterText_Lines(const QString& text);
 // The fields of one text line: every double quote removed, then split at
 // every comma; an empty line has no field.
 QStringList RosterText_Fields(QString line);
 
-// The text source over the bytes of a file (used by the opener and in tests).
-std::unique_ptr<RosterSource> RosterSource_Text(const QByteArray& bytes);
+// The text source over the text of a file (used by the opener and in tests).
+std::unique_ptr<RosterSource> RosterSource_Text(const QString& text);
 
+// The lead of the message refusing a text roster (the path and the reason
+// follow it, File_Message).
+extern const QString RosterTextUnreadableMessage;   // "名簿のファイルを読み込めませんでした。処理を中止します。"
 // The message for a workbook or database the library cannot open.
 extern const QString RosterOpenFailedMessage;   // "ファイルをオープンできません\n処理を中止します"

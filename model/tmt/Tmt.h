@@ -19,7 +19,7 @@ extern const QString NotTmtMessage;   // "トーナメントファイル（.tmt�
 
 struct TmtResult {
     bool Ok = false;
-    QString Error;          // why the stream or file was refused ("" when Ok)
+    QString Error;          // why the stream or file was refused ("" when Ok); names no path
     QStringList Findings;   // read, but not whole: missing pictures, copies that failed
 };
 

@@ -5,6 +5,7 @@
 #include "model/Purge.h"
 #include "model/Rebuild.h"
 #include "model/tmt/TmtInternal.h"
+#include "platform/FileErrors.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,17 +20,23 @@ TmtResult Tmt_Open(Document& d, const QString& path)
 {
     TmtResult res;
     QFile f(path);
-    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
-        res.Error = QStringLiteral("ファイルを開けません: %1").arg(path);
+    // The errors name no path: the caller's message names it once.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        res.Error = QStringLiteral("ファイルではありません。");
+        return res;
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
+        res.Error = FileError_Reason(f.errorString(), path);
         return res;
     }
     if (f.size() > MaxFileBytes) {
-        res.Error = QStringLiteral("ファイルが大きすぎます: %1").arg(path);
+        res.Error = QStringLiteral("ファイルが大きすぎます（%1 MB まで）。").arg(MaxFileBytes >> 20);
         return res;
     }
     const QByteArray bytes = f.readAll();
     if (bytes.size() != f.size()) {
-        res.Error = QStringLiteral("ファイルを読めません: %1（%2）").arg(path, f.errorString());
+        res.Error = FileError_Reason(f.errorString(), path);
         return res;
     }
     f.close();
@@ -38,10 +45,7 @@ TmtResult Tmt_Open(Document& d, const QString& path)
     next.Sv.FilePath[1] = path;
     tmt::ListPlaces lists;
     res = tmt::ReadInto(next, bytes, TmtMode::File, nullptr, &lists);
-    if (!res.Ok) {
-        res.Error = QStringLiteral("%1 を開けません。%2").arg(QFileInfo(path).fileName(), res.Error);
-        return res;
-    }
+    if (!res.Ok) return res;
     // The file is whole: its element lists are read over the records of the
     // document it replaces, which are neither made nor freed again.
     tmt::ReadListsInto(next, bytes, lists, d);
@@ -60,17 +64,14 @@ TmtResult Tmt_Save(Document& d, const QString& path)
     Items_PurgeDeleted(d);
     QByteArray bytes;
     TmtResult res = Tmt_Write(d, bytes, TmtMode::File, Tmt_PictureFolder(path));
-    if (!res.Ok) {
-        res.Error = QStringLiteral("保存できませんでした。%1").arg(res.Error);
-        return res;
-    }
+    if (!res.Ok) return res;
     QSaveFile f(path);
     bool ok = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
     if (ok) ok = f.commit();
     else f.cancelWriting();
     if (!ok) {
         res.Ok = false;
-        res.Error = QStringLiteral("保存できませんでした: %1（%2）").arg(path, f.errorString());
+        res.Error = FileError_Reason(f.errorString(), path);
         return res;
     }
     d.Modified = 0;

@@ -5,6 +5,7 @@
 #include "model/Indexes.h"
 #include "model/Utils.h"
 #include "model/tmt/RecordIO.h"
+#include "platform/FileErrors.h"
 
 #include <QDir>
 #include <QFile>
@@ -203,15 +204,18 @@ bool copyPicture(const ViewState::PictureHolder& h, const QString& dest, QString
         QFileInfo src(h.Tag), dst(dest);
         if (dst.exists() && src.exists() && src.canonicalFilePath() == dst.canonicalFilePath()) return true;
         QFile f(h.Tag);
-        if (!f.open(QIODevice::ReadOnly)) { *why = f.errorString(); return false; }
+        if (!f.open(QIODevice::ReadOnly)) {
+            *why = FileError_Message(QStringLiteral("元の画像を読めません。"), h.Tag, f.errorString());
+            return false;
+        }
         data = f.readAll();
     } else {
         data = h.Image;
     }
-    if (data.isEmpty()) { *why = QStringLiteral("画像がありません"); return false; }
+    if (data.isEmpty()) { *why = QStringLiteral("画像がありません。"); return false; }
     QSaveFile out(dest);
     if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit()) {
-        *why = out.errorString();
+        *why = FileError_Reason(out.errorString(), dest);
         return false;
     }
     return true;
@@ -314,7 +318,7 @@ TmtResult Tmt_Write(Document& d, QByteArray& out, TmtMode mode, const QString& p
             QString why;
             if (size_t(pc.Slot) >= d.View.Pic.size()) continue;
             if (!copyPicture(d.View.Pic[size_t(pc.Slot)], pc.Dest, &why))
-                res.Findings << QStringLiteral("画像を保存できません: %1（%2）").arg(pc.Dest, why);
+                res.Findings << File_Message(QStringLiteral("画像を保存できません。"), pc.Dest, why);
         }
     }
     out = w.Take();

@@ -204,6 +204,9 @@ TEST(FileCommands, AFailedSaveKeepsTheDocumentModifiedAndThePath)
     ui.ExpectSaveFile(blocker + "/cup.tmt");
     ui.ExpectMsgBox("保存できませんでした", MsgResult::OK);
     名前を付けて保存_Click(t.d, t.s);
+    // The path once, the reason in Japanese.
+    EXPECT_EQ(ui.Asked().back().Text, QStringLiteral("ファイルを保存できませんでした。\n") + blocker
+                                          + QStringLiteral("/cup.tmt\nファイルまたはフォルダが見つかりません。"));
     EXPECT_EQ(t.s.SaveCancelled, -1);
     EXPECT_EQ(t.d.Modified, -1);
     EXPECT_EQ(t.d.Sv.FilePath[1], "/was/here.tmt");

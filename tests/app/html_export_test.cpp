@@ -117,7 +117,7 @@ TEST(HtmlExport, RefusesWithoutEntriesWithoutAFileOrWithoutAFolder)
              QFile f(t.dir.filePath("261212"));
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
          },
-         "表示中のものを、一度保存してください。\r保存名がHTMLのタイトルとなります。\r"},
+         "フォルダーを作成できませんでした。"},
     };
     for (const Case& c : cases) {
         Exported t;

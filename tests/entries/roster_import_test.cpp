@@ -229,16 +229,8 @@ TEST_F(ImportTest, TransferAppendsTheAssignedFieldsWithBothUndoSteps)
     EXPECT_EQ(listColumn(RcName), QStringList{"前からの行"});
 }
 
-TEST_F(ImportTest, AnEmptySourceGivesHintOneAndAnUnreadableOneChangesNothing)
+TEST_F(ImportTest, AnUnreadableSourceChangesNothing)
 {
-    ASSERT_TRUE(choose(write("e.csv", "")));
-    {
-        ScriptedUi ui;
-        importWith({{2, "1列目"}});
-    }
-    EXPECT_EQ(L.NameGrid.Rows(), 2);
-    EXPECT_EQ(L.Label1, "入力数=0\r\n" + ListHint(1));
-
     // The file went away after the preview: a message, no undo step, the window stays.
     const QString path = write("gone.csv", "名前\r\nx\r\n");
     ASSERT_TRUE(choose(path));
@@ -249,6 +241,7 @@ TEST_F(ImportTest, AnEmptySourceGivesHintOneAndAnUnreadableOneChangesNothing)
     ScriptedUi ui;
     ui.ExpectMsgBox("処理を中止します", MsgResult::OK);
     importWith({{2, "1列目"}});
+    EXPECT_EQ(ui.Asked().back().Text, RosterTextUnreadableMessage + "\n" + path + "\nファイルまたはフォルダが見つかりません。");
     EXPECT_EQ(L.NameGrid.Rows(), 2);
     EXPECT_FALSE(L.CmdUndoEnabled);
     EXPECT_EQ(d.Undo.UndoCaption[1], before);
@@ -409,8 +402,96 @@ TEST_F(ImportTest, ExportWritesTheListAndReadsBackAsARoster)
 TEST_F(ImportTest, AFailedExportSaysSo)
 {
     ScriptedUi ui;
-    ui.ExpectSaveFile(dir.filePath("missing/list.csv"));
+    ui.ExpectSaveFile(dir.filePath("missing/list.csv"), QStringLiteral("ｴｸｽﾎﾟｰﾄ"));
     ui.ExpectMsgBox("書込み中エラーが発生しました\n", MsgResult::OK);
     L.DataSave_Click();
+    EXPECT_EQ(ui.Asked().back().Text, QStringLiteral("書込み中エラーが発生しました\n") + dir.filePath("missing/list.csv")
+                                          + QStringLiteral("\nファイルまたはフォルダが見つかりません。"));
     EXPECT_FALSE(QFile::exists(dir.filePath("missing/list.csv")));
+}
+
+// Roster text from any editor: UTF-8 with or without its mark, code page 932,
+// lines ended by CR LF or by LF alone; an empty file and one that is no text
+// are refused before the window changes, naming the file.
+TEST_F(ImportTest, TextRostersInEachEncodingOrRefused)
+{
+    const QString text = QStringLiteral("No,選手名,所属\r\n1,山田　太郎,東高①\r\n2,ｽｽﾞｷ,西高～\r\n");
+    const QStringList names{QStringLiteral("山田　太郎"), QStringLiteral("ｽｽﾞｷ")};
+    auto file = [&](const char* name, const QByteArray& bytes) {
+        const QString path = dir.filePath(QString::fromUtf8(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* refusal;   // nullptr: imported
+    } cases[] = {
+        {"utf8bom.csv", "\xEF\xBB\xBF" + text.toUtf8(), nullptr},
+        {"utf8.csv", text.toUtf8(), nullptr},
+        {"cp932.csv", cp932::Encode(text), nullptr},
+        {"lf.csv", QString(text).remove(u'\r').toUtf8(), nullptr},
+        {"empty.csv", QByteArray(), "ファイルが空です。"},
+        {"bom-only.txt", "\xEF\xBB\xBF", "ファイルが空です。"},
+        {"binary.csv", QByteArray("PK\x03\x04\x14\0\x06\0\x08\0\0\0!\0", 16), "テキストファイルとして読めません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // What the window showed before stays when a file is refused.
+        ASSERT_TRUE(choose(write("before.csv", "選手名\r\n前\r\n")));
+        const QString path = file(c.name, c.bytes);
+        if (c.refusal) {
+            ScriptedUi ui;
+            ui.ExpectOpenFile(path, QStringLiteral("選手インポート"));
+            ui.ExpectMsgBox(QString::fromUtf8(c.refusal), MsgResult::OK);
+            EXPECT_FALSE(R.CmdOpen_Click());
+            const QString m = ui.Asked().back().Text;
+            EXPECT_TRUE(m.startsWith(RosterTextUnreadableMessage + "\n" + path + "\n")) << m.toStdString();
+            EXPECT_EQ(R.List1, QStringList{"before.csv"});
+            EXPECT_EQ(R.Preview.Get(1, 1), QStringLiteral("前"));
+            EXPECT_EQ(L.NameGrid.Rows(), 2);
+            continue;
+        }
+        ASSERT_TRUE(choose(path));
+        EXPECT_EQ(R.Preview.Rows, 3);
+        EXPECT_EQ(R.TxtIX[2], QStringLiteral("選手名"));
+        R.TxtIX[3] = QStringLiteral("所属");
+        {
+            ScriptedUi ui;
+            R.DBOK_Click();
+        }
+        EXPECT_EQ(listColumn(RcName), names);
+        EXPECT_EQ(listColumn(RcSyozoku), (QStringList{QStringLiteral("東高①"), QStringLiteral("西高～")}));
+        EXPECT_EQ(L.Label1.left(L.Label1.indexOf(u'\r')), QStringLiteral("入力数=2"));
+        L.NameGrid.SetRows(2);
+    }
+}
+
+// A roster of 3000 rows comes in whole, counted as 3000; the bracket orders
+// then say their limit instead of doing nothing, and change nothing.
+TEST_F(ImportTest, ThreeThousandRowsAreCountedAndTheOrdersSayTheirLimit)
+{
+    QString text = QStringLiteral("No,選手名,所属\r\n");
+    for (int i = 1; i <= 3000; ++i) text += QStringLiteral("%1,選手%1,所属%2\r\n").arg(i).arg(i % 40);
+    ASSERT_TRUE(choose(write("3000.csv", text)));
+    {
+        ScriptedUi ui;
+        R.DBOK_Click();
+    }
+    EXPECT_EQ(L.DataRows(), 3000);
+    EXPECT_TRUE(L.Label1.startsWith(QStringLiteral("入力数=3000\r\n")));
+    d.CurWaku = addFrame({.entries = 16});
+    const QString first = L.NameGrid.Text(1, RcName), last = L.NameGrid.Text(3000, RcName);
+    for (auto sort : {&PlayerList::CmdSort_Click, &PlayerList::CmdSortSd_Click}) {
+        ScriptedUi ui;
+        ui.ExpectMsgBox(QStringLiteral("並び替えできるのは2048件までです（一覧は3000件）。"), MsgResult::OK);
+        (L.*sort)();
+        EXPECT_EQ(L.DataRows(), 3000);
+        EXPECT_TRUE(L.Label1.startsWith(QStringLiteral("入力数=3000\r\n")));
+        EXPECT_EQ(L.NameGrid.Text(1, RcName), first);
+        EXPECT_EQ(L.NameGrid.Text(3000, RcName), last);
+        EXPECT_TRUE(L.NameGrid.Text(3001, RcName).isEmpty());
+    }
 }

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -186,4 +187,25 @@ TEST_F(ResultWindow, TheShareSwitchAndTheEntrantsSentToThePlayerList)
     EXPECT_TRUE(w->isEnabled());
     list->close();
     f->close();
+}
+
+// The help texts are read whole at the window's smallest size: no label is
+// cut off by its box.
+TEST_F(ResultWindow, TheHelpTextsFitTheirBox)
+{
+    Form8* f = openResults();
+    ASSERT_TRUE(f);
+    f->show();
+    QApplication::processEvents();
+    const QList<QLabel*> labels = f->findChildren<QLabel*>(QStringLiteral("Label2"));
+    ASSERT_EQ(labels.size(), 4);
+    EXPECT_TRUE(labels[2]->text().endsWith(QStringLiteral("「勝」の場合、ｸﾘｯｸ")));
+    for (QLabel* l : labels) {
+        ASSERT_TRUE(l->isVisible()) << l->text().toStdString();
+        const int needs = l->fontMetrics().horizontalAdvance(l->text());
+        EXPECT_LE(needs, l->contentsRect().width()) << l->text().toStdString();
+        // Inside the box that holds it.
+        const QRect inBox(l->mapTo(l->parentWidget(), QPoint(0, 0)), l->size());
+        EXPECT_TRUE(l->parentWidget()->rect().contains(inBox)) << l->text().toStdString();
+    }
 }

@@ -220,3 +220,44 @@ TEST_F(ExportTest, EntrantsGoToThePlayerListAndItsUndoTakesThemBack)
     L.CmdUndo_Click();
     EXPECT_EQ(L.NameGrid.Rows(), before + 3);
 }
+
+// A results file edited elsewhere may come back in UTF-8, with or without its
+// mark; an empty file or one that is no text is refused naming the file.
+TEST_F(ExportTest, ImportReadsEachEncodingAndRefusesWhatIsNoText)
+{
+    const int f = block(4);
+    open(f);
+    const QString text = QStringLiteral(" 1 \r\n") + ResultFileHeading + QStringLiteral("\r\n1,1,4,*,一本,3\r\n");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* refusal;   // nullptr: imported
+    } cases[] = {
+        {"bom.csv", "\xEF\xBB\xBF" + text.toUtf8(), nullptr},
+        {"utf8.csv", text.toUtf8(), nullptr},
+        {"cp932.csv", cp932::Encode(text), nullptr},
+        {"empty.csv", QByteArray(), "ファイルが空です。"},
+        {"binary.csv", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "テキストファイルとして読めません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        d.Counts.KekkaCount = 0;
+        put(path(c.name), c.bytes);
+        ScriptedUi ui;
+        ui.ExpectOpenFile(path(c.name), QStringLiteral("全データインポート"));
+        if (c.refusal) {
+            ui.ExpectMsgBox(QString::fromUtf8(c.refusal), MsgResult::OK);
+            ui.ExpectMsgBox("インポートできませんでした", MsgResult::OK);
+        }
+        Form8_全データインポート(d, s);
+        if (c.refusal) {
+            EXPECT_TRUE(ui.Asked()[1].Text.startsWith(QStringLiteral("ファイルが違うようです。\r処理を中止します。\n")
+                                                      + path(c.name) + u'\n'))
+                << ui.Asked()[1].Text.toStdString();
+            EXPECT_EQ(d.Counts.KekkaCount, 0);
+        } else {
+            ASSERT_EQ(d.Counts.KekkaCount, 1);
+            EXPECT_EQ(record(f, 1, 4)->Score, QStringLiteral("一本"));
+        }
+    }
+}
