@@ -62,12 +62,14 @@ struct StartedDoc {
     StartedDoc& operator=(const StartedDoc&) = delete;
 };
 
-// The basic settings window loaded for frame 1 with n entries typed in.
-inline BasicSettings Bench_LoadSettings(Document& d, int n)
+// The basic settings window loaded for frame 1 with n entries typed in and,
+// when pages is not 0, that many pages chosen instead of the window's own.
+inline BasicSettings Bench_LoadSettings(Document& d, int n, int pages = 0)
 {
     BasicSettings s;
     Form2_Load(d, s);
     Form2_TxtEntry_Changed(d, s, QString::number(n));
+    if (pages != 0) Form2_CmbPage_Click(d, s, pages);
     return s;
 }
 
@@ -115,9 +117,9 @@ struct BigBracket {
     std::unique_ptr<PlayerList> list;
     Document& d = doc->d;
 
-    BigBracket(int n, bool names)
+    BigBracket(int n, bool names, int pages = 0)
     {
-        BasicSettings s = Bench_LoadSettings(d, n);
+        BasicSettings s = Bench_LoadSettings(d, n, pages);
         Form2_CmdOK(d, s);
         list = std::make_unique<PlayerList>(d);
         d.Undo.UndoGrid.Resize(3, RosterCols);

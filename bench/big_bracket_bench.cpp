@@ -10,12 +10,20 @@
 //  - Tmt_Open, rebuild included, beside reading the file's bytes;
 //  - every page drawn to an image beside QPainter drawing the same lines and
 //    texts (one drawText per text), and every page printed to a PDF;
-//  - the whole program started with the saved file beside starting it empty.
+//  - the whole program started with the saved file beside starting it empty;
+//  - every result entered through the result window (each round's grid shown,
+//    filled with winners and scores, 更新OK), with and without the page
+//    redrawn after each commit, and the first round's commit alone, beside
+//    appending the result records and writing the winners' rows into the
+//    line records directly.
 #include "bench/BigBracket.h"
 
 #include "model/tmt/Tmt.h"
 #include "platform/PainterSurface_qt.h"
 #include "render/Redraw.h"
+#include "results/ResultCommit.h"
+#include "results/ResultEdit.h"
+#include "results/ResultWindow.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -405,5 +413,182 @@ void BM_Big_StartUp_Raw(benchmark::State& state)
     startProgram(state, QString());
 }
 BENCHMARK(BM_Big_StartUp_Raw)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// ---- every result entered ----
+
+// The filled bracket of n entries on one page (one frame of log2 n rounds,
+// n / 2 matches in its first round) as it stands before any result, kept to
+// put back before each pass; the benchmarks enter results into `work`, whose
+// hooks (the player list's) stay its own.
+struct ResultPass {
+    BigBracket work;
+    Document pristine;
+    explicit ResultPass(int n) : work(n, true, 1), pristine(work.d) {}
+};
+
+ResultPass& resultPass(int n)
+{
+    static std::map<int, std::unique_ptr<ResultPass>> made;
+    auto& p = made[n];
+    if (!p) p = std::make_unique<ResultPass>(n);
+    return *p;
+}
+
+// Every match of the grid shown decided for its first entrant, 2 to 1, as
+// the window's clicks and the score editor leave the cells; the matches.
+int decideGrid(Form8State& s)
+{
+    int decided = 0;
+    for (int row = 1; row < s.Grid.Rows(); ++row) {
+        if (s.RowEntrantCount[size_t(row)] < 2) continue;
+        s.Grid.SetText(row, 3, QStringLiteral("*"));
+        s.Grid.SetText(row, 9, QString());
+        s.Grid.SetText(row, 4, QStringLiteral("2"));
+        s.Grid.SetText(row, 8, QStringLiteral("1"));
+        ++decided;
+    }
+    s.updtF = true;
+    return decided;
+}
+
+// The page drawn after each commit, as the main window's hook does, or no
+// drawing at all.
+void installRedraw(Document& d, PainterSurface* page)
+{
+    if (page) d.Hooks.Page_Redraw = [&d, page] { Page_Redraw(d, *page, QString()); };
+    else d.Hooks.Page_Redraw = nullptr;
+}
+
+// Opens the result window on the current frame and enters every round: the
+// round chosen in the round box, its grid decided, 更新OK. The matches
+// decided, or -1 when a step failed.
+int enterEveryRound(Document& d)
+{
+    Form8State s;
+    if (Form8_Load(d, s) != Form8Open::Opened) return -1;
+    int decided = 0;
+    for (int r = 1; r <= int(s.RoundItems.size()); ++r) {
+        if (r > 1) Form8_ListFight_Click(d, s, r - 1);
+        decided += decideGrid(s);
+        if (!Form8_CmdOK(d, s)) return -1;
+    }
+    return decided;
+}
+
+void enterAllResults(benchmark::State& state, bool redraw)
+{
+    const int n = int(state.range(0));
+    ResultPass& pass = resultPass(n);
+    Document& d = pass.work.d;
+    PainterSurface page(15);
+    int decided = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        d = pass.pristine;
+        installRedraw(d, redraw ? &page : nullptr);
+        state.ResumeTiming();
+        decided = enterEveryRound(d);
+    }
+    if (decided < 0) state.SkipWithError("a commit failed");
+    state.counters["matches"] = decided;
+    state.counters["rounds"] = d.Waku[size_t(d.CurWaku)].RoundsL;
+}
+
+void BM_Big_EnterAllResults(benchmark::State& state) { enterAllResults(state, false); }
+BENCHMARK(BM_Big_EnterAllResults)->Apply(sizes);
+
+void BM_Big_EnterAllResults_Redrawn(benchmark::State& state) { enterAllResults(state, true); }
+BENCHMARK(BM_Big_EnterAllResults_Redrawn)->Apply(sizes);
+
+// The first round's 更新OK alone (n / 2 matches), the page redrawn; the
+// window opened and the grid decided beforehand.
+void BM_Big_EnterAllResults_FirstRound(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    ResultPass& pass = resultPass(n);
+    Document& d = pass.work.d;
+    PainterSurface page(15);
+    int decided = 0;
+    bool ok = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        d = pass.pristine;
+        installRedraw(d, &page);
+        Form8State s;
+        ok = ok && Form8_Load(d, s) == Form8Open::Opened;
+        decided = decideGrid(s);
+        state.ResumeTiming();
+        ok = ok && Form8_CmdOK(d, s);
+    }
+    if (!ok) state.SkipWithError("a commit failed");
+    state.counters["matches"] = decided;
+}
+BENCHMARK(BM_Big_EnterAllResults_FirstRound)->Apply(sizes);
+
+// The unavoidable part: for every round, two result records per match
+// appended, and each winner's row written into the line that carries it
+// into the next round, flagged and styled as a winner line.
+struct RawRound {
+    std::vector<int> lines;   // the lines into the next round
+    std::vector<int> winners; // the row each carries (the first of its rows)
+};
+
+std::vector<RawRound> rawRounds(const Document& d)
+{
+    const int f = d.CurWaku;
+    const int rounds = d.Waku[size_t(f)].RoundsL;
+    std::vector<RawRound> out(size_t(std::max(0, rounds)));
+    for (int i = 1; i <= d.Counts.LineCounts[1]; ++i) {
+        const LineItem& l = d.LnItem[size_t(i)];
+        if (l.Waku != f || l.State != QLatin1String("0")) continue;
+        if (l.Kind != QLatin1String("L1") && l.Kind != QLatin1String("L3")) continue;
+        const int r = l.StepCount - 1;
+        if (r < 1 || r > rounds) continue;
+        out[size_t(r - 1)].lines.push_back(i);
+        out[size_t(r - 1)].winners.push_back(l.RowList.section(u',', 0, 0).toInt());
+    }
+    return out;
+}
+
+void BM_Big_EnterAllResults_Raw(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    ResultPass& pass = resultPass(n);
+    Document& d = pass.work.d;
+    const std::vector<RawRound> rounds = rawRounds(pass.pristine);
+    const QString star = QStringLiteral("*"), two = QStringLiteral("2"), one = QStringLiteral("1");
+    const Integer f = pass.pristine.CurWaku;
+    const Integer style = pass.pristine.Waku[size_t(f)].WinLineStyle;
+    int matches = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        d = pass.pristine;
+        state.ResumeTiming();
+        matches = 0;
+        for (size_t r = 0; r < rounds.size(); ++r) {
+            const RawRound& rr = rounds[r];
+            for (size_t m = 0; m < rr.lines.size(); ++m) {
+                for (int side = 0; side < 2; ++side) {
+                    KekkaRec* k = List_Append(d.KekkaList, d.Counts.KekkaCount);
+                    k->Waku = f;
+                    k->Round = Integer(r + 1);
+                    k->No = Integer(rr.winners[m] + side);
+                    k->WinMark = side == 0 ? star : QString();
+                    k->Score = side == 0 ? two : one;
+                    k->PairNo = Integer(rr.winners[m]);
+                }
+                LineItem& l = d.LnItem[size_t(rr.lines[m])];
+                l.Row = l.WinRow = Integer(rr.winners[m]);
+                l.WinFlag = one;
+                l.StyleNo = style;
+                ++matches;
+            }
+        }
+        benchmark::DoNotOptimize(d.LnItem.data());
+        benchmark::DoNotOptimize(d.KekkaList.data());
+    }
+    state.counters["lines"] = matches;
+}
+BENCHMARK(BM_Big_EnterAllResults_Raw)->Apply(sizes);
 
 } // namespace

@@ -4,12 +4,9 @@
 // always written for it (by their SHA-256), one case per frame shape.
 #include "setup/BasicSettings.h"
 
-#include "SetupFixture.h"
-#include "entries/list/PlayerList.h"
-#include "model/Scope.h"
+#include "BigBracketFill.h"
 #include "model/Undo.h"
 #include "model/tmt/Tmt.h"
-#include "support/ScriptedUi.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -28,45 +25,6 @@ QByteArray fileBytes(const QString& path)
 std::string sha256(const QByteArray& b)
 {
     return QCryptographicHash::hash(b, QCryptographicHash::Sha256).toHex().toStdString();
-}
-
-// Builds the bracket of one shape with every name dropped into it.
-void buildAndFill(SetupDoc& t, const QString& type)
-{
-    Document& d = t.d;
-    BasicSettings s;
-    ASSERT_EQ(Form2_Load(d, s), Form2LoadResult::Loaded);
-    Form2_TxtEntry_Changed(d, s, QStringLiteral("2048"));
-    Form2_Optype_MouseUp(d, s, type.toInt());
-    {
-        ScriptedUi ui;
-        ASSERT_TRUE(Form2_CmdOK(d, s));
-    }
-
-    PlayerList L(d);
-    d.Undo.UndoGrid.Resize(3, RosterCols);
-    L.InstallHooks();
-    L.Form_Load();
-    d.View.FormOpen[7] = 1;
-    L.NameGrid.SetRows(2048 + 2);
-    for (int r = 1; r <= 2048; ++r) {
-        L.NameGrid.SetText(r, RcName, QStringLiteral("選手%1").arg(r));
-        L.NameGrid.SetText(r, RcSyozoku, QStringLiteral("所属%1").arg(r % 37));
-        if (r % 97 == 0) L.NameGrid.SetText(r, RcOther, QStringLiteral("他%1").arg(r));
-        if (r % 64 == 1) L.NameGrid.SetText(r, RcSeed, QString::number(r / 64 + 1));
-    }
-    L.ReNumber();
-    Integer first = 0, last = 0;
-    const bool group = WakuGroup_Range(d, d.CurWaku, first, last, d.Waku[size_t(d.CurWaku)].Level) >= 2;
-    {
-        ScriptedUi ui;
-        if (group) ui.ExpectMsgBox(QStringLiteral("連続する全ての枠に対して、"), MsgResult::Yes);
-        L.CmdDownAll_Click();
-    }
-    ASSERT_EQ(L.NameGrid.Rows(), 2);
-    d.Hooks.Form7_GridTexts = nullptr;
-    d.Hooks.Form7_GridRestore = nullptr;
-    d.Hooks.Form7_StatusBar_Set = nullptr;
 }
 
 // The derived layout of every frame: name-area metrics, column parts and the
@@ -124,7 +82,7 @@ TEST(BigBracketGolden, CreateDropSaveOpenWriteTheSameBytesAsEver)
         QTemporaryDir dir;
         SetupDoc t(QString::fromLatin1(g.type), 16000);
         t.d.View.Shape1.Width = 16000;
-        buildAndFill(t, QString::fromLatin1(g.type));
+        BigBracket_BuildAndFill(t, QString::fromLatin1(g.type));
         if (::testing::Test::HasFatalFailure()) return;
         Document& d = t.d;
 
