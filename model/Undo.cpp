@@ -14,18 +14,20 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int Depth = UndoHistory::Depth;
+constexpr int Slots = UndoHistory::Slots;
 
 // Snapshots are private scratch files: the bytes go out in one write with no
 // forced sync, to a temporary file renamed over the old snapshot, so a failed
 // write leaves the snapshot that was there.
-bool writeFile(const QString& path, const QByteArray& bytes)
+bool writeFileRenamed(const QString& path, const QByteArray& bytes)
 {
-    if (path.isEmpty()) return false;
     const QString part = path + QStringLiteral(".part");
     QFile f(part);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return false;
@@ -37,6 +39,52 @@ bool writeFile(const QString& path, const QByteArray& bytes)
         return false;
     }
     return true;
+}
+
+enum class InPlace { Written, NotTried, Damaged };
+
+// A snapshot goes to a file no position refers to. When that file has no
+// second name (no position shares it through Undo_SaveUnchanged) it is
+// written over in place: its pages are reused instead of a new file's being
+// allocated and the old file's freed by the rename, which for a big bracket
+// costs more than the bytes themselves. Damaged: the write broke off; the
+// file is emptied so that it never holds parts of two snapshots.
+InPlace overwriteFile(const QString& path, const QByteArray& bytes)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return InPlace::NotTried;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
+        ::close(fd);
+        return InPlace::NotTried;
+    }
+    bool ok = true;
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    off_t at = 0;
+    while (left > 0) {
+        const ssize_t n = ::pwrite(fd, p, size_t(left), at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        p += n;
+        left -= n;
+        at += n;
+    }
+    if (ok && st.st_size > bytes.size()) ok = ::ftruncate(fd, off_t(bytes.size())) == 0;
+    if (!ok) (void)::ftruncate(fd, 0);   // never half of one snapshot and half of another
+    ok = ::close(fd) == 0 && ok;
+    return ok ? InPlace::Written : InPlace::Damaged;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    if (path.isEmpty()) return false;
+    if (overwriteFile(path, bytes) == InPlace::Written) return true;
+    return writeFileRenamed(path, bytes);
 }
 
 // The player list part after section 18 of a snapshot.
@@ -76,7 +124,7 @@ bool Undo_Init(Document& d)
     if (!dir->isValid()) return false;
     QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     u.Folder = dir;
-    for (int s = 1; s <= Depth; ++s) {
+    for (int s = 1; s <= Slots; ++s) {
         u.UndoFile[size_t(s)] = dir->filePath(QStringLiteral("tnn%1.tmp").arg(s));
         QFile f(u.UndoFile[size_t(s)]);
         if (f.open(QIODevice::WriteOnly)) f.close();
@@ -156,12 +204,14 @@ bool recordPosition(Document& d, const QString& caption, Put put)
             captions[size_t(i)] = captions[size_t(i + 1)];
         }
     }
-    // The next ring slot that no earlier position still refers to.
+    // The next ring slot that no position refers to, not even one this
+    // snapshot drops (a redo position, the oldest of a full history): a
+    // snapshot that cannot be written leaves every position's file as it was.
     int slot = u.UndoRing;
-    for (int tries = 0; tries < Depth; ++tries) {
-        slot = slot % Depth + 1;
+    for (int tries = 0; tries < Slots; ++tries) {
+        slot = slot % Slots + 1;
         bool used = false;
-        for (int i = 1; i < count; ++i) used |= posSlots[size_t(i)] == slot;
+        for (int i = 1; i <= Depth + 1; ++i) used |= u.UndoSlot[size_t(i)] == slot;
         if (!used) break;
     }
     if (!put(u.UndoFile[size_t(slot)])) return false;
@@ -181,8 +231,9 @@ bool recordPosition(Document& d, const QString& caption, Put put)
 }
 
 // Gives path the same bytes as the snapshot file from, as a second name of
-// that file. Snapshot files are only ever replaced by a rename, never written
-// in place, so the two names keep their bytes whatever happens to the other.
+// that file. A snapshot file with a second name is only ever replaced by a
+// rename, never written in place, so the two names keep their bytes whatever
+// happens to the other.
 bool linkFile(const QString& from, const QString& path)
 {
     if (from.isEmpty() || path.isEmpty()) return false;
@@ -222,7 +273,7 @@ bool Undo_SaveUnchanged(Document& d, const QString& caption)
     const int cur = u.UndoCount;
     const int from = cur >= 1 && cur <= Depth ? int(u.UndoSlot[size_t(cur)]) : 0;
     // The marks Undo_Save sets are part of the snapshot: they must still hold.
-    if (!u.Folder || from < 1 || from > Depth || d.PrevWaku != d.CurWaku || d.PrevPage != d.CurPage)
+    if (!u.Folder || from < 1 || from > Slots || d.PrevWaku != d.CurWaku || d.PrevPage != d.CurPage)
         return Undo_Save(d, caption);
     d.Modified = -1;
     const QString source = u.UndoFile[size_t(from)];
@@ -266,7 +317,7 @@ bool Undo_Restore(Document& d, int q)
     UndoHistory& u = d.Undo;
     if (q < 1 || q > Depth) return false;
     const int slot = u.UndoSlot[size_t(q)];
-    if (slot < 1 || slot > Depth) return false;
+    if (slot < 1 || slot > Slots) return false;
     QFile f(u.UndoFile[size_t(slot)]);
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = f.readAll();

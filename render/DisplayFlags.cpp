@@ -20,6 +20,14 @@ bool ShowDigit_On(Integer v, int n)
 {
     if (v == -1) return true;
     if (v == 0) return false;
+    // The digits of a positive value written with five digits ("00000"),
+    // read without making the text.
+    if (v > 0) {
+        if (n < 1 || n > 5) return false;
+        int x = v;
+        for (int k = n; k < 5; ++k) x /= 10;
+        return x % 10 == 1;
+    }
     const QString s = QStringLiteral("%1").arg(int(v), 5, 10, QLatin1Char('0'));
     return n >= 1 && n <= s.size() && s[n - 1] == QLatin1Char('1');
 }

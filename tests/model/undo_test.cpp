@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <map>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -154,6 +155,11 @@ TEST_F(UndoTest, AnUnchangedDocumentRecordedAgainKeepsItsOwnSnapshot)
     EXPECT_EQ(d.Undo.UndoCaption[1], "初期表示");
     for (int i = 0; i < 7; ++i) ASSERT_TRUE(Undo_Undo(d));
     EXPECT_EQ(State(d), shown);
+    // The one file no position uses is still the second name of 初期表示's:
+    // the next snapshot replaces it instead of writing over the shared bytes.
+    Edit(d, "F");
+    ASSERT_TRUE(Undo_Undo(d));
+    EXPECT_EQ(State(d), shown);
 
     // With no position yet there is no file to name: it records as Undo_Save does.
     Document fresh = SmallDoc();
@@ -253,21 +259,31 @@ TEST_F(UndoTest, SnapshotThatCannotBeWrittenIsNotRecorded)
 
 TEST_F(UndoTest, AFailedWriteLeavesTheSnapshotThatWasThere)
 {
-    // A full history: the next snapshot takes the oldest position's file.
+    // A full history: the next snapshot goes to the one file no position
+    // refers to, and drops the oldest position only once it is written.
     for (int i = 1; i <= 8; ++i) Edit(d, QStringLiteral("E%1").arg(i));
-    const int oldest = d.Undo.UndoSlot[1];
-    const QString file = d.Undo.UndoFile[size_t(oldest)];
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray bytes = f.readAll();
-    f.close();
-    QDir().mkdir(file + ".part");   // the write cannot start
+    std::map<int, QByteArray> kept;
+    int free = 0;
+    for (int s = 1; s <= UndoHistory::Slots; ++s) {
+        bool used = false;
+        for (int q = 1; q <= 8; ++q) used |= d.Undo.UndoSlot[size_t(q)] == s;
+        QFile f(d.Undo.UndoFile[size_t(s)]);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        if (used) kept[s] = f.readAll();
+        else free = s;
+    }
+    ASSERT_NE(free, 0);
+    const QString file = d.Undo.UndoFile[size_t(free)];
+    QFile::remove(file);
+    QDir().mkdir(file);   // neither written over nor replaced
     d.CtItem[1].Text = "B";
     EXPECT_FALSE(Undo_Save(d, "B"));
-    QDir().rmdir(file + ".part");
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), bytes);
-    f.close();
+    QDir().rmdir(file);
+    for (const auto& [s, bytes] : kept) {
+        QFile f(d.Undo.UndoFile[size_t(s)]);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), bytes) << s;
+    }
     // Every position still steps back to its own state.
     for (int i = 7; i >= 1; --i) {
         ASSERT_TRUE(Undo_Undo(d));
