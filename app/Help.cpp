@@ -12,7 +12,7 @@ bool Url_OpenWithSystem(const QUrl& url) { return QDesktopServices::openUrl(url)
 
 QString Help_FilePath(const QString& programFolder)
 {
-    return Path_Join(programFolder, QStringLiteral("Quillox.chm"));
+    return Path_Join(Path_Join(programFolder, QStringLiteral("guide")), QStringLiteral("index.html"));
 }
 
 void 使用方法_Click(const QString& programFolder, const UrlOpener& open)

@@ -1,5 +1,5 @@
-// The help menu's commands: the help file next to the program and the
-// maker's web page, each handed to the system's viewer.
+// The help menu's commands: the user guide next to the program (HTML pages,
+// opened in the browser) and the maker's web page.
 #pragma once
 
 #include <QString>
@@ -17,9 +17,11 @@ using UrlOpener = std::function<bool(const QUrl&)>;
 // The system's opener (QDesktopServices).
 bool Url_OpenWithSystem(const QUrl& url);
 
-// The help file "Quillox.chm" in the program's folder.
+// The guide's first page: "guide/index.html" in the program's folder, where
+// the build and the install put docs/guide.
 QString Help_FilePath(const QString& programFolder);
-// Opens the help file; a missing file or viewer is reported.
+// Opens the guide in the browser; a missing page or browser is reported
+// with the path looked at.
 void 使用方法_Click(const QString& programFolder, const UrlOpener& open = Url_OpenWithSystem);
 // Opens the maker's web page (address, checked as above) in the browser; a
 // missing browser is reported.

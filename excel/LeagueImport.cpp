@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 
 #include <array>
+#include <functional>
+#include <vector>
 
 const QString LeagueHasEntriesMessage =
     QStringLiteral("指定の枠には既にトーナメントが作成されています\n新しい枠を追加するか、トーナメント表を削除して下さい");
@@ -30,6 +32,8 @@ const QString LeagueOpenFailedMessage = QStringLiteral("ファイルをオープ
 const QString LeagueNoSheet3Message = QStringLiteral("Sheet3にリーグ戦の勝者を抽出するか、\n又は名簿を記入して下さい");
 const QString LeagueNoNameMessage = QStringLiteral("チーム名が入力されていません\n処理を中止します");
 const QString LeagueTooManyMessage = QStringLiteral("Sheet3の名簿が2048件を超えています\n処理を中止します");
+const QString LeagueNoCalculatorMessage =
+    QStringLiteral("Sheet3の名簿は式で作られています。式の値を読むにはLibreOffice Calcが必要です\n処理を中止します");
 const QString LeagueTooFewMessage = QStringLiteral("トーナメント表には2件以上の名簿が必要です\n処理を中止します");
 const QString LeagueHint = QStringLiteral("チーム名を入れ替える時は「ALTキー」を押しながら名前欄をドラッグ");
 const QString LeagueLabels[4] = {
@@ -63,6 +67,59 @@ void FormZ_Load(const Document& d, FormZState& s)
     s.ChkSort = d.Sv.LeagueSpread;
 }
 
+namespace {
+
+// The grid rows of a sheet whose rows `next` gives in order: headings from
+// the first row, every later row an entry, except the rows after the last
+// that holds a value in a heading's column (formatted or formula rows below
+// the roster are no entries).
+LeagueRead gridFromRows(const std::function<bool(ReaderRow&)>& next, FlexGrid& grid, int& n)
+{
+    n = 0;
+    ReaderRow row;
+    if (!next(row)) return LeagueRead::Ok;   // no row at all: no entry
+    std::array<int, 7> map;
+    map.fill(-1);
+    for (size_t c = 0; c < row.size(); ++c) {
+        if (!row[c]) continue;
+        for (int j = 1; j <= 6; ++j)
+            if (*row[c] == Headings[size_t(j)]) {
+                map[size_t(j)] = int(c);
+                break;
+            }
+    }
+    if (map[RcName] < 0) return LeagueRead::NoName;
+    std::vector<std::array<ReaderValue, 7>> entries;
+    size_t last = 0;   // entries up to the last with a value
+    while (next(row)) {
+        std::array<ReaderValue, 7>& e = entries.emplace_back();
+        for (int j = 1; j <= 6; ++j) {
+            const int c = map[size_t(j)];
+            if (c < 0 || size_t(c) >= row.size() || !row[size_t(c)]) continue;
+            e[size_t(j)] = row[size_t(c)];
+            if (!e[size_t(j)]->isEmpty()) last = entries.size();
+        }
+    }
+    if (last == 0) return entries.empty() ? LeagueRead::Ok : LeagueRead::BlankRows;
+    // Larger sheets are refused by the caller before anything is arranged.
+    if (last > size_t(MaxLeagueEntries)) {
+        n = int(std::min<size_t>(last, 1u << 30));
+        return LeagueRead::Ok;
+    }
+    grid.SetRows(1);
+    grid.SetRows(int(last) + 2);   // the entries and the blank row at the end
+    for (size_t i = 0; i < last; ++i) {
+        ++n;
+        for (int j = 1; j <= 6; ++j)
+            if (entries[i][size_t(j)]) grid.SetText(n, j, *entries[i][size_t(j)]);
+    }
+    return LeagueRead::Ok;
+}
+
+bool isSheet3(const QString& name) { return name.startsWith(QLatin1String("Sheet3")); }
+
+} // namespace
+
 LeagueRead League_ReadSheet(const QString& path, FlexGrid& grid, int& n, QString* error)
 {
     n = 0;
@@ -77,43 +134,44 @@ LeagueRead League_ReadSheet(const QString& path, FlexGrid& grid, int& n, QString
     const ReaderAnswer& book = *read.Answer;
     const ReaderTable* sheet = nullptr;
     for (const QString& name : book.Names)
-        if (name.startsWith(QLatin1String("Sheet3"))) {
+        if (isSheet3(name)) {
             sheet = book.Find(name);
             if (!sheet) return LeagueRead::OpenFailed;
             break;
         }
     if (!sheet) return LeagueRead::NoSheet3;
-
     ReaderRows rows(book, *sheet);
-    ReaderRow row;
-    if (!rows.Next(row)) return LeagueRead::Ok;   // no row at all: no entry
-    std::array<int, 7> map;
-    map.fill(-1);
-    for (size_t c = 0; c < row.size(); ++c) {
-        if (!row[c]) continue;
-        for (int j = 1; j <= 6; ++j)
-            if (*row[c] == Headings[size_t(j)]) {
-                map[size_t(j)] = int(c);
-                break;
-            }
-    }
-    if (map[RcName] < 0) return LeagueRead::NoName;
-    // Larger sheets are refused by the caller before anything is arranged.
-    const qsizetype entries = sheet->RowCount - 1;
-    if (entries > MaxLeagueEntries) {
-        n = int(std::min<qsizetype>(entries, 1 << 30));
-        return LeagueRead::Ok;
-    }
-    grid.SetRows(1);
-    grid.SetRows(int(entries) + 2);   // the entries and the blank row at the end
-    while (rows.Next(row)) {
-        ++n;
-        for (int j = 1; j <= 6; ++j) {
-            const int c = map[size_t(j)];
-            if (c >= 0 && size_t(c) < row.size() && row[size_t(c)]) grid.SetText(n, j, *row[size_t(c)]);
+    return gridFromRows([&](ReaderRow& row) { return rows.Next(row); }, grid, n);
+}
+
+LeagueRead League_ReadSheetValues(const QString& path, FlexGrid& grid, int& n)
+{
+    n = 0;
+    std::unique_ptr<SpreadsheetApp> app = Spreadsheet_Make();
+    if (!app || !app->Start()) return LeagueRead::NoCalculator;
+    const int book = app->OpenBook(path);
+    int sheet = 0;
+    for (int i = 1; book > 0 && i <= app->SheetCount(book) && sheet == 0; ++i)
+        if (isSheet3(app->SheetName(book, i))) sheet = i;
+    std::vector<ReaderRow> rows;   // the sheet's values, rows and columns from 0
+    if (sheet > 0)
+        for (SheetCell& c : app->Cells(book, sheet)) {
+            if (c.Row < 1 || c.Column < 1 || c.Row > 65536 || c.Column > 256) continue;
+            if (rows.size() < size_t(c.Row)) rows.resize(size_t(c.Row));
+            ReaderRow& r = rows[size_t(c.Row - 1)];
+            if (r.size() < size_t(c.Column)) r.resize(size_t(c.Column));
+            r[size_t(c.Column - 1)] = std::move(c.Text);
         }
-    }
-    return LeagueRead::Ok;
+    app->Quit();
+    if (book <= 0) return LeagueRead::OpenFailed;
+    if (sheet == 0) return LeagueRead::NoSheet3;
+    size_t at = 0;
+    const LeagueRead read = gridFromRows([&](ReaderRow& row) {
+        if (at >= rows.size()) return false;
+        row = rows[at++];
+        return true;
+    }, grid, n);
+    return read == LeagueRead::BlankRows ? LeagueRead::Ok : read;
 }
 
 bool League_ConvertXlsx(const QString& path, const QString& xlsPath)
@@ -262,8 +320,14 @@ bool FormZ_CmdLeague_Click(Document& d, FormZState& s)
     FlexGrid grid = s.NameGrid;
     int n = 0;
     QString readError;
-    switch (League_ReadSheet(path, grid, n, &readError)) {
+    LeagueRead read = League_ReadSheet(path, grid, n, &readError);
+    // A Sheet3 made by formulas (the shipped リーグ戦.xls) holds no values
+    // the workbook reader sees: the spreadsheet application computes them.
+    if (read == LeagueRead::BlankRows) read = League_ReadSheetValues(path, grid, n);
+    switch (read) {
+    case LeagueRead::NoCalculator: UI().MsgBox(LeagueNoCalculatorMessage, MsgButtons::OK); return false;
     case LeagueRead::ReaderFailed: UI().MsgBox(readError, MsgButtons::OK); return false;
+    case LeagueRead::BlankRows:
     case LeagueRead::OpenFailed: UI().MsgBox(LeagueOpenFailedMessage, MsgButtons::OK); return false;
     case LeagueRead::NoSheet3: UI().MsgBox(LeagueNoSheet3Message, MsgButtons::OK); return false;
     case LeagueRead::NoName: UI().MsgBox(LeagueNoNameMessage, MsgButtons::OK); return false;

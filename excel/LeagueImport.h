@@ -18,6 +18,7 @@ extern const QString LeagueNoSheet3Message;
 extern const QString LeagueNoNameMessage;
 extern const QString LeagueTooManyMessage;
 extern const QString LeagueTooFewMessage;
+extern const QString LeagueNoCalculatorMessage;
 extern const QString LeagueHint;
 // The four explanations of the window (Label1).
 extern const QString LeagueLabels[4];
@@ -35,13 +36,20 @@ struct FormZState {
 void FormZ_Load(const Document& d, FormZState& s);
 
 // ReaderFailed: the reader program crashed, ran out of time or memory
-// (error then holds the message naming the file).
-enum class LeagueRead { Ok, OpenFailed, NoSheet3, NoName, ReaderFailed };
+// (error then holds the message naming the file). BlankRows: rows below the
+// headings, none with a value the workbook reader sees (formulas, whose
+// values it does not read). NoCalculator: the spreadsheet application that
+// would compute them cannot be started.
+enum class LeagueRead { Ok, OpenFailed, NoSheet3, NoName, ReaderFailed, BlankRows, NoCalculator };
 // Reads the first sheet whose name begins with "Sheet3" of the .xls at path
 // (through the reader program, platform/ReaderProcess.h) into grid rows 1..n
-// (columns by the headings of the first row, a blank row at the end). The
-// grid keeps its headings row; on a refusal n is 0.
+// (columns by the headings of the first row, a blank row at the end); rows
+// after the last one with a value are no entries. The grid keeps its
+// headings row; on a refusal n is 0.
 LeagueRead League_ReadSheet(const QString& path, FlexGrid& grid, int& n, QString* error = nullptr);
+// The same from the values the spreadsheet application computes (formulas
+// included); never BlankRows.
+LeagueRead League_ReadSheetValues(const QString& path, FlexGrid& grid, int& n);
 // An .xlsx (by its suffix) converted to BIFF8 at xlsPath through the
 // spreadsheet application; false when it cannot be converted.
 bool League_ConvertXlsx(const QString& path, const QString& xlsPath);

@@ -48,6 +48,7 @@ TEST(LeagueImport, SheetColumnsByHeading)
     } cases[] = {{"nosheet3.xls", LeagueRead::NoSheet3, 0},
                  {"noname.xls", LeagueRead::NoName, 0},
                  {"headonly.xls", LeagueRead::Ok, 0},
+                 {"trailing.xls", LeagueRead::Ok, 3},   // bordered empty rows after the roster are no entries
                  {"toomany.xls", LeagueRead::Ok, 2049},
                  {"missing.xls", LeagueRead::OpenFailed, 0}};
     for (const Case& c : cases) {
@@ -244,6 +245,59 @@ TEST(LeagueImport, XlsxGivesTheSameBracketAsXls)
     const QStringList xls = build("league.xls");
     EXPECT_FALSE(xls.isEmpty());
     EXPECT_EQ(build("league.xlsx"), xls);
+}
+
+// The league workbook that ships beside the program: its Sheet3 is made by
+// formulas from Sheet1, which the workbook reader does not compute; the
+// import takes their values from LibreOffice. Sixteen teams written into
+// Sheet1 become a bracket of sixteen.
+TEST(LeagueImport, ShippedWorkbookBuildsTheBracketOfSheet1)
+{
+    NEED_FREEXL();
+    const QString missing = LibreOfficeSheet::Missing();
+    if (!missing.isEmpty()) GTEST_SKIP() << "LibreOffice not usable: " << missing.toStdString();
+    const QString shipped = QStringLiteral(QX_PROGRAM_BUILD_DIR "/リーグ戦.xls");
+    FlexGrid g;
+    int n = -1;
+    ASSERT_EQ(League_ReadSheet(shipped, g, n), LeagueRead::BlankRows);
+    EXPECT_EQ(n, 0);
+
+    QTemporaryDir dir;
+    const QString filled = dir.filePath(QStringLiteral("春季大会リーグ.xls"));
+    {
+        LibreOfficeSheet lo;
+        QString error;
+        ASSERT_TRUE(lo.Start(&error)) << error.toStdString();
+        const int book = lo.OpenBook(shipped, &error);
+        ASSERT_GT(book, 0) << error.toStdString();
+        ASSERT_EQ(lo.SheetName(book, 1), QStringLiteral("Sheet1"));
+        for (int i = 1; i <= 16; ++i) {
+            lo.SetCellNumber(book, 1, i + 1, 1, i);
+            lo.SetCellText(book, 1, i + 1, 2, QStringLiteral("チーム%1").arg(i));
+            lo.SetCellText(book, 1, i + 1, 3, QStringLiteral("高校%1").arg(i % 4));
+        }
+        ASSERT_TRUE(lo.SaveAs(book, filled, &error)) << error.toStdString();
+        lo.Quit();
+    }
+    LeagueRig r;
+    r.d.Sv.Tnmtype = "2";
+    FormZ* z = r.open();
+    ASSERT_TRUE(z);
+    {
+        ScriptedUi ui;
+        ui.ExpectOpenFile(filled);
+        z->CmdLeague->click();
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(r.d.Waku[size_t(r.d.CurWaku)].EntryCount, 16);
+    EXPECT_EQ(r.d.Undo.UndoCaption[size_t(r.d.Undo.UndoCount)], QStringLiteral("リーグ戦自動取込"));
+    QStringList names;
+    for (int i = 1; i <= r.d.Counts.KindCounts[1]; ++i)
+        if (List_Has(r.d.NameItem, r.d.Counts.KindCounts[1], i) && r.d.NameItem[size_t(i)].Text.startsWith(u'チ'))
+            names << r.d.NameItem[size_t(i)].Text;
+    names.sort();
+    names.removeDuplicates();
+    EXPECT_EQ(names.size(), 16) << names.join(',').toStdString();
 }
 
 } // namespace

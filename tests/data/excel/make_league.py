@@ -7,6 +7,8 @@ column further right, a heading "ＮＯ" that is no heading, and 8 entries, one
 of them a row of empty cells.
 nosheet3.xls: only "Sheet1". noname.xls: Sheet3 without チーム名.
 headonly.xls: Sheet3 with the heading row alone.
+trailing.xls: Sheet3 with 3 entries (the second a row of empty cells), then
+20 rows of bordered empty cells, which are no entries.
 Run it in this folder; the output is committed beside it. league.xlsx is
 league.xls converted by LibreOffice (soffice --headless --convert-to xlsx).
 """
@@ -36,6 +38,18 @@ book([("Sheet1", [["名簿"]]), ("Sheet2", [["表"]]), ("Sheet3", rows)]).save("
 book([("Sheet1", [["名簿"]])]).save("nosheet3.xls")
 book([("Sheet3", [["NO", "名前"], [1, "a"]])]).save("noname.xls")
 book([("Sheet3", [["NO", "チーム名"]])]).save("headonly.xls")
+
+trail = xlwt.Workbook(encoding="utf-8")
+s3 = trail.add_sheet("Sheet3")
+for r, row in enumerate([["NO", "チーム名"], [1, "A"], [None, None], [3, "C"]]):
+    for c, v in enumerate(row):
+        if v is not None:
+            s3.write(r, c, v)
+boxed = xlwt.easyxf("borders: left thin, right thin, top thin, bottom thin;")
+for r in range(4, 24):
+    for c in range(2):
+        s3.write(r, c, "", boxed)
+trail.save("trailing.xls")
 
 # 2049 entries: one more than a bracket holds.
 big = [["NO", "チーム名"]] + [[i, "T%d" % i] for i in range(1, 2050)]
