@@ -142,7 +142,8 @@ int main(int argc, char** argv)
     QSettings registry(dir.filePath(QStringLiteral("reg.ini")), QSettings::IniFormat);
     StartUpEnv env;
     env.IniPath = dir.filePath(QStringLiteral("Init.ini"));
-    env.ProgramFolder = QCoreApplication::applicationDirPath();
+    // Shown in the template path boxes: the folder of an installed program.
+    env.ProgramFolder = QStringLiteral("/usr/local/lib/quillox");
     env.Registry = &registry;
     Form1 w(env);
     w.Form_Load();
