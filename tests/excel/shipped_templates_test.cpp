@@ -13,7 +13,6 @@
 #include "platform/XlsReader.h"
 #include "support/ScriptedUi.h"
 
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <map>
 
@@ -57,6 +56,16 @@ protected:
     {
         return dir.filePath(QDate(2025, 3, 1).toString(QStringLiteral("yyMMdd")) + u'/' + name);
     }
+    // The texts of the shipped template's first sheet; the window's path box
+    // must name it.
+    std::map<QString, std::pair<unsigned, unsigned>> shipped(const char* file, const QString& txtPath)
+    {
+        const QString path = QStringLiteral(QX_PROGRAM_BUILD_DIR "/") + QString::fromUtf8(file);
+        EXPECT_EQ(txtPath, path);
+        XlsWorkbook t;
+        if (!t.Open(path)) ADD_FAILURE() << "not placed by the build: " << path.toStdString();
+        return textsOf(t, 0);
+    }
     QString nameOf(int row) const
     {
         const int k = d.NameIndex.Get(f, row, int(ColNN));
@@ -69,12 +78,7 @@ TEST_F(ShippedTemplates, CardsOneSheetPerMatch)
     ScriptedUi ui;
     FormHState s;
     ASSERT_TRUE(FormH_Load(d, s));
-    const QString tmpl = QStringLiteral(QX_PROGRAM_BUILD_DIR "/Judge.xls");
-    EXPECT_EQ(s.TxtPath, tmpl);
-    ASSERT_TRUE(QFileInfo::exists(tmpl));
-    XlsWorkbook t;
-    ASSERT_TRUE(t.Open(tmpl));
-    auto at = textsOf(t, 0);
+    auto at = shipped("Judge.xls", s.TxtPath);
     ASSERT_TRUE(at.count(QStringLiteral("回戦_1")) && at.count(QStringLiteral("チーム名1_1"))
                 && at.count(QStringLiteral("チーム名2_1")));
     const auto round = at[QStringLiteral("回戦_1")], side1 = at[QStringLiteral("チーム名1_1")],
@@ -117,12 +121,8 @@ TEST_F(ShippedTemplates, ListOneRowPerMatch)
     ScriptedUi ui;
     Form12State s;
     ASSERT_TRUE(Form12_Load(d, s));
-    const QString tmpl = QStringLiteral(QX_PROGRAM_BUILD_DIR "/VSList.xls");
-    EXPECT_EQ(s.TxtPath, tmpl);
     EXPECT_EQ(s.TxtRange, QStringLiteral("A3:K3"));
-    XlsWorkbook t;
-    ASSERT_TRUE(t.Open(tmpl));
-    auto at = textsOf(t, 0);
+    auto at = shipped("VSList.xls", s.TxtPath);
     for (const QString& p : Placeholders_List())   // every placeholder on the template row
         if (!p.isEmpty()) EXPECT_EQ(at[p].first, 2u) << p.toStdString();
     const unsigned no = at[QStringLiteral("NO_1")].second, round = at[QStringLiteral("回戦_1")].second,
@@ -147,7 +147,7 @@ TEST_F(ShippedTemplates, ListOneRowPerMatch)
             EXPECT_EQ(out.Cell(r, name2).value_or(QString()), nameOf(2 * k + 2));
         }
     }
-    EXPECT_EQ(out.Cell(0, 0).value_or(QString()), t.Cell(0, 0).value_or(QStringLiteral("-")));   // the title kept
+    EXPECT_EQ(out.Cell(0, 0).value_or(QString()), QStringLiteral("対　戦　一　覧"));   // the title kept
 }
 
 } // namespace
