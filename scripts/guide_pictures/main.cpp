@@ -77,7 +77,7 @@ void savePng(QWidget* w, const QString& name, double scale)
 
 // Runs the command that opens a window, captures the window it opened
 // (modal ones from inside their own loop) and closes it.
-void shoot(const std::function<void()>& open, const QString& name, double scale = 1.0)
+void shoot(const std::function<void()>& open, const QString& name, QSize size = QSize())
 {
     const QWidgetList before = QApplication::topLevelWidgets();
     bool done = false;
@@ -89,10 +89,11 @@ void shoot(const std::function<void()>& open, const QString& name, double scale 
                 if (t->isVisible() && !before.contains(t) && !qobject_cast<QMenu*>(t)) w = t;
         if (!w) return false;
         done = true;
-        w->adjustSize();
+        if (size.isValid()) w->resize(size);
+        else w->adjustSize();
         QApplication::processEvents();
         printCaptions(w);
-        if (!name.isEmpty()) savePng(w, name, scale);
+        if (!name.isEmpty()) savePng(w, name, 1.0);
         w->close();
         return true;
     };
@@ -163,7 +164,8 @@ int main(int argc, char** argv)
     const QImage page = w.PageImage();
     Jpeg_Save(&page, QDir(outDir).filePath(QStringLiteral("page.jpg")), 60);
 
-    shoot([&] { w.Cmd選手->click(); }, QStringLiteral("senshu.png"));
+    // The chart's names sent to the player list (用紙 > 選手一覧へ送る > 全て送る).
+    shoot([&] { w.ベストを送る_Click(99); }, QStringLiteral("senshu.png"), QSize(440, 420));
     shoot([&] { w.Cmd結果->click(); }, QStringLiteral("kekka.png"));
     // The windows of the menus, for their captions only.
     for (const char* item : {"用紙設定(&T)", "印刷開始(&P)", "対戦票出力(&J)", "対戦一覧出力(&K)", "ﾘｰｸﾞ戦読込(&L)",
