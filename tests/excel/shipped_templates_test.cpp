@@ -85,9 +85,11 @@ TEST_F(ShippedTemplates, CardsOneSheetPerMatch)
                side2 = at[QStringLiteral("チーム名2_1")];
 
     TemplateRun run;
+    QString status;
+    run.Status = [&](const QString& t) { status = t; };
     FormH_CmdOpen_Click(d, s, run, QDate(2025, 3, 1));
     XlsWorkbook out;
-    ASSERT_TRUE(out.Open(output(QStringLiteral("大会対戦表.xls")))) << s.Label3.toStdString();
+    ASSERT_TRUE(out.Open(output(QStringLiteral("大会対戦表.xls")))) << status.toStdString();
     const QStringList sheets = out.SheetNames();
     ASSERT_EQ(sheets.size(), 15);   // 8 + 4 + 2 + 1 matches
     QStringList rounds;
@@ -129,9 +131,11 @@ TEST_F(ShippedTemplates, ListOneRowPerMatch)
                    name1 = at[QStringLiteral("チーム名1_1")].second, name2 = at[QStringLiteral("チーム名2_1")].second;
 
     TemplateRun run;
+    QString status;
+    run.Status = [&](const QString& t) { status = t; };
     Form12_CmdOK_Click(d, s, run, QDate(2025, 3, 1));
     XlsWorkbook out;
-    ASSERT_TRUE(out.Open(output(QStringLiteral("大会対戦一覧.xls")))) << s.Label3.toStdString();
+    ASSERT_TRUE(out.Open(output(QStringLiteral("大会対戦一覧.xls")))) << status.toStdString();
     ASSERT_EQ(out.SheetNames(), QStringList{QStringLiteral("枠%1").arg(f)});
     unsigned rows = 0, cols = 0;
     ASSERT_TRUE(out.Select(0, rows, cols));
