@@ -3,8 +3,7 @@
 # default template paths look, the program's folder) and the user guide
 # (docs/guide, opened by ヘルプ > 使用方法 as <program folder>/guide/index.html).
 # The build copies them into the build folder beside the program, the
-# install puts them beside the installed program in QX_INSTALL_DIR.
-set(QX_INSTALL_DIR "lib/quillox" CACHE STRING "Folder (under the prefix) of the program and what ships with it")
+# install puts them beside the installed program (bin).
 
 file(GLOB QX_TEMPLATES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/excel/templates/*.xls)
 foreach(f ${QX_TEMPLATES})
@@ -18,9 +17,8 @@ foreach(f ${QX_GUIDE})
   configure_file(${CMAKE_SOURCE_DIR}/docs/guide/${f} ${CMAKE_BINARY_DIR}/guide/${f} COPYONLY)
 endforeach()
 
-install(TARGETS quillox RUNTIME DESTINATION ${QX_INSTALL_DIR})
-install(FILES platform/uno_bridge.py ${QX_TEMPLATES} DESTINATION ${QX_INSTALL_DIR})
-install(DIRECTORY docs/guide/ DESTINATION ${QX_INSTALL_DIR}/guide
+install(FILES ${QX_TEMPLATES} DESTINATION bin)
+install(DIRECTORY docs/guide/ DESTINATION bin/guide
         FILES_MATCHING PATTERN "*.html" PATTERN "*.css" PATTERN "*.png" PATTERN "*.jpg")
 
 # The tests find what the build placed here.

@@ -144,7 +144,7 @@ int main(int argc, char** argv)
     StartUpEnv env;
     env.IniPath = dir.filePath(QStringLiteral("Init.ini"));
     // Shown in the template path boxes: the folder of an installed program.
-    env.ProgramFolder = QStringLiteral("/usr/local/lib/quillox");
+    env.ProgramFolder = QStringLiteral("/usr/local/bin");
     env.Registry = &registry;
     Form1 w(env);
     w.Form_Load();
