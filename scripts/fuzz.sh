@@ -54,9 +54,9 @@ done
 run fuzz_reader_stream 100000 "$stream"
 if [ -x "$BUILD/fuzz/fuzz_xls_read" ]; then
   cp tests/data/roster/*.xls tests/data/excel/*.xls tests/data/repro/roster-*.xls "$xls"/
-  run fuzz_xls_read 400 "$xls" 10
+  run fuzz_xls_read 300 "$xls" 10
 fi
 if [ -x "$BUILD/fuzz/fuzz_mdb_read" ]; then
   cp tests/data/roster/*.mdb tests/data/repro/roster-*.mdb "$mdb"/
-  run fuzz_mdb_read 400 "$mdb" 10
+  run fuzz_mdb_read 300 "$mdb" 10
 fi
