@@ -6,6 +6,7 @@
 #include "platform/LibreOfficeSheet.h"
 #include "platform/XlsReader.h"
 #include "support/MainWindowRig.h"
+#include "support/TestData.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,6 +57,13 @@ TEST(LeagueImport, SheetColumnsByHeading)
         EXPECT_EQ(League_ReadSheet(fixture(c.file), h, n), c.result) << c.file;
         EXPECT_EQ(n, c.n) << c.file;
     }
+    // A workbook that crashes the workbook library ends only the reader
+    // program; the message names the file.
+    FlexGrid h;
+    QString error;
+    EXPECT_EQ(League_ReadSheet(TestData("repro/roster-xls-reader-crash-a.xls"), h, n, &error), LeagueRead::ReaderFailed);
+    EXPECT_EQ(n, 0);
+    EXPECT_TRUE(error.contains("roster-xls-reader-crash-a.xls")) << error.toStdString();
 }
 
 TEST(LeagueImport, EveryPrefixOfAWorkbookIsReadOrRefused)
