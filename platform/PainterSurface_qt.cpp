@@ -232,7 +232,8 @@ QPen PainterSurface::pen(int32_t color) const
 {
     QPen p(Color_FromStored(color));
     if (printer_) {
-        // A width on the paper: cosmetic pens become hairlines in a PDF.
+        // A width on the paper, stroked as such (a PDF keeps it as the
+        // stroke's own width).
         const double k = devWidth() / (ScaleWidth() != 0 ? std::abs(ScaleWidth()) : 1);
         p.setWidthF(k > 0 ? DrawWidth() / k : DrawWidth());
     } else {

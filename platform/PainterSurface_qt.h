@@ -51,8 +51,8 @@ public:
     double TextHeight(const QString& s) override;
 
     void Cls() override;
-    // Pen widths are device pixels; on the printer they are real widths on
-    // the paper (a PDF gets them as such, never as hairlines).
+    // Pen widths are device pixels; on the printer the pen is a width on
+    // the paper in the user scale (not a cosmetic pen).
     void Line(double x1, double y1, double x2, double y2, int32_t color, LineForm form) override;
     void Circle(double cx, double cy, double r, int32_t color, double aspect) override;
     void Arc(double cx, double cy, double r, int32_t color, double start, double end) override;

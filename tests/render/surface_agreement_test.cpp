@@ -14,6 +14,7 @@
 #include "platform/Printers_qt.h"
 #include "platform/QtMeasure_qt.h"
 #include "platform/RecordingSurface.h"
+#include "RenderFixture.h"
 #include "render/Redraw.h"
 #include "support/TestData.h"
 
@@ -235,13 +236,20 @@ struct PrinterCase {
     double edgeMm;   // 0: the PDF printer of the program
 };
 
-// The rasterised page of a PDF at RasterDpi; a null image when pdftoppm failed.
-QImage Rasterise(const QString& pdf)
+// The rasterised first page of a PDF (at dpi, only the crop when one is
+// given, without smoothing when asked); a null image when pdftoppm failed.
+QImage Rasterise(const QString& pdf, int dpi = RasterDpi, const QRect& crop = QRect(), bool smooth = true)
 {
     const QString out = pdf + QStringLiteral(".r");
+    QStringList args{QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-png"),
+                     QStringLiteral("-singlefile")};
+    if (!crop.isNull())
+        args << QStringLiteral("-x") << QString::number(crop.x()) << QStringLiteral("-y") << QString::number(crop.y())
+             << QStringLiteral("-W") << QString::number(crop.width()) << QStringLiteral("-H")
+             << QString::number(crop.height());
+    if (!smooth) args << QStringLiteral("-aa") << QStringLiteral("no") << QStringLiteral("-aaVector") << QStringLiteral("no");
     QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(RasterDpi), QStringLiteral("-gray"),
-                                          QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, out});
+    p.start(QStringLiteral("pdftoppm"), args << pdf << out);
     if (!p.waitForFinished(60000) || p.exitCode() != 0) return QImage();
     return QImage(out + QStringLiteral(".png"));
 }
@@ -424,4 +432,53 @@ TEST(SurfaceAgreement, A64EntryBracketOnScreenAndPaper)
     Bracket64 t;
     ASSERT_EQ(t.b.d.Counts.KindCounts[1] > 64, true);
     CheckPage(t.b.d, 1, "bracket64");
+}
+
+TEST(SurfaceAgreement, PrintedLinesHaveTheirWidthOnPaper)
+{
+    if (!HavePdftoppm()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    // a solid line of width 1, one of width 2 and a dotted one of width 1,
+    // across the page at 2000, 3000 and 4000 twips
+    rfx::RenderDoc r;
+    const Integer solid1 = r.AddLineStyle(0, 0, 1), solid2 = r.AddLineStyle(0, 0, 2), dotted = r.AddLineStyle(2, 0, 1);
+    r.Line(5, 1000, 2000, 8000, 0, solid1);
+    r.Line(5, 1000, 3000, 8000, 0, solid2);
+    r.Line(5, 1000, 4000, 8000, 0, dotted);
+    r.d.PrintRangeOpt = 1;
+    QTemporaryDir dir;
+    // pixels of the printer: solid lines twice their width below 360 dots
+    // per inch, four times from there on; dotted lines keep theirs
+    struct Case { int dpi; int solid1, solid2, dotted; };
+    for (const Case& c : {Case{300, 2, 4, 1}, Case{600, 4, 8, 1}, Case{1200, 4, 8, 1}}) {
+        SCOPED_TRACE(c.dpi);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setResolution(c.dpi);
+        printer.setFullPage(true);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("lines%1.pdf").arg(c.dpi)));
+        {
+            PainterSurface prn(&printer);
+            ASSERT_EQ(Pages_Print(r.d, prn), 1);
+        }
+        const double k = c.dpi / 1440.0;
+        const QRect crop(int(4000 * k), int(1500 * k), 40, int(3000 * k));
+        const QImage img = Rasterise(printer.outputFileName(), c.dpi, crop, false);
+        ASSERT_FALSE(img.isNull());
+        // the thickest run of ink down the columns of the crop, at each line
+        auto thickness = [&](double yTwips) {
+            int most = 0;
+            for (int x = 0; x < img.width(); ++x) {
+                int run = 0;
+                for (int y = int(yTwips * k) - crop.y() - 20; y < int(yTwips * k) - crop.y() + 20; ++y) {
+                    run = qGray(img.pixel(x, y)) < 128 ? run + 1 : 0;
+                    most = std::max(most, run);
+                }
+            }
+            return most;
+        };
+        for (auto [y, want] : {std::pair{2000.0, c.solid1}, {3000.0, c.solid2}, {4000.0, c.dotted}}) {
+            const int got = thickness(y);
+            EXPECT_TRUE(got == want || got == want + 1) << "line at " << y << ": " << got << " pixels, not " << want;
+        }
+    }
 }
