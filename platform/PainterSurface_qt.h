@@ -71,10 +71,6 @@ public:
     // else is drawn, at the end of a page and when the picture is read.
     std::vector<QGlyphRun>* GlyphLog = nullptr;
 
-    // The font's size in user units as the surface draws it (points × 20
-    // × the user units of a device twip, see above), for tests.
-    double FontUserSize() const { return measure_.Font().Size * 20; }
-
     bool IsPrinter() const override { return printer_ != nullptr; }
     double TwipsPerPixelX() const override { return tpp_; }
     int ColorMode() const override;
