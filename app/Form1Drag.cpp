@@ -12,6 +12,7 @@
 #include "canvas/WordDrop.h"
 #include "entries/list/Form7.h"
 #include "platform/DragMime_qt.h"
+#include "platform/InputCodes_qt.h"
 #include "render/Handles.h"
 
 #include <QDragMoveEvent>
@@ -25,26 +26,6 @@
 #include <cmath>
 
 namespace {
-
-int buttonOf(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
-}
-
-int buttonsOf(Qt::MouseButtons b)
-{
-    return (b & Qt::LeftButton ? 1 : 0) + (b & Qt::RightButton ? 2 : 0) + (b & Qt::MiddleButton ? 4 : 0);
-}
-
-int shiftOf(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? 1 : 0) + (m & Qt::ControlModifier ? 2 : 0) + (m & Qt::AltModifier ? 4 : 0);
-}
 
 Qt::CursorShape cursorOf(int pointer)
 {
@@ -81,7 +62,7 @@ protected:
         case QEvent::KeyRelease: {
             auto* ke = static_cast<QKeyEvent*>(e);
             if (!ke->isAutoRepeat())
-                w_.用紙_KeyUp(ke->key() == Qt::Key_Delete ? DeleteKeyCode : ke->key(), shiftOf(ke->modifiers()));
+                w_.用紙_KeyUp(ke->key() == Qt::Key_Delete ? DeleteKeyCode : ke->key(), Input_Shift(ke->modifiers()));
             return false;
         }
         case QEvent::DragEnter:
@@ -130,7 +111,7 @@ private:
     {
         Single x = 0, y = 0;
         if (!twips(me->position(), x, y)) return false;
-        const int shift = shiftOf(me->modifiers());
+        const int shift = Input_Shift(me->modifiers());
         const QEvent::Type t = me->type();
         if (t == QEvent::MouseMove) {
             if (w_.dragging()) {
@@ -140,14 +121,14 @@ private:
             const HandleHit h = Handle_AtPoint(w_.d, x, y);
             if (h.Set == 3) w_.四角3_MouseMove(h.Index);
             else if (h.Set == 1) w_.四角_MouseMove(h.Index);
-            else w_.用紙_MouseMove(buttonsOf(me->buttons()), shift, x, y);
+            else w_.用紙_MouseMove(Input_Buttons(me->buttons()), shift, x, y);
             const ShapeRect* over = h.Set == 3 ? &w_.d.View.Handles3[size_t(h.Index)]
                 : h.Set == 1                  ? &w_.d.View.Handles[size_t(h.Index)]
                                               : nullptr;
             page_->setCursor(cursorOf(over ? over->Pointer : 0));
             return true;
         }
-        const int button = buttonOf(me->button());
+        const int button = Input_Button(me->button());
         if (button == 0) return false;
         if (t == QEvent::MouseButtonPress) {
             if (w_.dragging()) return true;

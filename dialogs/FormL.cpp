@@ -3,6 +3,7 @@
 #include "canvas/AltDrag.h"
 #include "dialogs/WordFileCommands.h"
 #include "platform/DragMime_qt.h"
+#include "platform/InputCodes_qt.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -187,10 +188,8 @@ FormL::FormL(Document& d, QWidget* parent) : ClosingDialog(parent), d_(d)
         l->setDragEnabled(false);
         l->Dropped = [this, k](int from) { List1_DragDrop(k, from); };
         l->Pressed = [this, k](QMouseEvent* m) {
-            const int button = m->button() == Qt::LeftButton ? 1 : m->button() == Qt::RightButton ? 2 : 0;
-            const Qt::KeyboardModifiers mods = m->modifiers();
-            const int shift = (mods & Qt::ShiftModifier ? 1 : 0) | (mods & Qt::ControlModifier ? 2 : 0) |
-                              (mods & Qt::AltModifier ? 4 : 0);
+            const int button = Input_Button(m->button());
+            const int shift = Input_Shift(m->modifiers());
             // The right button never changes the selection.
             return List1_MouseDown(k, button, shift) || button == 2;
         };

@@ -1,6 +1,7 @@
 #include "results/Form4.h"
 
 #include "platform/DragMime_qt.h"
+#include "platform/InputCodes_qt.h"
 #include "results/ResultEdit.h"
 
 #include <QAction>
@@ -52,7 +53,7 @@ Form4::Form4(Document& d, Form8* results, QWidget* parent) : QDialog(parent), d_
     Label1 = new QLabel(Body);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(px(240), px(60), px(5000), px(300));
-    MSFlexGrid1 = GridView_Make(Body, s, Model, Text2);
+    MSFlexGrid1 = ResultGrid_MakeView(Body, Model, Text2);
     MSFlexGrid1->move(px(240), px(420));
     Label2 = new QLabel(Body);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -139,7 +140,7 @@ void Form4::Sync()
     Label2->setText(s.Label2);
     名前欄を表示->setChecked(s.名前欄を表示);
     試合結果も自動更新する->setChecked(s.試合結果も自動更新する);
-    GridView_Sync(MSFlexGrid1, Model, Text2, s);
+    ResultGrid_Sync(MSFlexGrid1, Model, Text2, s);
     syncing_ = false;
 }
 
@@ -171,7 +172,7 @@ void Form4::Form_Resize()
     const int menu = height() - Body->height();
     CmdOK->move(px(l.Width) - CmdOK->width() - px(480), px(l.CmdOKTop) - menu);
     Label2->setGeometry(MSFlexGrid1->x(), MSFlexGrid1->y() + MSFlexGrid1->height() + px(60), px(5000), px(300));
-    GridView_PlaceEditor(MSFlexGrid1, Model, Text2, s);
+    ResultGrid_PlaceEditor(MSFlexGrid1, Text2, s);
 }
 
 void Form4::resizeEvent(QResizeEvent* e)
@@ -191,9 +192,8 @@ void Form4::gridMouseDown(QMouseEvent* e)
     int row = 0, col = 0;
     if (!GridView_CellAt(MSFlexGrid1, e->position().toPoint(), row, col)) return;
     readEditor();
-    const int button = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : 4;
-    int shift = (e->modifiers() & Qt::ShiftModifier ? 1 : 0) | (e->modifiers() & Qt::ControlModifier ? 2 : 0)
-        | (e->modifiers() & Qt::AltModifier ? 4 : 0);
+    const int button = Input_Button(e->button());
+    const int shift = Input_Shift(e->modifiers());
     const DetailPress what = Form4_GridMouseDown(d_, s, button, shift, row, col);
     if (what == DetailPress::Drag) {
         Sync();

@@ -36,7 +36,7 @@ public:
 
     QLabel *Label1 = nullptr, *Label2 = nullptr;
     QTableView* MSFlexGrid1 = nullptr;
-    ResultGridModel* Model = nullptr;
+    GridModel* Model = nullptr;
     QLineEdit* Text2 = nullptr;
     QPushButton* CmdOK = nullptr;
     QAction *名前欄を表示 = nullptr, *試合結果も自動更新する = nullptr, *団体付加文字 = nullptr;

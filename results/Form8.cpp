@@ -98,7 +98,7 @@ Form8::Form8(Document& d, QWidget* parent) : ClosingDialog(parent), d_(d)
     line1->setFrameShape(QFrame::HLine);
     line1->setGeometry(0, px(420), px(20000), 1);
 
-    MSFlexGrid1 = GridView_Make(Body, s, Model, Text2);
+    MSFlexGrid1 = ResultGrid_MakeView(Body, Model, Text2);
     MSFlexGrid1->horizontalHeader()->setDefaultSectionSize(px(400));
     MSFlexGrid1->setAttribute(Qt::WA_InputMethodEnabled);
     QFont gridFont(QStringLiteral("ＭＳ Ｐゴシック"));
@@ -223,7 +223,7 @@ void Form8::Sync()
     結果を共有する->setChecked(s.ShareChecked);
     マーク一覧->setEnabled(bool(s.Calls.OpenMarks));
     StatusPanel1->setText(s.StatusText);
-    GridView_Sync(MSFlexGrid1, Model, Text2, s);
+    ResultGrid_Sync(MSFlexGrid1, Model, Text2, s);
     syncing_ = false;
 }
 
@@ -257,7 +257,7 @@ void Form8::Form_Resize()
     ListFight->move(px(l.RoundBoxLeft), ListFight->y());
     CmdOK->move(px(l.CmdOKLeft), px(l.CmdOKTop));
     cmdUpdt->move(px(l.cmdUpdtLeft), cmdUpdt->y());
-    GridView_PlaceEditor(MSFlexGrid1, Model, Text2, s);
+    ResultGrid_PlaceEditor(MSFlexGrid1, Text2, s);
 }
 
 void Form8::resizeEvent(QResizeEvent* e)

@@ -1,10 +1,10 @@
 // The result entry window 試合結果入力: a thin modeless dialog over the
 // procedures of results/ResultGrid.h, ResultEdit.h, ResultCommit.h and
-// ResultWindow.h, its grid and score editor those of results/GridView.h.
+// ResultWindow.h, its grid and score editor those of results/ResultGridView.h.
 #pragma once
 
 #include "platform/ClosingDialog_qt.h"
-#include "results/GridView.h"
+#include "results/ResultGridView.h"
 #include "results/ResultWindow.h"
 
 #include <functional>
@@ -37,7 +37,7 @@ public:
     std::function<void()> OpenDetail;
 
     QTableView* MSFlexGrid1 = nullptr;
-    ResultGridModel* Model = nullptr;
+    GridModel* Model = nullptr;
     QComboBox* ListFight = nullptr;
     QPushButton *CmdOK = nullptr, *cmdUpdt = nullptr;
     QGroupBox* Frame1 = nullptr;

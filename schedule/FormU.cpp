@@ -1,5 +1,6 @@
 #include "schedule/FormU.h"
 
+#include "platform/InputCodes_qt.h"
 #include "schedule/ScheduleApply.h"
 #include "schedule/ScheduleWindow.h"
 
@@ -319,7 +320,7 @@ bool FormU::eventFilter(QObject* watched, QEvent* e)
         for (int i = 0; i < 2; ++i) {
             if (watched != list(i)->viewport()) continue;
             auto* me = static_cast<QMouseEvent*>(e);
-            const int b = me->button() == Qt::RightButton ? 2 : me->button() == Qt::LeftButton ? 1 : 4;
+            const int b = Input_Button(me->button());
             List_MouseDown(i, b, me->globalPosition().toPoint());
             // The right button keeps the selection the menu works on.
             return b == 2;

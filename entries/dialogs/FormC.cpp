@@ -1,5 +1,7 @@
 #include "entries/dialogs/FormC.h"
 
+#include "platform/InputCodes_qt.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -122,8 +124,7 @@ bool FormC::eventFilter(QObject* watched, QEvent* e)
     }
     for (int i = 1; i <= 4; ++i) {
         if (watched != Text1[size_t(i)]) continue;
-        const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-        const int shift = (mods & Qt::ShiftModifier ? 1 : 0) | (mods & Qt::ControlModifier ? 2 : 0) | (mods & Qt::AltModifier ? 4 : 0);
+        const int shift = Input_Shift(k->modifiers());
         E.Text1_KeyDown(i, enter ? 13 : k->key(), shift);
         if (!enter) return false;
         // Enter, Ctrl+Enter and Shift+Enter all break the line; a plain

@@ -1,6 +1,7 @@
 #include "entries/dialogs/FormO.h"
 
 #include "entries/list/PlayerList.h"
+#include "platform/InputCodes_qt.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -159,7 +160,7 @@ bool FormO::gridMouse(QTableWidget* t, QEvent* e)
     case QEvent::MouseButtonPress:
         afterDouble_ = false;
         if (t == MSFlexGrid2 && onRow) {
-            dragging_ = S.MSFlexGrid2_MouseDown(m->button() == Qt::LeftButton ? 1 : 2, row);
+            dragging_ = S.MSFlexGrid2_MouseDown(Input_Button(m->button()), row);
             pressAt_ = p;
         }
         return false;

@@ -1,6 +1,7 @@
 #include "entries/import/FormR.h"
 
 #include "entries/list/PlayerList.h"
+#include "platform/InputCodes_qt.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -246,7 +247,7 @@ bool FormR::eventFilter(QObject* watched, QEvent* e)
     if (watched == MSFlexGrid1->viewport() && e->type() == QEvent::MouseButtonPress) {
         auto* m = static_cast<QMouseEvent*>(e);
         const int col = MSFlexGrid1->columnAt(int(m->position().x()));
-        if (R.MSFlexGrid1_MouseDown(m->button() == Qt::LeftButton ? 1 : 2, col)) {
+        if (R.MSFlexGrid1_MouseDown(Input_Button(m->button()), col)) {
             auto* mime = new QMimeData;
             mime->setData(ImportColumnMime, ImportPreviewName.toUtf8());
             auto* drag = new QDrag(MSFlexGrid1);

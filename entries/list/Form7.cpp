@@ -6,6 +6,7 @@
 #include "entries/arrange/Form10.h"
 #include "entries/import/FormR.h"
 #include "platform/DragMime_qt.h"
+#include "platform/InputCodes_qt.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -265,12 +266,9 @@ void Form7::gridMouseDown(QMouseEvent* e)
     const int r = NameGrid->rowAt(p.y()), c = NameGrid->columnAt(p.x());
     if (r < 0 || c < 0) return;
     L.EditText = Text2->text();
-    const int button = e->button() == Qt::LeftButton ? MouseLeft : MouseRight;
+    const int button = Input_Button(e->button());
     // With 編集 > Altドラッグ checked a plain left press counts as Alt alone.
-    const int shift = AltDrag_Shift(d_, button,
-                                    (e->modifiers() & Qt::AltModifier ? ShiftAlt : 0)
-                                        | (e->modifiers() & Qt::ControlModifier ? 2 : 0)
-                                        | (e->modifiers() & Qt::ShiftModifier ? 1 : 0));
+    const int shift = AltDrag_Shift(d_, button, Input_Shift(e->modifiers()));
     const GridPress what = L.NameGrid_MouseDown(button, shift, r + 1, c);
     Sync();
     // A left press on a No cell feeds the affiliation entry window.

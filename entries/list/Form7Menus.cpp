@@ -2,6 +2,8 @@
 // the heading menu 見出し, with their items' states and handlers.
 #include "entries/list/Form7.h"
 
+#include "platform/InputCodes_qt.h"
+
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -65,7 +67,7 @@ void Form7::headingRelease(QMouseEvent* e)
     const int c = NameGrid->horizontalHeader()->logicalIndexAt(e->position().toPoint());
     if (c < 0) return;
     L.EditText = Text2->text();
-    const int button = e->button() == Qt::LeftButton ? MouseLeft : MouseRight;
+    const int button = Input_Button(e->button());
     const GridRelease what = L.NameGrid_MouseUp(button, 0, 0, c);
     Sync();
     if (what != GridRelease::HeadingMenu) return;
