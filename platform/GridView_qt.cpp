@@ -20,6 +20,11 @@ template <typename T> T at(const std::vector<T>& v, int i, T standard)
     return i >= 0 && size_t(i) < v.size() ? v[size_t(i)] : standard;
 }
 
+QColor colorOf(Long bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
 } // namespace
 
 void GridModel::Show(const StringGrid& g)
@@ -74,6 +79,13 @@ void GridModel::SetEditable(int col, bool on)
     setAt(editable_, col, on, false);
 }
 
+void GridModel::SetFixedCells(int rows, int cols, Long bgr)
+{
+    fixedRows_ = rows;
+    fixedCols_ = cols;
+    fixedColor_ = bgr;
+}
+
 int GridModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : rows_;
@@ -92,6 +104,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         const Qt::Alignment a = at(align_, index.column(), Qt::Alignment());
         if (a) return int(a);
     }
+    if (role == Qt::BackgroundRole && fixedColor_ >= 0 && (index.row() < fixedRows_ || index.column() < fixedCols_))
+        return colorOf(fixedColor_);
     return {};
 }
 
@@ -102,7 +116,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
     if (role == Qt::BackgroundRole) {
         const Long bgr = at(headColor_, section, Long(-1));
-        if (bgr >= 0) return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+        if (bgr >= 0) return colorOf(bgr);
     }
     return {};
 }

@@ -41,6 +41,9 @@ public:
     void SetAlignment(int col, Qt::Alignment a);
     void SetHeadColor(int col, Long bgr);
     void SetEditable(int col, bool on);
+    // The first rows and columns of the model drawn as the grid's fixed
+    // cells, on the colour bgr (0x00BBGGRR).
+    void SetFixedCells(int rows, int cols, Long bgr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -59,6 +62,8 @@ private:
     std::vector<Qt::Alignment> align_;
     std::vector<Long> headColor_;
     std::vector<bool> editable_;
+    int fixedRows_ = 0, fixedCols_ = 0;
+    Long fixedColor_ = -1;
 };
 
 // Twips to screen pixels of the windows (15 twips a pixel).

@@ -7,7 +7,7 @@
 #include "setup/RowsPerBlock.h"
 
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 class FormJ : public ClosingDialog {
 public:
@@ -16,7 +16,7 @@ public:
     void CmdOK_Click();
     std::vector<BlockRow> GridRows() const;
 
-    QTableWidget* MSFlexGrid1 = nullptr;
+    QTableView* MSFlexGrid1 = nullptr;   // over the platform grid; the user edits the last column
     QPushButton* CmdOK = nullptr;
 
 protected:

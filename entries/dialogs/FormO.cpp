@@ -1,6 +1,7 @@
 #include "entries/dialogs/FormO.h"
 
 #include "entries/list/PlayerList.h"
+#include "platform/GridView_qt.h"
 #include "platform/InputCodes_qt.h"
 
 #include <QApplication>
@@ -11,7 +12,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -20,14 +21,12 @@ namespace {
 constexpr double Twips = 15.0;
 int px(double twips) { return int(twips / Twips + 0.5); }
 
-QTableWidget* grid(QWidget* parent, const char* name)
+QTableView* grid(QWidget* parent, const char* name)
 {
-    auto* t = new QTableWidget(parent);
-    t->setObjectName(QString::fromUtf8(name));
+    QTableView* t = GridView_New(parent, QString::fromUtf8(name));
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->verticalHeader()->hide();
     t->setMinimumWidth(px(3500));
     return t;
 }
@@ -77,7 +76,7 @@ FormO::FormO(Document& d, PlayerList& list, QWidget* parent) : ClosingDialog(par
     top->addWidget(StatusBar1);
     resize(px(9000), px(6000));
 
-    for (QTableWidget* t : {MSFlexGrid1, MSFlexGrid2}) {
+    for (QTableView* t : {MSFlexGrid1, MSFlexGrid2}) {
         t->viewport()->installEventFilter(this);
         t->horizontalHeader()->viewport()->installEventFilter(this);
     }
@@ -100,31 +99,16 @@ void FormO::Form_Load()
     Sync();
 }
 
-void FormO::fill(QTableWidget* t, const FlexGrid& g, int rowHeight)
+void FormO::fill(QTableView* t, const FlexGrid& g, int rowHeight)
 {
     t->setUpdatesEnabled(false);
-    t->setColumnCount(g.Cols());
-    t->setRowCount(std::max(0, g.Rows() - 1));
-    QStringList headings;
-    for (int c = 0; c < g.Cols(); ++c) headings << g.Text(0, c);
-    t->setHorizontalHeaderLabels(headings);
-    for (int r = 1; r < g.Rows(); ++r)
-        for (int c = 0; c < g.Cols(); ++c) {
-            QTableWidgetItem* it = t->item(r - 1, c);
-            if (!it) {
-                it = new QTableWidgetItem;
-                it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-                const bool left = t == MSFlexGrid2 && c == SlName;
-                it->setTextAlignment(left ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter) : Qt::Alignment(Qt::AlignCenter));
-                t->setItem(r - 1, c, it);
-            }
-            if (it->text() != g.Text(r, c)) it->setText(g.Text(r, c));
-        }
+    GridModel* m = GridView_Model(t);
     for (int c = 0; c < g.Cols(); ++c) {
-        const int w = g.ColWidth[size_t(std::min(c, RosterCols - 1))];
-        t->setColumnHidden(c, w <= 0);
-        if (w > 0) t->setColumnWidth(c, px(w));
+        const bool left = t == MSFlexGrid2 && c == SlName;
+        m->SetAlignment(c, left ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter) : Qt::Alignment(Qt::AlignCenter));
     }
+    m->Show(g.Cells);
+    for (int c = 0; c < g.Cols(); ++c) GridView_SetWidth(t, c, g.ColWidth[size_t(std::min(c, RosterCols - 1))]);
     t->verticalHeader()->setDefaultSectionSize(px(rowHeight));
     t->setUpdatesEnabled(true);
 }
@@ -150,7 +134,7 @@ void FormO::CmdSheedUpdt_Click()
     }
 }
 
-bool FormO::gridMouse(QTableWidget* t, QEvent* e)
+bool FormO::gridMouse(QTableView* t, QEvent* e)
 {
     auto* m = static_cast<QMouseEvent*>(e);
     const QPoint p = m->position().toPoint();

@@ -13,7 +13,7 @@ class PlayerList;
 class QLabel;
 class QPushButton;
 class QStatusBar;
-class QTableWidget;
+class QTableView;
 class QToolButton;
 
 class FormO : public ClosingDialog {
@@ -28,7 +28,7 @@ public:
     SeedEntry S;
     PlayerList& L;
     QLabel* Label1 = nullptr;
-    QTableWidget *MSFlexGrid1 = nullptr, *MSFlexGrid2 = nullptr;
+    QTableView *MSFlexGrid1 = nullptr, *MSFlexGrid2 = nullptr;   // over the platform grid
     QPushButton* CmdSheedUpdt = nullptr;
     QToolButton *CmdSheedSet = nullptr, *CmdBack = nullptr;
     QStatusBar* StatusBar1 = nullptr;
@@ -46,8 +46,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void fill(QTableWidget* t, const FlexGrid& g, int rowHeight);
-    bool gridMouse(QTableWidget* t, QEvent* e);
+    void fill(QTableView* t, const FlexGrid& g, int rowHeight);
+    bool gridMouse(QTableView* t, QEvent* e);
     Document& d_;
     bool afterDouble_ = false;   // the release that ends a double-click is no click
     bool dragging_ = false;      // a press on a seed row, not yet a drag

@@ -1,6 +1,7 @@
 #include "entries/import/FormR.h"
 
 #include "entries/list/PlayerList.h"
+#include "platform/GridView_qt.h"
 #include "platform/InputCodes_qt.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -85,10 +86,9 @@ FormR::FormR(Document& d, PlayerList& list, QWidget* owner) : ClosingDialog(owne
     auto* hint = new QLabel(QStringLiteral("ｲﾝﾎﾟｰﾄする 列 をﾄﾞﾗｯｸﾞﾄﾞﾛｯﾌﾟ"), Frame2);
     hint->setObjectName(QStringLiteral("Label5"));
     f2->addWidget(hint);
-    MSFlexGrid1 = new QTableWidget(Frame2);
-    MSFlexGrid1->setObjectName(ImportPreviewName);
+    MSFlexGrid1 = GridView_New(Frame2, ImportPreviewName);
+    GridView_Model(MSFlexGrid1)->SetHeadingRow(false);   // every row of the preview is a grid row
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSFlexGrid1->verticalHeader()->hide();
     MSFlexGrid1->horizontalHeader()->hide();
     MSFlexGrid1->verticalHeader()->setDefaultSectionSize(px(270));
     MSFlexGrid1->viewport()->installEventFilter(this);
@@ -180,16 +180,9 @@ void FormR::Sync()
     Frame2->setVisible(R.Frame2Visible);
     Frame4->setVisible(R.Frame4Visible);
     const StringGrid& g = R.Preview;
-    MSFlexGrid1->clear();
-    MSFlexGrid1->setRowCount(g.Rows);
-    MSFlexGrid1->setColumnCount(g.Cols);
-    for (int r = 0; r < g.Rows; ++r)
-        for (int c = 0; c < g.Cols; ++c) {
-            auto* it = new QTableWidgetItem(g.Get(r, c));
-            // The heading row and the fixed number column look like the grid's fixed cells.
-            if (r == 0 || c < R.PreviewFixedCols) it->setBackground(QColor(224, 224, 224));
-            MSFlexGrid1->setItem(r, c, it);
-        }
+    // The heading row and the fixed number column look like the grid's fixed cells.
+    GridView_Model(MSFlexGrid1)->SetFixedCells(1, R.PreviewFixedCols, 0x00E0E0E0);
+    GridView_Model(MSFlexGrid1)->Show(g);
     for (int c = 0; c < g.Cols && size_t(c) < R.PreviewColWidth.size(); ++c)
         MSFlexGrid1->setColumnWidth(c, px(R.PreviewColWidth[size_t(c)]));
     for (int i = 1; i <= 6; ++i) TxtIX[size_t(i)]->setText(R.TxtIX[size_t(i)]);

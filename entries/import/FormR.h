@@ -14,7 +14,7 @@ class QCheckBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class QToolButton;
 class QWidget;
 
@@ -63,7 +63,7 @@ public:
     QListWidget* List1 = nullptr;
     QLabel* StatusBar1 = nullptr;
     QWidget* Frame2 = nullptr;
-    QTableWidget* MSFlexGrid1 = nullptr;
+    QTableView* MSFlexGrid1 = nullptr;   // the preview, over the platform grid
     std::array<ImportTarget*, 7> TxtIX{};
     std::array<QToolButton*, 7> Cmddel{};
     QCheckBox* Check1 = nullptr;

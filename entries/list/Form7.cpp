@@ -6,6 +6,7 @@
 #include "entries/arrange/Form10.h"
 #include "entries/import/FormR.h"
 #include "platform/DragMime_qt.h"
+#include "platform/GridView_qt.h"
 #include "platform/InputCodes_qt.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -46,22 +47,6 @@ public:
     ListHolder(Document& d, QObject* parent) : QObject(parent), L(d) { setObjectName(QStringLiteral("Form7List")); }
     PlayerList L;
 };
-
-int keyCode(const QKeyEvent* e)
-{
-    switch (e->key()) {
-    case Qt::Key_Escape: return KeyEsc;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return KeyEnter;
-    case Qt::Key_Tab: return KeyTab;
-    case Qt::Key_Up: return KeyUp;
-    case Qt::Key_Down: return KeyDown;
-    case Qt::Key_Backspace: return KeyBack;
-    case Qt::Key_Space: return KeySpace;
-    case Qt::Key_F2: return KeyF2;
-    default: return -1;
-    }
-}
 
 } // namespace
 
@@ -99,19 +84,15 @@ Form7::Form7(Document& d, PlayerList& list, QWidget* parent) : ClosingDialog(par
     row->addStretch();
     top->addLayout(row);
 
-    NameGrid = new QTableWidget(this);
-    NameGrid->setObjectName(QStringLiteral("NameGrid"));
+    NameGrid = GridView_New(this, QStringLiteral("NameGrid"));
     NameGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     NameGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     NameGrid->setTabKeyNavigation(false);
-    NameGrid->verticalHeader()->hide();
     NameGrid->verticalHeader()->setDefaultSectionSize(px(RosterRowHeight));
     NameGrid->horizontalHeader()->setSectionsClickable(true);
+    GridView_Model(NameGrid)->SetAlignment(RcNo, Qt::AlignCenter);
     top->addWidget(NameGrid, 1);
-    Text2 = new QLineEdit(NameGrid->viewport());
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setFrame(false);
-    Text2->hide();
+    Text2 = GridView_NewEditor(NameGrid);
     Text3 = new QLineEdit(this);
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->setFixedSize(1, 1);
@@ -128,11 +109,12 @@ Form7::Form7(Document& d, PlayerList& list, QWidget* parent) : ClosingDialog(par
     NameGrid->viewport()->installEventFilter(this);
     NameGrid->horizontalHeader()->viewport()->installEventFilter(this);
     Text2->installEventFilter(this);
-    connect(NameGrid, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
-        if (syncing_ || r < 0 || c < 0) return;
-        L.SetCurrentCell(r + 1, c);
-        Sync();
-    });
+    connect(NameGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& cur, const QModelIndex&) {
+                if (syncing_ || !cur.isValid()) return;
+                L.SetCurrentCell(cur.row() + 1, cur.column());
+                Sync();
+            });
     connect(NameGrid->horizontalHeader(), &QHeaderView::sectionPressed, this, [this](int c) {
         L.NameGrid_MouseDown(MouseLeft, 0, 0, c);
         Sync();
@@ -203,30 +185,10 @@ void Form7::Sync()
         else QApplication::restoreOverrideCursor();
         waitCursor_ = L.Busy;
     }
-    NameGrid->setColumnCount(g.Cols());
-    NameGrid->setRowCount(std::max(0, g.Rows() - 1));
-    QStringList headings;
-    for (int c = 0; c < g.Cols(); ++c) headings << g.Text(0, c);
-    NameGrid->setHorizontalHeaderLabels(headings);
     syncHeadings();
-    for (int r = 1; r < g.Rows(); ++r)
-        for (int c = 0; c < g.Cols(); ++c) {
-            QTableWidgetItem* it = NameGrid->item(r - 1, c);
-            if (!it) {
-                it = new QTableWidgetItem;
-                it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-                if (c == RcNo) it->setTextAlignment(Qt::AlignCenter);
-                NameGrid->setItem(r - 1, c, it);
-            }
-            if (it->text() != g.Text(r, c)) it->setText(g.Text(r, c));
-        }
-    for (int c = 0; c < g.Cols() && c < RosterCols; ++c) {
-        const int w = g.ColWidth[size_t(c)];
-        NameGrid->setColumnHidden(c, w <= 0);
-        if (w > 0) NameGrid->setColumnWidth(c, px(w));
-    }
-    if (g.Row >= 1) NameGrid->setCurrentCell(g.Row - 1, g.Col);
-    else NameGrid->setCurrentCell(-1, -1);
+    GridView_Model(NameGrid)->Show(g.Cells);
+    for (int c = 0; c < g.Cols() && c < RosterCols; ++c) GridView_SetWidth(NameGrid, c, g.ColWidth[size_t(c)]);
+    NameGrid->setCurrentIndex(g.Row >= 1 ? NameGrid->model()->index(g.Row - 1, g.Col) : QModelIndex());
     Label1->setText(L.Label1);
     CmdUndo->setEnabled(L.CmdUndoEnabled);
     CmdUndo->setToolTip(L.CmdUndoTip);
@@ -239,25 +201,7 @@ void Form7::Sync()
 
 void Form7::syncEditor()
 {
-    if (!L.EditOpen) {
-        if (Text2->isVisible() && Text2->hasFocus()) NameGrid->setFocus();
-        Text2->hide();
-        return;
-    }
-    const FlexGrid& g = L.NameGrid;
-    QRect cell;
-    if (g.Row >= 1) {
-        cell = NameGrid->visualRect(NameGrid->model()->index(g.Row - 1, g.Col));
-    } else {
-        // The heading cell: over the top of the viewport.
-        QHeaderView* h = NameGrid->horizontalHeader();
-        cell = QRect(h->sectionViewportPosition(g.Col), 0, h->sectionSize(g.Col), h->height());
-    }
-    Text2->setGeometry(cell);
-    if (Text2->text() != L.EditText) Text2->setText(L.EditText);
-    Text2->setCursorPosition(L.EditCaret);
-    Text2->show();
-    Text2->setFocus();
+    GridView_PlaceEditor(NameGrid, Text2, L.EditOpen, L.NameGrid.Row, L.NameGrid.Col, L.EditText, L.EditCaret);
 }
 
 void Form7::gridMouseDown(QMouseEvent* e)
@@ -281,7 +225,7 @@ void Form7::gridMouseDown(QMouseEvent* e)
 
 bool Form7::gridKey(QKeyEvent* e)
 {
-    const int code = keyCode(e);
+    const int code = GridKey_Code(e);
     if (code == KeyTab) {
         L.Text3_GotFocus();
         Sync();
@@ -308,7 +252,7 @@ bool Form7::gridKey(QKeyEvent* e)
 
 bool Form7::editorKey(QKeyEvent* e)
 {
-    const int code = keyCode(e);
+    const int code = GridKey_Code(e);
     if (code != KeyEsc && code != KeyEnter && code != KeyTab && code != KeyUp && code != KeyDown) return false;
     L.EditText = Text2->text();
     L.Grid_EditKey(code);
@@ -331,7 +275,7 @@ bool Form7::eventFilter(QObject* watched, QEvent* e)
     if (watched == Text2 && e->type() == QEvent::KeyPress) return editorKey(static_cast<QKeyEvent*>(e));
     if (watched == Text2 && e->type() == QEvent::ShortcutOverride) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (keyCode(k) == KeyEsc || keyCode(k) == KeyTab) {
+        if (GridKey_Code(k) == KeyEsc || GridKey_Code(k) == KeyTab) {
             e->accept();
             return true;
         }
@@ -350,7 +294,7 @@ bool Form7::Form_Unload()
 {
     if (FormR_) FormR_->close();   // the import window keeps its settings first
     L.EditText = Text2->text();
-    for (int c = 1; c < RosterCols && c < NameGrid->columnCount(); ++c)
+    for (int c = 1; c < RosterCols && c < NameGrid->model()->columnCount(); ++c)
         if (!NameGrid->isColumnHidden(c)) L.NameGrid.ColWidth[size_t(c)] = Integer(NameGrid->columnWidth(c) * Twips);
     L.Form_Unload();
     L.DoEvents = nullptr;

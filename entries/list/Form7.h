@@ -15,7 +15,7 @@ class FormR;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QTableWidget;
+class QTableView;
 class QToolButton;
 class QAction;
 
@@ -41,7 +41,7 @@ public:
     QPointer<FormR> FormR_;   // the import window while it is loaded
 
     PlayerList& L;
-    QTableWidget* NameGrid = nullptr;
+    QTableView* NameGrid = nullptr;   // over the platform grid (platform/GridView_qt.h)
     QLineEdit* Text2 = nullptr;   // the in-cell editor
     QLineEdit* Text3 = nullptr;   // takes Tab out of the grid
     QLabel* Label1 = nullptr;

@@ -2,13 +2,14 @@
 // the heading menu 見出し, with their items' states and handlers.
 #include "entries/list/Form7.h"
 
+#include "platform/GridView_qt.h"
 #include "platform/InputCodes_qt.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QTableWidget>
+#include <QTableView>
 
 void Form7::buildListMenus()
 {
@@ -83,10 +84,6 @@ void Form7::headingRelease(QMouseEvent* e)
 
 void Form7::syncHeadings()
 {
-    for (int c = 0; c < NameGrid->columnCount() && c < RosterCols; ++c) {
-        QTableWidgetItem* h = NameGrid->horizontalHeaderItem(c);
-        if (!h) continue;
-        const int32_t v = L.HeadingColor[size_t(c)];
-        h->setBackground(QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF));
-    }
+    GridModel* m = GridView_Model(NameGrid);
+    for (int c = 0; c < RosterCols; ++c) m->SetHeadColor(c, L.HeadingColor[size_t(c)]);
 }

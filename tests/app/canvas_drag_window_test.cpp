@@ -19,7 +19,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 
 namespace {

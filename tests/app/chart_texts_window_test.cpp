@@ -19,7 +19,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -244,7 +244,7 @@ TEST_F(ChartTextsWindow, NamesGoToThePlayerListAndTheMergeSitsUnderEdit)
     one->trigger();
     EXPECT_EQ(L.NameGrid.Rows(), 3);
     EXPECT_EQ(L.GridUndoCaption[size_t(L.UndoNo)], "選手一覧へ送る");
-    EXPECT_EQ(Form7_Window(*w)->NameGrid->rowCount(), 2);   // the data rows under the headings
+    EXPECT_EQ(Form7_Window(*w)->NameGrid->model()->rowCount(), 2);   // the data rows under the headings
     EXPECT_TRUE(w->isEnabled());
     Form7_Window(*w)->close();
 

@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMouseEvent>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 
 namespace {
@@ -76,7 +76,7 @@ TEST(Form7Menus, RowMenuLayoutStatesAndCommands)
     f->行編集->hide();
     ASSERT_TRUE(f->この行の下に移動->isEnabled());
     f->この行の下に移動->trigger();
-    EXPECT_EQ(f->NameGrid->item(2, RcName)->text(), "A");
+    EXPECT_EQ(f->NameGrid->model()->index(2, RcName).data().toString(), "A");
     EXPECT_EQ(f->CmdUndo->toolTip(), "行の下に移動のやり直し");
 
     mouse(f->NameGrid->viewport(), QEvent::MouseButtonPress, Qt::RightButton, o.cell(4, RcNo));   // the blank row
@@ -87,7 +87,7 @@ TEST(Form7Menus, RowMenuLayoutStatesAndCommands)
     ScriptedUi ui;
     ui.ExpectMsgBox("選手一覧のデータを全て削除しますが、よろしいですか？", MsgResult::Yes);
     f->CmdDel->click();
-    EXPECT_EQ(f->NameGrid->rowCount(), 1);
+    EXPECT_EQ(f->NameGrid->model()->rowCount(), 1);
 }
 
 TEST(Form7Menus, HeadingReleaseChoosesColumnsAndOpensTheHeadingMenu)
@@ -97,8 +97,8 @@ TEST(Form7Menus, HeadingReleaseChoosesColumnsAndOpensTheHeadingMenu)
     QWidget* hv = f->NameGrid->horizontalHeader()->viewport();
     mouse(hv, QEvent::MouseButtonPress, Qt::LeftButton, o.heading(RcName));
     mouse(hv, QEvent::MouseButtonRelease, Qt::LeftButton, o.heading(RcName));
-    EXPECT_EQ(f->NameGrid->horizontalHeaderItem(RcName)->background().color(), QColor(128, 128, 255));
-    EXPECT_EQ(f->NameGrid->horizontalHeaderItem(RcSyozoku)->background().color(), QColor(224, 224, 224));
+    EXPECT_EQ(f->NameGrid->model()->headerData(RcName, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(), QColor(128, 128, 255));
+    EXPECT_EQ(f->NameGrid->model()->headerData(RcSyozoku, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(), QColor(224, 224, 224));
     mouse(hv, QEvent::MouseButtonRelease, Qt::RightButton, o.heading(RcName));
     f->見出し->hide();
     QStringList captions;
@@ -109,8 +109,8 @@ TEST(Form7Menus, HeadingReleaseChoosesColumnsAndOpensTheHeadingMenu)
     ScriptedUi ui;
     ui.ExpectMsgBox("（選手名）の列が降順になるようにソートします", MsgResult::OK);
     f->降順ソート->trigger();
-    EXPECT_EQ(f->NameGrid->item(0, RcName)->text(), "C");
-    EXPECT_EQ(f->NameGrid->horizontalHeaderItem(RcName)->background().color(), QColor(224, 224, 224));
+    EXPECT_EQ(f->NameGrid->model()->index(0, RcName).data().toString(), "C");
+    EXPECT_EQ(f->NameGrid->model()->headerData(RcName, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(), QColor(224, 224, 224));
     EXPECT_EQ(f->CmdUndo->toolTip(), "降順ソートのやり直し");
 }
 
@@ -126,11 +126,11 @@ TEST(Form7Menus, ReturnAllThenChartUndoBringsBackNamesAndList)
     f->L.NameGrid.SetText(2, RcName, "P2");
     f->Sync();
     f->CmdDownAll->click();
-    ASSERT_EQ(f->NameGrid->rowCount(), 1);
+    ASSERT_EQ(f->NameGrid->model()->rowCount(), 1);
     ASSERT_TRUE(f->CmdAllUp->isEnabled());
     f->CmdAllUp->click();
-    EXPECT_EQ(f->NameGrid->rowCount(), 3);
-    EXPECT_EQ(f->NameGrid->item(1, RcName)->text(), "P2");
+    EXPECT_EQ(f->NameGrid->model()->rowCount(), 3);
+    EXPECT_EQ(f->NameGrid->model()->index(1, RcName).data().toString(), "P2");
     EXPECT_EQ(w.d.NameItem[size_t(w.d.NameIndex.Get(1, 1, 2))].Text, "");
     EXPECT_EQ(w.d.Undo.UndoCaption[size_t(w.d.Undo.UndoCount)], "一覧に全て戻す");
     EXPECT_TRUE(w.isEnabled());
@@ -140,7 +140,7 @@ TEST(Form7Menus, ReturnAllThenChartUndoBringsBackNamesAndList)
     f = Form7_Window(w);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(w.d.NameItem[size_t(w.d.NameIndex.Get(1, 1, 2))].Text, "P1");
-    EXPECT_EQ(f->NameGrid->rowCount(), 1);
+    EXPECT_EQ(f->NameGrid->model()->rowCount(), 1);
     f->close();
     FlushDeletes();
 }

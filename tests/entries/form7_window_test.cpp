@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -44,10 +44,10 @@ TEST(Form7Window, OpensTypesClosesAndReopensWithItsList)
     EXPECT_FALSE(w.開く->isEnabled());   // no other file while the list is open
     EXPECT_TRUE(f->Label1->text().startsWith("入力数=0"));
     EXPECT_FALSE(f->CmdUndo->isEnabled());
-    ASSERT_EQ(f->NameGrid->rowCount(), 1);   // the trailing blank row under the headings
+    ASSERT_EQ(f->NameGrid->model()->rowCount(), 1);   // the trailing blank row under the headings
 
     // Typing on the name cell opens the editor over it; Enter writes it.
-    f->NameGrid->setCurrentCell(0, RcName);
+    f->NameGrid->setCurrentIndex(f->NameGrid->model()->index(0, RcName));
     key(f->NameGrid, Qt::Key_A, "a");
     EXPECT_FALSE(f->Text2->isHidden());
     EXPECT_EQ(f->Text2->text(), "a");
@@ -55,12 +55,12 @@ TEST(Form7Window, OpensTypesClosesAndReopensWithItsList)
     f->L.EditText = "山田";
     key(f->Text2, Qt::Key_Return);
     EXPECT_TRUE(f->Text2->isHidden());
-    EXPECT_EQ(f->NameGrid->item(0, RcName)->text(), "山田");
-    EXPECT_EQ(f->NameGrid->currentColumn(), int(RcSyozoku));
+    EXPECT_EQ(f->NameGrid->model()->index(0, RcName).data().toString(), "山田");
+    EXPECT_EQ(f->NameGrid->currentIndex().column(), int(RcSyozoku));
     EXPECT_TRUE(f->CmdUndo->isEnabled());
     EXPECT_EQ(f->CmdUndo->toolTip(), "文字修正のやり直し");
     key(f->NameGrid, Qt::Key_B, "b");   // editing a filled last row first adds a blank row
-    EXPECT_EQ(f->NameGrid->rowCount(), 2);
+    EXPECT_EQ(f->NameGrid->model()->rowCount(), 2);
     key(f->Text2, Qt::Key_Escape);
     EXPECT_TRUE(f->Text2->isHidden());
 
@@ -74,8 +74,8 @@ TEST(Form7Window, OpensTypesClosesAndReopensWithItsList)
     w.Cmd選手_Click();
     f = Form7_Window(w);
     ASSERT_NE(f, nullptr);
-    ASSERT_EQ(f->NameGrid->rowCount(), 2);
-    EXPECT_EQ(f->NameGrid->item(0, RcName)->text(), "山田");
+    ASSERT_EQ(f->NameGrid->model()->rowCount(), 2);
+    EXPECT_EQ(f->NameGrid->model()->index(0, RcName).data().toString(), "山田");
     EXPECT_FALSE(f->CmdUndo->isEnabled());
     f->close();
     flushDeletes();
@@ -105,7 +105,7 @@ TEST(Form7Window, ChartUndoOpensAndClosesTheListWithItsSnapshot)
     f = Form7_Window(w);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(w.d.View.FormOpen[7], 1);
-    EXPECT_EQ(f->NameGrid->item(0, RcName)->text(), "山田");
+    EXPECT_EQ(f->NameGrid->model()->index(0, RcName).data().toString(), "山田");
     EXPECT_TRUE(f->Label1->text().endsWith(ListHint(3)));
     f->close();
     flushDeletes();
@@ -134,7 +134,7 @@ TEST(Form7Window, DropAllButtonFillsTheNewBracketAndRecordsIt)
     const int repaints = w.s.RepaintCount;
     f->CmdDownAll->click();
     EXPECT_EQ(w.d.NameItem[size_t(w.d.NameIndex.Get(1, 3, 2))].Text, "P3");
-    EXPECT_EQ(f->NameGrid->rowCount(), 1);
+    EXPECT_EQ(f->NameGrid->model()->rowCount(), 1);
     EXPECT_GT(w.s.RepaintCount, repaints);
     EXPECT_EQ(w.d.Undo.UndoCaption[size_t(w.d.Undo.UndoCount)], "全ドロップ");
     EXPECT_TRUE(w.isEnabled());
@@ -164,7 +164,7 @@ TEST(Form7Window, DropAllTakesNamesJustTypedIntoTheList)
         Form7* f = Form7_Window(w);
         ASSERT_NE(f, nullptr);
         f->NameGrid->setFocus();
-        f->NameGrid->setCurrentCell(0, RcName);
+        f->NameGrid->setCurrentIndex(f->NameGrid->model()->index(0, RcName));
         for (int i = 0; i < names.size(); ++i) {
             const int row = f->L.NameGrid.Row;
             key(f->NameGrid, 0, names[i].left(1));

@@ -17,7 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextCursor>
 #include <QToolButton>
 
@@ -100,14 +100,14 @@ TEST(InputWindows, SeedWindowHoldsTheListUntilItCloses)
     o->S.MSFlexGrid1_DblClick(3);   // C
     o->S.MSFlexGrid1_DblClick(1);   // A
     o->Sync();
-    EXPECT_EQ(o->MSFlexGrid2->item(0, SlName)->text(), "C");
+    EXPECT_EQ(o->MSFlexGrid2->model()->index(0, SlName).data().toString(), "C");
     ASSERT_TRUE(o->CmdSheedUpdt->isEnabled());
     const int listUndo = f->L.UndoNo;
     o->CmdSheedUpdt->click();
     FlushDeletes();
     EXPECT_EQ(static_cast<FormO*>(m.w->findChild<QDialog*>("FormO")), nullptr);
-    EXPECT_EQ(f->NameGrid->item(2, RcSeed)->text(), "1");
-    EXPECT_EQ(f->NameGrid->item(0, RcSeed)->text(), "2");
+    EXPECT_EQ(f->NameGrid->model()->index(2, RcSeed).data().toString(), "1");
+    EXPECT_EQ(f->NameGrid->model()->index(0, RcSeed).data().toString(), "2");
     EXPECT_EQ(m.w->d.Undo.UndoCaption[size_t(m.w->d.Undo.UndoCount)], "シード更新");
     EXPECT_EQ(f->L.UndoNo, listUndo);
     EXPECT_TRUE(f->isEnabled());
@@ -152,9 +152,9 @@ TEST(InputWindows, AffiliationWindowTakesNumbersFromNoCells)
     EXPECT_EQ(a->SrtID[1]->text(), "3");
     a->zokusei[0]->setText("東高");
     a->CmdOK->click();
-    EXPECT_EQ(f->NameGrid->item(1, RcSyozoku)->text(), "東高");
-    EXPECT_EQ(f->NameGrid->item(3, RcSyozoku)->text(), "東高");
-    EXPECT_EQ(f->NameGrid->item(0, RcSyozoku)->text(), "");
+    EXPECT_EQ(f->NameGrid->model()->index(1, RcSyozoku).data().toString(), "東高");
+    EXPECT_EQ(f->NameGrid->model()->index(3, RcSyozoku).data().toString(), "東高");
+    EXPECT_EQ(f->NameGrid->model()->index(0, RcSyozoku).data().toString(), "");
     EXPECT_EQ(m.w->d.Undo.UndoCaption[size_t(m.w->d.Undo.UndoCount)], "所属更新");
     EXPECT_TRUE(a->isEnabled());
     EXPECT_EQ(a->CmdReset->toolTip(), "IDリセット");

@@ -21,7 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -80,7 +80,7 @@ TEST(RosterWindows, Sort2ShowsTheErrorLogAndTheMenuReopensIt)
     EXPECT_TRUE(f->エラーログ->isEnabled());
     EXPECT_TRUE(f->isEnabled());
     EXPECT_TRUE(w.isEnabled());
-    EXPECT_EQ(f->NameGrid->rowCount(), 7);   // six rows and the blank row
+    EXPECT_EQ(f->NameGrid->model()->rowCount(), 7);   // six rows and the blank row
 
     readLog();
     f->エラーログ->trigger();
@@ -111,7 +111,7 @@ TEST(RosterWindows, ImportWindowOpensFromTheListAndFillsIt)
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(r->isVisible());
     EXPECT_TRUE(r->windowTitle().startsWith("選手インポート:mdb,mde,txt,csv,xls　"));
-    EXPECT_EQ(r->MSFlexGrid1->rowCount(), 3);
+    EXPECT_EQ(r->MSFlexGrid1->model()->rowCount(), 3);
     EXPECT_EQ(r->StatusBar1->text(), "選手名等にｲﾝﾎﾟｰﾄする列をﾄﾞﾗｯｸﾞﾄﾞﾛｯﾌﾟ");
     EXPECT_FALSE(r->DBOK->isEnabled());
 
@@ -124,9 +124,9 @@ TEST(RosterWindows, ImportWindowOpensFromTheListAndFillsIt)
     EXPECT_TRUE(r->DBOK->isEnabled());
     r->DBOK->click();
     EXPECT_FALSE(r->isVisible());
-    ASSERT_EQ(f->NameGrid->rowCount(), 3);
-    EXPECT_EQ(f->NameGrid->item(1, RcName)->text(), "鈴木");
-    EXPECT_EQ(f->NameGrid->item(1, RcSyozoku)->text(), "西高");
+    ASSERT_EQ(f->NameGrid->model()->rowCount(), 3);
+    EXPECT_EQ(f->NameGrid->model()->index(1, RcName).data().toString(), "鈴木");
+    EXPECT_EQ(f->NameGrid->model()->index(1, RcSyozoku).data().toString(), "西高");
     EXPECT_EQ(w.d.Undo.UndoCaption[size_t(w.d.Undo.UndoCount)], "データインポート");
     f->close();
     flushDeletes();

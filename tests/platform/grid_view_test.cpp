@@ -75,6 +75,10 @@ TEST(GridView, EditsReachOnlyEditableColumnsAndTheLookFollowsTheColumns)
     EXPECT_FALSE(m->index(0, 1).data(Qt::TextAlignmentRole).isValid());   // the view's own
     EXPECT_EQ(m->headerData(1, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(), QColor(192, 192, 255));
     EXPECT_FALSE(m->headerData(0, Qt::Horizontal, Qt::BackgroundRole).isValid());
+    m->SetFixedCells(1, 1, 0x00E0E0E0);
+    EXPECT_EQ(m->index(0, 2).data(Qt::BackgroundRole).value<QColor>(), QColor(224, 224, 224));
+    EXPECT_EQ(m->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(224, 224, 224));
+    EXPECT_FALSE(m->index(1, 1).data(Qt::BackgroundRole).isValid());
     // Twips to pixels; a width of 0 hides the column.
     GridView_SetWidth(v, 1, 1500);
     GridView_SetWidth(v, 2, 0);

@@ -10,7 +10,7 @@
 #include "setup/FormJ.h"
 
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "SetupFixture.h"
 #include "support/ScriptedUi.h"
@@ -317,18 +317,18 @@ TEST(RowsPerBlockWindow, GridEditsReachTheTablesAndClosingAsksOnce)
     {
         FormJ j(t.d, false);
         j.Form_Load();
-        ASSERT_EQ(j.MSFlexGrid1->rowCount(), 2);
-        EXPECT_EQ(j.MSFlexGrid1->item(1, 4)->text(), "5");
-        j.MSFlexGrid1->item(0, 4)->setText("4");
-        j.MSFlexGrid1->item(1, 4)->setText("6");
+        ASSERT_EQ(j.MSFlexGrid1->model()->rowCount(), 2);
+        EXPECT_EQ(j.MSFlexGrid1->model()->index(1, 4).data().toString(), "5");
+        j.MSFlexGrid1->model()->setData(j.MSFlexGrid1->model()->index(0, 4), QString("4"));
+        j.MSFlexGrid1->model()->setData(j.MSFlexGrid1->model()->index(1, 4), QString("6"));
         j.CmdOK->click();
         EXPECT_EQ(t.d.GroupBlockTable.Get(1, 1, 1), 4);
         EXPECT_EQ(t.d.GroupBlockTable.Get(2, 1, 1), 6);
     }
     FormJ j(t.d, false);
     j.Form_Load();
-    j.MSFlexGrid1->item(0, 4)->setText("3");
-    j.MSFlexGrid1->item(1, 4)->setText("7");
+    j.MSFlexGrid1->model()->setData(j.MSFlexGrid1->model()->index(0, 4), QString("3"));
+    j.MSFlexGrid1->model()->setData(j.MSFlexGrid1->model()->index(1, 4), QString("7"));
     ScriptedUi ui;
     ui.ExpectMsgBox("データが更新されています、更新しますか?", MsgResult::No);
     j.show();
