@@ -43,7 +43,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTableWidget>
 #include <QToolButton>
 #include <functional>
 #include <ostream>
@@ -170,13 +169,13 @@ std::vector<WindowCase> Cases()
     c.push_back({"Form7",
                  [](Rig& r, Way) -> QDialog* {
                      Form7* f = r.openList();
-                     f->NameGrid->setCurrentCell(3, RcName);
+                     f->NameGrid->setCurrentIndex(f->NameGrid->model()->index(3, RcName));
                      QKeyEvent a(QEvent::KeyPress, Qt::Key_D, Qt::NoModifier, QStringLiteral("d"));
                      QApplication::sendEvent(f->NameGrid, &a);
                      f->Text2->setText(QStringLiteral("山田"));
                      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
                      QApplication::sendEvent(f->Text2, &enter);
-                     EXPECT_EQ(f->NameGrid->item(3, RcName)->text(), "山田");
+                     EXPECT_EQ(f->NameGrid->model()->index(3, RcName).data().toString(), "山田");
                      EXPECT_NE(r.d().Undo.UndoGrid.Get(4, RcName), "山田");
                      return f;
                  },
@@ -252,17 +251,17 @@ std::vector<WindowCase> Cases()
                      j->setAttribute(Qt::WA_DeleteOnClose);
                      j->Form_Load();
                      j->show();
-                     EXPECT_GE(j->MSFlexGrid1->rowCount(), 2);
-                     if (j->MSFlexGrid1->rowCount() < 2) return j;
+                     EXPECT_GE(j->MSFlexGrid1->model()->rowCount(), 2);
+                     if (j->MSFlexGrid1->model()->rowCount() < 2) return j;
                      const int first = r.d().GroupBlockTable.Get(1, 1, 1), second = r.d().GroupBlockTable.Get(2, 1, 1);
-                     j->MSFlexGrid1->item(0, 4)->setText(QString::number(first - 1));
+                     j->MSFlexGrid1->model()->setData(j->MSFlexGrid1->model()->index(0, 4), QString::number(first - 1));
                      // The second count is still in the cell editor, where
                      // Esc would drop it: for Esc it is written first.
-                     j->MSFlexGrid1->setCurrentCell(1, 4);
+                     j->MSFlexGrid1->setCurrentIndex(j->MSFlexGrid1->model()->index(1, 4));
                      if (way == Way::Esc) {
-                         j->MSFlexGrid1->item(1, 4)->setText(QString::number(second + 1));
+                         j->MSFlexGrid1->model()->setData(j->MSFlexGrid1->model()->index(1, 4), QString::number(second + 1));
                      } else {
-                         j->MSFlexGrid1->editItem(j->MSFlexGrid1->item(1, 4));
+                         j->MSFlexGrid1->edit(j->MSFlexGrid1->model()->index(1, 4));
                          auto* e = j->MSFlexGrid1->findChild<QLineEdit*>();
                          EXPECT_TRUE(e);
                          if (e) e->setText(QString::number(second + 1));
