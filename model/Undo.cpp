@@ -348,17 +348,6 @@ bool Undo_Restore(Document& d, int q)
     return true;
 }
 
-void UndoGrid_ApplyTo(const StringGrid& copy, StringGrid& grid)
-{
-    if (copy.Rows < 4) return;
-    StringGrid out;
-    out.Resize(copy.Rows, grid.Cols);
-    for (int j = 0; j < grid.Cols; ++j) out.Set(0, j, grid.Get(0, j));
-    for (int i = 0; i <= copy.Rows - 2; ++i)
-        for (int j = 0; j <= copy.Cols - 2; ++j) out.Set(i, j, copy.Get(i, j));
-    grid = std::move(out);
-}
-
 void Form8_Reopen(Document& d)
 {
     if (d.View.FormOpen[8] != 1) return;

@@ -49,11 +49,5 @@ bool Undo_Restore(Document& d, int q);
 // list and result window flags and, while the list window is open, its grid.
 bool Undo_WriteSnapshot(Document& d, QByteArray& out, QString* error = nullptr);
 
-// Puts an undo copy of the player list grid into a grid that was just reset
-// to its empty layout: when the copy has at least 4 rows the grid gets the
-// copy's row count, and rows 0..R−2, columns 0..C−2 of the copy (the copy's
-// trailing blank row and last column are left out).
-void UndoGrid_ApplyTo(const StringGrid& copy, StringGrid& grid);
-
 // When the result window is open, closes it and opens it again.
 void Form8_Reopen(Document& d);

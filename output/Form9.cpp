@@ -94,9 +94,3 @@ bool Form9::Form_Unload()
     return true;
 }
 
-void ShowForm9(Document& d, QWidget* owner)
-{
-    Form9 w(d, owner);
-    w.Load();
-    w.exec();
-}

@@ -31,6 +31,3 @@ private:
     Form9Logic logic_;
 };
 
-// Shows the paper settings window modally over owner (the main window's
-// 用紙設定 command).
-void ShowForm9(Document& d, QWidget* owner);

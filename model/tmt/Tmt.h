@@ -1,5 +1,5 @@
 // The tournament file (.tmt) and the undo snapshot stream: the one entry point
-// for reading, writing and sniffing the version. Reading never opens a dialog:
+// for reading and writing. Reading never opens a dialog:
 // it returns an error or findings, and only a complete, valid read replaces
 // the document.
 #pragma once
@@ -11,8 +11,10 @@
 #include <QString>
 #include <QStringList>
 
-// The file version this program writes: Major*100 + Minor*10 + Revision.
-// Saves write ProgramFileVersion (model/DocDefaults.h) into the page header.
+// Saves write ProgramFileVersion (model/DocDefaults.h: Major*100 + Minor*10 +
+// Revision) into the page header. Files older than FirstCountsBlockVersion
+// hold the short legacy counts block.
+constexpr int FirstCountsBlockVersion = 510;
 
 // The reason given for a file that is not a tournament file at all.
 extern const QString NotTmtMessage;   // "トーナメントファイル（.tmt）ではありません。"
@@ -40,9 +42,6 @@ TmtResult Tmt_Write(Document& d, QByteArray& out, TmtMode mode, const QString& p
 // folder beside d.Sv.FilePath[1]. d is replaced only when the whole stream is
 // valid; *end receives the position after section 18.
 TmtResult Tmt_Read(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype* end = nullptr);
-
-// The file version in the page header of a stream, or -1 when there is none.
-int Tmt_SniffVersion(const QByteArray& head);
 
 // The picture folder of a tournament file: the path without its extension
 // ".tmt" (any case; other names are kept whole), followed by "img".

@@ -152,8 +152,10 @@ TmtResult readInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype
     if (in.Ok() && file && v < 100)
         in.Fail(QStringLiteral("トーナメントファイルではありません（版 %1）。").arg(v));
 
-    // Counts block: files older than 510 have the 104-byte legacy block.
-    if (file && v < ProgramFileVersion) {
+    // Counts block: files older than 510 have the 104-byte legacy block. The
+    // bound is that layout's own version, not the version this program writes,
+    // so writing a newer version leaves every present file on its own path.
+    if (file && v < FirstCountsBlockVersion) {
         LegacyCounts l{};
         Get(in, l);
         Counts_FromLegacy(d.Counts, l);
@@ -300,14 +302,6 @@ QString Tmt_PictureFolder(const QString& tmtPath)
     QString base = tmtPath;
     if (base.endsWith(QLatin1String(".tmt"), Qt::CaseInsensitive)) base.chop(4);
     return base + "img";
-}
-
-int Tmt_SniffVersion(const QByteArray& head)
-{
-    Reader in(head);
-    PageSetupRec p;
-    Get(in, p);
-    return in.Ok() ? p.FileVersion : -1;
 }
 
 namespace {

@@ -191,7 +191,9 @@ TEST(FileCommands, SavingWritesTheCurrentVersionAndRemovesTheSharedResultFiles)
     EXPECT_TRUE(QFile::exists(loc));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(Tmt_SniffVersion(f.read(4096)), 510);
+    Document back;
+    ASSERT_TRUE(Tmt_Read(back, f.readAll(), TmtMode::File).Ok);
+    EXPECT_EQ(back.PageSetup.FileVersion, 510);
 }
 
 TEST(FileCommands, AFailedSaveKeepsTheDocumentModifiedAndThePath)

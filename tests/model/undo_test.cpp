@@ -354,27 +354,3 @@ TEST_F(UndoTest, PlayerListTravelsWithTheSnapshot)
     EXPECT_EQ(d.Undo.UndoGrid.Get(3, 1), "3-1");
 }
 
-TEST(UndoGrid, CopyFillsAllButItsLastRowAndColumn)
-{
-    StringGrid copy;
-    copy.Resize(10, 7);
-    for (int r = 0; r < 10; ++r)
-        for (int c = 0; c < 7; ++c) copy.Set(r, c, QString("%1,%2").arg(r).arg(c));
-    StringGrid grid;
-    grid.Resize(2, 7);
-    grid.Set(0, 6, "団体選手");
-    UndoGrid_ApplyTo(copy, grid);
-    EXPECT_EQ(grid.Rows, 10);
-    EXPECT_EQ(grid.Get(8, 5), "8,5");
-    EXPECT_EQ(grid.Get(0, 0), "0,0");
-    for (int c = 0; c < 7; ++c) EXPECT_EQ(grid.Get(9, c), "");
-    for (int r = 1; r < 10; ++r) EXPECT_EQ(grid.Get(r, 6), "");
-
-    StringGrid small;
-    small.Resize(3, 7);
-    StringGrid reset;
-    reset.Resize(2, 7);
-    StringGrid kept = reset;
-    UndoGrid_ApplyTo(small, kept);
-    EXPECT_EQ(kept, reset);
-}

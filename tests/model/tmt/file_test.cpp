@@ -95,7 +95,6 @@ TEST_F(FileTest, SavePurgesDeletedElementsAndWritesTheCurrentVersion)
     EXPECT_EQ(d.Counts.KindCounts[6], 0);
     const QByteArray b = ReadAll(Path("a.tmt"));
     EXPECT_EQ(I16At(b, 16 + 3), 510);
-    EXPECT_EQ(Tmt_SniffVersion(b), 510);
 }
 
 TEST_F(FileTest, FailedOpenKeepsDocumentPathAndHistory)

@@ -309,8 +309,6 @@ TEST(TmtRead, ForeignAndEmptyFilesAreRefused)
         EXPECT_FALSE(r.Error.isEmpty());
         EXPECT_EQ(State(d), before);
     }
-    EXPECT_EQ(Tmt_SniffVersion(QByteArray("\x05\x00" "ab", 4)), -1);
-    EXPECT_EQ(Tmt_SniffVersion(OldFile(430)), 430);
 }
 
 // A bracket line whose Char fields are not plain ASCII is written field by
