@@ -239,7 +239,7 @@ public:
     // "CmdDrag"), and the sizing handles (index 1..8) pressed and hovered.
     void 用紙_MouseMove(int button, int shift, Single x, Single y);
     void 用紙_DragOver(Single x, Single y);
-    void 用紙_DragDrop(const QString& source, Single x, Single y);
+    void 用紙_DragDrop(DragSource source, Single x, Single y);
     // The word palette's choice for a drop of its button's drag ("CmdDrag"):
     // set by the palette window while it is open, empty otherwise.
     std::function<WordPalette()> WordPalette_Choice;

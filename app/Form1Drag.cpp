@@ -68,8 +68,7 @@ protected:
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* de = static_cast<QDragMoveEvent*>(e);
-            const QString source = DragMime_Source(de->mimeData());
-            if (source.isEmpty()) {
+            if (DragMime_Source(de->mimeData()) == DragSource::None) {
                 de->ignore();
                 return true;
             }
@@ -83,9 +82,9 @@ protected:
         }
         case QEvent::Drop: {
             auto* de = static_cast<QDropEvent*>(e);
-            const QString source = DragMime_Source(de->mimeData());
+            const DragSource source = DragMime_Source(de->mimeData());
             Single x = 0, y = 0;
-            if (source.isEmpty() || !twips(de->position(), x, y)) {
+            if (source == DragSource::None || !twips(de->position(), x, y)) {
                 de->ignore();
                 return true;
             }
@@ -209,7 +208,7 @@ void Form1::dragEnd(bool drop, Single x, Single y)
     d.View.DragImage.Visible = false;
     if (用紙) 用紙->setCursor(Qt::ArrowCursor);
     if (drop) {
-        用紙_DragDrop(DragSource_Name(source), x, y);
+        用紙_DragDrop(source, x, y);
         return;
     }
     // Let go beside the page: nothing moves; the ghost goes and the outline
@@ -265,13 +264,13 @@ void Form1::用紙_DragOver(Single x, Single y)
     用紙->update();
 }
 
-void Form1::用紙_DragDrop(const QString& source, Single x, Single y)
+void Form1::用紙_DragDrop(DragSource source, Single x, Single y)
 {
     d.View.DragImage.Visible = false;
     DropData data;
     WordPalette words;
-    if (source == DropSource::NameGrid) data.List = &Form7_List(*this);
-    if (source == DropSource::CmdDrag && WordPalette_Choice) {
+    if (source == DragSource::NameGrid) data.List = &Form7_List(*this);
+    if (source == DragSource::CmdDrag && WordPalette_Choice) {
         words = WordPalette_Choice();
         data.Words = &words;
     }

@@ -102,7 +102,7 @@ void BM_HandleDrop2048(benchmark::State& state)
         const ShapeRect& h = d.View.Handles[4];
         const Single x = h.Left + h.Width / 2, y = h.Top + h.Height / 2;
         四角_MouseDown(d, 4, 1, 0, x, y);
-        if (!用紙_DragDrop(d, DropSource::四角, x + ((i++ & 1) ? -200 : 200), y)) state.SkipWithError("no resize");
+        if (!用紙_DragDrop(d, DragSource::四角, x + ((i++ & 1) ? -200 : 200), y)) state.SkipWithError("no resize");
     }
 }
 BENCHMARK(BM_HandleDrop2048)->Unit(benchmark::kMillisecond);

@@ -113,7 +113,7 @@ void BM_NameDrop2048(benchmark::State& state)
     const auto [x, y] = n.box(Entries);
     for (auto _ : state) {
         n.d.Canvas.DragMode = "ND";
-        if (!用紙_DragDrop(n.d, DropSource::NameGrid, x, y, DropData{.List = &n.list})) state.SkipWithError("no box");
+        if (!用紙_DragDrop(n.d, DragSource::NameGrid, x, y, DropData{.List = &n.list})) state.SkipWithError("no box");
     }
 }
 BENCHMARK(BM_NameDrop2048)->Unit(benchmark::kMillisecond);

@@ -194,19 +194,24 @@ void Group_OffsetItems(Document& d)
     }
 }
 
-bool 用紙_DragDrop(Document& d, const QString& source, Single x, Single y, const DropData& data)
+bool 用紙_DragDrop(Document& d, DragSource source, Single x, Single y, const DropData& data)
 {
-    if (source == DropSource::CmdDrag) return data.Words && Word_DropAt(d, *data.Words, x, y);
-    if (source == DropSource::NameGrid) {
+    switch (source) {
+    case DragSource::CmdDrag: return data.Words && Word_DropAt(d, *data.Words, x, y);
+    case DragSource::NameGrid: {
         if (!data.List) return false;
         const bool changed = NameGrid_DropOnBox(d, *data.List, x, y);
         NameGrid_DropFollowUp(*data.List);
         return changed;
     }
-    if (source == DropSource::用紙) return !noMove(d, x, y) && Name_MoveToBox(d, x, y);
-    if (source == DropSource::四角) return Waku_ResizeDrop(d, x, y);
-    if (source == DropSource::四角3) return Picture_ResizeDrop(d, x, y);
-    if (source == DropSource::Unt) return unitMove(d, x, y);
-    if (source == DropSource::Grp) return groupMove(d, x, y);
+    case DragSource::用紙: return !noMove(d, x, y) && Name_MoveToBox(d, x, y);
+    case DragSource::四角: return Waku_ResizeDrop(d, x, y);
+    case DragSource::四角3: return Picture_ResizeDrop(d, x, y);
+    case DragSource::Unt: return unitMove(d, x, y);
+    case DragSource::Grp: return groupMove(d, x, y);
+    case DragSource::None:
+    case DragSource::WordList:
+    case DragSource::DetailGrid: break;
+    }
     return false;
 }

@@ -1,43 +1,28 @@
 // The drops on the page picture: every drag that ends over the page, told
-// apart by the name of the control it started from, becomes an edit of the
+// apart by the kind of control it started from, becomes an edit of the
 // document (an element or a group moved, a frame or a picture resized, a
 // name or words placed), drawn and recorded as one undo step.
 #pragma once
 
 #include "model/Document.h"
-
-#include <QString>
-
-// The names the drops tell the drags apart by: the word palette's drag
-// button, the player list's grid, and the page's own markers (the page
-// picture itself for a name box dragged with Alt, the element outline, the
-// group rectangle, the frame and the picture sizing handles).
-namespace DropSource {
-inline const QString CmdDrag = QStringLiteral("CmdDrag");
-inline const QString NameGrid = QStringLiteral("NameGrid");
-inline const QString 用紙 = QStringLiteral("用紙");
-inline const QString 四角 = QStringLiteral("四角");
-inline const QString 四角3 = QStringLiteral("四角3");
-inline const QString Unt = QStringLiteral("Unt");
-inline const QString Grp = QStringLiteral("Grp");
-} // namespace DropSource
+#include "platform/DragSource.h"
 
 class PlayerList;
 struct WordPalette;
 
 // What the windows a drag came from hand to its drop: the player list (for
-// "NameGrid") and the word palette's choice (for "CmdDrag"); a drop whose
-// window is missing does nothing.
+// NameGrid) and the word palette's choice (for CmdDrag); a drop whose window
+// is missing does nothing.
 struct DropData {
     PlayerList* List = nullptr;
     const WordPalette* Words = nullptr;
 };
 
-// A drag from source ends at (x, y). The sources are compared in the order
-// CmdDrag, NameGrid, 用紙, 四角, 四角3, Unt, Grp; any other name does nothing.
-// A drop of 用紙, Unt or Grp exactly at the press point changes nothing.
-// True when the document changed (and an undo step was recorded).
-bool 用紙_DragDrop(Document& d, const QString& source, Single x, Single y, const DropData& data = {});
+// A drag from source ends at (x, y): CmdDrag, NameGrid, 用紙, 四角, 四角3, Unt
+// and Grp each make their edit; any other source does nothing. A drop of
+// 用紙, Unt or Grp exactly at the press point changes nothing. True when the
+// document changed (and an undo step was recorded).
+bool 用紙_DragDrop(Document& d, DragSource source, Single x, Single y, const DropData& data = {});
 
 // The end of an element move: the element numbered by CurElem, of CurElem's
 // kind (BV, CT, CW, TD, TO, TY, TP, TM, BT, "P " or L5), takes the outline's

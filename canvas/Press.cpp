@@ -47,19 +47,6 @@ void bandAt(Document& d, Single x, Single y)
 
 } // namespace
 
-QString DragSource_Name(DragSource s)
-{
-    switch (s) {
-    case DragSource::Unt: return DropSource::Unt;
-    case DragSource::Grp: return DropSource::Grp;
-    case DragSource::用紙: return DropSource::用紙;
-    case DragSource::四角: return DropSource::四角;
-    case DragSource::四角3: return DropSource::四角3;
-    case DragSource::None: break;
-    }
-    return QString();
-}
-
 PressResult 用紙_MouseDown(Document& d, CanvasMenus& m, int button, int shift, Single x, Single y)
 {
     PressResult r;

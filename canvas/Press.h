@@ -6,13 +6,7 @@
 
 #include "canvas/CanvasMenus.h"
 #include "model/Document.h"
-
-// The control a drag starts from: the element outline Unt(0), the group
-// rectangle Grp, the page picture 用紙 itself (a name box dragged with Alt),
-// a frame sizing handle 四角 or a picture sizing handle 四角3. The drop tells
-// them apart by DragSource_Name.
-enum class DragSource { None, Unt, Grp, 用紙, 四角, 四角3 };
-QString DragSource_Name(DragSource s);
+#include "platform/DragSource.h"
 
 struct PressResult {
     DragSource Drag = DragSource::None;   // the drag the press starts

@@ -29,12 +29,11 @@
 
 namespace {
 
-// The list a drag of a word names ("List1,k"), 0 for any other drag.
+// The list a drag of a word comes from (1 to 3), 0 for any other drag.
 int wordDragList(const QMimeData* mime)
 {
-    const QString source = DragMime_Source(mime);
-    if (!source.startsWith(QLatin1String("List1,"))) return 0;
-    const int k = source.mid(6).toInt();
+    int k = 0;
+    if (DragMime_Source(mime, &k) != DragSource::WordList) return 0;
     return k >= 1 && k <= 3 ? k : 0;
 }
 
@@ -79,14 +78,14 @@ void WordListBox::dropEvent(QDropEvent* e)
 void WordInputBox::dragEnterEvent(QDragEnterEvent* e)
 {
     if (wordDragList(e->mimeData()) != 0) e->acceptProposedAction();
-    else if (!DragMime_Source(e->mimeData()).isEmpty()) e->ignore();
+    else if (DragMime_Source(e->mimeData()) != DragSource::None) e->ignore();
     else QPlainTextEdit::dragEnterEvent(e);
 }
 
 void WordInputBox::dragMoveEvent(QDragMoveEvent* e)
 {
     if (wordDragList(e->mimeData()) != 0) e->acceptProposedAction();
-    else if (!DragMime_Source(e->mimeData()).isEmpty()) e->ignore();
+    else if (DragMime_Source(e->mimeData()) != DragSource::None) e->ignore();
     else QPlainTextEdit::dragMoveEvent(e);
 }
 
@@ -96,7 +95,7 @@ void WordInputBox::dropEvent(QDropEvent* e)
     if (from != 0) {
         e->acceptProposedAction();
         if (Dropped) Dropped(from);
-    } else if (!DragMime_Source(e->mimeData()).isEmpty()) {
+    } else if (DragMime_Source(e->mimeData()) != DragSource::None) {
         e->ignore();
     } else {
         QPlainTextEdit::dropEvent(e);
@@ -372,7 +371,7 @@ bool FormL::List1_MouseDown(int index, int button, int shift)
         return true;
     }
     case ListPress::Drag:
-        DragMime_Start(List1[size_t(index)], QStringLiteral("List1,%1").arg(index));
+        DragMime_Start(List1[size_t(index)], DragSource::WordList, index);
         return true;
     }
     return false;
@@ -426,7 +425,7 @@ void FormL::CmdFont_Click() { FormL_CmdFont(d_, s); }
 void FormL::CmdDrag_Click()
 {
     for (int k = 1; k <= 3; ++k) fromWidgets(k);
-    DragMime_Start(CmdDrag, QStringLiteral("CmdDrag"));
+    DragMime_Start(CmdDrag, DragSource::CmdDrag);
 }
 
 bool FormL::eventFilter(QObject* watched, QEvent* e)

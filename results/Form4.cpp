@@ -23,8 +23,6 @@
 
 namespace {
 
-// The name of the grid in its drags: only a drag from this grid drops here.
-const QString GridSource = QStringLiteral("MSFlexGrid1");
 constexpr double Twips = 15.0;
 int px(double twips) { return GridView_Px(twips); }
 
@@ -198,7 +196,7 @@ void Form4::gridMouseDown(QMouseEvent* e)
     if (what == DetailPress::Drag) {
         Sync();
         auto* drag = new QDrag(MSFlexGrid1);
-        drag->setMimeData(DragMime_Make(GridSource));
+        drag->setMimeData(DragMime_Make(DragSource::DetailGrid));
         drag->exec(Qt::MoveAction);
         // Every drop ends the drag, also one that exchanged nothing.
         s.DragRow = s.DragCol = 0;
@@ -249,7 +247,7 @@ bool Form4::eventFilter(QObject* watched, QEvent* e)
         }
         if (t == QEvent::DragEnter || t == QEvent::DragMove) {
             auto* de = static_cast<QDropEvent*>(e);
-            if (DragMime_Source(de->mimeData()) == GridSource) de->acceptProposedAction();
+            if (DragMime_Source(de->mimeData()) == DragSource::DetailGrid) de->acceptProposedAction();
             else de->ignore();
             return true;
         }
@@ -257,7 +255,7 @@ bool Form4::eventFilter(QObject* watched, QEvent* e)
             // The dragged name is dropped on the cell under the pointer.
             auto* de = static_cast<QDropEvent*>(e);
             int row = 0, col = 0;
-            if (DragMime_Source(de->mimeData()) == GridSource && GridView_CellAt(MSFlexGrid1, de->position().toPoint(), row, col))
+            if (DragMime_Source(de->mimeData()) == DragSource::DetailGrid && GridView_CellAt(MSFlexGrid1, de->position().toPoint(), row, col))
                 Form4_GridDragDrop(s, row, col);
             de->acceptProposedAction();
             Sync();

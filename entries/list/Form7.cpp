@@ -219,7 +219,7 @@ void Form7::gridMouseDown(QMouseEvent* e)
     if (what == GridPress::Nothing && button == MouseLeft && c == RcNo)
         if (Form3* f = affiliationWindow()) f->NoCell_Pressed(L.NameGrid.Text(r + 1, RcNo));
     // A list row pressed with Alt goes to the page's name boxes.
-    if (what == GridPress::Drag) DragMime_Start(NameGrid, QStringLiteral("NameGrid"));
+    if (what == GridPress::Drag) DragMime_Start(NameGrid, DragSource::NameGrid);
     if (what == GridPress::RowMenu) rowMenuPopup(e->globalPosition().toPoint());
 }
 

@@ -207,10 +207,10 @@ TEST_F(CanvasDragWindow, OnlyTheProgramsOwnDragDataDropsOnThePage)
     plain->setText("Unt");
     EXPECT_FALSE(dropWith(plain, 5000, 5000));
     EXPECT_FLOAT_EQ(d.CtItem[1].X, 3000);
-    EXPECT_EQ(DragMime_Source(std::unique_ptr<QMimeData>(DragMime_Make(DropSource::NameGrid)).get()),
-              DropSource::NameGrid);
+    EXPECT_EQ(DragMime_Source(std::unique_ptr<QMimeData>(DragMime_Make(DragSource::NameGrid)).get()),
+              DragSource::NameGrid);
     d.View.VScroll1.Value = 3;   // another window's drag scrolls from where the view stands
-    EXPECT_TRUE(dropWith(DragMime_Make(DropSource::Unt), 5100, 5100));
+    EXPECT_TRUE(dropWith(DragMime_Make(DragSource::Unt), 5100, 5100));
     EXPECT_FLOAT_EQ(d.Canvas.ScrollPosV, 3);
     EXPECT_NEAR(d.CtItem[1].X, 5000, 20);
 }
@@ -297,20 +297,20 @@ TEST_F(CanvasDragWindow, AListRowPressedWithAltIsDroppedOntoANameBox)
     list->L.NameGrid.SetText(1, RcSyozoku, QStringLiteral("東高"));
     list->L.UndoNo = 2;
     list->Sync();
-    QStringList started;
-    DragMime_SetStarter([&](QObject*, const QString& source) { started << source; });
+    std::vector<std::pair<DragSource, int>> started;
+    DragMime_SetStarter([&](QObject*, DragSource source, int number) { started.emplace_back(source, number); });
     QWidget* grid = list->NameGrid->viewport();
     const QRect cell = list->NameGrid->visualRect(list->NameGrid->model()->index(0, RcName));
     QMouseEvent alt(QEvent::MouseButtonPress, cell.center(), grid->mapToGlobal(cell.center()), Qt::LeftButton,
                     Qt::LeftButton, Qt::AltModifier);
     QApplication::sendEvent(grid, &alt);
     DragMime_SetStarter({});
-    EXPECT_EQ(started, QStringList{"NameGrid"});
+    EXPECT_EQ(started, (std::vector<std::pair<DragSource, int>>{{DragSource::NameGrid, 0}}));
     EXPECT_EQ(d.Canvas.DragMode, "ND");
 
     const LineItem& box = d.OnItem[size_t(d.NameIndex.Get(1, 5, ColON))];
     const QPointF p = at(box.X + box.dX / 2, box.Y + box.dY / 2);
-    std::unique_ptr<QMimeData> data(DragMime_Make(DropSource::NameGrid));
+    std::unique_ptr<QMimeData> data(DragMime_Make(DragSource::NameGrid));
     QDragEnterEvent over(p.toPoint(), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(page(), &over);
     EXPECT_TRUE(over.isAccepted());

@@ -264,12 +264,12 @@ TEST_F(BandTest, AGroupMovesItsTextsTogether)
     d.Hooks.Page_Redraw = [&] { ++redraws; };
     CanvasMenus m;
     ASSERT_EQ(用紙_MouseDown(d, m, 1, 0, 5400, 5400).Drag, DragSource::Grp);
-    EXPECT_FALSE(用紙_DragDrop(d, DropSource::Grp, 5400, 5400));
+    EXPECT_FALSE(用紙_DragDrop(d, DragSource::Grp, 5400, 5400));
     EXPECT_EQ(redraws, 0);
     EXPECT_EQ(d.Undo.UndoCount, 0);
 
     用紙_MouseDown(d, m, 1, 0, 5400, 5400);
-    ASSERT_TRUE(用紙_DragDrop(d, DropSource::Grp, 5700, 5500));
+    ASSERT_TRUE(用紙_DragDrop(d, DragSource::Grp, 5700, 5500));
     EXPECT_FLOAT_EQ(d.CtItem[1].X, 5400);
     EXPECT_FLOAT_EQ(d.CtItem[1].Y, 5200);
     EXPECT_FLOAT_EQ(d.CtItem[2].X, 5800);

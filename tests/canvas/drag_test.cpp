@@ -59,7 +59,7 @@ TEST_F(DragTest, ACommentFollowsThePointerAsAGhostAndTakesTheFrameUnderItsCorner
     EXPECT_FLOAT_EQ(ghost.Height, d.View.Unt[0].Height);
     EXPECT_EQ(redraws, 0);   // the drag-over draws no page
 
-    EXPECT_TRUE(用紙_DragDrop(d, DropSource::Unt, 3000, 4000));
+    EXPECT_TRUE(用紙_DragDrop(d, DragSource::Unt, 3000, 4000));
     EXPECT_FLOAT_EQ(d.CtItem[1].X, 2900);
     EXPECT_FLOAT_EQ(d.CtItem[1].Y, 3900);
     EXPECT_EQ(d.CtItem[1].Relative, "1");
@@ -78,7 +78,7 @@ TEST_F(DragTest, ACommentFollowsThePointerAsAGhostAndTakesTheFrameUnderItsCorner
 TEST_F(DragTest, ADropAtThePressPointIsNoMoveAndOneTwipAwayIs)
 {
     text(6, "CT", 1, 1000, 2000, 600, 300).Text = "a";
-    for (const QString& source : {DropSource::Unt, DropSource::用紙}) {
+    for (DragSource source : {DragSource::Unt, DragSource::用紙}) {
         press(1, 0, 1100, 2100);
         EXPECT_FALSE(用紙_DragDrop(d, source, 1100, 2100)) << source.toStdString();
     }
@@ -87,7 +87,7 @@ TEST_F(DragTest, ADropAtThePressPointIsNoMoveAndOneTwipAwayIs)
     d.View.Grp = {.Left = 900, .Top = 1900, .Width = 800, .Height = 500, .Visible = true};
     d.View.GrpTag = "GC";
     press(1, 0, 1100, 2100);
-    EXPECT_FALSE(用紙_DragDrop(d, DropSource::Grp, 1100, 2100));
+    EXPECT_FALSE(用紙_DragDrop(d, DragSource::Grp, 1100, 2100));
     EXPECT_FLOAT_EQ(d.View.Grp.Left, 900);
     EXPECT_EQ(redraws, 0);
     EXPECT_EQ(undoSteps(), 0);
@@ -95,7 +95,7 @@ TEST_F(DragTest, ADropAtThePressPointIsNoMoveAndOneTwipAwayIs)
 
     Sel_Clear(d);
     press(1, 0, 1100, 2100);
-    EXPECT_TRUE(用紙_DragDrop(d, DropSource::Unt, 1101, 2100));
+    EXPECT_TRUE(用紙_DragDrop(d, DragSource::Unt, 1101, 2100));
     EXPECT_FLOAT_EQ(d.CtItem[1].X, 1001);
     EXPECT_EQ(undoSteps(), 1);
     EXPECT_FALSE(用紙_DragDrop(d, "Other", 3000, 3000));   // an unknown source does nothing
@@ -124,7 +124,7 @@ TEST_F(DragTest, ATextBelongsToTheLastFrameUnderItsCornerOrKeepsTheCurrentOne)
         d.CurWaku = 2;
         press(1, 0, 5000, 5000);
         ASSERT_EQ(d.CurWaku, 1);
-        用紙_DragDrop(d, DropSource::Unt, c.toX, c.toY);
+        用紙_DragDrop(d, DragSource::Unt, c.toX, c.toY);
         EXPECT_EQ(d.CwItem[1].Waku, c.owner) << c.toX;
         EXPECT_EQ(d.CwItem[1].Relative, "1");
         EXPECT_FLOAT_EQ(d.CwItem[1].X, c.toX);
@@ -147,7 +147,7 @@ TEST_F(DragTest, FreeLinesBoxesAndPicturesMoveWholeAndKeepTheirShape)
 
     press(1, 0, 2800, 3100);
     ASSERT_EQ(d.Canvas.DragMode, "CL5");
-    用紙_DragDrop(d, DropSource::Unt, 2900, 3300);
+    用紙_DragDrop(d, DragSource::Unt, 2900, 3300);
     const LineItem& l5 = d.L5Item[1];
     EXPECT_FLOAT_EQ(l5.X, 3100);
     EXPECT_FLOAT_EQ(l5.Y, 3200);
@@ -156,7 +156,7 @@ TEST_F(DragTest, FreeLinesBoxesAndPicturesMoveWholeAndKeepTheirShape)
 
     press(1, 0, 6100, 3100);
     ASSERT_EQ(d.Canvas.DragMode, "CBV");
-    用紙_DragDrop(d, DropSource::Unt, 6600, 3300);
+    用紙_DragDrop(d, DragSource::Unt, 6600, 3300);
     EXPECT_FLOAT_EQ(d.BvItem[1].X, 6500);
     EXPECT_FLOAT_EQ(d.BvItem[1].Y, 3200);
     EXPECT_FLOAT_EQ(d.BvItem[1].dX, 800);
@@ -167,7 +167,7 @@ TEST_F(DragTest, FreeLinesBoxesAndPicturesMoveWholeAndKeepTheirShape)
 
     press(1, 0, 8100, 8100);
     ASSERT_EQ(d.Canvas.DragMode, "CP ");
-    用紙_DragDrop(d, DropSource::Unt, 8300, 7900);
+    用紙_DragDrop(d, DragSource::Unt, 8300, 7900);
     EXPECT_FLOAT_EQ(d.PicItem[1].X, 8200);
     EXPECT_FLOAT_EQ(d.PicItem[1].Y, 7800);
     EXPECT_FLOAT_EQ(d.PicItem[1].W, 500);
@@ -277,7 +277,7 @@ TEST_F(DragTest, ATopLineDraggedDownJoinsTheLinesBelowThere)
     CanvasMenus m;
     ASSERT_EQ(用紙_MouseDown(b, m, 1, 0, 700, 750).Drag, DragSource::Unt);
     ASSERT_EQ(b.Canvas.DragMode, "CL1");
-    EXPECT_TRUE(用紙_DragDrop(b, DropSource::Unt, 700, 850));
+    EXPECT_TRUE(用紙_DragDrop(b, DragSource::Unt, 700, 850));
     const Long moved = b.LineIndex.Get(f, int(LkStep), 2, 1);
     ASSERT_NE(moved, 0);
     EXPECT_FLOAT_EQ(b.LnItem[size_t(moved)].Y, 850);
@@ -293,7 +293,7 @@ TEST_F(DragTest, ATopLineDraggedDownJoinsTheLinesBelowThere)
     // Dropped below both rows: both connectors still meet the line there.
     用紙_MouseDown(b, m, 1, 0, 700, 850);
     ASSERT_EQ(b.Canvas.DragMode, "CL1");
-    EXPECT_TRUE(用紙_DragDrop(b, DropSource::Unt, 700, 1100));
+    EXPECT_TRUE(用紙_DragDrop(b, DragSource::Unt, 700, 1100));
     meeting = 0;
     for (int i = 1; i <= b.Counts.LineCounts[1]; ++i) {
         const LineItem& l = b.LnItem[size_t(i)];
@@ -315,7 +315,7 @@ TEST_F(DragTest, ATopLineDraggedDownJoinsTheLinesBelowThere)
     {
         ScriptedUi ui;
         ui.ExpectMsgBox("上限", MsgResult::OK);
-        EXPECT_TRUE(用紙_DragDrop(b, DropSource::Unt, 700, 880));
+        EXPECT_TRUE(用紙_DragDrop(b, DragSource::Unt, 700, 880));
     }
     EXPECT_FLOAT_EQ(b.LnItem[size_t(below)].Y, 880);
     Undo_Close(b);

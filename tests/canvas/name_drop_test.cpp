@@ -63,7 +63,7 @@ protected:
     {
         d.Canvas.DragMode = "ND";
         const auto [x, y] = at(f, row);
-        return 用紙_DragDrop(d, DropSource::NameGrid, x, y, DropData{.List = &L});
+        return 用紙_DragDrop(d, DragSource::NameGrid, x, y, DropData{.List = &L});
     }
     // A name box pressed with Alt and dropped onto another.
     bool altMove(int sf, int sr, int tf, int tr)
@@ -72,7 +72,7 @@ protected:
         CanvasMenus m;
         EXPECT_EQ(用紙_MouseDown(d, m, 1, 4, x, y).Drag, DragSource::用紙);
         const auto [tx, ty] = at(tf, tr);
-        return 用紙_DragDrop(d, DropSource::用紙, tx, ty);
+        return 用紙_DragDrop(d, DragSource::用紙, tx, ty);
     }
     int undoSteps() const { return d.Undo.UndoCount; }
     QString lastCaption() const { return d.Undo.UndoCaption[size_t(d.Undo.UndoCount)]; }
@@ -142,7 +142,7 @@ TEST_F(NameDropTest, AListDropBesideEveryBoxChangesNothingButTheListsUndo)
     L.UndoNo = 2;
     L.CmdUndoEnabled = true;
     d.Canvas.DragMode = "ND";
-    EXPECT_FALSE(用紙_DragDrop(d, DropSource::NameGrid, 500, 500, DropData{.List = &L}));
+    EXPECT_FALSE(用紙_DragDrop(d, DragSource::NameGrid, 500, 500, DropData{.List = &L}));
     EXPECT_EQ(L.NameGrid.Rows(), 3);
     EXPECT_EQ(undoSteps(), 0);
     EXPECT_EQ(redraws, 0);
@@ -150,7 +150,7 @@ TEST_F(NameDropTest, AListDropBesideEveryBoxChangesNothingButTheListsUndo)
     EXPECT_FALSE(L.CmdUndoEnabled);
     EXPECT_EQ(d.Canvas.DragMode, "ND");
     // Without the list the drop does nothing at all.
-    EXPECT_FALSE(用紙_DragDrop(d, DropSource::NameGrid, at(1, 1).first, at(1, 1).second));
+    EXPECT_FALSE(用紙_DragDrop(d, DragSource::NameGrid, at(1, 1).first, at(1, 1).second));
     EXPECT_EQ(text(1, 1, ColNN).Text, "");
 }
 
@@ -196,7 +196,7 @@ TEST_F(NameDropTest, AnAltDragWithinAFrameExchangesThePlayersAndKeepsTheNumbers)
     const auto [x, y] = at(1, 2);
     CanvasMenus m;
     用紙_MouseDown(d, m, 1, 4, x, y);
-    EXPECT_FALSE(用紙_DragDrop(d, DropSource::用紙, x, y));
+    EXPECT_FALSE(用紙_DragDrop(d, DragSource::用紙, x, y));
     EXPECT_EQ(undoSteps(), 1);
 }
 

@@ -32,7 +32,7 @@ protected:
         const HandleHit h = Handle_AtPoint(d, px, py);
         EXPECT_EQ(h.Set, 1);
         EXPECT_EQ(h.Index, handle);
-        return 四角_MouseDown(d, h.Index, 1, 0, px, py) && 用紙_DragDrop(d, DropSource::四角, x, y);
+        return 四角_MouseDown(d, h.Index, 1, 0, px, py) && 用紙_DragDrop(d, DragSource::四角, x, y);
     }
 
     SetupDoc t;
@@ -111,7 +111,7 @@ TEST_F(SizingTest, APictureKeepsItsOwnProportionsAndEveryDropIsRecorded)
         const HandleHit h = Handle_AtPoint(d, px, py);
         EXPECT_EQ(h.Set, 3);
         EXPECT_EQ(h.Index, handle);
-        return 四角3_MouseDown(d, h.Index, 1, 0, px, py) && 用紙_DragDrop(d, DropSource::四角3, x, y);
+        return 四角3_MouseDown(d, h.Index, 1, 0, px, py) && 用紙_DragDrop(d, DragSource::四角3, x, y);
     };
 
     ASSERT_TRUE(drop(8, 4000, 3500, 4000, 3600));

@@ -31,7 +31,7 @@ protected:
     }
     bool drop(const WordPalette& p, Single x, Single y)
     {
-        return 用紙_DragDrop(d, DropSource::CmdDrag, x, y, DropData{.Words = &p});
+        return 用紙_DragDrop(d, DragSource::CmdDrag, x, y, DropData{.Words = &p});
     }
     TextItem& schedule(Single x, Single y, const QString& text)
     {
@@ -68,7 +68,7 @@ TEST_F(WordDropTest, TheChosenWordsJoinColumnByColumnSkippingBlanks)
     EXPECT_FALSE(drop(none, 2500, 1700));
     EXPECT_EQ(d.Counts.KindCounts[7], 0);
     EXPECT_EQ(undoSteps(), 0);
-    EXPECT_FALSE(用紙_DragDrop(d, DropSource::CmdDrag, 2500, 1700));   // no palette: nothing
+    EXPECT_FALSE(用紙_DragDrop(d, DragSource::CmdDrag, 2500, 1700));   // no palette: nothing
 }
 
 TEST_F(WordDropTest, AWordOnAMatchIsFastenedToItsSlotAndBesideEveryLineStandsAtThePoint)
@@ -135,7 +135,7 @@ TEST_F(WordDropTest, AScheduleDraggedWithAltGivesOrExchangesItsText)
     auto altDrag = [&](Single fx, Single fy, Single tx, Single ty) {
         EXPECT_EQ(用紙_MouseDown(d, m, 1, 4, fx, fy).Drag, DragSource::Unt);
         EXPECT_EQ(d.Canvas.DragMode, "MTY");
-        return 用紙_DragDrop(d, DropSource::Unt, tx, ty);
+        return 用紙_DragDrop(d, DragSource::Unt, tx, ty);
     };
     ASSERT_TRUE(altDrag(1100, 1100, 3100, 1100));   // onto the empty one: copied
     EXPECT_EQ(d.ToItem[1].Text, "第1コート");

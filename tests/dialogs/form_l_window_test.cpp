@@ -72,9 +72,9 @@ protected:
         QApplication::sendEvent(l->viewport(), &release);
     }
     // Sends a drag of the program's own data to a widget; true when taken.
-    static bool drop(QWidget* to, const QString& source, QPointF at = QPointF(5, 5))
+    static bool drop(QWidget* to, DragSource source, int number = 0, QPointF at = QPointF(5, 5))
     {
-        std::unique_ptr<QMimeData> data(DragMime_Make(source));
+        std::unique_ptr<QMimeData> data(DragMime_Make(source, number));
         QDragEnterEvent enter(at.toPoint(), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(to, &enter);
         if (!enter.isAccepted()) return false;
@@ -136,23 +136,23 @@ TEST_F(FormLWindow, AnAltDragMovesTheCurrentWordToAnotherList)
 {
     FormL* f = open();
     ASSERT_TRUE(f);
-    QStringList started;
-    DragMime_SetStarter([&](QObject*, const QString& source) { started << source; });
+    std::vector<std::pair<DragSource, int>> started;
+    DragMime_SetStarter([&](QObject*, DragSource source, int number) { started.emplace_back(source, number); });
     click(f->List1[1], 1);   // 第2コート selected and current
     click(f->List1[1], 1, Qt::AltModifier);
     DragMime_SetStarter({});
-    EXPECT_EQ(started, QStringList{"List1,1"});
+    EXPECT_EQ(started, (std::vector<std::pair<DragSource, int>>{{DragSource::WordList, 1}}));
     EXPECT_TRUE(f->List1[1]->item(1)->isSelected());   // the Alt press toggles nothing
 
-    EXPECT_FALSE(drop(f->List1[1]->viewport(), "List1,1") && texts(f->List1[1]).size() != 2);
+    EXPECT_FALSE(drop(f->List1[1]->viewport(), DragSource::WordList, 1) && texts(f->List1[1]).size() != 2);
     EXPECT_EQ(texts(f->List1[1]).size(), 2);
-    EXPECT_FALSE(drop(f->List1[3]->viewport(), "CmdDrag"));
-    EXPECT_TRUE(drop(f->List1[3]->viewport(), "List1,1"));
+    EXPECT_FALSE(drop(f->List1[3]->viewport(), DragSource::CmdDrag));
+    EXPECT_TRUE(drop(f->List1[3]->viewport(), DragSource::WordList, 1));
     EXPECT_EQ(texts(f->List1[1]), QStringList{QStringLiteral("第1コート")});
     EXPECT_EQ(texts(f->List1[3]), (QStringList{"10:00", QStringLiteral("第2コート")}));
 
     click(f->List1[3], 0);
-    EXPECT_TRUE(drop(f->Text1->viewport(), "List1,3"));
+    EXPECT_TRUE(drop(f->Text1->viewport(), DragSource::WordList, 3));
     EXPECT_EQ(f->Text1->toPlainText(), "10:00");
     EXPECT_EQ(texts(f->List1[3]), QStringList{QStringLiteral("第2コート")});
     f->close();
@@ -181,20 +181,20 @@ TEST_F(FormLWindow, TheDragButtonsDropOnThePageAddsOneWordText)
 {
     FormL* f = open();
     ASSERT_TRUE(f);
-    QStringList started;
-    DragMime_SetStarter([&](QObject*, const QString& source) { started << source; });
+    std::vector<std::pair<DragSource, int>> started;
+    DragMime_SetStarter([&](QObject*, DragSource source, int number) { started.emplace_back(source, number); });
     click(f->List1[1], 0);
     click(f->List1[3], 0);
     const QPoint b = f->CmdDrag->rect().center();
     QMouseEvent press(QEvent::MouseButtonPress, b, f->CmdDrag->mapToGlobal(b), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(f->CmdDrag, &press);
     DragMime_SetStarter({});
-    EXPECT_EQ(started, QStringList{"CmdDrag"});
+    EXPECT_EQ(started, (std::vector<std::pair<DragSource, int>>{{DragSource::CmdDrag, 0}}));
 
     Document& d = w->d;
     const Integer before = d.Counts.KindCounts[7];
-    EXPECT_FALSE(drop(f->List1[2]->viewport(), "CmdDrag"));   // the palette's own lists take no words
-    ASSERT_TRUE(drop(w->用紙, "CmdDrag", QPointF(200, 200)));
+    EXPECT_FALSE(drop(f->List1[2]->viewport(), DragSource::CmdDrag));   // the palette's own lists take no words
+    ASSERT_TRUE(drop(w->用紙, DragSource::CmdDrag, 0, QPointF(200, 200)));
     ASSERT_EQ(d.Counts.KindCounts[7], before + 1);
     const TextItem& t = d.CwItem[size_t(d.Counts.KindCounts[7])];
     EXPECT_EQ(t.Kind, "CW");
