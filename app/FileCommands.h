@@ -2,7 +2,7 @@
 // the save question, the toolbar save and save-as.
 #pragma once
 
-#include "app/Form1State.h"
+#include "shell/Form1State.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // widgets.
 #pragma once
 
-#include "app/Form1State.h"
+#include "shell/Form1State.h"
 #include "app/StartUp.h"
 #include "canvas/Press.h"
 #include "canvas/WordDrop.h"

@@ -4,7 +4,7 @@
 // record the canvas prepares.
 #include "app/CanvasCommands.h"
 #include "app/Form1.h"
-#include "app/MenuState.h"
+#include "shell/MenuState.h"
 #include "app/Pictures.h"
 #include "bracket/PlayoffWaku.h"
 #include "canvas/DecisionMenu.h"

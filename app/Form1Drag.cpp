@@ -5,6 +5,7 @@
 // button is let go, with the drag image following the pointer; the drags of
 // the other windows drop on the page through the program's private MIME type.
 #include "app/Form1.h"
+#include "app/Form1PlayerList.h"
 #include "canvas/DeleteKey.h"
 #include "canvas/Drop.h"
 #include "canvas/Sizing.h"

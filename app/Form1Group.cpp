@@ -4,7 +4,7 @@
 // the control record onto the widgets and show the page again.
 #include "app/Form1.h"
 
-#include "app/MenuState.h"
+#include "shell/MenuState.h"
 #include "canvas/GroupCommands.h"
 
 void Form1::GroupDelete_Click()

@@ -2,6 +2,7 @@
 // list (名前編集 > 送る > 選手一覧へ, 用紙編集 > 選手一覧へ送る) and merge the
 // slot texts into match numbers (編集 > 文字統合).
 #include "app/Form1.h"
+#include "app/Form1PlayerList.h"
 
 #include "commands/TextMerge.h"
 #include "entries/list/Form7.h"

@@ -5,7 +5,8 @@
 // from a double-clicked detail on the page; the content editor FormI from a
 // double-clicked score text; the detail prefixes from 設定 > 結果詳細の付加文字.
 #include "app/Form1.h"
-#include "app/ShowForm.h"
+#include "app/Form1PlayerList.h"
+#include "canvas/ShowForm.h"
 #include "app/ToolWinHost.h"
 #include "entries/list/Form7.h"
 #include "results/DetailPrefixes.h"

@@ -3,7 +3,7 @@
 // window that a change of the selection closes and shows again, and the box
 // styles FormP, registered while open.
 #include "app/Form1.h"
-#include "app/MenuState.h"
+#include "shell/MenuState.h"
 #include "app/ToolWinHost.h"
 #include "dialogs/FormK.h"
 #include "dialogs/FormP.h"

@@ -1,6 +1,6 @@
 #include "app/PageCommands.h"
 
-#include "app/MenuState.h"
+#include "shell/MenuState.h"
 #include "model/CopyBuffer.h"
 #include "model/Delete.h"
 #include "model/Document.h"

@@ -1,7 +1,7 @@
 // Adding, deleting and paging through pages, and the zoom menu.
 #pragma once
 
-#include "app/Form1State.h"
+#include "shell/Form1State.h"
 
 #include <QString>
 

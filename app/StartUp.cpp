@@ -2,7 +2,7 @@
 
 #include "app/IniSettings.h"
 #include "app/FileCommands.h"
-#include "app/MenuState.h"
+#include "shell/MenuState.h"
 #include "app/UndoCommands.h"
 #include "model/Undo.h"
 #include "app/StatusBar.h"

@@ -2,7 +2,7 @@
 // document and the window's control record.
 #pragma once
 
-#include "app/Form1State.h"
+#include "shell/Form1State.h"
 #include "platform/Prompts.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 // The main window's status bar: the paper of the document in its first panel.
 #pragma once
 
-#include "app/Form1State.h"
+#include "shell/Form1State.h"
 
 struct Document;
 

@@ -4,8 +4,8 @@
 // change closes and shows again the real windows.
 #pragma once
 
-#include "app/Form1State.h"
-#include "app/ToolWin.h"
+#include "shell/Form1State.h"
+#include "shell/ToolWin.h"
 #include "model/Document.h"
 
 #include <QPointer>

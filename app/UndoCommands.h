@@ -2,7 +2,7 @@
 // their enabled states and tool tips as the history sets them.
 #pragma once
 
-#include "app/Form1State.h"
+#include "shell/Form1State.h"
 
 struct Document;
 

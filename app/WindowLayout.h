@@ -2,7 +2,7 @@
 // the mouse wheel stepping the vertical scroll bar.
 #pragma once
 
-#include "app/Form1State.h"
+#include "shell/Form1State.h"
 
 struct Document;
 

@@ -4,7 +4,7 @@
 // over sixteen 128-entry frames (baseline: one walk over the same lists), and
 // the two frame-clearing deletions over the same document (baseline: erasing
 // the same records from their lists). The commands include their undo snapshot.
-#include "app/Form1State.h"
+#include "shell/Form1State.h"
 #include "bench/BenchFrame.h"
 #include "bracket/BracketLines.h"
 #include "commands/ContentDeletions.h"

@@ -1,6 +1,6 @@
 #include "canvas/Band.h"
 
-#include "app/ShowForm.h"
+#include "canvas/ShowForm.h"
 #include "bracket/SelBounds.h"
 #include "canvas/Seiretu.h"
 #include "model/Kinds.h"

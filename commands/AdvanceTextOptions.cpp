@@ -1,6 +1,6 @@
 #include "commands/AdvanceTextOptions.h"
 
-#include "app/Form1State.h"
+#include "shell/Form1State.h"
 #include "layout/TextAnchor.h"
 #include "layout/TextMeasure.h"
 #include "model/Document.h"

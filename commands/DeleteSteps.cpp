@@ -1,6 +1,6 @@
 #include "commands/DeleteSteps.h"
 
-#include "app/Form1State.h"
+#include "shell/Form1State.h"
 #include "model/Indexes.h"
 #include "model/Undo.h"
 #include "platform/Runtime.h"

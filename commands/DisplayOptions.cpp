@@ -1,6 +1,6 @@
 #include "commands/DisplayOptions.h"
 
-#include "app/Form1State.h"
+#include "shell/Form1State.h"
 #include "bracket/BestX.h"
 #include "bracket/FinalEntries.h"
 #include "bracket/PlayoffWaku.h"

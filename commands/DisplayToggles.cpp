@@ -1,7 +1,7 @@
 #include "commands/DisplayToggles.h"
 
-#include "app/Form1State.h"
-#include "app/MenuState.h"
+#include "shell/Form1State.h"
+#include "shell/MenuState.h"
 #include "layout/Relayout.h"
 #include "model/Document.h"
 #include "model/Scope.h"

@@ -1,7 +1,7 @@
 #include "commands/FrameClipboard.h"
 
-#include "app/Form1State.h"
-#include "app/MenuState.h"
+#include "shell/Form1State.h"
+#include "shell/MenuState.h"
 #include "commands/DeleteSteps.h"
 #include "layout/Fonts.h"
 #include "model/BlockTable.h"

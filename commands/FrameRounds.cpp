@@ -1,6 +1,6 @@
 #include "commands/FrameRounds.h"
 
-#include "app/Form1State.h"
+#include "shell/Form1State.h"
 #include "layout/Relayout.h"
 #include "model/Document.h"
 #include "model/Entries.h"

@@ -1,6 +1,6 @@
 #include "commands/KindDeletions.h"
 
-#include "app/Form1State.h"
+#include "shell/Form1State.h"
 #include "commands/DeleteSteps.h"
 #include "layout/Relayout.h"
 #include "model/CopyBuffer.h"

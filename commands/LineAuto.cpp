@@ -1,7 +1,7 @@
 #include "commands/LineAuto.h"
 
-#include "app/Form1State.h"
-#include "app/MenuState.h"
+#include "shell/Form1State.h"
+#include "shell/MenuState.h"
 #include "bracket/BracketLines.h"
 #include "bracket/FinalWaku.h"
 #include "model/Scope.h"

@@ -1,6 +1,6 @@
 #include "commands/TextPlacement.h"
 
-#include "app/Form1State.h"
+#include "shell/Form1State.h"
 #include "layout/StrikeLines.h"
 #include "layout/TextAnchor.h"
 #include "model/Document.h"

@@ -1,6 +1,6 @@
 #include "commands/WinnerBoxes.h"
 
-#include "app/StaticTables.h"
+#include "model/StaticTables.h"
 #include "bracket/WinnerText.h"
 #include "model/Document.h"
 #include "model/Indexes.h"

@@ -1,6 +1,6 @@
 #include "commands/ZoomLimits.h"
 
-#include "app/Form1State.h"
+#include "shell/Form1State.h"
 #include "model/Document.h"
 #include "render/Handles.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/FontSpacing.h"
 
-#include "app/StaticTables.h"
+#include "model/StaticTables.h"
 #include "layout/CategoryFonts.h"
 #include "layout/FontDialog.h"
 #include "model/Scope.h"

@@ -4,7 +4,7 @@
 // Form_Load and shows it modally; closing it without OK changes nothing.
 #pragma once
 
-#include "app/ToolWin.h"
+#include "shell/ToolWin.h"
 #include "dialogs/TextDialog.h"
 #include "model/Document.h"
 #include "platform/ClosingDialog_qt.h"

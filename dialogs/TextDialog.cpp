@@ -1,6 +1,6 @@
 #include "dialogs/TextDialog.h"
 
-#include "app/ToolWin.h"
+#include "shell/ToolWin.h"
 #include "bracket/WinnerText.h"
 #include "canvas/HitTest.h"
 #include "layout/CategoryFonts.h"

@@ -1,5 +1,20 @@
 // Recording and restoring undo snapshots: each edit ends with Undo_Save, the
 // undo and redo commands step the position and load its snapshot.
+//
+// The history: Undo_Init at start-up, Undo_Save(d, caption) at the end of
+// every edit (the only place that marks the document modified),
+// Undo_Undo/Undo_Redo for the buttons (their states in d.Undo), Undo_Reset
+// after an open, Undo_Close at exit. Snapshots live in a private folder
+// "tnn-<process id>-XXXXXX" of the temporary folder, one file per position;
+// start-up removes such folders whose process no longer runs
+// (Undo_RemoveStale). Undo_SaveUnchanged records a position for a document
+// unchanged since the last snapshot (start-up after opening a file) by giving
+// its slot file a second name (a hard link). There is one slot file more than
+// positions (UndoHistory::Slots): a new snapshot goes to a file no position
+// refers to, written over in place when it has one name (its pages reused)
+// and replaced through a rename when it has two. A snapshot is read the
+// way a file is (model/tmt/README.md): its lists last, over the document's own
+// records.
 #pragma once
 
 #include "model/Document.h"

@@ -3,7 +3,7 @@
 // main window's launcher creates it, calls Form_Load and shows it modeless.
 #pragma once
 
-#include "app/Form1State.h"
+#include "shell/Form1State.h"
 #include "model/Document.h"
 #include "platform/ClosingDialog_qt.h"
 #include "schedule/ScheduleLists.h"

@@ -3,7 +3,7 @@
 // calls Form_Load and shows it modal.
 #pragma once
 
-#include "app/Form1State.h"
+#include "shell/Form1State.h"
 #include "model/Document.h"
 #include "schedule/MatchNumberWindow.h"
 

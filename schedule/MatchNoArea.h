@@ -4,7 +4,7 @@
 // lowest round, replacing the match-number and schedule texts in the area.
 #pragma once
 
-#include "app/Form1State.h"
+#include "shell/Form1State.h"
 #include "model/Document.h"
 
 #include <QString>

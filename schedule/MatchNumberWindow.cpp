@@ -1,6 +1,6 @@
 #include "schedule/MatchNumberWindow.h"
 
-#include "app/StaticTables.h"
+#include "model/StaticTables.h"
 #include "model/Scope.h"
 #include "model/Undo.h"
 #include "platform/Prompts.h"

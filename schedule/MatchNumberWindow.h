@@ -3,7 +3,7 @@
 // and OK, which numbers the group's matches venue by venue.
 #pragma once
 
-#include "app/Form1State.h"
+#include "shell/Form1State.h"
 #include "model/Document.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 // later frames of its level, from a typed start label such as A1.
 #pragma once
 
-#include "app/Form1State.h"
+#include "shell/Form1State.h"
 #include "model/Document.h"
 #include "schedule/MatchNoArea.h"
 

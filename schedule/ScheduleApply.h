@@ -4,7 +4,7 @@
 // schedule spans several dates; one undo snapshot covers it all.
 #pragma once
 
-#include "app/Form1State.h"
+#include "shell/Form1State.h"
 #include "model/Document.h"
 #include "schedule/ScheduleLists.h"
 

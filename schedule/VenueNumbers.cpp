@@ -1,6 +1,6 @@
 #include "schedule/VenueNumbers.h"
 
-#include "app/StaticTables.h"
+#include "model/StaticTables.h"
 #include "model/Indexes.h"
 #include "model/Kinds.h"
 #include "platform/Runtime.h"

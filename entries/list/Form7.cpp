@@ -1,6 +1,5 @@
 #include "entries/list/Form7.h"
 
-#include "app/Form1.h"
 #include "canvas/AltDrag.h"
 #include "entries/dialogs/Form3.h"
 #include "entries/arrange/Form10.h"
@@ -40,13 +39,6 @@ QToolButton* button(QWidget* parent, QHBoxLayout* row, const char* name, const Q
     row->addWidget(b);
     return b;
 }
-
-// Keeps the list logic with the main window for the whole run.
-class ListHolder : public QObject {
-public:
-    ListHolder(Document& d, QObject* parent) : QObject(parent), L(d) { setObjectName(QStringLiteral("Form7List")); }
-    PlayerList L;
-};
 
 } // namespace
 
@@ -178,8 +170,7 @@ void Form7::Sync()
     syncing_ = true;
     const FlexGrid& g = L.NameGrid;
     // The seed entry window holds list rows by number while it is open.
-    auto* main = dynamic_cast<Form1*>(parentWidget());
-    setEnabled(L.Enabled && !(main && main->s.ListRowsHeld));
+    setEnabled(L.Enabled && !(Shell.ListRowsHeld && Shell.ListRowsHeld()));
     if (L.Busy != waitCursor_) {
         if (L.Busy) QApplication::setOverrideCursor(Qt::WaitCursor);
         else QApplication::restoreOverrideCursor();
@@ -364,54 +355,4 @@ void Form7::CmdUndo_Click()
 {
     L.CmdUndo_Click();
     Sync();
-}
-
-// ---- the main window's side ----
-
-PlayerList& Form7_List(Form1& main)
-{
-    auto* h = main.findChild<ListHolder*>(QStringLiteral("Form7List"), Qt::FindDirectChildrenOnly);
-    if (!h) h = new ListHolder(main.d, &main);
-    return h->L;
-}
-
-Form7* Form7_Window(Form1& main)
-{
-    for (QDialog* w : main.findChildren<QDialog*>(QStringLiteral("Form7"), Qt::FindDirectChildrenOnly))
-        if (!static_cast<Form7*>(w)->Unloaded()) return static_cast<Form7*>(w);
-    return nullptr;
-}
-
-void Form7_InstallHooks(Form1& main)
-{
-    PlayerList& L = Form7_List(main);
-    L.InstallHooks();
-    Form1* m = &main;
-    // The grid refilled or its status text set after an undo shows at once.
-    auto restore = main.d.Hooks.Form7_GridRestore;
-    main.d.Hooks.Form7_GridRestore = [m, restore](const StringGrid& g) {
-        ShellHooks::Call(restore, g);
-        if (Form7* f = Form7_Window(*m)) f->Sync();
-    };
-    auto status = main.d.Hooks.Form7_StatusBar_Set;
-    main.d.Hooks.Form7_StatusBar_Set = [m, status](int n) {
-        ShellHooks::Call(status, n);
-        if (Form7* f = Form7_Window(*m)) f->Sync();
-    };
-    main.d.Hooks.Form7_Show = [m] { Form7_Open(*m); };
-    main.d.Hooks.Form7_Unload = [m] {
-        if (Form7* f = Form7_Window(*m)) f->close();
-    };
-}
-
-void Form7_Open(Form1& main)
-{
-    if (Form7* f = Form7_Window(main)) {
-        f->raise();
-        f->activateWindow();
-        return;
-    }
-    auto* f = new Form7(main.d, Form7_List(main), &main);
-    f->Form_Load();
-    main.ShowForm(f, 0, QStringLiteral("Form7"));
 }

@@ -1,6 +1,7 @@
 // The player list window 選手一覧(チーム一覧): a thin dialog over the list
-// logic of entries/list/PlayerList.h, which outlives the window; and its
-// launcher and undo call-backs in the main window.
+// logic of entries/list/PlayerList.h, which outlives the window. The main
+// window's side (its launcher, the list store it keeps for the run and the
+// undo call-backs) is app/Form1PlayerList.cpp.
 #pragma once
 
 #include "entries/list/PlayerList.h"
@@ -8,8 +9,8 @@
 
 #include <QPointer>
 #include <array>
+#include <functional>
 
-class Form1;
 class Form3;
 class FormR;
 class QLabel;
@@ -19,9 +20,23 @@ class QTableView;
 class QToolButton;
 class QAction;
 
+// What the list window asks of the main window that opened it; each call is
+// empty for a list window without one.
+struct Form7Shell {
+    // The seed entry window takes (true) or gives back (false) list rows by
+    // number: the chart's undo and redo wait meanwhile.
+    std::function<void(bool)> HoldList;
+    // Rows are held: the list window waits.
+    std::function<bool()> ListRowsHeld;
+    // A registered tool window of the list (the affiliation entry window) loads.
+    std::function<void(QWidget*, const QString&)> ToolWinOpened;
+};
+
 class Form7 : public ClosingDialog {
 public:
     Form7(Document& d, PlayerList& list, QWidget* parent = nullptr);
+
+    Form7Shell Shell;
 
     // Sets the grid up and fills it from the list store.
     void Form_Load();
@@ -78,13 +93,3 @@ private:
     bool syncing_ = false;
     bool waitCursor_ = false;
 };
-
-// The list logic of the main window, made on first use and kept for the
-// program run.
-PlayerList& Form7_List(Form1& main);
-// Sets the call-backs through which the undo history reaches the list window.
-void Form7_InstallHooks(Form1& main);
-// Opens the list window modeless (or brings it to the front when it is open).
-void Form7_Open(Form1& main);
-// The open list window, or nullptr.
-Form7* Form7_Window(Form1& main);

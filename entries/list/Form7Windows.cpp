@@ -3,9 +3,6 @@
 // the affiliation entry window Form3 (a registered tool window).
 #include "entries/list/Form7.h"
 
-#include "app/Form1.h"
-#include "app/ToolWinHost.h"
-#include "app/UndoCommands.h"
 #include "entries/dialogs/Form3.h"
 #include "entries/dialogs/FormO.h"
 
@@ -13,20 +10,17 @@
 
 void Form7::CmdSheed_Click()
 {
-    auto* main = dynamic_cast<Form1*>(parentWidget());
     // Owned with the list window by the main window, so that the disabled
     // list window does not disable it too.
-    auto* f = new FormO(d_, L, main ? static_cast<QWidget*>(main) : this);
+    QWidget* owner = parentWidget() ? parentWidget() : static_cast<QWidget*>(this);
+    auto* f = new FormO(d_, L, owner);
     f->setAttribute(Qt::WA_DeleteOnClose);
     const QPointer<Form7> self(this);
     // The window holds list rows by number: the list window and the chart's
     // undo and redo wait until it closes.
-    f->HoldList = [main, self](bool on) {
-        if (main) {
-            main->s.ListRowsHeld = on;
-            UndoButtons_Sync(main->d, main->s);
-            main->SyncControls();
-        }
+    const std::function<void(bool)> hold = Shell.HoldList;
+    f->HoldList = [hold, self](bool on) {
+        if (hold) hold(on);
         if (self) self->Sync();
     };
     f->Closed = [self] {
@@ -52,11 +46,10 @@ void Form7::CmdSyozoku_Click()
         open->activateWindow();
         return;
     }
-    auto* main = dynamic_cast<Form1*>(parentWidget());
     auto* f = new Form3(d_, L, this);
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->Applied = [this] { Sync(); };
-    if (main) main->ToolWins().Opened(f, QStringLiteral("Form3"));
+    if (Shell.ToolWinOpened) Shell.ToolWinOpened(f, QStringLiteral("Form3"));
     // Declined numbering: the window unloads at once.
     if (!f->Form_Load()) {
         delete f;

@@ -8,6 +8,7 @@
 #include "../support/PageComment.h"
 
 #include "canvas/Drop.h"
+#include "app/Form1PlayerList.h"
 #include "entries/list/Form7.h"
 #include "model/Indexes.h"
 #include "model/Selection.h"

@@ -9,6 +9,7 @@
 
 #include "app/Form1.h"
 #include "dialogs/Form11.h"
+#include "app/Form1PlayerList.h"
 #include "entries/list/Form7.h"
 
 #include <QAction>

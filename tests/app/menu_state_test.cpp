@@ -2,7 +2,7 @@
 // frame type, number position captions, schedule and match-number items,
 // the merge item, and the refresh without any frame.
 #include "tests/support/StartedShell.h"
-#include "app/MenuState.h"
+#include "shell/MenuState.h"
 #include "app/PageCommands.h"
 #include "app/StartUp.h"
 #include "model/Document.h"

@@ -1,5 +1,5 @@
 // The status bar's paper text.
-#include "app/MenuState.h"
+#include "shell/MenuState.h"
 #include "app/StatusBar.h"
 #include "model/Document.h"
 #include "output/Paper.h"

@@ -1,4 +1,4 @@
-#include "app/Form1State.h"
+#include "shell/Form1State.h"
 #include "app/StartUp.h"
 #include "layout/StrikeLines.h"
 #include "model/Document.h"

@@ -1,7 +1,7 @@
 // The tool-window registry: window indexes, File > Open while windows are
 // open, remembered places, and the refresh after a selection change.
-#include "app/StaticTables.h"
-#include "app/ToolWin.h"
+#include "model/StaticTables.h"
+#include "shell/ToolWin.h"
 #include "model/Document.h"
 
 #include <QStringList>

@@ -5,8 +5,8 @@
 
 #include "../bracket/GroupFixture.h"
 
-#include "app/Form1State.h"
-#include "app/MenuState.h"
+#include "shell/Form1State.h"
+#include "shell/MenuState.h"
 #include "model/Undo.h"
 
 class CommandTest : public GroupTest {

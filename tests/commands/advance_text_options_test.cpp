@@ -3,7 +3,7 @@
 // and the current frame's winner-line digit; checks and undo captions.
 #include "../bracket/GroupFixture.h"
 
-#include "app/Form1State.h"
+#include "shell/Form1State.h"
 #include "commands/AdvanceTextOptions.h"
 #include "model/Undo.h"
 

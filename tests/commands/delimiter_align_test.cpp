@@ -4,8 +4,8 @@
 #include "CommandFixture.h"
 #include "../support/ScriptedUi.h"
 
-#include "app/Form1State.h"
-#include "app/MenuState.h"
+#include "shell/Form1State.h"
+#include "shell/MenuState.h"
 #include "commands/DelimiterAlign.h"
 #include "model/Undo.h"
 

@@ -5,8 +5,8 @@
 #include "CommandFixture.h"
 #include "../support/ScriptedUi.h"
 
-#include "app/Form1State.h"
-#include "app/MenuState.h"
+#include "shell/Form1State.h"
+#include "shell/MenuState.h"
 #include "bracket/BestX.h"
 #include "bracket/FinalWaku.h"
 #include "bracket/PlayoffWaku.h"

@@ -4,8 +4,8 @@
 #include "../layout/LayoutFixture.h"
 #include "../support/ScriptedUi.h"
 
-#include "app/Form1State.h"
-#include "app/MenuState.h"
+#include "shell/Form1State.h"
+#include "shell/MenuState.h"
 #include "commands/DisplayToggles.h"
 #include "layout/Relayout.h"
 #include "model/Indexes.h"

@@ -4,7 +4,7 @@
 #include "../bracket/GroupFixture.h"
 #include "../support/ScriptedUi.h"
 
-#include "app/Form1State.h"
+#include "shell/Form1State.h"
 #include "commands/FrameRounds.h"
 #include "layout/Roster.h"
 #include "layout/Relayout.h"

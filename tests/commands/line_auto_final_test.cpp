@@ -3,7 +3,7 @@
 #include "../bracket/GroupFixture.h"
 #include "../support/ScriptedUi.h"
 
-#include "app/Form1State.h"
+#include "shell/Form1State.h"
 #include "commands/LineAuto.h"
 #include "model/Undo.h"
 

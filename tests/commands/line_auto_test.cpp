@@ -1,6 +1,6 @@
 #include "../bracket/BracketFixture.h"
 
-#include "app/Form1State.h"
+#include "shell/Form1State.h"
 #include "bracket/BracketLines.h"
 #include "commands/LineAuto.h"
 #include "model/Undo.h"

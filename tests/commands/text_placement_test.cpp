@@ -5,8 +5,8 @@
 #include "CommandFixture.h"
 #include "../support/ScriptedUi.h"
 
-#include "app/Form1State.h"
-#include "app/MenuState.h"
+#include "shell/Form1State.h"
+#include "shell/MenuState.h"
 #include "commands/TextPlacement.h"
 #include "layout/StrikeLines.h"
 #include "layout/TextAnchor.h"

@@ -1,7 +1,7 @@
 // Zoom items of the View menu: disabled where the page picture would pass
 // 7500 screen pixels either way, from the picture's size at the checked zoom.
-#include "app/Form1State.h"
-#include "app/MenuState.h"
+#include "shell/Form1State.h"
+#include "shell/MenuState.h"
 #include "commands/ZoomLimits.h"
 #include "model/DocDefaults.h"
 #include "model/Document.h"

@@ -1,6 +1,6 @@
 #include "TextDialogFixture.h"
 
-#include "app/ToolWin.h"
+#include "shell/ToolWin.h"
 #include "layout/Roster.h"
 #include "model/Styles.h"
 

@@ -1,6 +1,7 @@
 // The list window's row menu and heading menu through its widgets: a right
 // press on a No cell opens 行編集 in its layout, a heading release chooses a
 // column or opens 見出し, and the items run their commands.
+#include "app/Form1PlayerList.h"
 #include "entries/list/Form7.h"
 #include "model/Indexes.h"
 #include "model/Undo.h"

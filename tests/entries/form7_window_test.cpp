@@ -3,6 +3,7 @@
 // and reopened with its list; the chart's undo opens and closes it.
 #include "support/MainWindowRig.h"
 #include "app/Form1.h"
+#include "app/Form1PlayerList.h"
 #include "entries/list/Form7.h"
 #include "model/Undo.h"
 

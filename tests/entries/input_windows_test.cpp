@@ -1,10 +1,11 @@
 // The list window's input windows and the name editor on the main window:
 // ｼｰﾄﾞ入力 and 所属入力 from the menu 入力補助, and the name editor opened by
 // a double-click on a name box, stepping through the rows.
-#include "app/ToolWin.h"
+#include "shell/ToolWin.h"
 #include "entries/dialogs/Form3.h"
 #include "entries/dialogs/FormC.h"
 #include "entries/dialogs/FormO.h"
+#include "app/Form1PlayerList.h"
 #include "entries/list/Form7.h"
 #include "model/Indexes.h"
 #include "model/Undo.h"

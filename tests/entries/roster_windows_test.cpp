@@ -5,6 +5,7 @@
 #include "app/Form1.h"
 #include "entries/arrange/Form10.h"
 #include "entries/import/FormR.h"
+#include "app/Form1PlayerList.h"
 #include "entries/list/Form7.h"
 #include "platform/Codec932.h"
 #include "platform/IniFile.h"

@@ -1,5 +1,5 @@
 // The fixed label, window-suffix and text-category tables.
-#include "app/StaticTables.h"
+#include "model/StaticTables.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "support/MainWindowRig.h"
 
 #include "app/ToolWinHost.h"
+#include "app/Form1PlayerList.h"
 #include "entries/list/Form7.h"
 #include "results/Form8.h"
 #include "setup/BasicSettings.h"

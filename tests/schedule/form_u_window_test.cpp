@@ -4,7 +4,7 @@
 // and opening again when another frame becomes current.
 #include "../support/MainWindowRig.h"
 
-#include "app/MenuState.h"
+#include "shell/MenuState.h"
 #include "app/ToolWinHost.h"
 #include "model/Select.h"
 #include "model/WakuNew.h"

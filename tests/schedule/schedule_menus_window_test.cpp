@@ -5,7 +5,7 @@
 #include "../support/MainWindowRig.h"
 
 #include "bracket/BracketLines.h"
-#include "app/MenuState.h"
+#include "shell/MenuState.h"
 #include "canvas/PageMenu.h"
 #include "layout/Roster.h"
 #include "model/Indexes.h"

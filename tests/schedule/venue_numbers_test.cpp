@@ -5,7 +5,7 @@
 #include "ScheduleFixture.h"
 #include "../support/ScriptedUi.h"
 
-#include "app/StaticTables.h"
+#include "model/StaticTables.h"
 #include "schedule/MatchNoText.h"
 #include "schedule/MatchNumberWindow.h"
 #include "schedule/VenueNumbers.h"

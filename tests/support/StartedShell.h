@@ -3,7 +3,7 @@
 // in a temporary folder.
 #pragma once
 
-#include "app/Form1State.h"
+#include "shell/Form1State.h"
 #include "app/StartUp.h"
 #include "model/Document.h"
 

@@ -1,4 +1,4 @@
-#include "app/MenuState.h"
+#include "shell/MenuState.h"
 
 #include "canvas/PageMenu.h"
 #include "model/Document.h"

@@ -1,7 +1,7 @@
-#include "app/ToolWin.h"
+#include "shell/ToolWin.h"
 
-#include "app/MenuState.h"
-#include "app/StaticTables.h"
+#include "shell/MenuState.h"
+#include "model/StaticTables.h"
 
 namespace {
 

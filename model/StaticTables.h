@@ -1,7 +1,7 @@
 // Fixed tables built once at start-up and read by many subsystems: the label
 // characters of match numbers and winner boxes, the suffixes that number the
 // tool windows, and the text-category codes with their names. (The paper
-// table is in output/Paper.h, the zoom list in app/Form1State.h, the powers
+// table is in output/Paper.h, the zoom list in shell/Form1State.h, the powers
 // of two in model/BracketMath.h, the layout lengths in model/Document.h.)
 #pragma once
 

@@ -2,7 +2,7 @@
 // buttons in step with the document.
 #pragma once
 
-#include "app/Form1State.h"
+#include "shell/Form1State.h"
 
 struct Document;
 

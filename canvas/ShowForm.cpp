@@ -1,4 +1,4 @@
-#include "app/ShowForm.h"
+#include "canvas/ShowForm.h"
 
 void Unt_Unload(Document& d)
 {

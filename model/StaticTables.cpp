@@ -1,4 +1,4 @@
-#include "app/StaticTables.h"
+#include "model/StaticTables.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // showing again the windows that show the selection when it changes.
 #pragma once
 
-#include "app/Form1State.h"
+#include "shell/Form1State.h"
 #include "model/Document.h"
 
 #include <array>
