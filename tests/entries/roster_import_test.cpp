@@ -435,7 +435,7 @@ TEST_F(ImportTest, TextRostersInEachEncodingOrRefused)
         {"lf.csv", QString(text).remove(u'\r').toUtf8(), nullptr},
         {"empty.csv", QByteArray(), "ファイルが空です。"},
         {"bom-only.txt", "\xEF\xBB\xBF", "ファイルが空です。"},
-        {"binary.csv", QByteArray("PK\x03\x04\x14\0\x06\0\x08\0\0\0!\0", 16), "テキストファイルとして読めません"},
+        {"binary.csv", QByteArray("PK\x03\x04\x14\0\x06\0\x08\0\0\0!\0", 14), "テキストファイルとして読めません"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
