@@ -13,6 +13,7 @@
 #include "entries/dialogs/FormC.h"
 #include "entries/dialogs/FormO.h"
 #include "entries/import/FormR.h"
+#include "app/Form1PlayerList.h"
 #include "entries/list/Form7.h"
 #include "excel/Form12.h"
 #include "excel/FormH.h"
