@@ -80,7 +80,7 @@ TEST_F(DragTest, ADropAtThePressPointIsNoMoveAndOneTwipAwayIs)
     text(6, "CT", 1, 1000, 2000, 600, 300).Text = "a";
     for (DragSource source : {DragSource::Unt, DragSource::用紙}) {
         press(1, 0, 1100, 2100);
-        EXPECT_FALSE(用紙_DragDrop(d, source, 1100, 2100)) << source.toStdString();
+        EXPECT_FALSE(用紙_DragDrop(d, source, 1100, 2100)) << int(source);
     }
     d.SelCount = 1;
     d.SelList.resize(2);
@@ -98,7 +98,7 @@ TEST_F(DragTest, ADropAtThePressPointIsNoMoveAndOneTwipAwayIs)
     EXPECT_TRUE(用紙_DragDrop(d, DragSource::Unt, 1101, 2100));
     EXPECT_FLOAT_EQ(d.CtItem[1].X, 1001);
     EXPECT_EQ(undoSteps(), 1);
-    EXPECT_FALSE(用紙_DragDrop(d, "Other", 3000, 3000));   // an unknown source does nothing
+    EXPECT_FALSE(用紙_DragDrop(d, DragSource::WordList, 3000, 3000));   // a source the page takes nothing from
 }
 
 TEST_F(DragTest, ATextBelongsToTheLastFrameUnderItsCornerOrKeepsTheCurrentOne)
