@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 // Per-frame name-area metrics (columns k = 1 NI, 2 NN, 3 NS, 4 NO).
@@ -122,6 +123,9 @@ struct Document {
     QString ShareResultPath;     // shared results file (".dat1") of the result window
     QString ShareDetailPath;     // shared details file (".dat2") of the result window
     QString ShareLockPath;       // lock file (".loc") beside the shared files
+    // What this PC changed of the shared results and has not yet shared
+    // (results/ShareSync.h); copies of the document share it.
+    std::shared_ptr<struct ShareSyncState> ShareSync;
 
     // ---- the group selection and the elements under edit ----
     std::vector<SelEntry> SelList{1};

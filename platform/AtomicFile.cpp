@@ -1,6 +1,41 @@
 #include "platform/AtomicFile.h"
 
+#include <QFile>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+// The whole bytes in a new file at path, on the disk before it returns.
+QString writeThrough(const QString& path, const QByteArray& bytes)
+{
+    QFile::remove(path);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return f.errorString();
+    bool ok = f.write(bytes) == bytes.size() && f.flush();
+    QString error = ok ? QString() : f.errorString();
+    if (ok && ::fsync(f.handle()) != 0) {
+        ok = false;
+        error = systemError();
+    }
+    f.close();
+    if (!ok) QFile::remove(path);
+    return error;
+}
+
+QString renameOver(const QString& from, const QString& to)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) return QString();
+    return systemError();
+}
+
+} // namespace
 
 QString File_WriteAtomic(const QString& path, const QByteArray& bytes)
 {
@@ -10,5 +45,40 @@ QString File_WriteAtomic(const QString& path, const QByteArray& bytes)
     QString error = f.errorString();
     if (error.isEmpty()) error = QStringLiteral("Unknown error");
     f.cancelWriting();
+    return error;
+}
+
+QString File_PairTemp(const QString& path, const QString& tag) { return path + u'.' + tag + QStringLiteral(".new"); }
+
+QString File_WritePair(const QString& first, const QByteArray& firstBytes, const QString& second,
+                       const QByteArray& secondBytes, const QString& tag, const std::function<QString()>& ready,
+                       const std::function<void(int)>& step)
+{
+    const QString t1 = File_PairTemp(first, tag), t2 = File_PairTemp(second, tag);
+    const bool hasSecond = !secondBytes.isNull();
+    QString error = hasSecond ? writeThrough(t2, secondBytes) : QString();
+    if (error.isEmpty()) error = writeThrough(t1, firstBytes);
+    if (error.isEmpty() && ready) error = ready();
+    if (!error.isEmpty()) {
+        QFile::remove(t1);
+        QFile::remove(t2);
+        return error;
+    }
+    if (step) step(1);
+    if (hasSecond) {
+        error = renameOver(t2, second);
+    } else if (QFile::exists(second) && !QFile::remove(second)) {
+        error = QFile(second).errorString();
+        if (error.isEmpty()) error = systemError();
+    }
+    if (!error.isEmpty()) {
+        QFile::remove(t1);
+        QFile::remove(t2);
+        return error;
+    }
+    if (step) step(2);
+    error = renameOver(t1, first);
+    if (!error.isEmpty()) QFile::remove(t1);
+    else if (step) step(3);
     return error;
 }

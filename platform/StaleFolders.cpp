@@ -1,11 +1,11 @@
 #include "platform/StaleFolders.h"
 
+#include "platform/ProcessAlive.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <csignal>
 #include <unistd.h>
 
 QString StaleFolders_Name(const QString& prefix)
@@ -26,8 +26,7 @@ int StaleFolders_Remove(const QString& tempDir, const QString& prefix,
         if (!ok || pid <= 0 || pid == QCoreApplication::applicationPid()) continue;
         const QFileInfo info(dir.filePath(name));
         if (info.isSymLink() || !info.isDir() || info.ownerId() != uint(getuid())) continue;
-        // kill with signal 0 only asks whether the process exists.
-        if (::kill(pid_t(pid), 0) == 0 || errno == EPERM) continue;
+        if (Process_Running(pid)) continue;
         if (beforeRemove) beforeRemove(info.filePath());
         if (QDir(info.filePath()).removeRecursively()) ++removed;
     }

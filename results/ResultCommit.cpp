@@ -10,6 +10,7 @@
 #include "results/ResultApply.h"
 #include "results/ResultEdit.h"
 #include "results/ResultShare.h"
+#include "results/ShareSync.h"
 
 void Grid_ResultCells(const Form8State& s, int row, int offset, int position, QString& score, QString& mark)
 {
@@ -80,7 +81,12 @@ bool Form8_CmdOK(Document& d, Form8State& s)
         enable(true);
         return false;
     }
+    // With sharing on, the matches whose records this commit changes are
+    // what it writes into the shared files.
+    RoundRecords before;
+    if (s.ShareChecked) before = ShareSync_Round(d, f, r);
     Kekka_FromGrid(d, s);
+    if (s.ShareChecked) ShareSync_NoteCommit(d, f, r, before, s.MatchEntrants);
     if (s.ShareChecked && !Form8_ShareMerge(d, s)) {
         enable(true);
         return false;

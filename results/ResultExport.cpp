@@ -3,9 +3,12 @@
 #include "bracket/KekkaSort.h"
 #include "model/Undo.h"
 #include "model/Utils.h"
+#include "platform/AtomicFile.h"
 #include "platform/Prompts.h"
 #include "results/ResultCommit.h"
 #include "results/ResultFiles.h"
+
+#include <QRandomGenerator>
 
 namespace {
 
@@ -68,10 +71,14 @@ void Form8_全データエクスポート(Document& d, Form8State& s)
     ExportPair_Paths(*chosen, csv, ssv);
     d.Sv.FilePath[6] = csv;
     const std::vector<KekkaRec> records = Export_Records(d, s);
-    int n = 0;
-    if (ResultFile_WriteList(records, int(records.size()) - 1, csv)) ++n;
-    if (DetailFile_Write(d, ssv)) ++n;
-    if (n == 2) UI().MsgBox(QStringLiteral("全データエクスポート終了"));
+    // Written as a pair: a failed or killed export leaves the old pair whole.
+    const QString error = File_WritePair(csv, ResultFile_Bytes(records, int(records.size()) - 1), ssv,
+                                         DetailFile_Bytes(d), QString::number(QRandomGenerator::global()->generate64(), 36));
+    if (!error.isEmpty()) {
+        ResultFile_WriteError(csv, error);
+        return;
+    }
+    UI().MsgBox(QStringLiteral("全データエクスポート終了"));
 }
 
 void Form8_全データインポート(Document& d, Form8State& s)

@@ -33,14 +33,26 @@ struct FileLines {
 
 enum class Load { Missing, Unreadable, Read };
 
-Load loadLines(const QString& path, FileLines& out)
+Load loadBytes(const QString& path, QByteArray& bytes, QString& why)
 {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile()) return Load::Missing;
     QFile f(path);
-    // Files edited elsewhere may come back as UTF-8.
-    const std::optional<QString> text = Text_ReadFile(path, out.Why);
-    if (!text) return Load::Unreadable;
+    if (!f.open(QIODevice::ReadOnly)) {
+        why = FileError_Reason(f.errorString(), path);
+        return Load::Unreadable;
+    }
+    bytes = f.readAll();
+    if (bytes.isNull()) bytes = QByteArray("");   // an empty file is still a file
+    return Load::Read;
+}
+
+// False, with the reason, for bytes that are no text (empty, or not UTF-8 nor
+// code page 932: files edited elsewhere may come back as UTF-8).
+bool splitLines(const QByteArray& bytes, FileLines& out)
+{
+    const std::optional<QString> text = Text_FromBytes(bytes, out.Why);
+    if (!text) return false;
     out.Text = *text;
     const QStringView all(out.Text);
     qsizetype start = 0;
@@ -52,7 +64,22 @@ Load loadLines(const QString& path, FileLines& out)
         out.Lines.push_back(line);
         start = nl + 1;
     }
-    return Load::Read;
+    return true;
+}
+
+// The whole lines of a file's bytes, each with its line end (a code page 932
+// character never holds the byte of a line feed).
+std::vector<QByteArray> byteLines(const QByteArray& bytes)
+{
+    std::vector<QByteArray> out;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype nl = bytes.indexOf('\n', start);
+        if (nl < 0) break;
+        out.push_back(bytes.mid(start, nl + 1 - start));
+        start = nl + 1;
+    }
+    return out;
 }
 
 // An Integer field: 1 with v set for a number that fits 16 bits, 0 (v = 0) for
@@ -71,11 +98,6 @@ bool countOf(QStringView line, int& n)
     if (!c) return false;
     n = *c;
     return true;
-}
-
-quint64 key3(int f, int r, int row)
-{
-    return (quint64(quint16(f)) << 32) | (quint64(quint16(r)) << 16) | quint64(quint16(row));
 }
 
 // The ranges every line must meet, from the document.
@@ -135,12 +157,24 @@ QString field(const QString& s)
 
 bool ResultFile_Read(Document& d, const QString& path, int mode, ResultFileRead* info)
 {
+    QByteArray bytes;
+    QString why;
+    const Load load = loadBytes(path, bytes, why);
+    if (load == Load::Unreadable) {
+        if (info) info->Exists = true;
+        refused(info, path, why);
+        return false;
+    }
+    return ResultFile_ReadBytes(d, path, load == Load::Read ? bytes : QByteArray(), mode, info);
+}
+
+bool ResultFile_ReadBytes(Document& d, const QString& path, const QByteArray& bytes, int mode, ResultFileRead* info)
+{
+    if (info) info->Exists = !bytes.isNull();
+    if (bytes.isNull()) return false;
     FileLines file;
-    const Load load = loadLines(path, file);
-    if (info) info->Exists = load != Load::Missing;
-    if (load == Load::Missing) return false;
     int count = 0;
-    if (load == Load::Unreadable || file.Lines.size() < 2 || !countOf(file.Lines[0], count)
+    if (!splitLines(bytes, file) || file.Lines.size() < 2 || !countOf(file.Lines[0], count)
         || file.Lines[1] != ResultFileHeading) {
         refused(info, path, file.Why);
         return false;
@@ -153,15 +187,13 @@ bool ResultFile_Read(Document& d, const QString& path, int mode, ResultFileRead*
 
     const Ranges g = rangesOf(d);
     const int n = std::min<int>(d.Counts.KekkaCount, int(d.KekkaList.size()) - 1);
-    // This PC's records by frame, round and row; the matches it decided.
+    // This PC's records by frame, round and row; the matches it keeps.
     std::unordered_map<quint64, int> local;
-    std::unordered_set<quint64> decided;
+    const ShareKeys* keep = mode == ReadShareMerge && info ? info->Keep : nullptr;
     local.reserve(size_t(std::max(n, 0) + count));
     for (int i = 1; i <= n; ++i) {
         const KekkaRec& k = d.KekkaList[size_t(i)];
-        local[key3(k.Waku, k.Round, k.No)] = i;
-        if (mode == ReadShareMerge && (!k.WinMark.isEmpty() || !k.Score.isEmpty()))
-            decided.insert(key3(k.Waku, k.Round, k.PairNo));
+        local[ShareKey(k.Waku, k.Round, k.No)] = i;
     }
     d.Counts.KekkaCount = Integer(std::max(n, 0));
     d.KekkaList.resize(size_t(d.Counts.KekkaCount) + 1);
@@ -176,7 +208,7 @@ bool ResultFile_Read(Document& d, const QString& path, int mode, ResultFileRead*
         if (fieldInt(fs[1], r) < 0 || r < 0 || r > g.R + 3) continue;
         if (fieldInt(fs[2], no) < 0 || no < 1 || no > g.Rows) continue;
         if (fieldInt(fs[5], pair) < 0 || pair < 0 || pair > g.Rows) continue;
-        if (decided.count(key3(f, r, pair))) continue;
+        if (keep && keep->count(ShareKey(f, r, pair))) continue;
         KekkaRec rec;
         rec.Waku = Integer(f);
         rec.Round = Integer(r);
@@ -184,8 +216,10 @@ bool ResultFile_Read(Document& d, const QString& path, int mode, ResultFileRead*
         rec.WinMark = fs[3].toString();
         rec.Score = fs[4].toString();
         rec.PairNo = Integer(pair);
-        const quint64 k = key3(f, r, no);
+        const quint64 k = ShareKey(f, r, no);
         auto it = local.find(k);
+        // In share merge a line this PC already holds as it is changes nothing.
+        if (keep && it != local.end() && ResultFile_Line(d.KekkaList[size_t(it->second)]) == ResultFile_Line(rec)) continue;
         if (it != local.end()) {
             d.KekkaList[size_t(it->second)] = std::move(rec);
         } else {
@@ -207,29 +241,36 @@ bool ResultFile_Read(Document& d, const QString& path, int mode, ResultFileRead*
 
 bool DetailFile_Read(Document& d, const QString& path, int mode, ResultFileRead* info)
 {
+    QByteArray bytes;
+    QString why;
+    const Load load = loadBytes(path, bytes, why);
+    if (load == Load::Unreadable) {
+        if (info) info->Exists = true;
+        return false;
+    }
+    return DetailFile_ReadBytes(d, load == Load::Read ? bytes : QByteArray(), mode, info);
+}
+
+bool DetailFile_ReadBytes(Document& d, const QByteArray& bytes, int mode, ResultFileRead* info)
+{
+    if (info) info->Exists = !bytes.isNull();
+    if (bytes.isNull()) return false;
     FileLines file;
-    const Load load = loadLines(path, file);
-    if (info) info->Exists = load != Load::Missing;
-    if (load != Load::Read) return false;
     int count = 0;
-    if (file.Lines.size() < 2 || !countOf(file.Lines[0], count) || file.Lines[1] != DetailFileHeading) return false;
+    if (!splitLines(bytes, file) || file.Lines.size() < 2 || !countOf(file.Lines[0], count) || file.Lines[1] != DetailFileHeading) return false;
     if (count <= 0) return true;
     if (file.Lines.size() - 2 < size_t(count)) return false;
 
     const Ranges g = rangesOf(d);
     Integer& tdCount = d.Counts.KindCounts[9];
     const int n = std::min<int>(tdCount, int(d.TdItem.size()) - 1);
-    // This PC's detail of each frame, round and row (the last one), and
-    // whether it holds a text.
-    struct Local {
-        int Pos = 0;
-        bool HasText = false;
-    };
-    std::unordered_map<quint64, Local> local;
+    // This PC's detail of each frame, round and row (the last one).
+    std::unordered_map<quint64, int> local;
+    const ShareKeys* keep = mode == ReadShareMerge && info ? info->Keep : nullptr;
     local.reserve(size_t(std::max(n, 0) + count));
     for (int i = 1; i <= n; ++i) {
         const TextItem& t = d.TdItem[size_t(i)];
-        local[key3(t.Waku, t.Round, t.Row)] = Local{i, !t.Text.isEmpty()};
+        local[ShareKey(t.Waku, t.Round, t.Row)] = i;
     }
     tdCount = Integer(std::max(n, 0));
     d.TdItem.resize(size_t(tdCount) + 1);
@@ -248,9 +289,9 @@ bool DetailFile_Read(Document& d, const QString& path, int mode, ResultFileRead*
         if (fieldInt(fs[6], page) < 0 || page < 1 || page > d.Counts.PageCount) continue;
         if (fs[7] != u"0" && fs[7] != u"1") continue;
         if (fs.size() > 8 && fieldInt(fs[8], link) < 0) continue;
-        const quint64 k = key3(f, r, row);
+        const quint64 k = ShareKey(f, r, row);
         auto it = local.find(k);
-        if (mode == ReadShareMerge && it != local.end() && it->second.HasText) continue;
+        if (keep && keep->count(k)) continue;
         TextItem t;
         t.Kind = QStringLiteral("TD");
         t.Waku = Integer(f);
@@ -262,8 +303,9 @@ bool DetailFile_Read(Document& d, const QString& path, int mode, ResultFileRead*
         t.Page = Integer(page);
         t.State = fs[7].toString();
         t.Link = Integer(link);
+        if (keep && it != local.end() && DetailFile_Line(d.TdItem[size_t(it->second)]) == DetailFile_Line(t)) continue;
         if (it != local.end()) {
-            TextItem& old = d.TdItem[size_t(it->second.Pos)];
+            TextItem& old = d.TdItem[size_t(it->second)];
             t.No = old.No;
             old = std::move(t);
         } else {
@@ -271,7 +313,7 @@ bool DetailFile_Read(Document& d, const QString& path, int mode, ResultFileRead*
             if (!added) break;   // the list is full
             t.No = tdCount;
             *added = std::move(t);
-            local.emplace(k, Local{tdCount, false});
+            local.emplace(k, tdCount);
         }
         touched.Set(f, r);
         ++taken;
@@ -285,6 +327,21 @@ bool DetailFile_Read(Document& d, const QString& path, int mode, ResultFileRead*
     return true;
 }
 
+QString ResultFile_Line(const KekkaRec& k)
+{
+    return QString::number(k.Waku) + u',' + QString::number(k.Round) + u',' + QString::number(k.No) + u','
+           + field(k.WinMark) + u',' + field(k.Score) + u',' + QString::number(k.PairNo);
+}
+
+QString DetailFile_Line(const TextItem& t)
+{
+    return QString::number(t.Waku) + u',' + QString::number(t.Round) + u',' + QString::number(t.Row) + u','
+           + QString::number(t.FontNo) + u',' + QString::number(t.PairNo) + u',' + field(t.Text) + u','
+           + QString::number(t.Page) + u',' + field(t.State) + u',' + QString::number(t.Link);
+}
+
+bool DetailFile_Writes(const TextItem& t) { return !t.Text.isEmpty() && t.State != QLatin1String("2"); }
+
 QByteArray ResultFile_Bytes(const std::vector<KekkaRec>& list, int count)
 {
     const int n = std::min<int>(count, int(list.size()) - 1);
@@ -295,8 +352,7 @@ QByteArray ResultFile_Bytes(const std::vector<KekkaRec>& list, int count)
         const KekkaRec& k = list[size_t(i)];
         if (k.WinMark.isEmpty() && k.Score.isEmpty()) continue;
         ++written;
-        body += QString::number(k.Waku) + u',' + QString::number(k.Round) + u',' + QString::number(k.No) + u','
-                + field(k.WinMark) + u',' + field(k.Score) + u',' + QString::number(k.PairNo) + CRLF;
+        body += ResultFile_Line(k) + CRLF;
     }
     return cp932::Encode(u' ' + QString::number(written) + u' ' + CRLF + ResultFileHeading + CRLF + body);
 }
@@ -308,27 +364,118 @@ QByteArray DetailFile_Bytes(const Document& d, int* written)
     QString body;
     for (int i = 1; i <= n; ++i) {
         const TextItem& t = d.TdItem[size_t(i)];
-        if (t.Text.isEmpty() || t.State == QLatin1String("2")) continue;
+        if (!DetailFile_Writes(t)) continue;
         ++count;
-        body += QString::number(t.Waku) + u',' + QString::number(t.Round) + u',' + QString::number(t.Row) + u','
-                + QString::number(t.FontNo) + u',' + QString::number(t.PairNo) + u',' + field(t.Text) + u','
-                + QString::number(t.Page) + u',' + field(t.State) + u',' + QString::number(t.Link) + CRLF;
+        body += DetailFile_Line(t) + CRLF;
     }
     if (written) *written = count;
     if (count == 0) return QByteArray();
     return cp932::Encode(u' ' + QString::number(count) + u' ' + CRLF + DetailFileHeading + CRLF + body);
 }
 
-void ResultFile_WriteError(const QString& reason)
+namespace {
+
+// A file's record lines as they stand with this PC's lines of the changed
+// keys put in. keyOf gives a line's key (false for a line whose key fields
+// do not read, which is kept as it is); drop says whether a kept key's line
+// gives way to a line this PC writes.
+template <class KeyOf, class Drop>
+QByteArray mergedBytes(const QByteArray& file, const QString& heading, const ShareKeys& changed, const QString& mine,
+                       int mineCount, KeyOf keyOf, Drop drop)
 {
-    UI().MsgBox(QStringLiteral("書込み中エラーが発生しました") + reason);
+    QByteArray body;
+    int count = 0;
+    const std::vector<QByteArray> lines = byteLines(file);
+    int announced = 0;
+    if (lines.size() >= 2 && countOf(QString::fromLatin1(lines[0]).trimmed(), announced)) {
+        for (size_t l = 2; l < lines.size() && l < size_t(std::max(announced, 0)) + 2; ++l) {
+            quint64 key = 0;
+            if (keyOf(lines[l], key) && (changed.count(key) || drop(lines[l]))) continue;
+            body += lines[l];
+            if (!lines[l].endsWith("\r\n")) body.insert(body.size() - 1, '\r');
+            ++count;
+        }
+    }
+    body += cp932::Encode(mine);
+    count += mineCount;
+    if (count == 0) return QByteArray();
+    return cp932::Encode(u' ' + QString::number(count) + u' ' + CRLF + heading + CRLF) + body;
+}
+
+// Fields 1, 2, 3 and fieldN of a record line as numbers.
+bool lineKey(const QByteArray& line, int fieldN, int& f, int& r, int& row, int& x)
+{
+    const QString text = cp932::Decode(line).trimmed();
+    const QList<QStringView> fs = QStringView(text).split(u',');
+    if (fs.size() <= fieldN) return false;
+    return fieldInt(fs[0], f) == 1 && fieldInt(fs[1], r) == 1 && fieldInt(fs[2], row) == 1 && fieldInt(fs[fieldN], x) == 1;
+}
+
+} // namespace
+
+QByteArray ResultFile_MergedBytes(const QByteArray& file, const Document& d, const ShareKeys& changed)
+{
+    QString mine;
+    int mineCount = 0;
+    ShareKeys rows;
+    const int n = std::min<int>(d.Counts.KekkaCount, int(d.KekkaList.size()) - 1);
+    for (int i = 1; i <= n; ++i) {
+        const KekkaRec& k = d.KekkaList[size_t(i)];
+        if (!changed.count(ShareKey(k.Waku, k.Round, k.PairNo))) continue;
+        rows.insert(ShareKey(k.Waku, k.Round, k.No));
+        if (k.WinMark.isEmpty() && k.Score.isEmpty()) continue;
+        mine += ResultFile_Line(k) + CRLF;
+        ++mineCount;
+    }
+    QByteArray out = mergedBytes(
+        file, ResultFileHeading, changed, mine, mineCount,
+        [](const QByteArray& line, quint64& key) {
+            int f = 0, r = 0, no = 0, pair = 0;
+            if (!lineKey(line, 5, f, r, no, pair)) return false;
+            key = ShareKey(f, r, pair);
+            return true;
+        },
+        [&](const QByteArray& line) {
+            int f = 0, r = 0, no = 0, pair = 0;
+            return lineKey(line, 5, f, r, no, pair) && rows.count(ShareKey(f, r, no));
+        });
+    // A results file always stands, with a count of 0 when it holds nothing.
+    if (out.isNull()) out = cp932::Encode(QStringLiteral(" 0 ") + CRLF + ResultFileHeading + CRLF);
+    return out;
+}
+
+QByteArray DetailFile_MergedBytes(const QByteArray& file, const Document& d, const ShareKeys& changed)
+{
+    QString mine;
+    int mineCount = 0;
+    const int n = std::min<int>(d.Counts.KindCounts[9], int(d.TdItem.size()) - 1);
+    for (int i = 1; i <= n; ++i) {
+        const TextItem& t = d.TdItem[size_t(i)];
+        if (!DetailFile_Writes(t) || !changed.count(ShareKey(t.Waku, t.Round, t.Row))) continue;
+        mine += DetailFile_Line(t) + CRLF;
+        ++mineCount;
+    }
+    return mergedBytes(
+        file, DetailFileHeading, changed, mine, mineCount,
+        [](const QByteArray& line, quint64& key) {
+            int f = 0, r = 0, row = 0, font = 0;
+            if (!lineKey(line, 3, f, r, row, font)) return false;
+            key = ShareKey(f, r, row);
+            return true;
+        },
+        [](const QByteArray&) { return false; });
+}
+
+void ResultFile_WriteError(const QString& path, const QString& reason)
+{
+    UI().MsgBox(FileError_Message(QStringLiteral("書込み中エラーが発生しました"), path, reason));
 }
 
 bool ResultFile_WriteList(const std::vector<KekkaRec>& list, int count, const QString& path)
 {
     const QString error = File_WriteAtomic(path, ResultFile_Bytes(list, count));
     if (error.isEmpty()) return true;
-    ResultFile_WriteError(error);
+    ResultFile_WriteError(path, error);
     return false;
 }
 
@@ -344,11 +491,11 @@ bool DetailFile_Write(const Document& d, const QString& path)
     if (written == 0) {
         QFile old(path);
         if (!QFileInfo::exists(path) || old.remove()) return true;
-        ResultFile_WriteError(old.errorString());
+        ResultFile_WriteError(path, old.errorString());
         return false;
     }
     const QString error = File_WriteAtomic(path, bytes);
     if (error.isEmpty()) return true;
-    ResultFile_WriteError(error);
+    ResultFile_WriteError(path, error);
     return false;
 }

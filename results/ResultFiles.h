@@ -7,6 +7,7 @@
 #pragma once
 
 #include "model/Document.h"
+#include "results/ShareSync.h"
 
 #include <vector>
 
@@ -16,12 +17,15 @@ extern const QString DetailFileHeading;   // 枠番号,回戦,No,FONT,ペアNO,�
 // How a reader merges a file into the lists.
 enum ResultFileMode : int {
     ReadTakeAll = 0,     // every valid line, replacing the record of its frame, round and row
-    ReadShareMerge = 1,  // as take-all, but a match this PC decided keeps this PC's records
+    ReadShareMerge = 1,  // as take-all, but what this PC changed and has not shared (Keep) stays
 };
 
 // What a reader did besides its answer.
 struct ResultFileRead {
     bool Quiet = false;   // no message for a refused file (the caller has told the user)
+    // Share merge: the lines of these keys are skipped, this PC's records of
+    // them stay (results: frame, round, pair number; details: frame, round, row).
+    const ShareKeys* Keep = nullptr;
     bool Exists = false;  // a file stood at the path
     int Taken = 0;        // lines taken into the lists
 };
@@ -36,6 +40,26 @@ bool ResultFile_Read(Document& d, const QString& path, int mode, ResultFileRead*
 // The same for the detail file into the result-detail texts (TdItem), which
 // are placed again afterwards; refusals are silent.
 bool DetailFile_Read(Document& d, const QString& path, int mode, ResultFileRead* info = nullptr);
+// The same over a file's bytes already read (null: no file); path names it
+// in the message.
+bool ResultFile_ReadBytes(Document& d, const QString& path, const QByteArray& bytes, int mode,
+                          ResultFileRead* info = nullptr);
+bool DetailFile_ReadBytes(Document& d, const QByteArray& bytes, int mode, ResultFileRead* info = nullptr);
+
+// One record line of each file (without its line end); whether a detail is
+// written at all (live and with a text).
+QString ResultFile_Line(const KekkaRec& k);
+QString DetailFile_Line(const TextItem& t);
+bool DetailFile_Writes(const TextItem& t);
+
+// A shared file as it stands with this PC's changes put in: every record line
+// of file (its bytes as they are) except those of the changed keys, then this
+// PC's lines of those keys. Results: keys (frame, round, pair number), also
+// dropping the file's lines of the rows this PC writes; details: keys
+// (frame, round, row), null bytes when no line is left. A file that is null
+// (none) gives this PC's lines of the changed keys alone.
+QByteArray ResultFile_MergedBytes(const QByteArray& file, const Document& d, const ShareKeys& changed);
+QByteArray DetailFile_MergedBytes(const QByteArray& file, const Document& d, const ShareKeys& changed);
 
 // The file's bytes: the records 1..count that have a win mark or a score, in
 // list order. A "," inside a text is written as "，" so that every line keeps
@@ -52,5 +76,6 @@ bool ResultFile_Write(const Document& d, const QString& path);
 bool ResultFile_WriteList(const std::vector<KekkaRec>& list, int count, const QString& path);
 bool DetailFile_Write(const Document& d, const QString& path);
 
-// The message of a failed write, the reason after it.
-void ResultFile_WriteError(const QString& reason);
+// The message of a failed write of path: "書込み中エラーが発生しました", the
+// path and the reason in Japanese (platform/FileErrors.h).
+void ResultFile_WriteError(const QString& path, const QString& reason);

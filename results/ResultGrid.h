@@ -48,8 +48,9 @@ struct Form8Calls {
     std::function<void()> MainToFront;      // show the main window, which activates it
     std::function<void()> OpenDetail;       // the detail window for the current row (modal)
     std::function<void()> OpenMarks;        // the score marks window (modeless)
-    std::function<void(int)> LockRetry;     // between tries of the shared lock file (tests remove it there)
     std::function<PlayerList*()> PlayerListOpen;   // the player list, its window shown (opened when closed)
+    std::function<void(int)> LockRetry;            // between tests of the shared lock file (tests act there)
+    std::function<void(int)> ShareStep;            // stages of writing the shared files (tests stop there)
 };
 
 // A window grid with the cell editor (Text2) laid over its current cell.

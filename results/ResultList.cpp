@@ -90,6 +90,6 @@ void Form8_一覧出力(Document& d, Form8State& s)
     enable(false);
     const QString error = File_WriteAtomic(*chosen, ResultList_Bytes(d));
     if (error.isEmpty()) UI().MsgBox(QStringLiteral("一覧出力完了"));
-    else ResultFile_WriteError(error);
+    else ResultFile_WriteError(*chosen, error);
     enable(true);
 }

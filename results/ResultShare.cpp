@@ -4,27 +4,15 @@
 #include "platform/Prompts.h"
 #include "results/ResultCommit.h"
 #include "results/ResultFiles.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "results/SharePair.h"
+#include "results/ShareSync.h"
 
 const QString ShareBusyMessage = QStringLiteral(
     "ただ今、共有の結果ファイルを使用中です\r\nこのPCのデータは更新されていませんので、しばらくたってから再度更新して下さい");
 
 namespace {
 
-constexpr int LockRetries = 10000;
-
-bool isFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
-
-// Removes the lock file it took on every way out.
-struct LockHeld {
-    QString Path;
-    ~LockHeld()
-    {
-        if (!Path.isEmpty()) QFile::remove(Path);
-    }
-};
+SharePaths pathsOf(const Document& d) { return SharePaths{d.ShareResultPath, d.ShareDetailPath, d.ShareLockPath}; }
 
 void rebuildGrid(Document& d, Form8State& s)
 {
@@ -32,28 +20,35 @@ void rebuildGrid(Document& d, Form8State& s)
     ResultGrid_Fill(d, s, d.CurWaku, s.NowFight);
 }
 
-} // namespace
+struct SharedRead {
+    int Accepted = 0;   // files taken (0 to 2)
+    int Taken = 0;      // lines taken
+    bool Refused = false;
+};
 
-ShareLock ShareLock_Take(const QString& path, const std::function<void(int)>& retry, QString& error)
+// The pair merged in: every result and detail from the files except what
+// this PC changed and has not shared. The details are read only beside a
+// results file.
+SharedRead readShared(Document& d, const PairBytes& pair, bool quiet)
 {
-    int failures = 0;   // creates that failed although no lock file stood there
-    for (int attempt = 0; attempt <= LockRetries; ++attempt) {
-        if (attempt > 0 && retry) retry(attempt);
-        QFile f(path);
-        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            const bool ok = f.write("lock\r\n") == 6;
-            error = f.errorString();
-            f.close();
-            if (ok) return ShareLock::Taken;
-            QFile::remove(path);
-            return ShareLock::Failed;
-        }
-        if (QFileInfo::exists(path)) continue;   // another PC holds it
-        error = f.errorString();
-        if (++failures >= 3) return ShareLock::Failed;
-    }
-    return ShareLock::Busy;
+    SharedRead out;
+    if (!pair.HasResults) return out;
+    const ShareKeys details = ShareSync_DetailChanges(d, ShareSync_DetailLines(d));
+    ResultFileRead results, detailsRead;
+    results.Quiet = detailsRead.Quiet = quiet;
+    results.Keep = &ShareSync(d).Pending;
+    detailsRead.Keep = &details;
+    if (ResultFile_ReadBytes(d, d.ShareResultPath, pair.Results, ReadShareMerge, &results)) ++out.Accepted;
+    else out.Refused = true;
+    if (DetailFile_ReadBytes(d, pair.HasDetails ? pair.Details : QByteArray(), ReadShareMerge, &detailsRead))
+        ++out.Accepted;
+    else if (pair.HasDetails) out.Refused = true;
+    out.Taken = results.Taken + detailsRead.Taken;
+    ShareSync_DetailsRead(d, details);
+    return out;
 }
+
+} // namespace
 
 bool Form8_ShareReady(Document& d, Form8State& s)
 {
@@ -66,62 +61,76 @@ bool Form8_ShareReady(Document& d, Form8State& s)
 bool Form8_ShareMerge(Document& d, Form8State& s)
 {
     if (!Form8_ShareReady(d, s)) return false;
-    // Details are read only beside a results file.
-    if (!isFile(d.ShareResultPath)) return true;
-    int n = 0;
-    if (ResultFile_Read(d, d.ShareResultPath, ReadShareMerge)) ++n;
-    if (DetailFile_Read(d, d.ShareDetailPath, ReadShareMerge)) ++n;
-    if (n > 0) rebuildGrid(d, s);
+    PairBytes pair;
+    SharePair_Read(pathsOf(d), pair);
+    if (readShared(d, pair, false).Accepted > 0) rebuildGrid(d, s);
     return true;
 }
 
-void Form8_ShareWrite(Document& d, Form8State& s)
+bool Form8_ShareWrite(Document& d, Form8State& s)
 {
-    if (d.ShareResultPath.isEmpty() || d.ShareDetailPath.isEmpty() || d.ShareLockPath.isEmpty()) return;
+    if (d.ShareResultPath.isEmpty() || d.ShareDetailPath.isEmpty() || d.ShareLockPath.isEmpty()) return false;
+    const SharePaths paths = pathsOf(d);
+    LockHeld held;
     QString error;
-    switch (ShareLock_Take(d.ShareLockPath, s.Calls.LockRetry, error)) {
+    const ShareLock taken = ShareLock_Take(paths.Lock, held, error, s.Calls.LockRetry,
+                                           [&](const LockOwner& owner) { SharePair_Recover(paths, owner); });
+    switch (taken) {
     case ShareLock::Busy:
+    case ShareLock::Declined:
         UI().MsgBox(ShareBusyMessage);
-        return;
+        return false;
     case ShareLock::Failed:
-        ResultFile_WriteError(error);
-        return;
+        ResultFile_WriteError(paths.Lock, error);
+        return false;
     case ShareLock::Taken:
         break;
     }
-    LockHeld held{d.ShareLockPath};
+    struct Release {
+        const LockHeld& Held;
+        ~Release() { ShareLock_Release(Held); }
+    } release{held};
+    if (s.Calls.ShareStep) s.Calls.ShareStep(0);
     // What another PC wrote since this commit read the files comes in now,
-    // so that writing never drops it.
-    if (isFile(d.ShareResultPath)) {
-        ResultFileRead results, details;
-        results.Quiet = details.Quiet = true;
-        const bool resultsOk = ResultFile_Read(d, d.ShareResultPath, ReadShareMerge, &results);
-        const bool detailsOk = DetailFile_Read(d, d.ShareDetailPath, ReadShareMerge, &details);
-        // A shared file this PC cannot read is left as it stands.
-        if (!resultsOk || (details.Exists && !detailsOk)) {
-            UI().MsgBox(ShareBusyMessage);
-            return;
-        }
-        if (results.Taken + details.Taken > 0) rebuildGrid(d, s);
+    // and is written back as it stands.
+    PairBytes pair;
+    SharePair_Read(paths, pair);
+    const SharedRead read = readShared(d, pair, true);
+    // A shared file this PC cannot read is left as it stands.
+    if (read.Refused) {
+        UI().MsgBox(ShareBusyMessage);
+        return false;
     }
-    ResultFile_Write(d, d.ShareResultPath);
-    DetailFile_Write(d, d.ShareDetailPath);
+    if (read.Taken > 0) rebuildGrid(d, s);
+    const ShareKeys details = ShareSync_DetailChanges(d, ShareSync_DetailLines(d));
+    const QByteArray results = ResultFile_MergedBytes(pair.HasResults ? pair.Results : QByteArray(), d,
+                                                      ShareSync(d).Pending);
+    const QByteArray detailBytes = DetailFile_MergedBytes(pair.HasResults && pair.HasDetails ? pair.Details : QByteArray(),
+                                                          d, details);
+    error = SharePair_Write(held, paths, results, detailBytes, s.Calls.ShareStep);
+    if (!error.isEmpty()) {
+        ResultFile_WriteError(paths.Results, error);
+        return false;
+    }
+    ShareSync_Written(d);
+    return true;
 }
 
 void Form8_cmdUpdt(Document& d, Form8State& s)
 {
     if (s.Calls.SetEnabled) s.Calls.SetEnabled(false);
     s.GridVisible = false;
-    if (s.ShareChecked && isFile(d.ShareResultPath)) {
-        Kekka_FromGrid(d, s);
-        int n = 0;
-        if (ResultFile_Read(d, d.ShareResultPath, ReadTakeAll)) ++n;
-        if (DetailFile_Read(d, d.ShareDetailPath, ReadTakeAll)) ++n;
-        if (n > 0) {
-            rebuildGrid(d, s);
-            ShellHooks::Call(d.Hooks.Page_Redraw);
-            Undo_Save(d, QStringLiteral("他の結果更新"));
-            if (s.Calls.MainToFront) s.Calls.MainToFront();
+    if (s.ShareChecked && !d.ShareResultPath.isEmpty()) {
+        PairBytes pair;
+        SharePair_Read(pathsOf(d), pair);
+        if (pair.HasResults) {
+            Kekka_FromGrid(d, s);
+            if (readShared(d, pair, false).Accepted > 0) {
+                rebuildGrid(d, s);
+                ShellHooks::Call(d.Hooks.Page_Redraw);
+                Undo_Save(d, QStringLiteral("他の結果更新"));
+                if (s.Calls.MainToFront) s.Calls.MainToFront();
+            }
         }
     }
     s.GridVisible = true;

@@ -1,5 +1,7 @@
 #include "results/SharePaths.h"
 
+#include "results/ShareSync.h"
+
 QString SharePath_Derive(const QString& tournament, const QString& ext)
 {
     if (tournament.isEmpty()) return QString();
@@ -26,4 +28,5 @@ void SharePaths_Clear(Document& d)
     d.ShareResultPath.clear();
     d.ShareDetailPath.clear();
     d.ShareLockPath.clear();
+    ShareSync_Reset(d);
 }

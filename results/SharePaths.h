@@ -13,5 +13,6 @@ QString SharePath_Derive(const QString& tournament, const QString& ext);
 // they keep their values.
 void SharePaths_Set(Document& d);
 // Forgets the three share paths (a new tournament or another file opened), so
-// that a save never deletes the shared files of another tournament.
+// that a save never deletes the shared files of another tournament, and
+// starts what this PC shares afresh from the document (ShareSync.h).
 void SharePaths_Clear(Document& d);

@@ -85,6 +85,22 @@ TEST_F(ExportTest, ExportWritesTheGridsRoundSortedWithoutChangingTheDocument)
     EXPECT_EQ(d.Sv.FilePath[6], path("missing/out.csv"));
 }
 
+TEST_F(ExportTest, AnExportThatCannotPutItsPairInPlaceLeavesTheOldPairWhole)
+{
+    const int f = block(4);
+    addRecord(f, 1, 1, "*", "3", 1);
+    addDetail(f, 1, 1, "a#$#%");
+    open(f);
+    put(path("out.csv"), "old results");
+    QDir(dir.path()).mkpath("out.ssv/busy");   // the details' name is taken by a folder
+    ScriptedUi ui;
+    ui.ExpectSaveFile(path("out.csv"));
+    ui.ExpectMsgBox("書込み中エラーが発生しました", MsgResult::OK);
+    Form8_全データエクスポート(d, s);
+    EXPECT_EQ(bytes(path("out.csv")), "old results");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"out.csv"}));   // no temporary file left
+}
+
 TEST_F(ExportTest, ImportTakesWhatItCanReadOnceAndEnablesTheWindowsOnEveryPath)
 {
     const int f = block(4);

@@ -150,16 +150,19 @@ TEST_F(ShareTest, LinesOutsideTheDocumentsRangesAreSkipped)
     EXPECT_EQ(t.Link, 5);
 }
 
-TEST_F(ShareTest, ShareMergeKeepsThisPCsDecidedMatchesAndTakesTheRest)
+TEST_F(ShareTest, ShareMergeKeepsTheMatchesThisPCChangedAndTakesTheRest)
 {
     block(4);
     const int f = block(4);   // frame 2
-    addRecord(f, 1, 1, "*", "", 1);       // this PC decided match 1
-    addRecord(f, 1, 3, "", "", 3);        // match 3 held undecided
+    addRecord(f, 1, 1, "*", "", 1);       // this PC changed match 1
+    addRecord(f, 1, 3, "", "9", 3);       // match 3 it only holds, as another PC had it
     addRecord(f, 1, 4, "", "", 3);
     putLines(path("s.dat1"), {" 4 ", ResultFileHeading, "2,1,2,*,5,1", "2,1,1,,2,1", "2,1,3,,1,3", "2,1,4,*,4,3"});
     ScriptedUi ui;
-    ASSERT_TRUE(ResultFile_Read(d, path("s.dat1"), ReadShareMerge));
+    const ShareKeys changed{ShareKey(f, 1, 1)};
+    ResultFileRead info;
+    info.Keep = &changed;
+    ASSERT_TRUE(ResultFile_Read(d, path("s.dat1"), ReadShareMerge, &info));
     EXPECT_EQ(d.Counts.KekkaCount, 3);   // replaced in place, nothing appended
     EXPECT_EQ(record(f, 1, 1)->WinMark, "*");
     EXPECT_EQ(record(f, 1, 1)->Score, "");
@@ -179,16 +182,19 @@ TEST_F(ShareTest, ShareMergeKeepsThisPCsDecidedMatchesAndTakesTheRest)
     EXPECT_EQ(record(f, 1, 2)->WinMark, "*");
 }
 
-TEST_F(ShareTest, DetailMergeKeepsALocalTextAndFillsAnEmptyOneInItsPlace)
+TEST_F(ShareTest, DetailMergeKeepsAChangedTextAndTakesAnotherInItsPlace)
 {
     const int f = block(4);
     addDetail(f, 1, 1, "mine#$#%");
-    addDetail(f, 1, 3, "");
+    addDetail(f, 1, 3, "old#$#%");
     d.TdItem[2].No = 7;
     putLines(path("s.dat2"), {" 3 ", DetailFileHeading, "1,1,1,1,1,theirs#$#%,1,0,0", "1,1,3,1,3,c#$#%,1,0,0",
                              "1,2,1,1,1,d#$#%,1,0,0"});
     ScriptedUi ui;
-    ASSERT_TRUE(DetailFile_Read(d, path("s.dat2"), ReadShareMerge));
+    const ShareKeys changed{ShareKey(f, 1, 1)};
+    ResultFileRead info;
+    info.Keep = &changed;
+    ASSERT_TRUE(DetailFile_Read(d, path("s.dat2"), ReadShareMerge, &info));
     ASSERT_EQ(d.Counts.KindCounts[9], 3);
     EXPECT_EQ(d.TdItem[1].Text, "mine#$#%");
     EXPECT_EQ(d.TdItem[2].Text, "c#$#%");
@@ -199,4 +205,34 @@ TEST_F(ShareTest, DetailMergeKeepsALocalTextAndFillsAnEmptyOneInItsPlace)
     ASSERT_TRUE(DetailFile_Read(d, path("s.dat2"), ReadTakeAll));
     EXPECT_EQ(d.Counts.KindCounts[9], 3);
     EXPECT_EQ(d.TdItem[1].Text, "theirs#$#%");
+}
+
+TEST_F(ShareTest, AMergedWriteKeepsTheFilesLinesAsTheyStandAndPutsInOnlyWhatChanged)
+{
+    const int f = block(4);
+    addRecord(f, 1, 1, "*", "32", 1);   // changed here
+    addRecord(f, 1, 2, "", "", 1);
+    addRecord(f, 1, 3, "*", "31", 3);   // only held here: the file's line stays
+    const QString head = " 4 \r\n" + ResultFileHeading + "\r\n";
+    const QByteArray file = cp932::Encode(head + "1,1,1,*,31,1\r\n1,1,3,,7,3\r\n1,1,4,*,9,3\r\n99,1,1,*,x,1\n");
+    const ShareKeys changed{ShareKey(f, 1, 1)};
+    EXPECT_EQ(cp932::Decode(ResultFile_MergedBytes(file, d, changed)),
+              head + "1,1,3,,7,3\r\n1,1,4,*,9,3\r\n99,1,1,*,x,1\r\n1,1,1,*,32,1\r\n");
+    // Without a file: this PC's changed matches alone; a cleared match leaves
+    // the file's lines of its rows out.
+    EXPECT_EQ(cp932::Decode(ResultFile_MergedBytes(QByteArray(), d, changed)),
+              " 1 \r\n" + ResultFileHeading + "\r\n1,1,1,*,32,1\r\n");
+    d.KekkaList[1].WinMark.clear();
+    d.KekkaList[1].Score.clear();
+    EXPECT_EQ(cp932::Decode(ResultFile_MergedBytes(cp932::Encode(" 1 \r\n" + ResultFileHeading + "\r\n1,1,1,*,31,1\r\n"), d,
+                                                   changed)),
+              " 0 \r\n" + ResultFileHeading + "\r\n");
+
+    // Details by frame, round and row: a changed one that went takes the
+    // file's line with it; nothing left is no file at all.
+    addDetail(f, 1, 3, "c#$#%");
+    const QByteArray details = cp932::Encode(" 1 \r\n" + DetailFileHeading + "\r\n1,1,1,1,1,a#$#%,1,0,0\r\n");
+    EXPECT_TRUE(DetailFile_MergedBytes(details, d, ShareKeys{ShareKey(f, 1, 1)}).isNull());
+    EXPECT_EQ(cp932::Decode(DetailFile_MergedBytes(details, d, ShareKeys{ShareKey(f, 1, 3)})),
+              " 2 \r\n" + DetailFileHeading + "\r\n1,1,1,1,1,a#$#%,1,0,0\r\n1,1,3,1,1,c#$#%,1,0,0\r\n");
 }

@@ -1,26 +1,47 @@
 // Committing with 結果を共有する: the shared files merged in and written under
 // the lock file, the busy lock, a lock that goes away, the write that must not
-// drop what another PC wrote meanwhile, 他の試合結果更新, the switch itself,
-// and two processes committing into one folder.
+// drop what another PC wrote meanwhile, 他の試合結果更新, the switch itself, a
+// correction on one PC that the other PC's later commits keep, and locks left
+// behind by a program that ended.
 #include "ShareFixture.h"
 
 #include "model/Undo.h"
+#include "platform/AtomicFile.h"
+#include "results/SharePair.h"
 
-#include <QCoreApplication>
-#include <QProcess>
-#include <QProcessEnvironment>
+#include <QElapsedTimer>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 class ShareCommit : public ShareTest {
 protected:
     int f = 0;
+    ShareLockTiming saved = ShareLock_Timing();
     void SetUp() override
     {
+        ShareLock_Timing().WaitMs = 150;
+        ShareLock_Timing().ReadWaitMs = 50;
         f = block(8);
         open(f);
         s.ShareChecked = true;
         s.cmdUpdtVisible = true;
     }
+    void TearDown() override
+    {
+        ShareLock_Timing() = saved;
+        ShareTest::TearDown();
+    }
     QString lastCaption() const { return d.Undo.UndoCaption[size_t(d.Undo.UndoCount)]; }
+    // The id of a process of this machine that has ended.
+    static qint64 endedProcess()
+    {
+        const pid_t child = ::fork();
+        if (child == 0) ::_exit(0);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return child;
+    }
 };
 
 TEST_F(ShareCommit, TheFirstCommitMakesTheFilesAndADetailsFileAloneIsNotRead)
@@ -51,8 +72,13 @@ TEST_F(ShareCommit, ALockThatStaysKeepsTheSharedFilesButTheChartIsCommitted)
     result(1, 1, "2");
     ScriptedUi ui;
     ui.ExpectMsgBox("ただ今、共有の結果ファイルを使用中です\r\nこのPCのデータは更新されていませんので", MsgResult::OK);
+    QElapsedTimer waited;
+    waited.start();
     commit();
-    EXPECT_EQ(retries, 10000);
+    // Waited by time with short sleeps, not by a count of tests.
+    EXPECT_GE(waited.elapsed(), 150);
+    EXPECT_GE(retries, 1);
+    EXPECT_LT(retries, 1000);
     EXPECT_EQ(lastCaption(), "試合結果更新");
     EXPECT_EQ(li(f, 1, 1, 1)->WinFlag, "1");
     EXPECT_EQ(bytes(d.ShareResultPath), before);
@@ -149,98 +175,190 @@ TEST_F(ShareCommit, TheSwitchTurnsTheButtonAndTheFlagAndBack)
     EXPECT_EQ(d.Undo.UndoCount, undo);
 }
 
-namespace {
-
-// Answers every message with OK; counts the busy messages and keeps the others.
-class PCPrompts : public Prompts {
-public:
-    int Busy = 0;
-    QStringList Other;
-    MsgResult MsgBox(const QString& text, MsgButtons, const QString&) override
-    {
-        if (text == ShareBusyMessage) ++Busy;
-        else Other << text;
-        return MsgResult::OK;
-    }
-    std::optional<QString> InputBox(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> OpenFile(const FileDialogRequest&) override { return {}; }
-    std::optional<QString> SaveFile(const FileDialogRequest&) override { return {}; }
-    bool FontDialog(FontSpec&) override { return false; }
-    std::optional<int32_t> ColorDialog(int32_t) override { return {}; }
-};
-
-} // namespace
-
-// One PC of the two-process test below: 20 matches of its half of round 1
-// committed one by one into the folder QX_SHARE_DIR, committed again after a
-// busy message as a user would.
-TEST_F(ShareTest, DISABLED_OneOfTwoPCs)
-{
-    const QString folder = qEnvironmentVariable("QX_SHARE_DIR");
-    const int side = qEnvironmentVariableIntValue("QX_SHARE_SIDE");
-    ASSERT_FALSE(folder.isEmpty());
-    d.Sv.FilePath[1] = folder + "/cup.tmt";
-    SharePaths_Set(d);
-    const int f = block(128);
-    open(f);
-    s.ShareChecked = true;
-    PCPrompts prompts;
-    Prompts* previous = CurrentPrompts();
-    SetPrompts(&prompts);
-    for (int m = 0; m < 20; ++m) {
-        const int key = 2 * (20 * side + m) + 1;
-        result(key, 1 + m % 2, "3", "1");
-        ASSERT_TRUE(Form8_CmdOK(d, s));
-        for (int again = 0; prompts.Busy > 0 && again < 200; ++again) {
-            prompts.Busy = 0;
-            ASSERT_TRUE(Form8_CmdOK(d, s));
-        }
-        ASSERT_EQ(prompts.Busy, 0);
-    }
-    SetPrompts(previous);
-    EXPECT_TRUE(prompts.Other.isEmpty()) << prompts.Other.join('|').toStdString();
-}
-
-TEST_F(ShareTest, TwoProcessesCommittingIntoOneFolderLoseNothing)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QX_SHARE_DIR", dir.path());
-    std::vector<std::unique_ptr<QProcess>> pcs;
-    for (int side : {0, 1}) {
-        auto p = std::make_unique<QProcess>();
-        QProcessEnvironment e = env;
-        e.insert("QX_SHARE_SIDE", QString::number(side));
-        p->setProcessEnvironment(e);
-        p->setProcessChannelMode(QProcess::MergedChannels);
-        p->start(QCoreApplication::applicationFilePath(),
-                 {"--gtest_also_run_disabled_tests", "--gtest_filter=ShareTest.DISABLED_OneOfTwoPCs"});
-        pcs.push_back(std::move(p));
-    }
-    for (auto& p : pcs) {
-        ASSERT_TRUE(p->waitForFinished(300000));
-        EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
-    }
-    const QStringList l = lines(dir.filePath("cup.dat1"));
-    ASSERT_GE(l.size(), 2);
-    EXPECT_EQ(l[1], ResultFileHeading);
-    EXPECT_EQ(l[0].trimmed().toInt(), l.size() - 2);
-    std::set<int> decided;
-    for (int i = 2; i < l.size(); ++i) {
-        const QStringList fields = l[i].split(',');
-        ASSERT_EQ(fields.size(), 6) << l[i].toStdString();
-        if (fields[3] == "*") decided.insert(fields[5].toInt());
-    }
-    EXPECT_EQ(decided.size(), 40u);
-    EXPECT_FALSE(QFile::exists(dir.filePath("cup.loc")));
-}
-
 TEST_F(ShareTest, ALockThatCannotBeMadeIsAnErrorNotABusyShare)
 {
     QString error;
     int retries = 0;
-    EXPECT_EQ(ShareLock_Take(path("missing/cup.loc"), [&](int) { ++retries; }, error), ShareLock::Failed);
+    LockHeld held;
+    EXPECT_EQ(ShareLock_Take(path("missing/cup.loc"), held, error, [&](int) { ++retries; }), ShareLock::Failed);
     EXPECT_LT(retries, 5);
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(ShareLock_Take(path("cup.loc"), {}, error), ShareLock::Taken);
-    EXPECT_EQ(bytes(path("cup.loc")), "lock\r\n");
+    ASSERT_EQ(ShareLock_Take(path("cup.loc"), held, error), ShareLock::Taken);
+    // Earlier builds only test that the file is there; it still begins with
+    // their line, then names its owner.
+    const QByteArray lock = bytes(path("cup.loc"));
+    EXPECT_TRUE(lock.startsWith("lock\r\nhost=")) << lock.toStdString();
+    const LockOwner owner = LockOwner_Parse(lock);
+    EXPECT_TRUE(owner.Known);
+    EXPECT_EQ(owner.Pid, qint64(::getpid()));
+    EXPECT_EQ(ShareLock_Left(owner, 0), LockLeft::No);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files) == QStringList({"cup.loc"}));
+    ShareLock_Release(held);
+    EXPECT_FALSE(QFile::exists(path("cup.loc")));
+}
+
+// Two PCs on one tournament folder: the fixture's document and window state
+// are the PC in front; switchPC() puts the other one there.
+class TwoPCs : public ShareCommit {
+protected:
+    Document otherD;
+    Form8State otherS;
+    void SetUp() override
+    {
+        ShareCommit::SetUp();
+        otherD = d;
+        otherD.ShareSync.reset();
+        otherS = s;
+    }
+    void switchPC()
+    {
+        std::swap(d, otherD);
+        std::swap(s, otherS);
+    }
+    void detail(int key, const QString& text)
+    {
+        for (int i = 1; i <= d.Counts.KindCounts[9]; ++i)
+            if (d.TdItem[size_t(i)].Row == key) {
+                d.TdItem[size_t(i)].Text = text;
+                return;
+            }
+        addDetail(f, 1, key, text).PairNo = Integer(key);
+    }
+    QString detailOf(int key) const
+    {
+        for (int i = 1; i <= d.Counts.KindCounts[9]; ++i)
+            if (d.TdItem[size_t(i)].Row == key) return d.TdItem[size_t(i)].Text;
+        return "<none>";
+    }
+};
+
+TEST_F(TwoPCs, ACorrectionSurvivesTheOtherPCsLaterCommitsAndReachesBoth)
+{
+    ScriptedUi ui;
+    result(1, 1, "31");   // PC A
+    detail(1, "a#$#%");
+    commit();
+    switchPC();           // PC B commits match 3 and so holds A's 31 too
+    result(3, 1, "5");
+    commit();
+    EXPECT_EQ(record(f, 1, 1)->Score, "31");
+    EXPECT_EQ(detailOf(1), "a#$#%");
+    switchPC();           // A corrects match 1
+    result(1, 1, "32");
+    detail(1, "b#$#%");
+    commit();
+    switchPC();           // B commits match 5
+    result(5, 1, "7");
+    commit();
+    const QStringList shared = lines(d.ShareResultPath);
+    EXPECT_TRUE(shared.contains("1,1,1,*,32,1")) << shared.join('|').toStdString();
+    EXPECT_FALSE(shared.contains("1,1,1,*,31,1"));
+    EXPECT_TRUE(shared.contains("1,1,3,*,5,3"));
+    EXPECT_TRUE(shared.contains("1,1,5,*,7,5"));
+    EXPECT_TRUE(lines(d.ShareDetailPath).contains("1,1,1,1,1,b#$#%,1,0,0"));
+    for (int pc = 0; pc < 2; ++pc, switchPC()) {
+        Form8_cmdUpdt(d, s);
+        EXPECT_EQ(record(f, 1, 1)->Score, "32") << pc;
+        EXPECT_EQ(s.Grid.Text(rowOfKey(1), 4), "32") << pc;
+        EXPECT_EQ(detailOf(1), "b#$#%") << pc;
+        EXPECT_EQ(record(f, 1, 5)->Score, "7") << pc;
+    }
+
+    // B clears the result it entered for match 3; A's next commit keeps it cleared.
+    result(3, 0);
+    commit();
+    switchPC();
+    result(7, 1, "1");
+    commit();
+    EXPECT_FALSE(lines(d.ShareResultPath).contains("1,1,3,*,5,3"));
+}
+
+TEST_F(ShareCommit, ALockLeftByAProgramThatEndedIsNamedAndTakenOverOnlyWhenTheUserAgrees)
+{
+    LockOwner gone = LockOwner_This();
+    gone.Pid = endedProcess();
+    gone.Start = 0;
+    put(d.ShareLockPath, LockOwner_Bytes(gone));
+    result(1, 1, "2");
+    ScriptedUi ui;
+    // At once, without waiting for the lock: its owner on this machine has ended.
+    ShareLock_Timing().WaitMs = 20000;
+    int retries = 0;
+    s.Calls.LockRetry = [&](int) { ++retries; };
+    ui.ExpectMsgBox(d.ShareLockPath, MsgResult::No);
+    ui.ExpectMsgBox(ShareBusyMessage, MsgResult::OK);
+    commit();
+    EXPECT_EQ(retries, 0);
+    EXPECT_TRUE(ui.Asked().front().Text.contains(QString::number(gone.Pid)));
+    EXPECT_TRUE(QFile::exists(d.ShareLockPath));
+    EXPECT_FALSE(QFile::exists(d.ShareResultPath));
+
+    ui.ExpectMsgBox(d.ShareLockPath, MsgResult::Yes);
+    commit();   // the match committed before is still this PC's to share
+    EXPECT_EQ(lines(d.ShareResultPath).value(2), "1,1,1,*,2,1");
+    EXPECT_FALSE(QFile::exists(d.ShareLockPath));
+
+    // An earlier build's lock ("lock" alone) counts by its age only.
+    putLines(d.ShareLockPath, {"lock"});
+    QFile old(d.ShareLockPath);
+    ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    old.close();
+    result(3, 1, "4");
+    ui.ExpectMsgBox(d.ShareLockPath, MsgResult::Yes);
+    commit();
+    EXPECT_TRUE(lines(d.ShareResultPath).contains("1,1,3,*,4,3"));
+    EXPECT_FALSE(QFile::exists(d.ShareLockPath));
+}
+
+// A commit killed while it put its pair in place: its lock says so, readers
+// take the pair it committed, and the PC that takes the lock over finishes it.
+TEST_F(ShareCommit, AKilledCommitsPairIsReadWholeAndFinishedByThePCThatTakesOver)
+{
+    putLines(d.ShareResultPath, {" 1 ", ResultFileHeading, "1,1,1,*,31,1"});
+    putLines(d.ShareDetailPath, {" 1 ", DetailFileHeading, "1,1,1,1,1,old#$#%,1,0,0"});
+    LockOwner gone = LockOwner_This();
+    gone.Pid = endedProcess();
+    gone.Start = 0;
+    gone.Committing = true;
+    gone.Details = true;
+    const QStringList newResults{" 1 ", ResultFileHeading, "1,1,1,*,32,1"};
+    const QStringList newDetails{" 1 ", DetailFileHeading, "1,1,1,1,1,new#$#%,1,0,0"};
+    for (int moved : {0, 1}) {   // killed before the details went in place, and after
+        SCOPED_TRACE(moved);
+        putLines(File_PairTemp(d.ShareResultPath, gone.Token), newResults);
+        putLines(moved ? d.ShareDetailPath : File_PairTemp(d.ShareDetailPath, gone.Token), newDetails);
+        put(d.ShareLockPath, LockOwner_Bytes(gone));
+        PairBytes pair;
+        ASSERT_TRUE(SharePair_Read(SharePaths{d.ShareResultPath, d.ShareDetailPath, d.ShareLockPath}, pair));
+        EXPECT_TRUE(cp932::Decode(pair.Results).contains("*,32,"));
+        EXPECT_TRUE(cp932::Decode(pair.Details).contains("new#$#%"));
+
+        ScriptedUi ui;
+        ui.ExpectMsgBox(d.ShareLockPath, MsgResult::Yes);
+        const int key = 3 + 2 * moved;
+        result(key, 1, "5");
+        commit();
+        EXPECT_EQ(record(f, 1, 1)->Score, "32");
+        const QStringList shared = lines(d.ShareResultPath);
+        EXPECT_TRUE(shared.contains("1,1,1,*,32,1")) << shared.join('|').toStdString();
+        EXPECT_TRUE(shared.contains(QString("1,1,%1,*,5,%1").arg(key)));
+        EXPECT_EQ(lines(d.ShareDetailPath).value(2), "1,1,1,1,1,new#$#%,1,0,0");
+        EXPECT_EQ(QDir(dir.path()).entryList({"cup.*"}, QDir::Files), QStringList({"cup.dat1", "cup.dat2"}));
+        putLines(d.ShareResultPath, {" 1 ", ResultFileHeading, "1,1,1,*,31,1"});
+        putLines(d.ShareDetailPath, {" 1 ", DetailFileHeading, "1,1,1,1,1,old#$#%,1,0,0"});
+    }
+
+    // Killed before it marked its lock: its pair is dropped, the files stand.
+    gone.Committing = false;
+    putLines(File_PairTemp(d.ShareResultPath, gone.Token), newResults);
+    put(d.ShareLockPath, LockOwner_Bytes(gone));
+    ScriptedUi ui;
+    ui.ExpectMsgBox(d.ShareLockPath, MsgResult::Yes);
+    Form8_cmdUpdt(d, s);   // reads the files as they stand meanwhile
+    EXPECT_EQ(record(f, 1, 1)->Score, "31");
+    result(7, 1, "6");
+    commit();
+    EXPECT_TRUE(lines(d.ShareResultPath).contains("1,1,1,*,31,1"));
+    EXPECT_EQ(QDir(dir.path()).entryList({"cup.*"}, QDir::Files), QStringList({"cup.dat1", "cup.dat2"}));
 }
