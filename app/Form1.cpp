@@ -66,7 +66,11 @@ namespace {
 // handles and outlines of the view drawn over it.
 class PagePicture : public QWidget {
 public:
-    PagePicture(Document& d, QWidget* parent) : QWidget(parent), d_(d) {}
+    PagePicture(Document& d, QWidget* parent) : QWidget(parent), d_(d)
+    {
+        // Redrawn after every change: what lies under the lines is kept.
+        buffer_.KeepBaseLayer = true;
+    }
 
     // Repaints the page into the back buffer (search marks for a search text).
     void Redraw(const QString& search = QString())

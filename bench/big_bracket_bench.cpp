@@ -455,7 +455,10 @@ int decideGrid(Form8State& s)
 // drawing at all.
 void installRedraw(Document& d, PainterSurface* page)
 {
-    if (page) d.Hooks.Page_Redraw = [&d, page] { Page_Redraw(d, *page, QString()); };
+    if (page) {
+        page->KeepBaseLayer = true;   // as the main window's page picture
+        d.Hooks.Page_Redraw = [&d, page] { Page_Redraw(d, *page, QString()); };
+    }
     else d.Hooks.Page_Redraw = nullptr;
 }
 
@@ -517,6 +520,7 @@ void BM_Big_EnterAllResults_FirstRound(benchmark::State& state)
         Form8State s;
         ok = ok && Form8_Load(d, s) == Form8Open::Opened;
         decided = decideGrid(s);
+        Page_Redraw(d, page, QString());   // the page on screen before the commit
         state.ResumeTiming();
         ok = ok && Form8_CmdOK(d, s);
     }

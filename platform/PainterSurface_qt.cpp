@@ -88,6 +88,7 @@ PainterSurface::~PainterSurface()
 void PainterSurface::clearCaches()
 {
     flushText();
+    keptValid_ = false;   // the kept layer was drawn with the fonts as they were
     fonts_.clear();
     rawFonts_.clear();
     cached_ = 0;
@@ -155,12 +156,14 @@ void PainterSurface::endPainting()
 
 const QImage& PainterSurface::Image()
 {
+    stopRecording();
     if (!printer_) endPainting();
     return image_;
 }
 
 void PainterSurface::SetScale(double left, double top, double width, double height)
 {
+    stopRecording();
     DrawSurface::SetScale(left, top, width, height);
     updateTransform();
     FontChanged();   // a font's size in user units follows the scale
@@ -168,6 +171,7 @@ void PainterSurface::SetScale(double left, double top, double width, double heig
 
 void PainterSurface::SetOuterSize(double widthTwips, double heightTwips)
 {
+    stopRecording();
     DrawSurface::SetOuterSize(widthTwips, heightTwips);
     if (printer_) return;
     const int w = std::max(1, int(std::lround(widthTwips / tpp_)));
@@ -179,6 +183,8 @@ void PainterSurface::SetOuterSize(double widthTwips, double heightTwips)
     image_.setDotsPerMeterX(dpm);
     image_.setDotsPerMeterY(dpm);
     image_.fill(Color_FromStored(BackColor()));
+    clean_ = true;
+    clearedWith_ = BackColor();
     updateTransform();
     FontChanged();
 }
@@ -207,6 +213,7 @@ void PainterSurface::FontChanged()
         c->key = key;
         c->font = measure_.CurrentQFont();
         c->ascent = measure_.Ascent();
+        c->lineHeight = measure_.TextHeight(QStringLiteral("M"));
         fonts_.push_back(std::move(c));
         cur_ = fonts_.back().get();
     }
@@ -253,13 +260,29 @@ QBrush PainterSurface::fillBrush() const
 
 void PainterSurface::Cls()
 {
+    if (recording_) {
+        LayerOp op = layerOp(LayerOp::Cls);
+        op.ink = QRectF(-1e12, -1e12, 2e12, 2e12);   // everywhere
+        layerOps_.push_back(std::move(op));
+        return;
+    }
     if (printer_) return;
     endPainting();
     image_.fill(Color_FromStored(BackColor()));
+    clean_ = true;
+    clearedWith_ = BackColor();
 }
 
 void PainterSurface::Line(double x1, double y1, double x2, double y2, int32_t color, LineForm form)
 {
+    if (recording_) {
+        LayerOp op = layerOp(LayerOp::Line);
+        op.a = x1, op.b = y1, op.c = x2, op.e = y2, op.color = color, op.form = form;
+        op.ink = penInk(RectOf(x1, y1, x2, y2));
+        layerOps_.push_back(std::move(op));
+        return;
+    }
+    clean_ = false;
     flushText();
     QPainter& p = painter();
     switch (form) {
@@ -280,6 +303,15 @@ void PainterSurface::Line(double x1, double y1, double x2, double y2, int32_t co
 
 void PainterSurface::Circle(double cx, double cy, double r, int32_t color, double aspect)
 {
+    if (recording_) {
+        LayerOp op = layerOp(LayerOp::Circle);
+        op.a = cx, op.b = cy, op.c = r, op.e = aspect, op.color = color;
+        const double reach = r * std::max({1.0, std::abs(aspect), aspect != 0 ? 1 / std::abs(aspect) : 1.0});
+        op.ink = penInk(QRectF(cx - reach, cy - reach, 2 * reach, 2 * reach));
+        layerOps_.push_back(std::move(op));
+        return;
+    }
+    clean_ = false;
     flushText();
     double rx = r, ry = r;
     if (aspect < 1) ry = r * aspect;
@@ -292,6 +324,14 @@ void PainterSurface::Circle(double cx, double cy, double r, int32_t color, doubl
 
 void PainterSurface::Arc(double cx, double cy, double r, int32_t color, double start, double end)
 {
+    if (recording_) {
+        LayerOp op = layerOp(LayerOp::Arc);
+        op.a = cx, op.b = cy, op.c = r, op.e = start, op.f = end, op.color = color;
+        op.ink = penInk(QRectF(cx - r, cy - r, 2 * r, 2 * r));
+        layerOps_.push_back(std::move(op));
+        return;
+    }
+    clean_ = false;
     flushText();
     double span = end - start;
     if (span <= 0) span += 2 * Pi;
@@ -305,6 +345,15 @@ void PainterSurface::Arc(double cx, double cy, double r, int32_t color, double s
 void PainterSurface::Print(const QString& s)
 {
     const double w = TextWidth(s);
+    if (recording_) {
+        LayerOp op = layerOp(LayerOp::Print);
+        op.text = s;
+        op.ink = textInk(CurrentX, CurrentY, CurrentX + w, CurrentY + TextHeight(s));
+        layerOps_.push_back(std::move(op));
+        CurrentX += w;
+        return;
+    }
+    clean_ = false;
     if (!s.isEmpty() && glyphsServe() && PlainLine(s)) {
         Runs runs;
         addGlyphs(runs, textGlyphs(s), QPointF(CurrentX, CurrentY + cur_->ascent));
@@ -431,6 +480,34 @@ void PainterSurface::flushText()
 
 void PainterSurface::PrintChars(const QString& s, const std::vector<QPointF>& at)
 {
+    if (recording_) {
+        LayerOp op = layerOp(LayerOp::PrintChars);
+        op.text = s;
+        op.at = at;
+        if (!at.empty()) {
+            double l = at.front().x(), t = at.front().y(), r = l, b = t;
+            for (const QPointF& p : at) {
+                l = std::min(l, p.x()), r = std::max(r, p.x());
+                t = std::min(t, p.y()), b = std::max(b, p.y());
+            }
+            op.ink = textInk(l, t, r, b);
+        }
+        layerOps_.push_back(std::move(op));
+        // CurrentX and CurrentY end where the last character printed leaves them.
+        size_t k = 0;
+        int last = -1, lastLen = 0;
+        for (int i = 0; i < s.size() && k < at.size(); ++k) {
+            last = i;
+            lastLen = CharLength(s, i);
+            i += lastLen;
+        }
+        if (last >= 0) {
+            CurrentX = at[k - 1].x() + TextWidth(s.mid(last, lastLen));
+            CurrentY = at[k - 1].y();
+        }
+        return;
+    }
+    clean_ = false;
     if (!glyphsServe()) {
         DrawSurface::PrintChars(s, at);
         return;
@@ -455,6 +532,14 @@ void PainterSurface::PrintChars(const QString& s, const std::vector<QPointF>& at
 
 void PainterSurface::PaintPicture(int slot, const QByteArray& image, double x, double y, double w, double h)
 {
+    if (recording_) {
+        LayerOp op = layerOp(LayerOp::Picture);
+        op.slot = slot, op.image = image, op.a = x, op.b = y, op.c = w, op.e = h;
+        op.ink = penInk(QRectF(x, y, w, h));
+        layerOps_.push_back(std::move(op));
+        return;
+    }
+    clean_ = false;
     flushText();
     if (slot < 1 || image.isEmpty()) return;
     if (decoded_.size() <= size_t(slot)) decoded_.resize(size_t(slot) + 1);

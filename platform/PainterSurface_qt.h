@@ -71,6 +71,22 @@ public:
     // else is drawn, at the end of a page and when the picture is read.
     std::vector<QGlyphRun>* GlyphLog = nullptr;
 
+    // When set, a picture surface keeps the page's base layer
+    // (BeginBaseLayer): it records the layer's operations instead of drawing
+    // them and, at its end, puts back the pixels kept from the last time the
+    // same operations were drawn on the same cleared picture, or draws them
+    // and keeps the result. For the page picture that is redrawn after every
+    // change; a picture drawn once gains nothing from it. Pictures larger than
+    // MaxKeptLayerBytes are never kept.
+    bool KeepBaseLayer = false;
+    static constexpr qsizetype MaxKeptLayerBytes = qsizetype(64) << 20;
+    void BeginBaseLayer() override;
+    void EndBaseLayer() override;
+    // How layers ended: drawn and kept, put back whole, or put back with the
+    // operations added to it drawn over it (for tests and benchmarks).
+    struct LayerCounts { int drawn = 0, kept = 0, added = 0; };
+    LayerCounts Layers;
+
     bool IsPrinter() const override { return printer_ != nullptr; }
     double TwipsPerPixelX() const override { return tpp_; }
     int ColorMode() const override;
@@ -107,6 +123,51 @@ private:
     double devWidth() const;
     double devHeight() const;
 
+    // The kept base layer (PainterSurfaceLayer_qt.cpp).
+    // One operation of the layer with every setting it draws with.
+    struct LayerOp {
+        enum Kind : uint8_t { Cls, Line, Circle, Arc, Print, PrintChars, Picture };
+        Kind kind = Cls;
+        LineForm form = LineForm::Plain;
+        int32_t color = 0;
+        double a = 0, b = 0, c = 0, e = 0, f = 0;   // the operation's numbers, in its own order
+        int slot = 0;
+        QString text;
+        std::vector<QPointF> at;
+        QByteArray image;                          // compared by identity (an edited picture is a new array)
+        // the settings in force
+        int32_t fore = 0, fill = 0, back = 0;
+        bool transparent = true;
+        int drawStyle = 0, fillStyle = 1, drawMode = 13, width = 1;
+        double x = 0, y = 0;
+        FontSpec font;
+        // Where the operation may put ink, in user units, generously (not compared).
+        QRectF ink;
+        bool operator==(const LayerOp& o) const;
+    };
+    struct LayerKey {
+        QSize size;
+        QImage::Format format = QImage::Format_Invalid;
+        QTransform transform;
+        int32_t clearedWith = 0;
+        bool glyphRuns = true;
+        bool operator==(const LayerKey&) const = default;
+    };
+    LayerOp layerOp(LayerOp::Kind kind) const;
+    void replayLayer(const std::vector<LayerOp>& ops);
+    QRectF textInk(double left, double top, double right, double bottom);
+    QRectF penInk(QRectF r) const;
+    bool drawAddedOnKept();
+    void stopRecording();
+    bool recording_ = false;              // the layer's operations are being recorded
+    bool clean_ = false;                  // nothing drawn since the picture was cleared
+    int32_t clearedWith_ = 0;             // the colour it was cleared with
+    std::vector<LayerOp> layerOps_;       // the layer being recorded
+    std::vector<LayerOp> keptOps_;        // the layer kept in kept_
+    LayerKey keptKey_;
+    bool keptValid_ = false;
+    QImage kept_;
+
     QImage image_;
     QPrinter* printer_ = nullptr;
     std::unique_ptr<QPainter> painter_;
@@ -124,6 +185,7 @@ private:
         FontSpec key;                                 // in user units, without the colour
         QFont font;                                   // QtMeasure's font for it
         double ascent = 0;                            // user units
+        double lineHeight = 0;                        // user units
         QHash<char32_t, Glyphs> chars;
         QHash<QString, Glyphs> texts;
     };

@@ -40,7 +40,8 @@ struct QtMeasure::FontCache {
     QFont Font;
     QFontMetricsF Metrics;
     QHash<QString, double> Widths;
-    explicit FontCache(const FontSpec& f) : Key(f), Font(QFontFor(f)), Metrics(Font) {}
+    double LineHeight;   // ascent + descent
+    explicit FontCache(const FontSpec& f) : Key(f), Font(QFontFor(f)), Metrics(Font), LineHeight(Metrics.height()) {}
 };
 
 namespace {
@@ -121,7 +122,7 @@ double QtMeasure::TextWidthOf(QStringView s)
 
 double QtMeasure::TextHeight(const QString& s)
 {
-    return cur_->Metrics.height() * MeasureLineCount(s);
+    return cur_->LineHeight * MeasureLineCount(s);
 }
 
 double QtMeasure::Ascent() const

@@ -83,6 +83,16 @@ public:
     // stretched into the rectangle; an image that does not decode draws nothing.
     virtual void PaintPicture(int slot, const QByteArray& image, double x, double y, double w, double h) = 0;
 
+    // ---- the page's base layer ----
+    // What is drawn between the two calls is the page's base layer: the
+    // pictures, frames, name boxes and texts under the lines and results. A
+    // surface may keep it: when the same operations are drawn again, with the
+    // same settings, onto the same freshly cleared picture, it may put back the
+    // pixels it kept instead of drawing them. Nothing outside the layer may be
+    // drawn between the two calls.
+    virtual void BeginBaseLayer() {}
+    virtual void EndBaseLayer() {}
+
     // ---- the printer ----
     virtual bool IsPrinter() const { return false; }
     virtual double TwipsPerPixelX() const { return 15; }

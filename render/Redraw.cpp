@@ -17,6 +17,9 @@ void Page_DrawElements(Document& d, DrawSurface& s, int page, int pictPage, cons
 {
     auto& K = d.Counts.KindCounts;
     auto& L = d.Counts.LineCounts;
+    // Everything under the lines and results is the page's base layer, which
+    // the page picture keeps from one redraw to the next while it stays the same.
+    s.BeginBaseLayer();
     Pictures_Draw(d, pictPage, s);
     if (!search.isEmpty()) Search_Highlight(d, s, search);
     Boxes_Draw(d, d.OnItem, L[3], page, s);
@@ -28,6 +31,7 @@ void Page_DrawElements(Document& d, DrawSurface& s, int page, int pictPage, cons
     Texts_Draw(d, d.CtItem, K[6], page, s, nullptr, mode);
     Texts_Draw(d, d.CwItem, K[7], page, s, nullptr, mode);
     AdvanceTexts_Draw(d, d.TkItem, K[4], page, s, nullptr, mode);
+    s.EndBaseLayer();
     Lines_Draw(d, d.LnItem, L[1], page, s);
     Lines_Draw(d, d.LjItem, L[4], page, s);
     Lines_Draw(d, d.L5Item, L[5], page, s);

@@ -21,6 +21,14 @@ QStringList Chars(const QString& s)
     return out;
 }
 
+// The number of characters of a text, a surrogate pair counted once.
+int CharCount(const QString& s)
+{
+    int n = 0;
+    for (int i = 0; i < s.size(); i += DrawSurface::CharLength(s, i)) ++n;
+    return n;
+}
+
 double CharSpacing(const Document& d, const TextItem& piece)
 {
     return Font_Of(d, piece.FontNo).CharSpacing / 100.0;
@@ -104,10 +112,9 @@ void TextPiece_DrawH(Document& d, DrawSurface& surface, const TextItem& piece, c
     if (text.isEmpty()) return;
     const double W = rt::RoundHalfEven(piece.W);
     if (W == 0) return;
-    const QStringList chars = Chars(text);
-    const int n = int(chars.size());
+    const int n = CharCount(text);
     const double tw = rt::RoundHalfEven(surface.TextWidth(text));
-    double gap = surface.TextWidth(chars.front()) * CharSpacing(d, piece);
+    double gap = surface.TextWidthOf(QStringView(text).left(DrawSurface::CharLength(text, 0))) * CharSpacing(d, piece);
     const double total = rt::RoundHalfEven(tw + gap * (n - 1));
     double x0 = x;
     const QString& p = piece.Placement;
@@ -151,12 +158,12 @@ void TextChars_DrawH(Document& d, DrawSurface& surface, double x, double y, cons
     if (!htmlMode) at.reserve(size_t(text.size()));
     for (int i = 0; i < text.size();) {
         const int len = DrawSurface::CharLength(text, i);
-        const QString ch = text.mid(i, len);
+        const QStringView ch = QStringView(text).mid(i, len);
         if (htmlMode)
-            WriteHtml(html, Html_TextDiv(d, x, y, ch, piece));
+            WriteHtml(html, Html_TextDiv(d, x, y, ch.toString(), piece));
         else
             at.emplace_back(x, y);
-        x += surface.TextWidth(ch) + gap;
+        x += surface.TextWidthOf(ch) + gap;
         i += len;
     }
     if (!htmlMode) surface.PrintChars(text, at);
@@ -167,7 +174,7 @@ void TextPiece_DrawV(Document& d, DrawSurface& surface, const TextItem& piece, c
 {
     const double H = piece.H;
     if (text.isEmpty() || H == 0) return;
-    const int n = int(Chars(text).size());
+    const int n = CharCount(text);
     const double h = surface.TextHeight(QStringLiteral("織"));
     double gap = h * CharSpacing(d, piece);
     const double total = h * n + gap * (n - 1);
