@@ -22,7 +22,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include "canvas/Scroll.h"
+#include "render/Scroll.h"
 #include "entries/list/Form7.h"
 #include "entries/dialogs/FormC.h"
 #include "commands/LineAuto.h"

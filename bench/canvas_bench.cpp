@@ -12,7 +12,7 @@
 #include "canvas/Drop.h"
 #include "canvas/OneClick.h"
 #include "canvas/Press.h"
-#include "canvas/Seiretu.h"
+#include "render/Seiretu.h"
 #include "canvas/Sizing.h"
 #include "canvas/Track.h"
 #include "layout/Relayout.h"

@@ -12,7 +12,7 @@
 #include "model/Rebuild.h"
 #include "model/Utils.h"
 #include "platform/Runtime.h"
-#include "results/WinLine.h"
+#include "bracket/WinLine.h"
 
 #include <algorithm>
 #include <set>

@@ -2,7 +2,7 @@
 
 #include "canvas/ShowForm.h"
 #include "bracket/SelBounds.h"
-#include "canvas/Seiretu.h"
+#include "render/Seiretu.h"
 #include "model/Kinds.h"
 #include "model/Select.h"
 #include "platform/Prompts.h"

@@ -1,13 +1,26 @@
-# Run as a script (cmake -P) by the build: the folders below the main window
-# (FOLDERS, a comma list of folders under ROOT) must not include a header of app/, which sits on top
-# of them all. Writes STAMP when they do not; otherwise stops the build and
-# names each include.
+# Run as a script (cmake -P) by the build. Two rules over the includes of the
+# folders under ROOT:
+#  - the folders below the main window (FOLDERS, a comma list) must not include
+#    a header of app/, which sits on top of them all;
+#  - the core folders (CORE, a comma list: what is built against QtCore only)
+#    must include headers of core folders only, never of the folders above them.
+# Writes STAMP when both hold; otherwise stops the build and names each include.
 set(found "")
 string(REPLACE "," ";" FOLDERS "${FOLDERS}")
+string(REPLACE "," ";" CORE "${CORE}")
+set(above app ${FOLDERS})
+list(REMOVE_ITEM above ${CORE})
+string(REPLACE ";" "|" above_re "${above}")
 foreach(folder ${FOLDERS})
+  list(FIND CORE ${folder} core_index)
+  if(core_index GREATER -1)
+    set(pattern "^[ \t]*#[ \t]*include[ \t]*[\"<](${above_re})/")
+  else()
+    set(pattern "^[ \t]*#[ \t]*include[ \t]*[\"<]app/")
+  endif()
   file(GLOB_RECURSE files ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.h)
   foreach(f ${files})
-    file(STRINGS ${f} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]app/")
+    file(STRINGS ${f} hits REGEX "${pattern}")
     if(hits)
       file(RELATIVE_PATH rel ${ROOT} ${f})
       foreach(h ${hits})
@@ -17,6 +30,6 @@ foreach(folder ${FOLDERS})
   endforeach()
 endforeach()
 if(found)
-  message(FATAL_ERROR "Only app/ may include headers of app/ (the main window sits above every other folder):${found}")
+  message(FATAL_ERROR "Only app/ may include headers of app/, and the core folders (${CORE}) only headers of core folders:${found}")
 endif()
 file(WRITE ${STAMP} "")

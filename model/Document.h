@@ -11,7 +11,7 @@
 #include "model/UndoHistory.h"
 #include "model/ViewState.h"
 #include "model/Selection.h"
-#include "canvas/CanvasState.h"
+#include "model/CanvasState.h"
 #include "platform/Measure.h"
 
 #include <QString>

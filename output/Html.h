@@ -1,33 +1,18 @@
-// The HTML page export: the shared conversions (pixels, number and colour
-// text, page background, the styles a page uses), the element writers (text
-// blocks, parenthesis pieces, pictures, lines, boxes) and the page writer.
+// The HTML page export: the page background, the styles a page uses, the
+// element writers (pictures, lines, boxes) and the page writer; the units,
+// text blocks and parenthesis pieces, which the drawing walk writes in its
+// HTML mode, are in render/HtmlText.h.
 // Writers append "prints" to a list: each print becomes one piece of the file
 // followed by CR LF, and the whole file is code page 932 (Html_Encode).
 #pragma once
 
 #include "model/Document.h"
+#include "render/HtmlText.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <vector>
-
-// ---- units, numbers and colours ----------------------------------------------
-
-// Twips of one screen pixel across and down (15 when none is set).
-double Html_TppX(const Document& d);
-double Html_TppY(const Document& d);
-// Plain decimal text of a number: no exponent, no trailing zeros, "-" for
-// negatives (12, 93.5, -6.5), at most 15 significant digits.
-QString Html_Num(double v);
-// A font size in points as whole pixels (96 per 72 points, halves to even);
-// an unset size (0) counts as 9 points, as it is drawn.
-double Html_FontPx(Single points);
-// "#RRGGBB" of a colour 0x00BBGGRR.
-QString Html_Color(Long colour);
-// Text for the page: HTML's reserved characters as entities, and characters
-// that code page 932 cannot hold as numeric character references.
-QString Html_Escape(const QString& text);
 
 // ---- page background and used styles -------------------------------------------
 
@@ -53,20 +38,6 @@ std::vector<bool> Html_UsedLineStyles(const Document& d, int page);
 std::vector<bool> Html_UsedBoxStyles(const Document& d, int page);
 
 // ---- element writers -------------------------------------------------------------
-
-// One absolutely positioned block for `text` at the page point (x, y) in twips,
-// in the style class of the element's font; "" for an empty text. Characters
-// that HTML reserves are written as entities, so a text from a document cannot
-// inject markup into the exported page; characters code page 932 cannot hold
-// are written as character references.
-QString Html_TextDiv(const Document& d, double x, double y, const QString& text, const TextItem& el);
-
-// Appends the one print of a parenthesis piece of kind "1".."4" at the page
-// point (x, y) in twips, sized from the element's rectangle: one-pixel blocks
-// and a stroke or rule, each line ended by a line feed. An empty kind writes
-// nothing; any other kind an empty print.
-void Html_Bracket(const Document& d, const QString& kind, double x, double y, const TextItem& el,
-                  QStringList* out);
 
 // One image block per live picture (kind "P") of the page.
 void Html_Pictures(const Document& d, int page, QStringList& out);

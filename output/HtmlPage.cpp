@@ -6,6 +6,7 @@
 #include "render/Details.h"
 #include "render/Texts.h"
 #include "render/Waku.h"
+#include "platform/Codec932.h"
 
 namespace {
 
@@ -194,4 +195,14 @@ void Html_WritePage(Document& d, int page, QStringList& out)
     d.CurFontStyle = -1;
 
     out << QStringLiteral("  </body>\r\n</html>\r\n");
+}
+
+QByteArray Html_Encode(const QStringList& prints)
+{
+    QByteArray bytes;
+    for (const QString& p : prints) {
+        bytes += cp932::Encode(p);
+        bytes += "\r\n";
+    }
+    return bytes;
 }

@@ -1,6 +1,6 @@
 #include "render/Details.h"
 
-#include "output/Html.h"
+#include "render/HtmlText.h"
 #include "platform/Runtime.h"
 #include "render/Texts.h"
 

@@ -1,7 +1,7 @@
 #include "render/Handles.h"
 
 #include "bracket/SelBounds.h"
-#include "canvas/Seiretu.h"
+#include "render/Seiretu.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "render/Texts.h"
 
-#include "output/Html.h"
+#include "render/HtmlText.h"
 #include "platform/Runtime.h"
 #include "render/Lines.h"
 

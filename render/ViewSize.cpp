@@ -1,6 +1,6 @@
 #include "render/ViewSize.h"
 
-#include "canvas/Scroll.h"
+#include "render/Scroll.h"
 #include "platform/Runtime.h"
 
 namespace {

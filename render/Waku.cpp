@@ -1,7 +1,7 @@
 #include "render/Waku.h"
 
 #include "layout/NameMetrics.h"
-#include "output/Html.h"
+#include "render/HtmlText.h"
 #include "platform/Runtime.h"
 #include "render/Texts.h"
 

@@ -11,7 +11,7 @@
 #include "model/Utils.h"
 #include "render/DisplayFlags.h"
 #include "results/ResultGrid.h"
-#include "results/WinLine.h"
+#include "bracket/WinLine.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "bracket/BracketLines.h"
 #include "layout/Roster.h"
 #include "model/Indexes.h"
-#include "results/WinLine.h"
+#include "bracket/WinLine.h"
 
 class GroupTest : public LayoutTest {
 protected:

@@ -10,7 +10,7 @@
 #include "canvas/Band.h"
 #include "canvas/Drop.h"
 #include "canvas/Press.h"
-#include "canvas/Seiretu.h"
+#include "render/Seiretu.h"
 #include "canvas/Track.h"
 #include "model/Undo.h"
 #include "platform/FakeMeasure.h"

@@ -1,6 +1,6 @@
-// The HTML export's units, number and colour text, text blocks and
+// The HTML page's units, number and colour text, text blocks and
 // parenthesis pieces.
-#include "output/Html.h"
+#include "render/HtmlText.h"
 
 #include "platform/Codec932.h"
 #include "platform/Runtime.h"
@@ -156,14 +156,4 @@ void Html_Bracket(const Document& d, const QString& kind, double x, double y, co
     QString print;
     for (const QString& p : pieces) print += p + QLatin1Char('\n');
     out->append(print);
-}
-
-QByteArray Html_Encode(const QStringList& prints)
-{
-    QByteArray bytes;
-    for (const QString& p : prints) {
-        bytes += cp932::Encode(p);
-        bytes += "\r\n";
-    }
-    return bytes;
 }

@@ -1,4 +1,4 @@
-#include "canvas/Seiretu.h"
+#include "render/Seiretu.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "results/WinLine.h"
+#include "bracket/WinLine.h"
 
 #include "layout/Fonts.h"
 #include "layout/TextAnchor.h"

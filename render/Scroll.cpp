@@ -1,4 +1,4 @@
-#include "canvas/Scroll.h"
+#include "render/Scroll.h"
 
 void VScroll1_Change(Document& d)
 {

@@ -1,7 +1,7 @@
-#include "../bracket/BracketFixture.h"
+#include "BracketFixture.h"
 
 #include "bracket/BracketLines.h"
-#include "results/WinLine.h"
+#include "bracket/WinLine.h"
 
 #include <gtest/gtest.h>
 
