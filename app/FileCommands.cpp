@@ -39,19 +39,15 @@ void afterOpen(Document& d, Form1State& s, const QString& path)
     d.Modified = 0;
 }
 
-} // namespace
+}   // namespace
 
 Integer SaveCheck(Document& d, Form1State& s)
 {
     if (d.Modified == 0) return 0;
     switch (UI().MsgBox(SaveQuestion, MsgButtons::YesNoCancel)) {
-    case MsgResult::Yes:
-        名前を付けて保存_Click(d, s);
-        return s.SaveCancelled;
-    case MsgResult::No:
-        return 0;
-    default:
-        return -1;
+    case MsgResult::Yes: 名前を付けて保存_Click(d, s); return s.SaveCancelled;
+    case MsgResult::No: return 0;
+    default: return -1;
     }
 }
 
@@ -102,10 +98,8 @@ bool File_Save(Document& d, Form1State& s, const QString& path)
 
 void CmdSaveF_Click(Document& d, Form1State& s)
 {
-    if (s.Caption != AppTitle && !d.Sv.FilePath[1].isEmpty())
-        File_Save(d, s, d.Sv.FilePath[1]);
-    else
-        名前を付けて保存_Click(d, s);
+    if (s.Caption != AppTitle && !d.Sv.FilePath[1].isEmpty()) File_Save(d, s, d.Sv.FilePath[1]);
+    else 名前を付けて保存_Click(d, s);
 }
 
 void 名前を付けて保存_Click(Document& d, Form1State& s)

@@ -115,7 +115,7 @@ protected:
         View_DrawMarks(d_, marks);
         for (const DrawOp& o : marks.Ops) {
             const QRectF r(QPointF(std::min(o.x1, o.x2), std::min(o.y1, o.y2)),
-                           QPointF(std::max(o.x1, o.x2), std::max(o.y1, o.y2)));
+                QPointF(std::max(o.x1, o.x2), std::max(o.y1, o.y2)));
             if (o.kind == DrawOp::FilledBox) {
                 p.fillRect(r, Color_FromStored(o.color));
             } else if (o.kind == DrawOp::Box) {
@@ -135,8 +135,8 @@ private:
     bool drawn_ = false;
 };
 
-QToolButton* toolButton(QToolBar* bar, const QString& objectName, const QString& tip, const QIcon& icon,
-                        const QString& text = QString())
+QToolButton* toolButton(
+    QToolBar* bar, const QString& objectName, const QString& tip, const QIcon& icon, const QString& text = QString())
 {
     auto* b = new QToolButton(bar);
     b->setObjectName(objectName);
@@ -165,7 +165,7 @@ void apply(QAction* a, const ControlState& c)
     if (!c.Caption.isEmpty()) a->setText(c.Caption);
 }
 
-} // namespace
+}   // namespace
 
 Form1::Form1(StartUpEnv env, QWidget* parent) : QMainWindow(parent), env_(std::move(env))
 {
@@ -200,7 +200,8 @@ void Form1::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
     開く = file->addAction(QStringLiteral("開く(&O)"), this, [this] { 開く_Click(); });
-    名前を付けて保存 = file->addAction(QStringLiteral("名前を付けて保存(&S)"), this, [this] { 名前を付けて保存_Click(); });
+    名前を付けて保存 =
+        file->addAction(QStringLiteral("名前を付けて保存(&S)"), this, [this] { 名前を付けて保存_Click(); });
     file->addSeparator();
     file->addAction(QStringLiteral("用紙設定(&T)"), this, [this] {
         Form9 f(d, this);
@@ -257,7 +258,8 @@ void Form1::buildMenus()
     QMenu* settings = menuBar()->addMenu(QStringLiteral("設定(&S)"));
     位置調整 = settings->addAction(QStringLiteral("位置調整(&P)"), this, [this] { 位置調整_Click(); });
     やぐら幅 = settings->addAction(QStringLiteral("やぐら幅(&W)"), this, [this] { やぐら幅_Click(); });
-    ワンクリック罫線 = settings->addAction(QStringLiteral("ワンクリック罫線(&C)"), this, [this] { ワンクリック罫線_Click(); });
+    ワンクリック罫線 =
+        settings->addAction(QStringLiteral("ワンクリック罫線(&C)"), this, [this] { ワンクリック罫線_Click(); });
     自動罫線設定 = settings->addAction(QStringLiteral("自動罫線設定(&A)"), this, [this] { 自動罫線設定_Click(); });
 
     // The format menu shows the current frame's options.
@@ -267,7 +269,8 @@ void Form1::buildMenus()
     for (int i = 0; i < fontItems.size() && i < int(フォント.size()); ++i)
         if (!fontItems[i].isEmpty())
             フォント[size_t(i)] = fonts->addAction(fontItems[i], this, [this, i] { フォント_Click(i); });
-    format->addAction(QStringLiteral("線  種(&L)"), this, [this] { 枠内線種_Click(); })->setObjectName(QStringLiteral("枠内線種"));
+    format->addAction(QStringLiteral("線  種(&L)"), this, [this] { 枠内線種_Click(); })
+        ->setObjectName(QStringLiteral("枠内線種"));
     QMenu* fill = format->addMenu(QStringLiteral("面の塗り"));
     fill->addAction(QStringLiteral("名前欄"), this, [this] { 名前Box_Click(); });
     fill->addAction(QStringLiteral("ベストX"), this, [this] { ベストXBox_Click(); });
@@ -284,7 +287,8 @@ void Form1::buildMenus()
     // 編集 > 文字統合: the item is enabled while there are texts to merge.
     QMenu* merge = edit->addMenu(QStringLiteral("文字統合"));
     merge->setObjectName(QStringLiteral("文字統合"));
-    QAction* mergeItem = merge->addAction(QStringLiteral("試合進行予定と試合番号と単語"), this, [this] { 試合番号と単語_Click(); });
+    QAction* mergeItem =
+        merge->addAction(QStringLiteral("試合進行予定と試合番号と単語"), this, [this] { 試合番号と単語_Click(); });
     mergeItem->setObjectName(QStringLiteral("試合番号と単語"));
     frameItems_.push_back({mergeItem, &Form1State::試合番号と単語});
     connect(merge, &QMenu::aboutToShow, this, [this] {
@@ -317,23 +321,28 @@ void Form1::buildToolbar()
     CmdUndo = toolButton(bar, "CmdUndo", QString(), st->standardIcon(QStyle::SP_ArrowBack));
     CmdRedo = toolButton(bar, "CmdRedo", QStringLiteral("やり直し"), st->standardIcon(QStyle::SP_ArrowForward));
     bar->addSeparator();
-    CmdNewPage = toolButton(bar, "CmdNewPage", QStringLiteral("新しいﾍﾟｰｼﾞ追加"), st->standardIcon(QStyle::SP_FileIcon));
-    CmdPageDelete = toolButton(bar, "CmdPageDelete", QStringLiteral("ﾍﾟｰｼ削除"), st->standardIcon(QStyle::SP_TrashIcon));
-    CmdFirst = toolButton(bar, "CmdFirst", QStringLiteral("先頭ﾍﾟｰｼﾞ表示"), st->standardIcon(QStyle::SP_MediaSkipBackward));
+    CmdNewPage =
+        toolButton(bar, "CmdNewPage", QStringLiteral("新しいﾍﾟｰｼﾞ追加"), st->standardIcon(QStyle::SP_FileIcon));
+    CmdPageDelete =
+        toolButton(bar, "CmdPageDelete", QStringLiteral("ﾍﾟｰｼ削除"), st->standardIcon(QStyle::SP_TrashIcon));
+    CmdFirst =
+        toolButton(bar, "CmdFirst", QStringLiteral("先頭ﾍﾟｰｼﾞ表示"), st->standardIcon(QStyle::SP_MediaSkipBackward));
     CmdBack = toolButton(bar, "CmdBack", QStringLiteral("前ﾍﾟｰｼﾞ表示"), st->standardIcon(QStyle::SP_MediaSeekBackward));
     CmbPage = new QComboBox(bar);
     CmbPage->setObjectName(QStringLiteral("CmbPage"));
     CmbPage->addItem(QStringLiteral("1/1"));
     bar->addWidget(CmbPage);
     CmdNext = toolButton(bar, "CmdNext", QStringLiteral("次ﾍﾟｰｼﾞ表示"), st->standardIcon(QStyle::SP_MediaSeekForward));
-    CmdLast = toolButton(bar, "CmdLast", QStringLiteral("最終ﾍﾟｰｼﾞ表示"), st->standardIcon(QStyle::SP_MediaSkipForward));
+    CmdLast =
+        toolButton(bar, "CmdLast", QStringLiteral("最終ﾍﾟｰｼﾞ表示"), st->standardIcon(QStyle::SP_MediaSkipForward));
     bar->addSeparator();
-    CmdPrint2 = toolButton(bar, "CmdPrint2", QStringLiteral("印刷開始"), st->standardIcon(QStyle::SP_FileDialogDetailedView));
+    CmdPrint2 =
+        toolButton(bar, "CmdPrint2", QStringLiteral("印刷開始"), st->standardIcon(QStyle::SP_FileDialogDetailedView));
     connect(CmdPrint2, &QToolButton::clicked, this, [this] { CmdPrint2_Click(d, printActions()); });
     bar->addSeparator();
     Cmd基本 = toolButton(bar, "Cmd基本", QStringLiteral("枠内の基本設定"), QIcon(), QStringLiteral("基本設定"));
-    Cmd選手 = toolButton(bar, "Cmd選手", QStringLiteral("選手名、またはチーム名の入力"), QIcon(),
-                        QStringLiteral("選手入力"));
+    Cmd選手 =
+        toolButton(bar, "Cmd選手", QStringLiteral("選手名、またはチーム名の入力"), QIcon(), QStringLiteral("選手入力"));
     Cmd罫線 = toolButton(bar, "Cmd罫線", QString(), QIcon(), QStringLiteral("罫線自動"));
     Cmd結果 = toolButton(bar, "Cmd結果", QStringLiteral("枠内の試合結果を入力"), QIcon(), QStringLiteral("試合結果"));
 
@@ -492,8 +501,8 @@ void Form1::applyView()
     画面->setGeometry(0, top, int(v.ContainerWidth * k + 0.5), int(v.ContainerHeight * k + 0.5));
     auto px = [k](double mm) { return int(std::floor(mm * k + 0.5)); };
     用紙->setGeometry(px(v.用紙.Left), px(v.用紙.Top), px(v.用紙.Width), px(v.用紙.Height));
-    for (auto [bar, st] : {std::pair<QScrollBar*, const ScrollBarState*>{VScroll1, &v.VScroll1},
-                           {HScroll1, &v.HScroll1}}) {
+    for (auto [bar, st] :
+        {std::pair<QScrollBar*, const ScrollBarState*>{VScroll1, &v.VScroll1}, {HScroll1, &v.HScroll1}}) {
         bar->setRange(st->Min, std::max(st->Min, st->Max));
         bar->setPageStep(std::max(1, st->LargeChange));
         bar->setSingleStep(std::max(1, st->SmallChange));
@@ -574,28 +583,90 @@ void Form1::closeEvent(QCloseEvent* e)
 
 // ---- handlers ----------------------------------------------------------------
 
-void Form1::開く_Click() { ::開く_Click(d, s); SyncControls(); }
-void Form1::名前を付けて保存_Click() { ::名前を付けて保存_Click(d, s); SyncControls(); }
-void Form1::CmdOpn_Click() { 開く_Click(); }
-void Form1::CmdSaveF_Click() { ::CmdSaveF_Click(d, s); SyncControls(); }
-void Form1::CmdUndo_Click() { ::CmdUndo_Click(d, s); SyncControls(); }
-void Form1::CmdRedo_Click() { ::CmdRedo_Click(d, s); SyncControls(); }
-void Form1::CmdNewPage_Click() { ::CmdNewPage_Click(d, s); SyncControls(); }
-void Form1::Cmd罫線_Click() { ::Cmd罫線_Click(d, s); SyncControls(); }
-void Form1::CmdPageDelete_Click() { ::CmdPageDelete_Click(d, s); SyncControls(); }
-void Form1::CmdFirst_Click() { ::CmdFirst_Click(d, s); SyncControls(); }
-void Form1::CmdBack_Click() { ::CmdBack_Click(d, s); SyncControls(); }
-void Form1::CmdNext_Click() { ::CmdNext_Click(d, s); SyncControls(); }
-void Form1::CmdLast_Click() { ::CmdLast_Click(d, s); SyncControls(); }
+void Form1::開く_Click()
+{
+    ::開く_Click(d, s);
+    SyncControls();
+}
+void Form1::名前を付けて保存_Click()
+{
+    ::名前を付けて保存_Click(d, s);
+    SyncControls();
+}
+void Form1::CmdOpn_Click()
+{
+    開く_Click();
+}
+void Form1::CmdSaveF_Click()
+{
+    ::CmdSaveF_Click(d, s);
+    SyncControls();
+}
+void Form1::CmdUndo_Click()
+{
+    ::CmdUndo_Click(d, s);
+    SyncControls();
+}
+void Form1::CmdRedo_Click()
+{
+    ::CmdRedo_Click(d, s);
+    SyncControls();
+}
+void Form1::CmdNewPage_Click()
+{
+    ::CmdNewPage_Click(d, s);
+    SyncControls();
+}
+void Form1::Cmd罫線_Click()
+{
+    ::Cmd罫線_Click(d, s);
+    SyncControls();
+}
+void Form1::CmdPageDelete_Click()
+{
+    ::CmdPageDelete_Click(d, s);
+    SyncControls();
+}
+void Form1::CmdFirst_Click()
+{
+    ::CmdFirst_Click(d, s);
+    SyncControls();
+}
+void Form1::CmdBack_Click()
+{
+    ::CmdBack_Click(d, s);
+    SyncControls();
+}
+void Form1::CmdNext_Click()
+{
+    ::CmdNext_Click(d, s);
+    SyncControls();
+}
+void Form1::CmdLast_Click()
+{
+    ::CmdLast_Click(d, s);
+    SyncControls();
+}
 void Form1::CmbPage_Click()
 {
     ::CmbPage_Click(d, s, CmbPage->currentText());
     用紙->setFocus();
     SyncControls();
 }
-void Form1::Rate_Click(int index) { ::Rate_Click(d, s, index); SyncControls(); }
-void Form1::Page_Move(bool select, bool relist) { ::Page_Move(d, s, select, relist); SyncControls(); }
-void Form1::StatusBar_Set(const QString& kind) { ShellHooks::Call(d.Hooks.StatusBar_Set, kind); }
+void Form1::Rate_Click(int index)
+{
+    ::Rate_Click(d, s, index);
+    SyncControls();
+}
+void Form1::Page_Move(bool select, bool relist)
+{
+    ::Page_Move(d, s, select, relist);
+    SyncControls();
+}
+void Form1::StatusBar_Set(const QString& kind)
+{
+    ShellHooks::Call(d.Hooks.StatusBar_Set, kind);
+}
 
 void Form1::VScroll1_Change()
 {
@@ -623,22 +694,24 @@ void Form1::vbWheelPlus()
     用紙->update();
 }
 
-void Form1::vbMButtonUp() { ::vbMButtonUp(); }
+void Form1::vbMButtonUp()
+{
+    ::vbMButtonUp();
+}
 
 // ---- frame setup windows ----
 namespace {
 
 // Opens a window over the main window; modal ones keep the main window
 // disabled until they close.
-template <class W>
-void showWindow(W* w, bool modal)
+template <class W> void showWindow(W* w, bool modal)
 {
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setModal(modal);
     w->show();
 }
 
-} // namespace
+}   // namespace
 
 void Form1::ShowForm(QWidget* w, int modal, const QString& formName)
 {
@@ -651,7 +724,10 @@ void Form1::ShowForm(QWidget* w, int modal, const QString& formName)
     w->show();
 }
 
-void Form1::Cmd選手_Click() { Form7_Open(*this); }
+void Form1::Cmd選手_Click()
+{
+    Form7_Open(*this);
+}
 
 void Form1::Cmd基本_Click()
 {
@@ -736,10 +812,22 @@ void Form1::ToolWin_Launch(const QString& name, int modal, bool viaShowForm)
     w->show();
 }
 
-void Form1::枠タイプ_Click() { ToolWin_Launch(QStringLiteral("FormA"), 1, false); }
-void Form1::枠サイズ_Click() { ToolWin_Launch(QStringLiteral("Form6"), 0, true); }
-void Form1::位置調整_Click() { ToolWin_Launch(QStringLiteral("FormW"), 0, true); }
-void Form1::やぐら幅_Click() { ToolWin_Launch(QStringLiteral("FormE"), 0, false); }
+void Form1::枠タイプ_Click()
+{
+    ToolWin_Launch(QStringLiteral("FormA"), 1, false);
+}
+void Form1::枠サイズ_Click()
+{
+    ToolWin_Launch(QStringLiteral("Form6"), 0, true);
+}
+void Form1::位置調整_Click()
+{
+    ToolWin_Launch(QStringLiteral("FormW"), 0, true);
+}
+void Form1::やぐら幅_Click()
+{
+    ToolWin_Launch(QStringLiteral("FormE"), 0, false);
+}
 
 void Form1::ワンクリック罫線_Click()
 {

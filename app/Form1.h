@@ -308,12 +308,12 @@ public:
     QToolButton *CmdFirst = nullptr, *CmdBack = nullptr, *CmdNext = nullptr, *CmdLast = nullptr;
     QToolButton *Cmd基本 = nullptr, *Cmd選手 = nullptr, *Cmd罫線 = nullptr, *Cmd結果 = nullptr;
     QComboBox* CmbPage = nullptr;
-    QMenu* 用紙編集 = nullptr;             // the page pop-up menu
+    QMenu* 用紙編集 = nullptr;   // the page pop-up menu
     QAction *枠サイズ = nullptr, *枠タイプ = nullptr;
     QAction* 決勝戦挿入 = nullptr;
     QAction* コメント挿入 = nullptr;
     QMenu* 決定戦挿入 = nullptr;
-    std::array<QAction*, 4> 決定戦{};     // Index 3, 5, 7, 12 in DecisionLevels order
+    std::array<QAction*, 4> 決定戦{};   // Index 3, 5, 7, 12 in DecisionLevels order
     QAction *位置調整 = nullptr, *やぐら幅 = nullptr, *ワンクリック罫線 = nullptr, *自動罫線設定 = nullptr;
     QWidget* 画面 = nullptr;
     QWidget* 用紙 = nullptr;
@@ -366,8 +366,8 @@ private:
     void canvasPopup(CanvasMenu which, Single x, Single y, bool endsRelease);
     void buildPagePointer();
     DragSource drag_ = DragSource::None;
-    ShapeRect dragFrom_;           // the dragged marker at the start
-    Single dragX_ = 0, dragY_ = 0; // the press point the drag started from
+    ShapeRect dragFrom_;             // the dragged marker at the start
+    Single dragX_ = 0, dragY_ = 0;   // the press point the drag started from
     // One item of the pop-up menus: its record in Form1State::Menus and
     // whether its command exists yet (an item without one stays disabled).
     struct CanvasAction {

@@ -22,8 +22,8 @@
 void Form1::buildCanvasMenus()
 {
     using Getter = std::function<MenuItem&(CanvasMenus&)>;
-    auto add = [this](QMenu* menu, const char* name, Getter get, const QString& caption,
-                      std::function<void()> command, bool checkable = false) {
+    auto add = [this](QMenu* menu, const char* name, Getter get, const QString& caption, std::function<void()> command,
+                   bool checkable = false) {
         QAction* a = menu->addAction(caption);
         a->setObjectName(QString::fromUtf8(name));
         a->setCheckable(checkable);
@@ -50,8 +50,8 @@ void Form1::buildCanvasMenus()
     };
     const QString bar14 = QStringLiteral("--------------");
     // A field of the menu record, and the name it goes by.
-#define QX_ITEM(field) #field, [](CanvasMenus& m) -> MenuItem& { return m.field; }
-#define QX_AT(field, j) #field, [j](CanvasMenus& m) -> MenuItem& { return m.field[j]; }
+#define QX_ITEM(field) #field, [](CanvasMenus & m) -> MenuItem& { return m.field; }
+#define QX_AT(field, j) #field, [j](CanvasMenus & m) -> MenuItem& { return m.field[j]; }
     // Items whose commands are not built yet stay disabled.
     const std::function<void()> none;
 
@@ -66,14 +66,15 @@ void Form1::buildCanvasMenus()
     決定戦挿入 = sub(用紙編集, QX_ITEM(決定戦挿入), QStringLiteral("決定戦挿入"));
     for (size_t j = 0; j < DecisionLevels.size(); ++j) {
         const int index = DecisionLevels[j];
-        決定戦[j] = add(決定戦挿入, QX_AT(決定戦, j), PlayoffWaku_Caption(index),
-                        [this, index] { 決定戦_Click(index); }, true);
+        決定戦[j] = add(
+            決定戦挿入, QX_AT(決定戦, j), PlayoffWaku_Caption(index), [this, index] { 決定戦_Click(index); }, true);
         決定戦[j]->setObjectName(QStringLiteral("決定戦_%1").arg(index));
     }
     add(用紙編集, QX_ITEM(枠削除), QStringLiteral("枠削除(&D)"), [this] { 枠削除_Click(); });
     add(用紙編集, QX_ITEM(bar53_1), bar14, none);
     add(用紙編集, QX_ITEM(単語挿入), QStringLiteral("単語挿入(&I)"), [this] { 単語挿入_Click(); });
-    コメント挿入 = add(用紙編集, QX_ITEM(コメント挿入), QStringLiteral("ｺﾒﾝﾄ挿入(&C)"), [this] { コメント挿入_Click(); });
+    コメント挿入 =
+        add(用紙編集, QX_ITEM(コメント挿入), QStringLiteral("ｺﾒﾝﾄ挿入(&C)"), [this] { コメント挿入_Click(); });
     add(用紙編集, QX_ITEM(現在時刻挿入), QStringLiteral("現在時刻挿入(&T)"), [this] { 現在時刻挿入_Click(); });
     add(用紙編集, QX_ITEM(bar52_2), bar14, none);
     add(用紙編集, QX_ITEM(枠切取), QStringLiteral("枠切取"), [this] { 枠切取_Click(); });
@@ -100,34 +101,40 @@ void Form1::buildCanvasMenus()
     add(用紙編集, QX_ITEM(背景削除2), QStringLiteral("背景削除"), [this] { 背景削除2_Click(); });
     add(用紙編集, QX_ITEM(bar74), bar14, none);
     QMenu* send = sub(用紙編集, QX_ITEM(選手一覧へ送る), QStringLiteral("選手一覧へ送る"));
-    const char* sendCaptions[] = {"ベスト1を送る", "ベスト2 ゞ", "ベスト4   ゞ", "ベスト8   ゞ",
-                                  "ベスト16  ゞ", "ベスト32  ゞ", "全て送る"};
+    const char* sendCaptions[] = {
+        "ベスト1を送る", "ベスト2 ゞ", "ベスト4   ゞ", "ベスト8   ゞ", "ベスト16  ゞ", "ベスト32  ゞ", "全て送る"};
     for (size_t j = 0; j < BestSendIndexes.size(); ++j)
-        add(send, QX_AT(ベストを送る, j), QString::fromUtf8(sendCaptions[j]),
-            [this, i = BestSendIndexes[j]] { ベストを送る_Click(i); })
-            ->setObjectName(QStringLiteral("ベストを送る_%1").arg(BestSendIndexes[j]));
+        add(send, QX_AT(ベストを送る, j), QString::fromUtf8(sendCaptions[j]), [this, i = BestSendIndexes[j]] {
+            ベストを送る_Click(i);
+        })->setObjectName(QStringLiteral("ベストを送る_%1").arg(BestSendIndexes[j]));
     QMenu* fill = sub(用紙編集, QX_ITEM(枠内ベストX塗り), QStringLiteral("ベストXを塗る"));
     for (size_t j = 0; j < BestFillIndexes.size(); ++j)
-        add(fill, QX_AT(ベストX塗り, j), QStringLiteral("ベスト%1").arg(BestFillIndexes[j]),
+        add(
+            fill, QX_AT(ベストX塗り, j), QStringLiteral("ベスト%1").arg(BestFillIndexes[j]),
             [this, i = BestFillIndexes[j]] { ベストX塗り_Click(i); }, true)
             ->setObjectName(QStringLiteral("ベストX塗り_%1").arg(BestFillIndexes[j]));
     add(用紙編集, QX_ITEM(bar72_1), bar14, none);
-    add(用紙編集, QX_ITEM(決勝の所属を表示), QStringLiteral("決勝の所属を表示する"), [this] { 決勝の所属を表示_Click(); },
-        true);
-    add(用紙編集, QX_ITEM(決定戦の所属を表示), QStringLiteral("決定戦の所属を表示する"),
+    add(
+        用紙編集, QX_ITEM(決勝の所属を表示), QStringLiteral("決勝の所属を表示する"),
+        [this] { 決勝の所属を表示_Click(); }, true);
+    add(
+        用紙編集, QX_ITEM(決定戦の所属を表示), QStringLiteral("決定戦の所属を表示する"),
         [this] { 決定戦の所属を表示_Click(); }, true);
 
     テキストコメント編集 = popup("テキストコメント編集");
-    add(テキストコメント編集, QX_ITEM(コメントコピー), QStringLiteral("コピー(&C)"), [this] { コメントコピー_Click(); });
+    add(テキストコメント編集, QX_ITEM(コメントコピー), QStringLiteral("コピー(&C)"),
+        [this] { コメントコピー_Click(); });
     add(テキストコメント編集, QX_ITEM(コメント削除), QStringLiteral("削除(&D)"), [this] { コメント削除_Click(); });
     add(テキストコメント編集, QX_ITEM(編集と向き), QStringLiteral("編集・向き"), [this] { 編集と向き_Click(); });
     add(テキストコメント編集, QX_ITEM(優勝者削除), QStringLiteral("削除(&D)"), [this] { 優勝者削除_Click(); });
     add(テキストコメント編集, QX_ITEM(bar81), QStringLiteral("--------"), none);
-    add(テキストコメント編集, QX_ITEM(テキストフォント), QStringLiteral("フォント(&F)"), [this] { テキストフォント_Click(); });
+    add(テキストコメント編集, QX_ITEM(テキストフォント), QStringLiteral("フォント(&F)"),
+        [this] { テキストフォント_Click(); });
     QMenu* textPlace = sub(テキストコメント編集, QX_ITEM(テキスト文字配置), QStringLiteral("文字配置"));
     const char* textPlaces[] = {"左　詰", "中　央", "なし", "均　等", "なし", "右　詰"};
     for (size_t j = 0; j < 6; ++j)
-        add(textPlace, QX_AT(テキスト配置, j), QString::fromUtf8(textPlaces[j]),
+        add(
+            textPlace, QX_AT(テキスト配置, j), QString::fromUtf8(textPlaces[j]),
             [this, j] { テキスト配置_Click(int(j)); }, true)
             ->setObjectName(QStringLiteral("テキスト配置_%1").arg(j));
 
@@ -138,15 +145,19 @@ void Form1::buildCanvasMenus()
     QMenu* namePlace = sub(名前編集, QX_ITEM(名前文字配置), QStringLiteral("文字配置"));
     const char* namePlaces[] = {"左　詰", "中　央", "内配置", "均　等", "外配置", "右　詰"};
     for (size_t j = 0; j < 6; ++j)
-        add(namePlace, QX_AT(名前配置, j), QString::fromUtf8(namePlaces[j]), [this, j] { 名前配置_Click(int(j)); },
+        add(
+            namePlace, QX_AT(名前配置, j), QString::fromUtf8(namePlaces[j]), [this, j] { 名前配置_Click(int(j)); },
             true)
             ->setObjectName(QStringLiteral("名前配置_%1").arg(j));
-    add(名前編集, QX_ITEM(名前欄ベストX塗り), QStringLiteral("ベストXに塗る"), [this] { 名前欄ベストX塗り_Click(); }, true);
+    add(
+        名前編集, QX_ITEM(名前欄ベストX塗り), QStringLiteral("ベストXに塗る"), [this] { 名前欄ベストX塗り_Click(); },
+        true);
     add(名前編集, QX_ITEM(barx2), QStringLiteral("---------"), none);
     add(名前編集, QX_ITEM(名前削除), QStringLiteral("削　　除(&D)"), [this] { 名前削除_Click(); });
     add(名前編集, QX_ITEM(barx3), QStringLiteral("---------"), none);
     QMenu* sendName = sub(名前編集, QX_ITEM(送る), QStringLiteral("送る"));
-    add(sendName, QX_ITEM(選手一覧へ送る_単体), QStringLiteral("選手一覧へ(&U)"), [this] { 選手一覧へ送る_単体_Click(); });
+    add(sendName, QX_ITEM(選手一覧へ送る_単体), QStringLiteral("選手一覧へ(&U)"),
+        [this] { 選手一覧へ送る_単体_Click(); });
     add(sendName, QX_ITEM(コメントへ送る), QStringLiteral("コメントへ(&S)"), [this] { コメントへ送る_Click(); });
 
     画像編集 = popup("画像編集");
@@ -185,13 +196,15 @@ void Form1::buildCanvasMenus()
     add(グループ編集, QX_ITEM(GroupDelete), QStringLiteral("削除(&D)"), [this] { GroupDelete_Click(); });
     add(グループ編集, QX_ITEM(barA2), QStringLiteral("-------"), none);
     add(グループ編集, QX_ITEM(コメント内試合番号), QStringLiteral("試合番号"), [this] { コメント内試合番号_Click(); });
-    add(グループ編集, QX_ITEM(追加罫線プロパティ), QStringLiteral("線種ﾌﾟﾛﾊﾟﾃｨ(&P)"), [this] { 追加罫線プロパティ_Click(); });
+    add(グループ編集, QX_ITEM(追加罫線プロパティ), QStringLiteral("線種ﾌﾟﾛﾊﾟﾃｨ(&P)"),
+        [this] { 追加罫線プロパティ_Click(); });
 
     罫線グループ編集 = popup("罫線グループ編集");
     add(罫線グループ編集, QX_ITEM(罫線の位置を揃える), QStringLiteral("罫線の位置を揃える(&S)"),
         [this] { 罫線の位置を揃える_Click(); });
     add(罫線グループ編集, QX_ITEM(bat_11), bar14, none);
-    add(罫線グループ編集, QX_ITEM(グループ線種プロパティ), QStringLiteral("線種・色"), [this] { グループ線種プロパティ_Click(); });
+    add(罫線グループ編集, QX_ITEM(グループ線種プロパティ), QStringLiteral("線種・色"),
+        [this] { グループ線種プロパティ_Click(); });
     add(罫線グループ編集, QX_ITEM(グループ削除), QStringLiteral("削除(&D)"), [this] { グループ削除_Click(); });
     add(罫線グループ編集, QX_ITEM(barB1), bar14, none);
     add(罫線グループ編集, QX_ITEM(罫線内試合番号), QStringLiteral("試合番号"), [this] { 罫線内試合番号_Click(); });

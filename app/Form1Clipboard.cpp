@@ -18,12 +18,22 @@ void Form1::buildClipboardMenu(QMenu* file)
     clip->setObjectName(QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ"));
     clip->addAction(QStringLiteral("ﾍﾟｰｼﾞｺﾋﾟｰ"), this, [this] { ページコピー2_Click(); })
         ->setObjectName(QStringLiteral("ページコピー2"));
-    clip->addAction(QStringLiteral("枠ｺﾋﾟｰ"), this, [this] { 枠コピー2_Click(); })->setObjectName(QStringLiteral("枠コピー2"));
+    clip->addAction(QStringLiteral("枠ｺﾋﾟｰ"), this, [this] { 枠コピー2_Click(); })
+        ->setObjectName(QStringLiteral("枠コピー2"));
 }
 
-void Form1::ページコピー_Click() { PageImage_ToClipboard(); }
-void Form1::ページコピー2_Click() { PageImage_ToClipboard(); }
-void Form1::枠コピー2_Click() { 枠ごとコピー_Click(); }
+void Form1::ページコピー_Click()
+{
+    PageImage_ToClipboard();
+}
+void Form1::ページコピー2_Click()
+{
+    PageImage_ToClipboard();
+}
+void Form1::枠コピー2_Click()
+{
+    枠ごとコピー_Click();
+}
 
 QImage Form1::FrameImage()
 {
@@ -43,7 +53,10 @@ void Form1::枠ごとコピー_Click()
     if (!frame.isNull()) c->setImage(frame);
 }
 
-Form11* Form1::SearchWindow() const { return search_.data(); }
+Form11* Form1::SearchWindow() const
+{
+    return search_.data();
+}
 
 void Form1::検索_Click()
 {

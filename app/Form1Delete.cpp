@@ -51,20 +51,91 @@ void Form1::用紙_KeyUp(int keyCode, int shift)
     }
 }
 
-void Form1::枠内名前削除_Click() { ::枠内名前削除_Click(d, s); SyncControls(); }
-void Form1::枠内罫線削除_Click() { ::枠内罫線削除_Click(d, s); SyncControls(); }
-void Form1::枠内結果削除_Click() { ::枠内結果削除_Click(d, s); SyncControls(); }
-void Form1::枠内コメント削除_Click() { ::枠内コメント削除_Click(d, s); SyncControls(); CanvasMenus_Apply(); }
-void Form1::枠内単語削除_Click() { ::枠内単語削除_Click(d, s); SyncControls(); CanvasMenus_Apply(); }
-void Form1::罫線削除_Click() { ::罫線削除_Click(d); SyncControls(); }
-void Form1::グループ削除_Click() { ::グループ削除_Click(d); SyncControls(); }
-void Form1::優勝者表示_Click() { ::優勝者表示_Click(d); SyncControls(); }
-void Form1::コメント以外削除_Click() { ::コメント以外削除_Click(d, s); SyncControls(); }
-void Form1::枠以外削除_Click() { ::枠以外削除_Click(d, s); SyncControls(); }
-void Form1::試合進行予定削除_Click() { ::試合進行予定削除_Click(d, s); SyncControls(); CanvasMenus_Apply(); }
-void Form1::背景削除1_Click() { ::背景削除1_Click(d, s); SyncControls(); }
-void Form1::背景削除2_Click() { ::背景削除2_Click(d, s); SyncControls(); }
-void Form1::コメント削除_Click() { ::コメント削除_Click(d); SyncControls(); }
-void Form1::画像削除_Click() { ::画像削除_Click(d); SyncControls(); }
-void Form1::名前削除_Click() { ::名前削除_Click(d); SyncControls(); }
-void Form1::優勝者削除_Click() { ::優勝者削除_Click(d); SyncControls(); }
+void Form1::枠内名前削除_Click()
+{
+    ::枠内名前削除_Click(d, s);
+    SyncControls();
+}
+void Form1::枠内罫線削除_Click()
+{
+    ::枠内罫線削除_Click(d, s);
+    SyncControls();
+}
+void Form1::枠内結果削除_Click()
+{
+    ::枠内結果削除_Click(d, s);
+    SyncControls();
+}
+void Form1::枠内コメント削除_Click()
+{
+    ::枠内コメント削除_Click(d, s);
+    SyncControls();
+    CanvasMenus_Apply();
+}
+void Form1::枠内単語削除_Click()
+{
+    ::枠内単語削除_Click(d, s);
+    SyncControls();
+    CanvasMenus_Apply();
+}
+void Form1::罫線削除_Click()
+{
+    ::罫線削除_Click(d);
+    SyncControls();
+}
+void Form1::グループ削除_Click()
+{
+    ::グループ削除_Click(d);
+    SyncControls();
+}
+void Form1::優勝者表示_Click()
+{
+    ::優勝者表示_Click(d);
+    SyncControls();
+}
+void Form1::コメント以外削除_Click()
+{
+    ::コメント以外削除_Click(d, s);
+    SyncControls();
+}
+void Form1::枠以外削除_Click()
+{
+    ::枠以外削除_Click(d, s);
+    SyncControls();
+}
+void Form1::試合進行予定削除_Click()
+{
+    ::試合進行予定削除_Click(d, s);
+    SyncControls();
+    CanvasMenus_Apply();
+}
+void Form1::背景削除1_Click()
+{
+    ::背景削除1_Click(d, s);
+    SyncControls();
+}
+void Form1::背景削除2_Click()
+{
+    ::背景削除2_Click(d, s);
+    SyncControls();
+}
+void Form1::コメント削除_Click()
+{
+    ::コメント削除_Click(d);
+    SyncControls();
+}
+void Form1::画像削除_Click()
+{
+    ::画像削除_Click(d);
+    SyncControls();
+}
+void Form1::名前削除_Click()
+{
+    ::名前削除_Click(d);
+    SyncControls();
+}
+void Form1::優勝者削除_Click()
+{
+    ::優勝者削除_Click(d);
+    SyncControls();
+}

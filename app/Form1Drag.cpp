@@ -123,8 +123,8 @@ private:
             else if (h.Set == 1) w_.四角_MouseMove(h.Index);
             else w_.用紙_MouseMove(Input_Buttons(me->buttons()), shift, x, y);
             const ShapeRect* over = h.Set == 3 ? &w_.d.View.Handles3[size_t(h.Index)]
-                : h.Set == 1                  ? &w_.d.View.Handles[size_t(h.Index)]
-                                              : nullptr;
+                : h.Set == 1                   ? &w_.d.View.Handles[size_t(h.Index)]
+                                               : nullptr;
             page_->setCursor(cursorOf(over ? over->Pointer : 0));
             return true;
         }
@@ -151,7 +151,7 @@ private:
     QWidget* page_;
 };
 
-} // namespace
+}   // namespace
 
 void Form1::buildPagePointer()
 {
@@ -186,7 +186,7 @@ void Form1::dragStart(DragSource source)
         dragFrom_ = v.Grp;
         dragX_ = d.CurElem.X, dragY_ = d.CurElem.Y;
         break;
-    case DragSource::四角:    // a handle shows the rectangle it would give (用紙_DragOver)
+    case DragSource::四角:   // a handle shows the rectangle it would give (用紙_DragOver)
     case DragSource::四角3:
     case DragSource::用紙:   // the whole page is the source: the pointer alone shows it
     case DragSource::None: break;

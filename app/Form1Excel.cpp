@@ -18,7 +18,10 @@ void Form1::buildExcelWins()
     });
 }
 
-void Form1::対戦票出力_Click() { ToolWin_Launch(QStringLiteral("FormH"), 0, false); }
+void Form1::対戦票出力_Click()
+{
+    ToolWin_Launch(QStringLiteral("FormH"), 0, false);
+}
 
 void Form1::対戦一覧出力_Click()
 {

@@ -5,8 +5,28 @@
 
 #include "commands/FrameClipboard.h"
 
-void Form1::枠切取_Click() { ::枠切取_Click(d); CanvasMenus_Apply(); }
-void Form1::枠コピー_Click() { ::枠コピー_Click(d); CanvasMenus_Apply(); }
-void Form1::枠貼付_Click() { ::枠貼付_Click(d, s); SyncControls(); }
-void Form1::枠削除_Click() { ::枠削除_Click(d, s); SyncControls(); }
-void Form1::枠挿入_Click() { ::枠挿入_Click(d, s); SyncControls(); }
+void Form1::枠切取_Click()
+{
+    ::枠切取_Click(d);
+    CanvasMenus_Apply();
+}
+void Form1::枠コピー_Click()
+{
+    ::枠コピー_Click(d);
+    CanvasMenus_Apply();
+}
+void Form1::枠貼付_Click()
+{
+    ::枠貼付_Click(d, s);
+    SyncControls();
+}
+void Form1::枠削除_Click()
+{
+    ::枠削除_Click(d, s);
+    SyncControls();
+}
+void Form1::枠挿入_Click()
+{
+    ::枠挿入_Click(d, s);
+    SyncControls();
+}

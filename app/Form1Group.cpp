@@ -21,9 +21,39 @@ void Form1::GroupFont_Click()
     用紙->update();
 }
 
-void Form1::LeftOrder_Click() { ::LeftOrder_Click(d); SyncControls(); 用紙->update(); }
-void Form1::RightOrder_Click() { ::RightOrder_Click(d); SyncControls(); 用紙->update(); }
-void Form1::TopOrder_Click() { ::TopOrder_Click(d); SyncControls(); 用紙->update(); }
-void Form1::UnderOrder_Click() { ::UnderOrder_Click(d); SyncControls(); 用紙->update(); }
-void Form1::LRKintou_Click() { ::LRKintou_Click(d); SyncControls(); 用紙->update(); }
-void Form1::UDKintou_Click() { ::UDKintou_Click(d); SyncControls(); 用紙->update(); }
+void Form1::LeftOrder_Click()
+{
+    ::LeftOrder_Click(d);
+    SyncControls();
+    用紙->update();
+}
+void Form1::RightOrder_Click()
+{
+    ::RightOrder_Click(d);
+    SyncControls();
+    用紙->update();
+}
+void Form1::TopOrder_Click()
+{
+    ::TopOrder_Click(d);
+    SyncControls();
+    用紙->update();
+}
+void Form1::UnderOrder_Click()
+{
+    ::UnderOrder_Click(d);
+    SyncControls();
+    用紙->update();
+}
+void Form1::LRKintou_Click()
+{
+    ::LRKintou_Click(d);
+    SyncControls();
+    用紙->update();
+}
+void Form1::UDKintou_Click()
+{
+    ::UDKintou_Click(d);
+    SyncControls();
+    用紙->update();
+}

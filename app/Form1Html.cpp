@@ -18,7 +18,8 @@ const QString HtmlExportCaption = QStringLiteral("全ﾍﾟｰｼﾞをHTMLで�
 
 namespace {
 
-const QString NotSavedMessage = QStringLiteral("表示中のものを、一度保存してください。\r保存名がHTMLのタイトルとなります。\r");
+const QString NotSavedMessage =
+    QStringLiteral("表示中のものを、一度保存してください。\r保存名がHTMLのタイトルとなります。\r");
 
 // Makes the export folder; false when the export stops.
 bool Folder_Make(const QString& folder)
@@ -29,8 +30,8 @@ bool Folder_Make(const QString& folder)
             == MsgResult::OK;
     QString bare = folder;
     if (bare.endsWith(u'/')) bare.chop(1);
-    const QString reason = QFileInfo::exists(bare) ? QStringLiteral("同じ名前のファイルがあります。")
-                                                   : FileError_Reason(QString(), bare);
+    const QString reason =
+        QFileInfo::exists(bare) ? QStringLiteral("同じ名前のファイルがあります。") : FileError_Reason(QString(), bare);
     UI().MsgBox(File_Message(QStringLiteral("フォルダーを作成できませんでした。"), folder, reason), MsgButtons::OK);
     return false;
 }
@@ -54,8 +55,8 @@ void Pictures_Save(const Document& d, const QString& folder)
         if (size_t(p.Slot) < d.View.Pic.size()) image = QImage::fromData(d.View.Pic[size_t(p.Slot)].Image);
         QString error;
         if (Jpeg_Save(&image, path, 70, &error) != JpegOk)
-            UI().MsgBox(FileError_Message(QStringLiteral("画像ファイルを書き込めませんでした。"), path, error),
-                        MsgButtons::OK);
+            UI().MsgBox(
+                FileError_Message(QStringLiteral("画像ファイルを書き込めませんでした。"), path, error), MsgButtons::OK);
     }
 }
 
@@ -72,7 +73,7 @@ QString Page_Save(Document& d, int page, const QString& path)
     return FileError_Message(QStringLiteral("HTMLファイルを書き込めませんでした。"), path, error);
 }
 
-} // namespace
+}   // namespace
 
 QString HtmlExport_Folder(const Document& d, const QDate& today)
 {
@@ -90,21 +91,21 @@ int HtmlExport(Document& d, const QDate& today)
         return 0;
     }
     // The folder said in full, wherever the tournament file was named from.
-    const QString folder = QDir::cleanPath(QFileInfo(HtmlExport_Folder(d, today)).absoluteFilePath()) + QLatin1Char('/');
+    const QString folder =
+        QDir::cleanPath(QFileInfo(HtmlExport_Folder(d, today)).absoluteFilePath()) + QLatin1Char('/');
     if (!Folder_Make(folder)) return 0;
     Pictures_Save(d, folder);
     int written = 0;
     for (int page = 1; page <= d.Counts.PageCount; ++page) {
         const QString path = folder + QStringLiteral("p") + QString::number(page) + QStringLiteral(".html");
         const QString error = Page_Save(d, page, path);
-        if (error.isEmpty())
-            ++written;
-        else
-            UI().MsgBox(error, MsgButtons::OK);
+        if (error.isEmpty()) ++written;
+        else UI().MsgBox(error, MsgButtons::OK);
     }
     if (written > 0)
-        UI().MsgBox(folder + QStringLiteral("フォルダーに") + QString::number(written) + QStringLiteral("件のHTMLを出力しました"),
-                    MsgButtons::OK);
+        UI().MsgBox(folder + QStringLiteral("フォルダーに") + QString::number(written)
+                + QStringLiteral("件のHTMLを出力しました"),
+            MsgButtons::OK);
     return written;
 }
 

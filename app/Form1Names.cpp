@@ -16,7 +16,7 @@ void showList(Form1& main)
     if (Form7* f = Form7_Window(main)) f->Sync();
 }
 
-} // namespace
+}   // namespace
 
 void Form1::選手一覧へ送る_単体_Click()
 {

@@ -14,7 +14,7 @@ public:
     PlayerList L;
 };
 
-} // namespace
+}   // namespace
 
 PlayerList& Form7_List(Form1& main)
 {

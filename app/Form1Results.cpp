@@ -38,7 +38,7 @@ std::function<void()> frontAgain(Form1* w)
     };
 }
 
-} // namespace
+}   // namespace
 
 void Form1::buildResultWins()
 {
@@ -62,7 +62,8 @@ void Form1::buildResultWins()
     // 設定 > 結果詳細の付加文字(&D).
     for (QAction* a : menuBar()->actions())
         if (a->text() == QStringLiteral("設定(&S)") && a->menu()) {
-            QAction* item = a->menu()->addAction(QStringLiteral("結果詳細の付加文字(&D)"), this, [this] { 詳細の付加文字_Click(); });
+            QAction* item = a->menu()->addAction(
+                QStringLiteral("結果詳細の付加文字(&D)"), this, [this] { 詳細の付加文字_Click(); });
             item->setObjectName(QStringLiteral("詳細の付加文字"));
         }
 }

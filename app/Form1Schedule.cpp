@@ -28,9 +28,15 @@ void Form1::buildScheduleWins()
     });
 }
 
-void Form1::試合進行予定_Click() { ToolWin_Launch(QStringLiteral("FormU"), 0, true); }
+void Form1::試合進行予定_Click()
+{
+    ToolWin_Launch(QStringLiteral("FormU"), 0, true);
+}
 
-void Form1::試合番号_Click() { ToolWin_Launch(QStringLiteral("FormX"), 1, true); }
+void Form1::試合番号_Click()
+{
+    ToolWin_Launch(QStringLiteral("FormX"), 1, true);
+}
 
 void Form1::罫線内試合番号_Click()
 {
@@ -38,7 +44,10 @@ void Form1::罫線内試合番号_Click()
     用紙->update();
 }
 
-void Form1::コメント内試合番号_Click() { 罫線内試合番号_Click(); }
+void Form1::コメント内試合番号_Click()
+{
+    罫線内試合番号_Click();
+}
 
 void Form1::No振直し_Click()
 {

@@ -40,7 +40,10 @@ void Form1::buildStyleDialogs()
     });
 }
 
-void Form1::枠内線種_Click() { ToolWin_Launch(QStringLiteral("FormK"), 0, true); }
+void Form1::枠内線種_Click()
+{
+    ToolWin_Launch(QStringLiteral("FormK"), 0, true);
+}
 
 void Form1::FormT_Open(int modal)
 {
@@ -50,9 +53,18 @@ void Form1::FormT_Open(int modal)
     ToolWin_Launch(QStringLiteral("FormT"), modal, false);
 }
 
-void Form1::線種プロパティ_Click() { FormT_Open(0); }
-void Form1::グループ線種プロパティ_Click() { FormT_Open(0); }
-void Form1::追加罫線プロパティ_Click() { FormT_Open(0); }
+void Form1::線種プロパティ_Click()
+{
+    FormT_Open(0);
+}
+void Form1::グループ線種プロパティ_Click()
+{
+    FormT_Open(0);
+}
+void Form1::追加罫線プロパティ_Click()
+{
+    FormT_Open(0);
+}
 
 void Form1::FormP_Open(const QString& boxKind)
 {
@@ -62,6 +74,15 @@ void Form1::FormP_Open(const QString& boxKind)
     ToolWin_Launch(QStringLiteral("FormP"), 0, false);
 }
 
-void Form1::優勝Box_Click() { FormP_Open(QStringLiteral("BV")); }
-void Form1::名前Box_Click() { FormP_Open(QStringLiteral("ON")); }
-void Form1::ベストXBox_Click() { FormP_Open(QStringLiteral("BT")); }
+void Form1::優勝Box_Click()
+{
+    FormP_Open(QStringLiteral("BV"));
+}
+void Form1::名前Box_Click()
+{
+    FormP_Open(QStringLiteral("ON"));
+}
+void Form1::ベストXBox_Click()
+{
+    FormP_Open(QStringLiteral("BT"));
+}

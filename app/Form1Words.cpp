@@ -14,7 +14,7 @@ FormL* openPalette(Form1& w)
     return nullptr;
 }
 
-} // namespace
+}   // namespace
 
 void Form1::単語挿入_Click()
 {

@@ -8,7 +8,10 @@
 
 const QString MakerHomePage = QStringLiteral("https://www.quillox.jp/");
 
-bool Url_OpenWithSystem(const QUrl& url) { return QDesktopServices::openUrl(url); }
+bool Url_OpenWithSystem(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
 
 QString Help_FilePath(const QString& programFolder)
 {
@@ -30,8 +33,7 @@ QString HomePage_Checked(const QString& address)
 {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        && !url.host().isEmpty())
+    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty())
         return url.toString();
     return MakerHomePage;
 }

@@ -11,21 +11,22 @@
 
 namespace {
 
-QString N(int i) { return QString::number(i); }
+QString N(int i)
+{
+    return QString::number(i);
+}
 
 // A 16-bit target keeps its value when the number read does not fit.
 void readI16(const IniFile& f, const QString& s, const QString& k, long long def, Integer& target)
 {
     long long v = f.GetInt(s, k, def);
-    if (v >= std::numeric_limits<Integer>::min() && v <= std::numeric_limits<Integer>::max())
-        target = Integer(v);
+    if (v >= std::numeric_limits<Integer>::min() && v <= std::numeric_limits<Integer>::max()) target = Integer(v);
 }
 
 void readI32(const IniFile& f, const QString& s, const QString& k, long long def, Long& target)
 {
     long long v = f.GetInt(s, k, def);
-    if (v >= std::numeric_limits<Long>::min() && v <= std::numeric_limits<Long>::max())
-        target = Long(v);
+    if (v >= std::numeric_limits<Long>::min() && v <= std::numeric_limits<Long>::max()) target = Long(v);
     else if (v > std::numeric_limits<Long>::max() && v <= 0xFFFFFFFFLL)
         target = Long(uint32_t(v));   // an unsigned colour reference
 }
@@ -48,8 +49,8 @@ QString readIntChar(const IniFile& f, const QString& s, const QString& k, long l
 }
 
 // A text with its length key: n = 0 or negative keeps the target.
-void readText(const IniFile& f, const QString& s, const QString& key, const QString& lenKey,
-              long long lenDef, const QString& def, QString& target, int bufBytes = 256)
+void readText(const IniFile& f, const QString& s, const QString& key, const QString& lenKey, long long lenDef,
+    const QString& def, QString& target, int bufBytes = 256)
 {
     long long n = f.GetInt(s, lenKey, lenDef);
     if (n <= 0 || n > std::numeric_limits<Integer>::max()) return;
@@ -57,8 +58,8 @@ void readText(const IniFile& f, const QString& s, const QString& key, const QStr
 }
 
 // Template folder and file: taken only for a length 1..1024.
-void readTemplate(const IniFile& f, const QString& s, const QString& programFolder,
-                  const QString& defFile, TemplatePath& t)
+void readTemplate(
+    const IniFile& f, const QString& s, const QString& programFolder, const QString& defFile, TemplatePath& t)
 {
     long long n = f.GetInt(s, "DIRL", programFolder.size());
     if (n >= 1 && n <= 1024) t.Dir = f.GetString(s, "DIR", programFolder, 1024).left(int(n));
@@ -66,9 +67,18 @@ void readTemplate(const IniFile& f, const QString& s, const QString& programFold
     if (n >= 1 && n <= 1024) t.File = f.GetString(s, "FILE", defFile).left(int(n));
 }
 
-void writeInt(IniFile& f, const QString& s, const QString& k, long long v) { f.WriteString(s, k, QString::number(v)); }
-void writeNum(IniFile& f, const QString& s, const QString& k, Single v) { f.WriteString(s, k, Ini_NumberText(v)); }
-void writeFlag(IniFile& f, const QString& s, const QString& k, long long v) { writeInt(f, s, k, v ? -1 : 0); }
+void writeInt(IniFile& f, const QString& s, const QString& k, long long v)
+{
+    f.WriteString(s, k, QString::number(v));
+}
+void writeNum(IniFile& f, const QString& s, const QString& k, Single v)
+{
+    f.WriteString(s, k, Ini_NumberText(v));
+}
+void writeFlag(IniFile& f, const QString& s, const QString& k, long long v)
+{
+    writeInt(f, s, k, v ? -1 : 0);
+}
 void writeText(IniFile& f, const QString& s, const QString& key, const QString& lenKey, const QString& v)
 {
     writeInt(f, s, lenKey, v.size());
@@ -131,8 +141,7 @@ void writeBox(IniFile& f, const QString& sec, const BoxStyle& b)
     writeInt(f, sec, "FillColor", b.FillColor);
 }
 
-template <class T>
-T styleAt(const std::vector<T>& pool, int i, const T& fallback)
+template <class T> T styleAt(const std::vector<T>& pool, int i, const T& fallback)
 {
     return (i >= 0 && size_t(i) < pool.size()) ? pool[size_t(i)] : fallback;
 }
@@ -144,7 +153,7 @@ QString kekkaText(Integer v)
     return QString::number(v).rightJustified(5, u'0');
 }
 
-} // namespace
+}   // namespace
 
 QString Ini_NumberText(float v)
 {
@@ -311,7 +320,8 @@ void Ini_Save(Document& d, IniFile& f)
     if (hasW1) {
         sv.Tnmtype = w1.Type;
         sv.Important = w1.Priority;
-        if (w1.Type == "1") sv.DName1 = w1.NameGap; else sv.DName3 = w1.NameGap;
+        if (w1.Type == "1") sv.DName1 = w1.NameGap;
+        else sv.DName3 = w1.NameGap;
         sv.DTango = w1.TangoGap;
         sv.DShiai = w1.ShiaiGap;
         sv.DTokuten = w1.TokutenGap;
@@ -350,8 +360,7 @@ void Ini_Save(Document& d, IniFile& f)
     writeInt(f, "Sv", "No_haiti", sv.No_haiti);
     f.WriteString("Sv", "Important", sv.Important);
     f.WriteString("Sv", "Auto_draw", sv.Auto_draw);
-    for (int i = 1; i <= 10; ++i)
-        writeText(f, "Sv", "Siaijyun" + N(i), "SiaijyunL" + N(i), sv.Siaijyun[size_t(i)]);
+    for (int i = 1; i <= 10; ++i) writeText(f, "Sv", "Siaijyun" + N(i), "SiaijyunL" + N(i), sv.Siaijyun[size_t(i)]);
     f.WriteString("Sv", "dantai", sv.dantai);
     writeText(f, "Sv", "Range", "RangeL", sv.Range);
     writeText(f, "Sv", "Range2", "Range2L", sv.Range2);
@@ -409,8 +418,8 @@ void Ini_Save(Document& d, IniFile& f)
         writeText(f, "Wd", "Txt" + N(i), "TxtL" + N(i), sv.WordList[size_t(i)].Txt);
     }
 
-    for (auto [sec, t] : {std::pair<QString, const TemplatePath*>{"TAISEN", &sv.TaisenPath},
-                          {"TAISEN2", &sv.Taisen2Path}}) {
+    for (auto [sec, t] :
+        {std::pair<QString, const TemplatePath*>{"TAISEN", &sv.TaisenPath}, {"TAISEN2", &sv.Taisen2Path}}) {
         writeText(f, sec, "DIR", "DIRL", t->Dir);
         writeText(f, sec, "FILE", "FILEL", t->File);
     }

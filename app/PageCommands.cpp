@@ -17,8 +17,7 @@
 
 namespace {
 
-template <class T>
-void removeOnPage(std::vector<T>& list, Integer& count, Integer p)
+template <class T> void removeOnPage(std::vector<T>& list, Integer& count, Integer p)
 {
     std::vector<T> kept{list.empty() ? T{} : list[0]};
     for (int i = 1; i <= count && size_t(i) < list.size(); ++i)
@@ -30,7 +29,10 @@ void removeOnPage(std::vector<T>& list, Integer& count, Integer p)
     list = std::move(kept);
 }
 
-void redraw(Document& d) { ShellHooks::Call(d.Hooks.Page_Redraw); }
+void redraw(Document& d)
+{
+    ShellHooks::Call(d.Hooks.Page_Redraw);
+}
 
 void undoSave(Document& d, const QString& caption)
 {
@@ -42,7 +44,7 @@ void hideGroup(Document& d)
     Sel_HideGroup(d);
 }
 
-} // namespace
+}   // namespace
 
 void Page_DeleteElements(Document& d, Integer p)
 {

@@ -13,8 +13,14 @@
 
 namespace {
 
-void redraw(Document& d) { ShellHooks::Call(d.Hooks.Page_Redraw); }
-void enable(Document& d, bool on) { ShellHooks::Call(d.Hooks.Form_SetEnabled, on); }
+void redraw(Document& d)
+{
+    ShellHooks::Call(d.Hooks.Page_Redraw);
+}
+void enable(Document& d, bool on)
+{
+    ShellHooks::Call(d.Hooks.Form_SetEnabled, on);
+}
 
 ViewState::PictureHolder& NewSlot(Document& d)
 {
@@ -81,10 +87,10 @@ PictureItem* NewElement(Document& d, Integer& index)
     return e;
 }
 
-} // namespace
+}   // namespace
 
 void Picture_AddOnPage(Document& d, const QString& path, Integer frame, Integer page, const QString& kind,
-                       Integer& index, Single x, Single y)
+    Integer& index, Single x, Single y)
 {
     // A slot is shared only with a file loaded from exactly this path.
     int slot = 0;
@@ -122,8 +128,8 @@ void Picture_AddOnPage(Document& d, const QString& path, Integer frame, Integer 
     e->Slot = slot;
 }
 
-void Picture_Add(Document& d, const QString& path, Integer frame, const QString& kind, Integer& index,
-                 Single x, Single y)
+void Picture_Add(
+    Document& d, const QString& path, Integer frame, const QString& kind, Integer& index, Single x, Single y)
 {
     const Integer page = List_Has(d.Waku, d.Counts.WakuCount, frame) ? d.Waku[size_t(frame)].Page : 0;
     Picture_AddOnPage(d, path, frame, page, kind, index, x, y);

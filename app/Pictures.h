@@ -17,11 +17,11 @@ constexpr double TwipsPerImagePixel = 15.0;
 // picture folder when another slot already uses it. index gets the new
 // element's number. Neither redraws nor records an undo step. A file that
 // cannot be read as a picture appends nothing and leaves index 0.
-void Picture_Add(Document& d, const QString& path, Integer frame, const QString& kind, Integer& index,
-                 Single x, Single y);
+void Picture_Add(
+    Document& d, const QString& path, Integer frame, const QString& kind, Integer& index, Single x, Single y);
 // The same, on a given page (frame 0 means the picture belongs to the page).
 void Picture_AddOnPage(Document& d, const QString& path, Integer frame, Integer page, const QString& kind,
-                       Integer& index, Single x, Single y);
+    Integer& index, Single x, Single y);
 
 // The message for a picture file that cannot be read.
 QString Picture_UnreadableMessage(const QString& path);

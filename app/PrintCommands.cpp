@@ -33,7 +33,7 @@ bool yes(const QString& text, bool yesDefault = false)
     return UI().MsgBox(text, yesDefault ? MsgButtons::YesNo : MsgButtons::YesNoDefaultNo) == MsgResult::Yes;
 }
 
-} // namespace
+}   // namespace
 
 QString PdfPath_Proposed(const Document& d)
 {
@@ -68,9 +68,8 @@ int Pages_PrintOnPrinter(Document& d)
         pdf = *name;
         p.SetOutputFile(pdf);
     }
-    const QString cannot = pdf.isEmpty()
-        ? QStringLiteral("印刷を開始できません。\rプリンター: %1").arg(p.DeviceName())
-        : QStringLiteral("PDFファイルを書き込めません。\r%1").arg(pdf);
+    const QString cannot = pdf.isEmpty() ? QStringLiteral("印刷を開始できません。\rプリンター: %1").arg(p.DeviceName())
+                                         : QStringLiteral("PDFファイルを書き込めません。\r%1").arg(pdf);
     // A PDF whose folder is missing cannot be written: said before the job starts.
     QPrinter* device = pdf.isEmpty() || QFileInfo(QFileInfo(pdf).absolutePath()).isDir() ? p.Device() : nullptr;
     if (!device) {
@@ -90,7 +89,8 @@ int Pages_PrintOnPrinter(Document& d)
         return 0;
     }
     if (!pdf.isEmpty())
-        UI().MsgBox(QStringLiteral("PDFファイルに出力しました（%1 ページ）。\r%2").arg(printed).arg(pdf), MsgButtons::OK);
+        UI().MsgBox(
+            QStringLiteral("PDFファイルに出力しました（%1 ページ）。\r%2").arg(printed).arg(pdf), MsgButtons::OK);
     return printed;
 }
 
@@ -102,7 +102,8 @@ void CmdPrint_Click(Document& d, const PrintActions& a)
         PrinterSystem& p = Printer();
         const PageSetupRec& ps = d.PageSetup;
         if (p.PaperSize() != ps.PaperCode) {
-            if (yes(QStringLiteral("メイン画面で設定した用紙サイズ と プリンターの用紙サイズが違っていますが、よろしいですか？")))
+            if (yes(QStringLiteral(
+                    "メイン画面で設定した用紙サイズ と プリンターの用紙サイズが違っていますが、よろしいですか？")))
                 break;
             show(a);
             continue;

@@ -18,13 +18,11 @@
 #include <QDir>
 #include <QSettings>
 
-const QString StartHint =
-    QStringLiteral("先ず「基本設定」からスタート。　用紙ｻｲｽﾞの変更は「ﾌｧｲﾙ」「用紙設定」で");
+const QString StartHint = QStringLiteral("先ず「基本設定」からスタート。　用紙ｻｲｽﾞの変更は「ﾌｧｲﾙ」「用紙設定」で");
 
 bool PageSetup_IsValid(const PageSetupRec& p)
 {
-    return p.PaperWidth > 0 && p.PaperCode > 0 && p.PaperHeight > 0 &&
-           (p.Orientation == 1 || p.Orientation == 2);
+    return p.PaperWidth > 0 && p.PaperCode > 0 && p.PaperHeight > 0 && (p.Orientation == 1 || p.Orientation == 2);
 }
 
 void Settings_Repair(Document& d)
@@ -34,19 +32,25 @@ void Settings_Repair(Document& d)
     if (sv.Range2.isEmpty()) sv.Range2 = QStringLiteral("A3:K3");
 
     // A spacing stays only strictly inside its range.
-    struct Rule { Single* v; Single upper; Single repl; };
+    struct Rule {
+        Single* v;
+        Single upper;
+        Single repl;
+    };
     const Rule rules[] = {
-        {&sv.DName1, 567.0f, 170.1f}, {&sv.DName3, 567.0f, 56.7f},
-        {&sv.DTango, 283.5f, 39.69f}, {&sv.DShiai, 283.5f, 56.7f},
-        {&sv.DTokuten, 283.5f, 28.35f}, {&sv.DSyozoku, 283.5f, 28.35f},
+        {&sv.DName1, 567.0f, 170.1f},
+        {&sv.DName3, 567.0f, 56.7f},
+        {&sv.DTango, 283.5f, 39.69f},
+        {&sv.DShiai, 283.5f, 56.7f},
+        {&sv.DTokuten, 283.5f, 28.35f},
+        {&sv.DSyozoku, 283.5f, 28.35f},
     };
     for (const Rule& r : rules)
         if (!(*r.v > 0 && *r.v < r.upper)) *r.v = r.repl;
 
     if (sv.Tnmtype.isEmpty() || sv.Tnmtype < QStringLiteral("1") || sv.Tnmtype > QStringLiteral("4"))
         sv.Tnmtype = QStringLiteral("2");
-    else
-        sv.Tnmtype = sv.Tnmtype.left(1);
+    else sv.Tnmtype = sv.Tnmtype.left(1);
 }
 
 void RegistryMarks_Merge(Document& d, QSettings* registry)
@@ -67,7 +71,10 @@ void RegistryMarks_Merge(Document& d, QSettings* registry)
     for (const QString& m : marks) {
         bool found = false;
         for (int i = 1; i <= sv.markcnt && size_t(i) < sv.MarkList.size(); ++i)
-            if (sv.MarkList[size_t(i)] == m) { found = true; break; }
+            if (sv.MarkList[size_t(i)] == m) {
+                found = true;
+                break;
+            }
         if (found || sv.markcnt >= 32767) continue;
         ++sv.markcnt;
         sv.MarkList.resize(size_t(sv.markcnt) + 1);
@@ -105,7 +112,7 @@ bool PrinterInfo_Get()
     return p.PaperSize() != 0 && p.Height() > 0 && p.Width() > 0;
 }
 
-} // namespace
+}   // namespace
 
 void 初期フォーム設定(Document& d, Form1State& s)
 {
@@ -124,7 +131,9 @@ void 初期フォーム設定(Document& d, Form1State& s)
 
 void Shell_InstallHooks(Document& d, Form1State& s, std::function<void()> sync)
 {
-    auto done = [sync] { if (sync) sync(); };
+    auto done = [sync] {
+        if (sync) sync();
+    };
     d.Hooks.初期フォーム設定 = [&d, &s, done] {
         初期フォーム設定(d, s);
         done();

@@ -13,10 +13,10 @@ class QSettings;
 
 // What start-up takes from its surroundings.
 struct StartUpEnv {
-    QString IniPath;                  // the settings file
-    QString ProgramFolder;            // default folder of the Excel templates
-    QString CommandLine;              // the whole command-line text
-    QSettings* Registry = nullptr;    // the registry mark list (group "kekka"); null: none
+    QString IniPath;                 // the settings file
+    QString ProgramFolder;           // default folder of the Excel templates
+    QString CommandLine;             // the whole command-line text
+    QSettings* Registry = nullptr;   // the registry mark list (group "kekka"); null: none
 };
 
 // The hint shown when the program starts without a file and the help

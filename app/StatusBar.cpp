@@ -12,7 +12,7 @@ QString StatusBar_PaperText(const Document& d)
     if (p.PaperCode == UserPaperCode)
         size = QStringLiteral("(%1mm x %2mm)")
                    .arg(rt::Format(double(p.PaperHeight) / 56.7, QStringLiteral("###0")),
-                        rt::Format(double(p.PaperWidth) / 56.7, QStringLiteral("###0")));
+                       rt::Format(double(p.PaperWidth) / 56.7, QStringLiteral("###0")));
     const QString orient = p.Orientation == 1 ? QStringLiteral("縦向") : QStringLiteral("横向");
     return QStringLiteral("用紙 ") + Paper_Name(p.PaperCode) + size + u' ' + orient;
 }

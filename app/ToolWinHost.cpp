@@ -14,14 +14,16 @@ ToolWinRect PlaceOf(const QWidget* w)
     return {Single(w->x() * k), Single(w->y() * k), Single(w->width() * k), Single(w->height() * k)};
 }
 
-int Px(Single twips) { return int(std::lround(twips / ToolWinHost::TwipsPerPixel)); }
+int Px(Single twips)
+{
+    return int(std::lround(twips / ToolWinHost::TwipsPerPixel));
+}
 
-} // namespace
+}   // namespace
 
 ToolWinHost::ToolWinHost(Document& d, Form1State& s, QWidget* owner, std::function<void()> sync)
     : d_(d), s_(s), owner_(owner), sync_(std::move(sync))
-{
-}
+{}
 
 ToolWinHost::~ToolWinHost()
 {

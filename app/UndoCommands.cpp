@@ -21,7 +21,7 @@ void step(Document& d, Form1State& s, bool back)
     s.Enabled = true;
 }
 
-} // namespace
+}   // namespace
 
 void UndoButtons_Sync(const Document& d, Form1State& s)
 {
@@ -31,5 +31,11 @@ void UndoButtons_Sync(const Document& d, Form1State& s)
     if (!d.Undo.RedoTip.isEmpty()) s.CmdRedo.Tip = d.Undo.RedoTip;
 }
 
-void CmdUndo_Click(Document& d, Form1State& s) { step(d, s, true); }
-void CmdRedo_Click(Document& d, Form1State& s) { step(d, s, false); }
+void CmdUndo_Click(Document& d, Form1State& s)
+{
+    step(d, s, true);
+}
+void CmdRedo_Click(Document& d, Form1State& s)
+{
+    step(d, s, false);
+}

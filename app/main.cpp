@@ -41,8 +41,7 @@ int main(int argc, char** argv)
     }
 
     StartUpEnv env;
-    env.IniPath = qEnvironmentVariableIsSet("QX_INI_PATH") ? qEnvironmentVariable("QX_INI_PATH")
-                                                          : Ini_DefaultPath();
+    env.IniPath = qEnvironmentVariableIsSet("QX_INI_PATH") ? qEnvironmentVariable("QX_INI_PATH") : Ini_DefaultPath();
     env.ProgramFolder = QCoreApplication::applicationDirPath();
     env.CommandLine = words.join(u' ');
 

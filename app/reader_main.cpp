@@ -17,7 +17,10 @@ namespace {
 
 constexpr int NoMemoryCode = 3;
 
-[[noreturn]] void outOfMemory() { _exit(NoMemoryCode); }
+[[noreturn]] void outOfMemory()
+{
+    _exit(NoMemoryCode);
+}
 
 bool writeAll(const QByteArray& bytes)
 {
@@ -32,7 +35,7 @@ bool writeAll(const QByteArray& bytes)
     return true;
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

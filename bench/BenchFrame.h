@@ -44,8 +44,8 @@ inline void Bench_NameRows(Document& d, int n)
 }
 
 // A horizontal text of page 1 and frame 1 in text list `list`.
-inline TextItem& Bench_AddText(Document& d, int list, const QString& kind, const QString& text, Single x, Single y,
-                               Single w, Single h)
+inline TextItem& Bench_AddText(
+    Document& d, int list, const QString& kind, const QString& text, Single x, Single y, Single w, Single h)
 {
     Integer& count = *d.TextCountRef(list);
     TextItem* t = List_Append(*d.TextList(list), count);
@@ -54,7 +54,10 @@ inline TextItem& Bench_AddText(Document& d, int list, const QString& kind, const
     t->Page = 1;
     t->Waku = 1;
     t->Text = text;
-    t->X = x; t->Y = y; t->W = w; t->H = h;
+    t->X = x;
+    t->Y = y;
+    t->W = w;
+    t->H = h;
     t->Dir = "H";
     t->Placement = "3";
     t->FontNo = 1;

@@ -131,5 +131,4 @@ struct BigBracket {
             Bench_DropAll(*list);
         }
     }
-
 };

@@ -61,4 +61,3 @@ inline int enterAllRounds(Document& d, int rounds)
     }
     return decided;
 }
-

@@ -336,7 +336,7 @@ void BM_Big_RenderPages_Raw(benchmark::State& state)
     Document& d = filled(n).d;
     const double k = 1 / 15.0;
     QImage img(int(d.PageSetup.PaperWidth * k + 0.5), int(d.PageSetup.PaperHeight * k + 0.5),
-               QImage::Format_ARGB32_Premultiplied);
+        QImage::Format_ARGB32_Premultiplied);
     img.setDotsPerMeterX(3780);
     img.setDotsPerMeterY(3780);
     QFont font(QStringLiteral("IPAMincho"));
@@ -458,8 +458,7 @@ void installRedraw(Document& d, PainterSurface* page)
     if (page) {
         page->KeepBaseLayer = true;   // as the main window's page picture
         d.Hooks.Page_Redraw = [&d, page] { Page_Redraw(d, *page, QString()); };
-    }
-    else d.Hooks.Page_Redraw = nullptr;
+    } else d.Hooks.Page_Redraw = nullptr;
 }
 
 // Opens the result window on the current frame and enters every round: the
@@ -497,10 +496,16 @@ void enterAllResults(benchmark::State& state, bool redraw)
     state.counters["rounds"] = d.Waku[size_t(d.CurWaku)].RoundsL;
 }
 
-void BM_Big_EnterAllResults(benchmark::State& state) { enterAllResults(state, false); }
+void BM_Big_EnterAllResults(benchmark::State& state)
+{
+    enterAllResults(state, false);
+}
 BENCHMARK(BM_Big_EnterAllResults)->Apply(sizes);
 
-void BM_Big_EnterAllResults_Redrawn(benchmark::State& state) { enterAllResults(state, true); }
+void BM_Big_EnterAllResults_Redrawn(benchmark::State& state)
+{
+    enterAllResults(state, true);
+}
 BENCHMARK(BM_Big_EnterAllResults_Redrawn)->Apply(sizes);
 
 // The first round's 更新OK alone (n / 2 matches), the page redrawn; the
@@ -533,8 +538,8 @@ BENCHMARK(BM_Big_EnterAllResults_FirstRound)->Apply(sizes);
 // appended, and each winner's row written into the line that carries it
 // into the next round, flagged and styled as a winner line.
 struct RawRound {
-    std::vector<int> lines;   // the lines into the next round
-    std::vector<int> winners; // the row each carries (the first of its rows)
+    std::vector<int> lines;     // the lines into the next round
+    std::vector<int> winners;   // the row each carries (the first of its rows)
 };
 
 std::vector<RawRound> rawRounds(const Document& d)
@@ -595,4 +600,4 @@ void BM_Big_EnterAllResults_Raw(benchmark::State& state)
 }
 BENCHMARK(BM_Big_EnterAllResults_Raw)->Apply(sizes);
 
-} // namespace
+}   // namespace

@@ -103,4 +103,4 @@ void BM_AppendLinesRaw2048(benchmark::State& state)
 }
 BENCHMARK(BM_AppendLinesRaw2048)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace

@@ -215,7 +215,8 @@ void BM_BandMatchNumbers2047(benchmark::State& state)
     CanvasMenus m;
     const WakuRec w = d.Waku[1];
     for (auto _ : state) {
-        d.View.Grp = {.Left = 0, .Top = 0, .Width = w.X + w.Width + 100, .Height = w.Y + w.Height + 100, .Visible = true};
+        d.View.Grp = {
+            .Left = 0, .Top = 0, .Width = w.X + w.Width + 100, .Height = w.Y + w.Height + 100, .Visible = true};
         if (!Band_Select(d, m) || d.SelCount != Entries - 1) state.SkipWithError("the match numbers were not grouped");
     }
 }
@@ -248,4 +249,4 @@ void BM_BandRawRects2047(benchmark::State& state)
 }
 BENCHMARK(BM_BandRawRects2047)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace

@@ -165,4 +165,4 @@ void BM_SendAllToList2048(benchmark::State& state)
 }
 BENCHMARK(BM_SendAllToList2048)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace

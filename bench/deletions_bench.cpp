@@ -129,8 +129,7 @@ struct Sample {
 };
 
 // Runs `command` on a fresh copy of the sample each iteration.
-template <class F>
-void runOnCopies(benchmark::State& state, const Sample& s, F command)
+template <class F> void runOnCopies(benchmark::State& state, const Sample& s, F command)
 {
     AllFrames yes;
     Prompts* before = CurrentPrompts();
@@ -173,8 +172,7 @@ BENCHMARK(BM_WakuCopyPaste2048)->Unit(benchmark::kMillisecond);
 
 // Appending a copy of every record of frame 1 to its list, as many records as
 // the paste copies.
-template <class T>
-void appendCopies(std::vector<T>& list, Integer& count)
+template <class T> void appendCopies(std::vector<T>& list, Integer& count)
 {
     const int n = count;
     for (int i = 1; i <= n; ++i)
@@ -273,4 +271,4 @@ void BM_FrameClearing_RawBaseline(benchmark::State& state)
 }
 BENCHMARK(BM_FrameClearing_RawBaseline)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace

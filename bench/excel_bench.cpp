@@ -34,7 +34,8 @@ struct CardPage {
         for (int card = 1; card <= 8; ++card)
             for (int i = 1; i <= 8; ++i, ++filled)
                 sheet.Cells[{card * 6 + i / 3, 1 + i % 3 * 2}].Text = p[i] + QStringLiteral("_%1").arg(card);
-        for (int k = 0; filled < 200; ++k, ++filled) sheet.Cells[{60 + k / 10, 1 + k % 10}].Text = QStringLiteral("見出し%1").arg(k);
+        for (int k = 0; filled < 200; ++k, ++filled)
+            sheet.Cells[{60 + k / 10, 1 + k % 10}].Text = QStringLiteral("見出し%1").arg(k);
         book.Sheets.push_back(sheet);
         app.Start(nullptr);
         app.Books.push_back(book);
@@ -157,7 +158,8 @@ BENCHMARK(BM_MatchLinesRaw)->Arg(256)->Arg(1024)->Arg(2048)->Unit(benchmark::kMi
 std::vector<std::pair<QString, QString>> listTemplate()
 {
     return {{"A3", "NO_1"}, {"B3", "回戦_1"}, {"C3", "試合番号_1"}, {"D3", "NO1_1"}, {"E3", "チーム名1_1"},
-            {"F3", "所属1_1"}, {"G3", "NO2_1"}, {"H3", "チーム名2_1"}, {"I3", "所属2_1"}, {"J3", "時刻_1"}, {"K3", "会場_1"}};
+        {"F3", "所属1_1"}, {"G3", "NO2_1"}, {"H3", "チーム名2_1"}, {"I3", "所属2_1"}, {"J3", "時刻_1"},
+        {"K3", "会場_1"}};
 }
 
 void BM_ListExport2048(benchmark::State& state)
@@ -197,4 +199,4 @@ void BM_ListCellsRaw2048(benchmark::State& state)
 }
 BENCHMARK(BM_ListCellsRaw2048)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace

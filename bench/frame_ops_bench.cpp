@@ -92,4 +92,4 @@ void BM_ItemsPurgeDeleted(benchmark::State& state)
 }
 BENCHMARK(BM_ItemsPurgeDeleted)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace

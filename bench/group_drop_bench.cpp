@@ -22,7 +22,10 @@ constexpr int Members = 2048;
 constexpr int Entries = 2048;
 
 // Positions that come in no order: a fixed scramble of 0 .. 2047 × 50.
-Single scrambled(int i) { return Single((i * 1237) % Members) * 50; }
+Single scrambled(int i)
+{
+    return Single((i * 1237) % Members) * 50;
+}
 
 // ---- even spacing ----------------------------------------------------------------
 
@@ -149,4 +152,4 @@ void BM_NameDragOver1000(benchmark::State& state)
 }
 BENCHMARK(BM_NameDragOver1000)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace

@@ -109,4 +109,4 @@ void BM_Raw_IniReadAndWrite20000Lines(benchmark::State& state)
 }
 BENCHMARK(BM_Raw_IniReadAndWrite20000Lines)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace

@@ -143,4 +143,4 @@ void BM_Raw_Baseline(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Raw_Baseline)->Unit(benchmark::kMicrosecond);
-}
+}   // namespace

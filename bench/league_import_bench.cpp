@@ -12,7 +12,10 @@
 
 namespace {
 
-QString sheet() { return qEnvironmentVariable("QX_BENCH_LEAGUE"); }
+QString sheet()
+{
+    return qEnvironmentVariable("QX_BENCH_LEAGUE");
+}
 
 void BM_LeagueReadSheet2048(benchmark::State& state)
 {
@@ -59,4 +62,4 @@ void BM_LeagueImport2048(benchmark::State& state)
 }
 BENCHMARK(BM_LeagueImport2048)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace

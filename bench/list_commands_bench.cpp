@@ -82,4 +82,4 @@ void BM_ListRowInsertDelete10000(benchmark::State& state)
 }
 BENCHMARK(BM_ListRowInsertDelete10000)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}   // namespace

@@ -41,7 +41,8 @@ struct Sample {
     }
     void names()
     {
-        for (int r = 1; r <= Entries; ++r) d.NameItem[size_t(d.NameIndex.Get(1, r, ColNN))].Text = QStringLiteral("選手%1").arg(r);
+        for (int r = 1; r <= Entries; ++r)
+            d.NameItem[size_t(d.NameIndex.Get(1, r, ColNN))].Text = QStringLiteral("選手%1").arg(r);
     }
     void list()
     {
@@ -118,4 +119,4 @@ void BM_NameEditorStore2048(benchmark::State& state)
 }
 BENCHMARK(BM_NameEditorStore2048)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace

@@ -86,4 +86,4 @@ void BM_SlotHitFinal512(benchmark::State& state)
 }
 BENCHMARK(BM_SlotHitFinal512)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}   // namespace

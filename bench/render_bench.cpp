@@ -31,7 +31,10 @@ void AddLine(Document& d, int list, Single x, Single y, Single dx, Single dy, In
     l->Kind = list == 3 ? "ON" : "L1";
     l->Page = 1;
     l->Waku = 1;
-    l->X = x; l->Y = y; l->dX = dx; l->dY = dy;
+    l->X = x;
+    l->Y = y;
+    l->dX = dx;
+    l->dY = dy;
     l->StyleNo = style;
 }
 
@@ -45,17 +48,27 @@ Document MakeBracket()
     d.Counts.PageCount = 1;
     d.Counts.FontCount = 2;
     d.FontTable.resize(3);
-    for (FontRec& f : d.FontTable) { f.Name = QStringLiteral("ＭＳ 明朝"); f.Size = 6; }
+    for (FontRec& f : d.FontTable) {
+        f.Name = QStringLiteral("ＭＳ 明朝");
+        f.Size = 6;
+    }
     d.Counts.WakuCount = 1;
     d.Waku.resize(2);
-    d.Waku[1].No = 1; d.Waku[1].Page = 1; d.Waku[1].EntryCount = 256;
-    d.Waku[1].X = 600; d.Waku[1].Y = 800; d.Waku[1].Width = 15600; d.Waku[1].Height = 22400;
+    d.Waku[1].No = 1;
+    d.Waku[1].Page = 1;
+    d.Waku[1].EntryCount = 256;
+    d.Waku[1].X = 600;
+    d.Waku[1].Y = 800;
+    d.Waku[1].Width = 15600;
+    d.Waku[1].Height = 22400;
     d.Waku[1].BackColor = 0xFFFFFF;
     d.NameIndex.Redim({1, 256, 5});
     LineStyle* ls = List_Append(d.LineStyles, d.Counts.LineStyleCount);
     ls->Width = 1;
     BoxStyle* bs = List_Append(d.BoxStyles, d.Counts.BoxStyleCount);
-    bs->BorderWidth = 1; bs->FillStyle = 1; bs->BoxType = 1;
+    bs->BorderWidth = 1;
+    bs->FillStyle = 1;
+    bs->BoxType = 1;
     const Single pitch = 170, top = 900, nameW = 1800, numW = 300, roundW = 700;
     int match = 0;
     for (int side = 0; side < 2; ++side) {
@@ -66,7 +79,8 @@ Document MakeBracket()
             const Single y = top + r * pitch;
             TextItem& ni = Bench_AddText(d, 1, "NI", QString::number(row), left ? x0 : x0 + nameW, y, numW, pitch);
             d.NameIndex.Set(ni.No, 1, row, 1);
-            TextItem& nn = Bench_AddText(d, 1, "NN", QStringLiteral("選手%1").arg(row), left ? x0 + numW : x0, y, nameW, pitch);
+            TextItem& nn =
+                Bench_AddText(d, 1, "NN", QStringLiteral("選手%1").arg(row), left ? x0 + numW : x0, y, nameW, pitch);
             d.NameIndex.Set(nn.No, 1, row, 2);
             AddLine(d, 3, left ? x0 + numW : x0, y, nameW, pitch, 1);
         }
@@ -83,7 +97,8 @@ Document MakeBracket()
                 AddLine(d, 1, xNext, a, 0, b - a, 1);
                 Bench_AddText(d, 5, "TP", QString::number((k * 7) % 10), left ? xNext - 200 : xNext, a - 150, 200, 150);
                 Bench_AddText(d, 5, "TP", QString::number((k * 3) % 10), left ? xNext - 200 : xNext, b - 150, 200, 150);
-                Bench_AddText(d, 3, "TO", QString::number(++match), left ? xNext + 20 : xNext - 320, (a + b) / 2 - 75, 300, 150);
+                Bench_AddText(
+                    d, 3, "TO", QString::number(++match), left ? xNext + 20 : xNext - 320, (a + b) / 2 - 75, 300, 150);
                 pos[k] = (a + b) / 2;
             }
             xEdge = xNext;
@@ -156,4 +171,4 @@ void BM_PageRedraw_PainterBaseline(benchmark::State& state)
 }
 BENCHMARK(BM_PageRedraw_PainterBaseline)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace

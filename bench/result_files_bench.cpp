@@ -59,11 +59,17 @@ void readBench(benchmark::State& state, int mode)
     state.counters["records"] = double(d.Counts.KekkaCount);
 }
 
-void BM_ResultFileShareMerge(benchmark::State& state) { readBench(state, ReadShareMerge); }
+void BM_ResultFileShareMerge(benchmark::State& state)
+{
+    readBench(state, ReadShareMerge);
+}
 BENCHMARK(BM_ResultFileShareMerge)->Unit(benchmark::kMillisecond);
 
 // Every line taken again and every round applied to the chart.
-void BM_ResultFileTakeAll(benchmark::State& state) { readBench(state, ReadTakeAll); }
+void BM_ResultFileTakeAll(benchmark::State& state)
+{
+    readBench(state, ReadTakeAll);
+}
 BENCHMARK(BM_ResultFileTakeAll)->Unit(benchmark::kMillisecond);
 
 void BM_ResultFileReadRaw(benchmark::State& state)
@@ -120,4 +126,4 @@ void BM_ResultWriteRaw(benchmark::State& state)
 }
 BENCHMARK(BM_ResultWriteRaw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace

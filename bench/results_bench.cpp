@@ -71,4 +71,4 @@ void BM_ResultsAppendRaw(benchmark::State& state)
 }
 BENCHMARK(BM_ResultsAppendRaw)->Arg(256)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond)->Complexity();
 
-} // namespace
+}   // namespace

@@ -63,11 +63,11 @@ void BM_StableSortRows2048Raw(benchmark::State& state)
         for (int r = 0; r < Entries; ++r)
             for (int c = 0; c < RosterCols; ++c) rows[size_t(r)].push_back(s.grid.Text(r + 1, c));
         state.ResumeTiming();
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const auto& a, const auto& b) { return a[RcSyozoku] < b[RcSyozoku]; });
+        std::stable_sort(
+            rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a[RcSyozoku] < b[RcSyozoku]; });
         benchmark::DoNotOptimize(rows.data());
     }
 }
 BENCHMARK(BM_StableSortRows2048Raw)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace

@@ -81,4 +81,4 @@ void BM_AppendNamesRaw2048(benchmark::State& state)
 }
 BENCHMARK(BM_AppendNamesRaw2048)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace

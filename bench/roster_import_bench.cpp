@@ -36,7 +36,8 @@ struct Files {
         t.Name = QStringLiteral("名簿");
         t.Columns = {{"No", MdbColumnSpec::Long}, {"選手名", MdbColumnSpec::Text}, {"所属", MdbColumnSpec::Text}};
         for (int i = 1; i <= Rows; ++i)
-            t.Rows.push_back({QString::number(i), QStringLiteral("選手%1").arg(i), QStringLiteral("所属%1").arg(i % 64)});
+            t.Rows.push_back(
+                {QString::number(i), QStringLiteral("選手%1").arg(i), QStringLiteral("所属%1").arg(i % 64)});
         mdb = dir.filePath("roster.mdb");
         MdbWriter_Write(mdb, {t});
     }
@@ -48,7 +49,10 @@ Files& files()
 }
 // The 10,000-row sheet: tests/data/roster/make_xls.py PATH writes it; the
 // environment variable QX_BENCH_XLS names it.
-QString bigSheet() { return qEnvironmentVariable("QX_BENCH_XLS"); }
+QString bigSheet()
+{
+    return qEnvironmentVariable("QX_BENCH_XLS");
+}
 
 // One import of the file with the targets No, 選手名 and 所属 into an empty list.
 void importOnce(benchmark::State& state, const QString& path, const QString& noImp, int table)
@@ -79,10 +83,16 @@ void importOnce(benchmark::State& state, const QString& path, const QString& noI
     }
 }
 
-void BM_ImportCsv10000(benchmark::State& state) { importOnce(state, files().csv, QString(), -1); }
+void BM_ImportCsv10000(benchmark::State& state)
+{
+    importOnce(state, files().csv, QString(), -1);
+}
 BENCHMARK(BM_ImportCsv10000)->Unit(benchmark::kMillisecond);
 
-void BM_ImportCsv10000Skip2To9000(benchmark::State& state) { importOnce(state, files().csv, "2-9000", -1); }
+void BM_ImportCsv10000Skip2To9000(benchmark::State& state)
+{
+    importOnce(state, files().csv, "2-9000", -1);
+}
 BENCHMARK(BM_ImportCsv10000Skip2To9000)->Unit(benchmark::kMillisecond);
 
 void BM_ReadSplitCsv10000Raw(benchmark::State& state)
@@ -91,7 +101,8 @@ void BM_ReadSplitCsv10000Raw(benchmark::State& state)
         QFile f(files().csv);
         f.open(QIODevice::ReadOnly);
         qsizetype fields = 0;
-        for (const QString& line : RosterText_Lines(Text_Decode(f.readAll()).Text)) fields += RosterText_Fields(line).size();
+        for (const QString& line : RosterText_Lines(Text_Decode(f.readAll()).Text))
+            fields += RosterText_Fields(line).size();
         benchmark::DoNotOptimize(fields);
     }
 }
@@ -145,4 +156,4 @@ void BM_ReadSheet10000Raw(benchmark::State& state)
 }
 BENCHMARK(BM_ReadSheet10000Raw)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace

@@ -72,7 +72,8 @@ void BM_ScheduleAssign2048(benchmark::State& state)
     Bracket& b = Sample();
     QStringList places, times;
     for (int i = 1; i <= 16; ++i) places << QStringLiteral("第%1コート").arg(i);
-    for (int i = 0; i < 300; ++i) times << QStringLiteral("%1:%2").arg(i / 60, 2, 10, QChar('0')).arg(i % 60, 2, 10, QChar('0'));
+    for (int i = 0; i < 300; ++i)
+        times << QStringLiteral("%1:%2").arg(i / 60, 2, 10, QChar('0')).arg(i % 60, 2, 10, QChar('0'));
     const RoundTable table = Schedule_RoundLines(b.d, 1, 1);
     CategoryFont_Apply(b.d, b.measure, 6);
     for (auto _ : state) {
@@ -145,4 +146,4 @@ void BM_MatchNoAssign2048(benchmark::State& state)
 }
 BENCHMARK(BM_MatchNoAssign2048)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace

@@ -57,7 +57,8 @@ struct SharedRound {
     void change()
     {
         flip ^= 1;
-        for (int row = 1; row < s.Grid.Rows(); ++row) s.Grid.SetText(row, 4, flip ? QStringLiteral("3") : QStringLiteral("2"));
+        for (int row = 1; row < s.Grid.Rows(); ++row)
+            s.Grid.SetText(row, 4, flip ? QStringLiteral("3") : QStringLiteral("2"));
         s.updtF = true;
     }
 };
@@ -101,7 +102,8 @@ void BM_ShareWriteRaw(benchmark::State& state)
 {
     SharedRound& x = shared();
     QByteArray results, details;
-    for (const auto& [path, bytes] : {std::pair{x.b.d.ShareResultPath, &results}, std::pair{x.b.d.ShareDetailPath, &details}}) {
+    for (const auto& [path, bytes] :
+        {std::pair{x.b.d.ShareResultPath, &results}, std::pair{x.b.d.ShareDetailPath, &details}}) {
         QFile f(path);
         if (f.open(QIODevice::ReadOnly)) *bytes = f.readAll();
     }
@@ -116,4 +118,4 @@ void BM_ShareWriteRaw(benchmark::State& state)
 }
 BENCHMARK(BM_ShareWriteRaw)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace

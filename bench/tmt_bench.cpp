@@ -223,4 +223,4 @@ void BM_Undo_Restore(benchmark::State& state)
 }
 BENCHMARK(BM_Undo_Restore)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace

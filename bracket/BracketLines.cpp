@@ -17,8 +17,7 @@ Single Waku_Pitch(const Document& d, int f, bool vertical)
     return vertical ? m.PitchY : m.PitchX;
 }
 
-const QString LinesFullMessage =
-    QStringLiteral("罫線の数が上限（32767本）に達するため、罫線を追加できません。");
+const QString LinesFullMessage = QStringLiteral("罫線の数が上限（32767本）に達するため、罫線を追加できません。");
 
 namespace {
 
@@ -47,12 +46,10 @@ long buildBound(const Document& d, int p, int q)
     std::vector<int> roundLines(size_t(std::max<int>(0, d.Counts.WakuCount)) + 1, 0);
     for (int i = 1; List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i) {
         const LineItem& l = d.LnItem[size_t(i)];
-        if (l.Waku >= p && l.Waku <= q && l.Waku >= 1 && size_t(l.Waku) < roundLines.size()
-            && !KindIs(l.Kind, "L2"))
+        if (l.Waku >= p && l.Waku <= q && l.Waku >= 1 && size_t(l.Waku) < roundLines.size() && !KindIs(l.Kind, "L2"))
             ++roundLines[size_t(l.Waku)];
     }
-    for (int f = std::max(p, 1); f <= q && hasWaku(d, f); ++f)
-        bound += 4L * rowsOf(d, f) + 3L * roundLines[size_t(f)];
+    for (int f = std::max(p, 1); f <= q && hasWaku(d, f); ++f) bound += 4L * rowsOf(d, f) + 3L * roundLines[size_t(f)];
     return bound;
 }
 
@@ -78,7 +75,7 @@ int nextFreeLine(const Document& d)
 // marks it, and the build is then undone.
 bool* g_full = nullptr;
 
-} // namespace
+}   // namespace
 
 LineItem* Lines_Append(Document& d)
 {

@@ -25,7 +25,7 @@ const LineItem* roundLine(const Document& d, int f, int r, int row)
     return List_Has(d.LnItem, d.Counts.LineCounts[1], i) ? &d.LnItem[size_t(i)] : nullptr;
 }
 
-} // namespace
+}   // namespace
 
 TextItem* nameText(Document& d, int f, int row, int col)
 {
@@ -44,8 +44,7 @@ QString Row_CopyEntrant(Document& d, int p, int row, int f, int w, bool showAff)
     const QString name = textOf(d, f, w, ColNN);
     if (TextItem* t = nameText(d, p, row, ColNI)) t->Text = name.isEmpty() ? QString() : textOf(d, f, w, ColNI);
     if (TextItem* t = nameText(d, p, row, ColNN)) t->Text = name;
-    if (TextItem* t = nameText(d, p, row, ColNS))
-        t->Text = showAff ? Kakko_Add(d, textOf(d, f, w, ColNS)) : QString();
+    if (TextItem* t = nameText(d, p, row, ColNS)) t->Text = showAff ? Kakko_Add(d, textOf(d, f, w, ColNS)) : QString();
     if (TextItem* t = nameText(d, p, row, ColNO)) t->Text = textOf(d, f, w, ColNO);
     if (TextItem* t = nameText(d, p, row, ColNI)) {
         if (t->MemberNo == 0 && d.Counts.MemberCount < MaxListCount) {
@@ -57,8 +56,7 @@ QString Row_CopyEntrant(Document& d, int p, int row, int f, int w, bool showAff)
         if (const TextItem* s = nameText(d, f, w, ColNI))
             if (s->MemberNo >= 1 && size_t(s->MemberNo) < d.MemberList.size())
                 members = d.MemberList[size_t(s->MemberNo)];
-        if (t->MemberNo >= 1 && size_t(t->MemberNo) < d.MemberList.size())
-            d.MemberList[size_t(t->MemberNo)] = members;
+        if (t->MemberNo >= 1 && size_t(t->MemberNo) < d.MemberList.size()) d.MemberList[size_t(t->MemberNo)] = members;
     }
     return name;
 }

@@ -19,7 +19,10 @@
 
 namespace {
 
-bool hasWaku(const Document& d, int w) { return List_Has(d.Waku, d.Counts.WakuCount, w); }
+bool hasWaku(const Document& d, int w)
+{
+    return List_Has(d.Waku, d.Counts.WakuCount, w);
+}
 
 void backup(Document& d, int w)
 {
@@ -58,7 +61,7 @@ WakuRec noRecord()
     return r;
 }
 
-} // namespace
+}   // namespace
 
 Integer WakuGroup_QualifierCount(const Document& d, int k)
 {
@@ -117,11 +120,23 @@ void FinalWaku_Setup(Document& d, int p, int q, Single& width, Single& height)
     WakuRec& w = d.Waku[size_t(p)];
     const int n = w.EntryCount;
     if (n <= 4) {
-        w.Type = "1"; w.BlocksAcross = 1; w.BlocksDown = 1; w.SepAlign = "1"; w.NameDir = "2";
+        w.Type = "1";
+        w.BlocksAcross = 1;
+        w.BlocksDown = 1;
+        w.SepAlign = "1";
+        w.NameDir = "2";
     } else if (n <= 15) {
-        w.Type = "2"; w.BlocksAcross = 1; w.BlocksDown = 1; w.SepAlign = "0"; w.NameDir = "2";
+        w.Type = "2";
+        w.BlocksAcross = 1;
+        w.BlocksDown = 1;
+        w.SepAlign = "0";
+        w.NameDir = "2";
     } else {
-        w.Type = "3"; w.BlocksAcross = 1; w.BlocksDown = 2; w.SepAlign = "0"; w.NameDir = "2";
+        w.Type = "3";
+        w.BlocksAcross = 1;
+        w.BlocksDown = 2;
+        w.SepAlign = "0";
+        w.NameDir = "2";
     }
     w.RoundsL = Rounds_Diff(n, w.BlocksAcross, 1);
     w.TreeLevels = Integer(CharIs(w.Type, '3') ? w.RoundsL : w.RoundsL + 1);
@@ -198,7 +213,10 @@ void FinalWaku_Heading(Document& d, int p)
     for (int i = 1; List_Has(d.CtItem, d.Counts.KindCounts[6], i); ++i) {
         TextItem& c = d.CtItem[size_t(i)];
         if (CharIs(c.State, '2') || c.Link != w.GroupId) continue;
-        if (hasWaku(d, c.Waku) && d.Waku[size_t(c.Waku)].Level == 1) { t = &c; break; }
+        if (hasWaku(d, c.Waku) && d.Waku[size_t(c.Waku)].Level == 1) {
+            t = &c;
+            break;
+        }
     }
     const QString text =
         w.EntryCount == 2 ? QStringLiteral("決勝戦") : QStringLiteral("ベスト") + QString::number(w.EntryCount);
@@ -260,8 +278,7 @@ void FinalWaku_Update(Document& d, int p)
     FinalWaku_Init(d, g, q);
     if (d.Waku[size_t(g)].Page == b.Page)
         Page_FitBlockWaku(d, b.Page, d.Waku[size_t(g)].Height + 150, QStringLiteral("1"));
-    else
-        Page_FitBlockWaku(d, b.Page, 0, QStringLiteral("2"));
+    else Page_FitBlockWaku(d, b.Page, 0, QStringLiteral("2"));
     storeEntries(d, g);
     Roster_Redim(d, d.Waku[size_t(g)].EntryCount);
     Roster_ToWaku(d, g, 0, g);

@@ -9,7 +9,7 @@
 QString Kekka_SortKey(const KekkaRec& k)
 {
     return rt::Format(int(k.Waku), QStringLiteral("0000")) + rt::Format(int(k.Round), QStringLiteral("00"))
-           + rt::Format(int(k.PairNo), QStringLiteral("0000")) + rt::Format(int(k.No), QStringLiteral("00000"));
+        + rt::Format(int(k.PairNo), QStringLiteral("0000")) + rt::Format(int(k.No), QStringLiteral("00000"));
 }
 
 void Kekka_Sort(Document& d)

@@ -32,7 +32,7 @@ WakuMetrics metricsOf(const Document& d, int f)
     return f >= 0 && size_t(f) < d.WakuMetricsList.size() ? d.WakuMetricsList[size_t(f)] : WakuMetrics{};
 }
 
-} // namespace
+}   // namespace
 
 void Line_AddStart(Document& d, int s, int steps)
 {
@@ -145,8 +145,7 @@ void WinnerBox_Create(Document& d)
         }
     }
     if (n != 2) return;
-    if (!List_Has(d.LnItem, d.Counts.LineCounts[1], line[1])
-        || !List_Has(d.LnItem, d.Counts.LineCounts[1], line[2]))
+    if (!List_Has(d.LnItem, d.Counts.LineCounts[1], line[1]) || !List_Has(d.LnItem, d.Counts.LineCounts[1], line[2]))
         return;
 
     for (int k = 1; k <= d.SelCount && size_t(k) < d.SelList.size(); ++k) {
@@ -165,8 +164,7 @@ void WinnerBox_Create(Document& d)
     if (!type1) {
         for (int i = 1; List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i) {
             LineItem& c = d.LnItem[size_t(i)];
-            if (CharIs(c.State, '2') || c.Waku != l1.Waku || !KindIs(c.Kind, "L2")
-                || c.StepCount != l1.StepCount - 1)
+            if (CharIs(c.State, '2') || c.Waku != l1.Waku || !KindIs(c.Kind, "L2") || c.StepCount != l1.StepCount - 1)
                 continue;
             for (const LineItem* s : {&l1, &l2}) {
                 if (CsvList_ContainsAll(s->RowList, c.RowList) && double(s->Y) != mid) {

@@ -31,7 +31,7 @@ Long indexAt(const Document& d, int kind, int round, int row)
     return List_Has(d.LnItem, d.Counts.LineCounts[1], i) ? i : 0;
 }
 
-} // namespace
+}   // namespace
 
 bool Kekka_IsWinner(const Document& d, int row, int round)
 {
@@ -42,8 +42,7 @@ bool Kekka_IsWinner(const Document& d, int row, int round)
     return false;
 }
 
-bool Lines_Connect(Document& d, int p, const WakuRec& F, Single split, int count,
-                   const std::vector<SelEntry>& entries)
+bool Lines_Connect(Document& d, int p, const WakuRec& F, Single split, int count, const std::vector<SelEntry>& entries)
 {
     const int rows = std::max<int>(0, F.EntryCount);
     const int n = std::min<int>(count, int(entries.size()) - 1);

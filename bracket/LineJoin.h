@@ -10,8 +10,8 @@
 // current frame that reach round p, at split (0: half-way between the outer
 // members). Deletes the connectors and next-round lines it replaces. Returns
 // false, changing nothing, when the line list cannot take the new lines.
-bool Lines_Connect(Document& d, int p, const WakuRec& frame, Single split, int count,
-                   const std::vector<SelEntry>& entries);
+bool Lines_Connect(
+    Document& d, int p, const WakuRec& frame, Single split, int count, const std::vector<SelEntry>& entries);
 
 // Re-joins at position the lines of the current frame that lie under the
 // reference line, then repositions the frame's score, advancing-team and

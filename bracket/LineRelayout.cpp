@@ -27,7 +27,7 @@ QString sideOf(const WakuRec& w, int b)
     return b == 1 ? QStringLiteral("L") : QStringLiteral("R");
 }
 
-} // namespace
+}   // namespace
 
 void Lines_RelayoutFirstRound(Document& d, int f)
 {
@@ -168,10 +168,16 @@ void Lines_RelayoutTree(Document& d, int f)
                 if (!P || !lower[size_t(Pi)]) return;
                 ConnectorRef* hit = nullptr;
                 for (ConnectorRef& c : connectors)
-                    if (c.line != 0 && c.rows == P->RowList) { hit = &c; break; }
+                    if (c.line != 0 && c.rows == P->RowList) {
+                        hit = &c;
+                        break;
+                    }
                 if (!hit)
                     for (ConnectorRef& c : connectors)
-                        if (c.line != 0 && CsvList_ContainsAll(c.rows, P->RowList)) { hit = &c; break; }
+                        if (c.line != 0 && CsvList_ContainsAll(c.rows, P->RowList)) {
+                            hit = &c;
+                            break;
+                        }
                 if (hit) {
                     if (LineItem* C = lineAt(d, hit->line)) {
                         C->State = QStringLiteral("0");

@@ -19,7 +19,10 @@
 
 namespace {
 
-bool hasWaku(const Document& d, int w) { return List_Has(d.Waku, d.Counts.WakuCount, w); }
+bool hasWaku(const Document& d, int w)
+{
+    return List_Has(d.Waku, d.Counts.WakuCount, w);
+}
 
 const LineItem* lineAt(const Document& d, int f, int kind, int r, int row, Long* index = nullptr)
 {
@@ -28,7 +31,7 @@ const LineItem* lineAt(const Document& d, int f, int kind, int r, int row, Long*
     return List_Has(d.LnItem, d.Counts.LineCounts[1], i) ? &d.LnItem[size_t(i)] : nullptr;
 }
 
-} // namespace
+}   // namespace
 
 QString PlayoffWaku_Caption(int level)
 {
@@ -44,11 +47,26 @@ QString PlayoffWaku_Caption(int level)
 void PlayoffWaku_Source(int level, QString& source, int& n)
 {
     switch (level) {
-    case 3: source = "0"; n = 4; break;
-    case 5: source = "0"; n = 8; break;
-    case 7: source = "5"; n = 4; break;
-    case 12: source = "0"; n = 16; break;
-    default: source.clear(); n = 0; break;
+    case 3:
+        source = "0";
+        n = 4;
+        break;
+    case 5:
+        source = "0";
+        n = 8;
+        break;
+    case 7:
+        source = "5";
+        n = 4;
+        break;
+    case 12:
+        source = "0";
+        n = 16;
+        break;
+    default:
+        source.clear();
+        n = 0;
+        break;
     }
 }
 
@@ -61,8 +79,8 @@ QString PlayoffWaku_MatchLabel(const Document& d, const TextItem& x)
     return parts.first();
 }
 
-void PlayoffWaku_CollectLosers(Document& d, int f, int r, int& participants, int& used, LoserList& list,
-                               const Table<Integer, 3>& index)
+void PlayoffWaku_CollectLosers(
+    Document& d, int f, int r, int& participants, int& used, LoserList& list, const Table<Integer, 3>& index)
 {
     if (!hasWaku(d, f)) return;
     const WakuRec w = d.Waku[size_t(f)];
@@ -86,7 +104,10 @@ void PlayoffWaku_CollectLosers(Document& d, int f, int r, int& participants, int
         if (meeting) {
             for (int b = 1; List_Has(d.BvItem, d.Counts.LineCounts[2], b); ++b) {
                 const LineItem& bv = d.BvItem[size_t(b)];
-                if (bv.Waku == f && CsvList_Contains(bv.RowList, i)) { next = bv.RowList; break; }
+                if (bv.Waku == f && CsvList_Contains(bv.RowList, i)) {
+                    next = bv.RowList;
+                    break;
+                }
             }
         } else if ((dl = lineAt(d, f, 1, r + 1, i))) {
             next = dl->RowList;
@@ -95,7 +116,10 @@ void PlayoffWaku_CollectLosers(Document& d, int f, int r, int& participants, int
         for (const QString& v : next.split(u',')) {
             if (v.isEmpty() || !rt::IsNumeric(v)) continue;
             const LineItem* m = lineAt(d, f, k, r, int(rt::Val(v)));
-            if (m && m->WinFlag == QStringLiteral("1")) { decided = true; break; }
+            if (m && m->WinFlag == QStringLiteral("1")) {
+                decided = true;
+                break;
+            }
         }
         if (decided) {
             const LineItem* o = lineAt(d, f, k, r, i);
@@ -207,9 +231,19 @@ void PlayoffWaku_FillLosers(Document& d, int p)
 void PlayoffWaku_LevelSize(int level, Integer& entries, Integer& rounds)
 {
     switch (level) {
-    case 3: case 7: entries = 2; rounds = 1; break;
-    case 5: entries = 4; rounds = 2; break;
-    case 12: entries = 8; rounds = 1; break;
+    case 3:
+    case 7:
+        entries = 2;
+        rounds = 1;
+        break;
+    case 5:
+        entries = 4;
+        rounds = 2;
+        break;
+    case 12:
+        entries = 8;
+        rounds = 1;
+        break;
     default: break;
     }
 }
@@ -222,7 +256,8 @@ Single PlayoffWaku_Width(const Document& d, int f)
     const Single a = w.FinalSyozoku == QStringLiteral("1") ? 1000 : 0;
     const bool t1 = CharIs(w.Type, '1');
     switch (w.Level) {
-    case 3: case 7: return t1 ? std::min<Single>(sw, 1300) : std::min<Single>(sw, 2100) + a;
+    case 3:
+    case 7: return t1 ? std::min<Single>(sw, 1300) : std::min<Single>(sw, 2100) + a;
     case 5: return t1 ? std::min<Single>(sw, 2400) : std::min<Single>(sw, 2500) + a;
     case 12: return t1 ? std::min<Single>(sw, 4000) : std::min<Single>(sw, 2100) + a;
     default: return 0;
@@ -237,7 +272,8 @@ Single PlayoffWaku_Height(const Document& d, int f)
     const Single a = w.FinalSyozoku == QStringLiteral("1") ? 1000 : 0;
     const bool t1 = CharIs(w.Type, '1');
     switch (w.Level) {
-    case 3: case 7: return t1 ? std::min<Single>(sh, 2100) + a : std::min<Single>(sh, 1300);
+    case 3:
+    case 7: return t1 ? std::min<Single>(sh, 2100) + a : std::min<Single>(sh, 1300);
     case 5: return t1 ? std::min<Single>(sh, 2500) + a : std::min<Single>(sh, 2400);
     case 12: return t1 ? std::min<Single>(sh, 2100) + a : std::min<Single>(sh, 4000);
     default: return 0;
@@ -250,7 +286,10 @@ void PlayoffWaku_Heading(Document& d, int f)
     const WakuRec w = d.Waku[size_t(f)];
     TextItem* t = nullptr;
     for (int i = 1; List_Has(d.CtItem, d.Counts.KindCounts[6], i); ++i)
-        if (d.CtItem[size_t(i)].Waku == f && d.CtItem[size_t(i)].Link == w.Level) { t = &d.CtItem[size_t(i)]; break; }
+        if (d.CtItem[size_t(i)].Waku == f && d.CtItem[size_t(i)].Link == w.Level) {
+            t = &d.CtItem[size_t(i)];
+            break;
+        }
     WakuHeading_Put(d, t, f, PlayoffWaku_Caption(w.Level), w.Level);
 }
 

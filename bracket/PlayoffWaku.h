@@ -28,8 +28,8 @@ void PlayoffWaku_Source(int level, QString& source, int& n);
 void PlayoffWaku_FillLosers(Document& d, int p);
 // Examines round r of frame f: counts its participants and appends its
 // decided losers and labelled undecided matches to list.
-void PlayoffWaku_CollectLosers(Document& d, int f, int r, int& participants, int& used, LoserList& list,
-                               const Table<Integer, 3>& index);
+void PlayoffWaku_CollectLosers(
+    Document& d, int f, int r, int& participants, int& used, LoserList& list, const Table<Integer, 3>& index);
 // The label of a match from its match-number text.
 QString PlayoffWaku_MatchLabel(const Document& d, const TextItem& x);
 // Writes rows 1..n of list into placement frame p.

@@ -57,9 +57,7 @@ void MatchOrder(std::vector<int>& rows, int n, int M, int r, int s)
         filled += rows[size_t(i)] > s ? 1 : 2;
     }
 
-    auto pairAt = [&](int i) {
-        return i >= 1 && i + 1 <= n && std::abs(rows[size_t(i)] - rows[size_t(i + 1)]) == 1;
-    };
+    auto pairAt = [&](int i) { return i >= 1 && i + 1 <= n && std::abs(rows[size_t(i)] - rows[size_t(i + 1)]) == 1; };
     for (int g = 0; g < int(groups.size()) && g < G; ++g) {
         const int a = groups[size_t(g)].first, b = groups[size_t(g)].last;
         const int c = b - a + 1;
@@ -73,7 +71,10 @@ void MatchOrder(std::vector<int>& rows, int n, int M, int r, int s)
             if (j == 0) continue;
             int f = 0;
             for (int i = m; i <= b; ++i)
-                if (pairAt(i)) { f = i; break; }
+                if (pairAt(i)) {
+                    f = i;
+                    break;
+                }
             if (f == 0) continue;
             std::swap(rows[size_t(j)], rows[size_t(f)]);
             std::swap(rows[size_t(j + 1)], rows[size_t(f + 1)]);
@@ -81,7 +82,7 @@ void MatchOrder(std::vector<int>& rows, int n, int M, int r, int s)
     }
 }
 
-} // namespace
+}   // namespace
 
 bool Sheed_Order(int n, std::vector<Integer>& order, const QString& priority)
 {

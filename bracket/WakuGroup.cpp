@@ -17,7 +17,7 @@ bool levelMatches(int level, int key)
     return key == LevelPlacement ? level > 1 : level == key;
 }
 
-} // namespace
+}   // namespace
 
 Integer WakuGroup_PageSpan(const Document& d, int k)
 {

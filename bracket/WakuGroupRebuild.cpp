@@ -31,8 +31,8 @@ Integer pageOf(const Document& d, int f)
 // Moves the texts of one list: the frame, page and (unless keepRow) the row
 // field chosen by rowOf.
 template <class Cond, class RowRef>
-void moveTexts(Document& d, std::vector<TextItem>& list, Integer count, int sp, int ep, const RowMapT& map,
-               Cond cond, RowRef rowRef, bool keepRow)
+void moveTexts(Document& d, std::vector<TextItem>& list, Integer count, int sp, int ep, const RowMapT& map, Cond cond,
+    RowRef rowRef, bool keepRow)
 {
     for (int i = 1; i <= count; ++i) {
         if (!List_Has(list, count, i)) continue;
@@ -48,7 +48,7 @@ void moveTexts(Document& d, std::vector<TextItem>& list, Integer count, int sp, 
 }
 
 void moveBoxes(Document& d, std::vector<LineItem>& list, Integer count, int sp, int ep, const RowMapT& map,
-               bool keepRow, bool byFirstRow)
+    bool keepRow, bool byFirstRow)
 {
     for (int i = 1; i <= count; ++i) {
         if (!List_Has(list, count, i)) continue;
@@ -118,7 +118,7 @@ QString detailText(const QString& text, int f, const RowMapT& map)
     return out;
 }
 
-} // namespace
+}   // namespace
 
 void Waku_ShiftAfter(Document& d, int ep, int ee, int mode)
 {
@@ -194,8 +194,8 @@ void WakuGroup_Rebuild(Document& d, const WakuRec& work, const BlockTableT& tabl
             w.Width = area.Width;
         }
         w.No = Integer(i);
-        w.FirstEntry = i == sp ? Integer(1)
-                               : Integer(d.Waku[size_t(i - 1)].FirstEntry + d.Waku[size_t(i - 1)].EntryCount);
+        w.FirstEntry =
+            i == sp ? Integer(1) : Integer(d.Waku[size_t(i - 1)].FirstEntry + d.Waku[size_t(i - 1)].EntryCount);
         w.Page = page;
         w.GroupId = group;
         int sum = 0;
@@ -258,8 +258,9 @@ void WakuGroup_Rebuild(Document& d, const WakuRec& work, const BlockTableT& tabl
             t.Text = detailText(t.Text, f, map);
         }
     }
-    moveTexts(d, d.TvItem, d.Counts.KindCounts[2], sp, ep, map,
-              [](const TextItem& t) { return t.Waku != 0; }, [](TextItem& t) -> Integer& { return t.Link; }, false);
+    moveTexts(
+        d, d.TvItem, d.Counts.KindCounts[2], sp, ep, map, [](const TextItem& t) { return t.Waku != 0; },
+        [](TextItem& t) -> Integer& { return t.Link; }, false);
     moveBoxes(d, d.BvItem, d.Counts.LineCounts[2], sp, ep, map, false, true);
     moveTexts(d, d.ToItem, d.Counts.KindCounts[3], sp, ep, map, placed, row, false);
     moveBoxes(d, d.L5Item, d.Counts.LineCounts[5], sp, ep, map, true, false);

@@ -14,7 +14,7 @@ LineItem* lineAt(Document& d, Long i)
     return List_Has(d.LnItem, d.Counts.LineCounts[1], i) ? &d.LnItem[size_t(i)] : nullptr;
 }
 
-} // namespace
+}   // namespace
 
 void WinLine_Mark(Document& d, int p, int q, int r, int flag)
 {

@@ -13,4 +13,3 @@ void WinLine_Mark(Document& d, int p, int r, int w, int flag);
 // Appends a score text for entry row w of round r of frame p beside its line;
 // nothing when both texts are empty or the row has no line reaching r.
 void Score_Add(Document& d, int p, int r, int w, const QString& score, const QString& winMark);
-

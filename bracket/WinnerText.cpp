@@ -29,7 +29,7 @@ QString nameText(const Document& d, int frame, int row, int col)
     return s;
 }
 
-} // namespace
+}   // namespace
 
 QString Entry_Label(const Document& d, int row, int frame)
 {
@@ -40,8 +40,8 @@ QString Entry_Label(const Document& d, int row, int frame)
     if (aff.isEmpty()) {
         label = name;
     } else {
-        const bool showAff = !hasWaku(d, frame) || d.Waku[size_t(frame)].Level == 0
-                             || CharIs(d.Waku[size_t(frame)].FinalSyozoku, '1');
+        const bool showAff =
+            !hasWaku(d, frame) || d.Waku[size_t(frame)].Level == 0 || CharIs(d.Waku[size_t(frame)].FinalSyozoku, '1');
         label = showAff ? aff + u' ' + name : name;
     }
     return label.isEmpty() ? WinnerPlaceholder : label;
@@ -54,13 +54,19 @@ void WinnerText_Find(Document& d, WordRec& look, int frame)
     const TextItem* text = nullptr;
     for (int i = 1; List_Has(d.TvItem, d.Counts.KindCounts[2], i); ++i) {
         const TextItem& t = d.TvItem[size_t(i)];
-        if (t.Waku == frame && !CharIs(t.State, '2')) { text = &t; break; }
+        if (t.Waku == frame && !CharIs(t.State, '2')) {
+            text = &t;
+            break;
+        }
     }
     if (!text || !hasWaku(d, frame)) return;
     if (d.Waku[size_t(frame)].Type != d.WakuBackup.Type) return;
     for (int i = 1; List_Has(d.BvItem, d.Counts.LineCounts[2], i); ++i) {
         const LineItem& b = d.BvItem[size_t(i)];
-        if (b.Waku == frame && !CharIs(b.State, '2')) { look.Col = b.StyleNo; break; }
+        if (b.Waku == frame && !CharIs(b.State, '2')) {
+            look.Col = b.StyleNo;
+            break;
+        }
     }
     look.Txt = text->Dir;
 }
@@ -74,8 +80,8 @@ bool WinnerText_Exists(const Document& d, int row, int frame)
     return false;
 }
 
-void WinnerBox_Set(Document& d, const LineItem& line, const QString& rowList, const WordRec& /*look*/,
-                   int frame, const QString& fallback)
+void WinnerBox_Set(Document& d, const LineItem& line, const QString& rowList, const WordRec& /*look*/, int frame,
+    const QString& fallback)
 {
     if (!hasWaku(d, frame)) return;
     const WakuRec& w = d.Waku[size_t(frame)];

@@ -22,8 +22,8 @@ bool WinnerText_Exists(const Document& d, int row, int frame);
 
 // Appends a winner text and its winner box for the top line, measured and
 // anchored beyond the line's open end. The look is not consulted.
-void WinnerBox_Set(Document& d, const LineItem& line, const QString& rowList, const WordRec& look,
-                   int frame, const QString& fallback);
+void WinnerBox_Set(
+    Document& d, const LineItem& line, const QString& rowList, const WordRec& look, int frame, const QString& fallback);
 
 // Removes the frame's winner texts and boxes and builds them anew from the top
 // lines that reach round q + 1 (q for a two-sided frame). `firstLine`: no

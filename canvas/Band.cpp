@@ -29,7 +29,7 @@ Rect bandOf(const Document& d)
 Rect spanOf(Single x, Single y, Single w, Single h, Single margin = 0)
 {
     return {std::min(x, x + w) - margin, std::min(y, y + h) - margin, std::max(x, x + w) + margin,
-            std::max(y, y + h) + margin};
+        std::max(y, y + h) + margin};
 }
 
 // Touching includes sharing an edge or a corner.
@@ -78,8 +78,9 @@ QString lineGroupKind(Document& d, CanvasMenus& menus)
             if (KindIs(member(i).Kind, "BV")) ++boxes;
             else lines.push_back(&member(i));
         }
-        const bool topLines = lines.size() == 2
-            && std::all_of(lines.begin(), lines.end(), [&](const SelEntry* e) { return isRound(*e) && e->Round == top; });
+        const bool topLines = lines.size() == 2 && std::all_of(lines.begin(), lines.end(), [&](const SelEntry* e) {
+            return isRound(*e) && e->Round == top;
+        });
         if (topLines && boxes == 0 && lines[0]->Kind == lines[1]->Kind) return QStringLiteral("GB");
         if (topLines && boxes == 1) return QStringLiteral("GB");
     }
@@ -95,7 +96,7 @@ QString lineGroupKind(Document& d, CanvasMenus& menus)
     return QStringLiteral("GL");
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -103,7 +104,7 @@ namespace {
 // of the current page, shown, of exactly that kind, that `taken` accepts.
 template <class Item, class Taken, class Fill>
 void collectInto(const Document& d, const std::vector<Item>& items, int count, std::vector<SelEntry>& work,
-                 const QString& kind, Taken taken, Fill fill)
+    const QString& kind, Taken taken, Fill fill)
 {
     const Rect band = bandOf(d);
     for (int i = 1; List_Has(items, count, i); ++i) {
@@ -116,30 +117,35 @@ void collectInto(const Document& d, const std::vector<Item>& items, int count, s
     }
 }
 
-} // namespace
+}   // namespace
 
-void Band_CollectTexts(const Document& d, const std::vector<TextItem>& items, int count,
-                       std::vector<SelEntry>& work, const QString& kind)
+void Band_CollectTexts(
+    const Document& d, const std::vector<TextItem>& items, int count, std::vector<SelEntry>& work, const QString& kind)
 {
-    collectInto(d, items, count, work, kind, [](const TextItem& t, const Rect& band) {
-        return !t.Text.isEmpty() && touches(spanOf(t.X, t.Y, t.W, t.H), band);
-    }, Sel_FromText);
+    collectInto(
+        d, items, count, work, kind,
+        [](const TextItem& t, const Rect& band) {
+            return !t.Text.isEmpty() && touches(spanOf(t.X, t.Y, t.W, t.H), band);
+        },
+        Sel_FromText);
 }
 
-void Band_CollectLines(const Document& d, const std::vector<LineItem>& items, int count,
-                       std::vector<SelEntry>& work, const QString& kind)
+void Band_CollectLines(
+    const Document& d, const std::vector<LineItem>& items, int count, std::vector<SelEntry>& work, const QString& kind)
 {
-    collectInto(d, items, count, work, kind, [](const LineItem& l, const Rect& band) {
-        return touches(spanOf(l.X, l.Y, l.dX, l.dY, BandLineMargin), band);
-    }, Sel_FromLine);
+    collectInto(
+        d, items, count, work, kind,
+        [](const LineItem& l, const Rect& band) { return touches(spanOf(l.X, l.Y, l.dX, l.dY, BandLineMargin), band); },
+        Sel_FromLine);
 }
 
 void Band_CollectPictures(const Document& d, const std::vector<PictureItem>& items, int count,
-                          std::vector<SelEntry>& work, const QString& kind)
+    std::vector<SelEntry>& work, const QString& kind)
 {
-    collectInto(d, items, count, work, kind, [](const PictureItem& p, const Rect& band) {
-        return touches(spanOf(p.X, p.Y, p.W, p.H), band);
-    }, Sel_FromPicture);
+    collectInto(
+        d, items, count, work, kind,
+        [](const PictureItem& p, const Rect& band) { return touches(spanOf(p.X, p.Y, p.W, p.H), band); },
+        Sel_FromPicture);
 }
 
 int Band_Collect(Document& d, const QString& kinds, std::vector<SelEntry>& work)
@@ -229,9 +235,17 @@ bool Band_Select(Document& d, CanvasMenus& menus)
     }
     std::vector<SelEntry> work;
     if (Band_Collect(d, QStringLiteral("TO#TP#CW#TM#CT#BV#L1#L2#L3#P #L5#TY#BT"), work) == 0) return false;
-    static const struct { const char* kinds; const char* tag; } families[] = {
-        {"BV,L1,L2,L3", nullptr}, {"TO,TY", "GO"}, {"TP", "GP"}, {"CW,CT", "GC"},
-        {"TM,BT", "GT"}, {"L5", "G5"}, {"P ", "GP"},
+    static const struct {
+        const char* kinds;
+        const char* tag;
+    } families[] = {
+        {"BV,L1,L2,L3", nullptr},
+        {"TO,TY", "GO"},
+        {"TP", "GP"},
+        {"CW,CT", "GC"},
+        {"TM,BT", "GT"},
+        {"L5", "G5"},
+        {"P ", "GP"},
     };
     for (const auto& f : families) {
         if (!Band_TakeGroup(d, QString::fromLatin1(f.kinds), work)) continue;

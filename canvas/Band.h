@@ -27,12 +27,12 @@ bool Band_SelectWaku(Document& d);
 // Fills work with the touched elements of the kinds, families separated by
 // "#" and kinds by ",", each kind in list order; returns their number.
 int Band_Collect(Document& d, const QString& kinds, std::vector<SelEntry>& work);
-void Band_CollectTexts(const Document& d, const std::vector<TextItem>& items, int count,
-                       std::vector<SelEntry>& work, const QString& kind);
-void Band_CollectLines(const Document& d, const std::vector<LineItem>& items, int count,
-                       std::vector<SelEntry>& work, const QString& kind);
+void Band_CollectTexts(
+    const Document& d, const std::vector<TextItem>& items, int count, std::vector<SelEntry>& work, const QString& kind);
+void Band_CollectLines(
+    const Document& d, const std::vector<LineItem>& items, int count, std::vector<SelEntry>& work, const QString& kind);
 void Band_CollectPictures(const Document& d, const std::vector<PictureItem>& items, int count,
-                          std::vector<SelEntry>& work, const QString& kind);
+    std::vector<SelEntry>& work, const QString& kind);
 // Moves the entries of the kinds (a comma list) from work into the selection
 // with their marks; asks BandGroupQuestion when other entries remain, and
 // takes none on No. True when a group was formed.

@@ -16,7 +16,7 @@ struct DecisionItemState {
 };
 
 struct DecisionMenuState {
-    bool Visible = false;   // 決勝戦挿入 and the 決定戦挿入 submenu
+    bool Visible = false;                       // 決勝戦挿入 and the 決定戦挿入 submenu
     std::array<DecisionItemState, 4> Items{};   // by DecisionLevels
 };
 

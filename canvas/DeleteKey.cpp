@@ -11,7 +11,7 @@ bool oneOf(const QString& code, std::initializer_list<const char*> codes)
     return false;
 }
 
-} // namespace
+}   // namespace
 
 DeleteKeyCommand DeleteKey_Command(int keyCode, const QString& dragMode)
 {

@@ -53,8 +53,8 @@ void elementMove(Document& d, Single x, Single y)
         u.Visible = false;
         Schedule_SwapOnDrop(d, x, y);
     } else if (CodeIsOneOf(k, {"L1", "L3"})) {
-        const bool upwards = List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku)
-            && CharIs(d.Waku[size_t(d.CurWaku)].Type, '1');
+        const bool upwards =
+            List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku) && CharIs(d.Waku[size_t(d.CurWaku)].Type, '1');
         const Single value = upwards ? u.Left : u.Top;
         Line_StoreYFromOutline(d, u, value);
         // The lines of the round below join the moved line where it now is.
@@ -109,7 +109,7 @@ bool groupMove(Document& d, Single x, Single y)
     return true;
 }
 
-} // namespace
+}   // namespace
 
 void Item_StorePosFromOutline(Document& d, ShapeRect& outline)
 {

@@ -144,7 +144,7 @@ bool pageHasLiveWaku(const Document& d, Integer page)
     return false;
 }
 
-} // namespace
+}   // namespace
 
 bool GroupDelete_Click(Document& d)
 {
@@ -220,9 +220,27 @@ bool GroupFont_Click(Document& d, FontSpec& dialog)
     return true;
 }
 
-void LeftOrder_Click(Document& d) { alignAll(d, true, true, QStringLiteral("左端揃え")); }
-void RightOrder_Click(Document& d) { alignAll(d, true, false, QStringLiteral("右端揃え")); }
-void TopOrder_Click(Document& d) { alignAll(d, false, true, QStringLiteral("上端揃え")); }
-void UnderOrder_Click(Document& d) { alignAll(d, false, false, QStringLiteral("下端揃え")); }
-bool LRKintou_Click(Document& d) { return spread(d, true, QStringLiteral("左右均等配置")); }
-bool UDKintou_Click(Document& d) { return spread(d, false, QStringLiteral("上下均等配置")); }
+void LeftOrder_Click(Document& d)
+{
+    alignAll(d, true, true, QStringLiteral("左端揃え"));
+}
+void RightOrder_Click(Document& d)
+{
+    alignAll(d, true, false, QStringLiteral("右端揃え"));
+}
+void TopOrder_Click(Document& d)
+{
+    alignAll(d, false, true, QStringLiteral("上端揃え"));
+}
+void UnderOrder_Click(Document& d)
+{
+    alignAll(d, false, false, QStringLiteral("下端揃え"));
+}
+bool LRKintou_Click(Document& d)
+{
+    return spread(d, true, QStringLiteral("左右均等配置"));
+}
+bool UDKintou_Click(Document& d)
+{
+    return spread(d, false, QStringLiteral("上下均等配置"));
+}

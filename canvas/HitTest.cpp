@@ -42,10 +42,9 @@ ShapeRect& outline(Document& d)
     return d.View.Unt[0];
 }
 
-} // namespace
+}   // namespace
 
-bool Texts_HitTest(Document& d, const std::vector<TextItem>& list, int count, Single x, Single y,
-                   const QString& filter)
+bool Texts_HitTest(Document& d, const std::vector<TextItem>& list, int count, Single x, Single y, const QString& filter)
 {
     const QString oldKind = d.CurElem.Kind;
     const Integer oldNo = d.CurElem.ElemNo;
@@ -147,18 +146,12 @@ bool Element_HitTest(Document& d, Single x, Single y)
     const auto& k = d.Counts.KindCounts;
     const auto& n = d.Counts.LineCounts;
     const QString any;
-    const bool found = Texts_HitTest(d, d.CwItem, k[7], x, y, any)
-        || Texts_HitTest(d, d.TmItem, k[10], x, y, any)
-        || Texts_HitTest(d, d.CtItem, k[6], x, y, any)
-        || Texts_HitTest(d, d.ToItem, k[3], x, y, any)
-        || Lines_HitTest(d, d.BvItem, n[2], x, y)
-        || Lines_HitTest(d, d.LnItem, n[1], x, y)
-        || Lines_HitTest(d, d.L5Item, n[5], x, y)
-        || Texts_HitTest(d, d.TpItem, k[5], x, y, any)
-        || Texts_HitTest(d, d.TkItem, k[4], x, y, any)
-        || Texts_HitTest(d, d.TdItem, k[9], x, y, any)
-        || Lines_HitTest(d, d.OnItem, n[3], x, y)
-        || Pictures_HitTest(d, x, y);
+    const bool found = Texts_HitTest(d, d.CwItem, k[7], x, y, any) || Texts_HitTest(d, d.TmItem, k[10], x, y, any)
+        || Texts_HitTest(d, d.CtItem, k[6], x, y, any) || Texts_HitTest(d, d.ToItem, k[3], x, y, any)
+        || Lines_HitTest(d, d.BvItem, n[2], x, y) || Lines_HitTest(d, d.LnItem, n[1], x, y)
+        || Lines_HitTest(d, d.L5Item, n[5], x, y) || Texts_HitTest(d, d.TpItem, k[5], x, y, any)
+        || Texts_HitTest(d, d.TkItem, k[4], x, y, any) || Texts_HitTest(d, d.TdItem, k[9], x, y, any)
+        || Lines_HitTest(d, d.OnItem, n[3], x, y) || Pictures_HitTest(d, x, y);
     ShellHooks::Call(d.Hooks.Form_SetEnabled, true);
     return found;
 }

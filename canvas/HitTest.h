@@ -22,8 +22,8 @@ bool Element_HitTest(Document& d, Single x, Single y);
 // grown by HitTolerance, holds (x, y); filter "" takes any kind, else only
 // that two-letter kind. CurElem's press point becomes (x, y) even without a
 // hit.
-bool Texts_HitTest(Document& d, const std::vector<TextItem>& list, int count, Single x, Single y,
-                   const QString& filter);
+bool Texts_HitTest(
+    Document& d, const std::vector<TextItem>& list, int count, Single x, Single y, const QString& filter);
 // The same over a line list; name boxes and winner boxes are found while
 // hidden, the other kinds only while shown.
 bool Lines_HitTest(Document& d, const std::vector<LineItem>& list, int count, Single x, Single y);

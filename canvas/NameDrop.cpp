@@ -24,7 +24,10 @@ TextItem* nameText(Document& d, int f, int row, int col)
     return List_Has(d.NameItem, d.Counts.KindCounts[1], i) ? &d.NameItem[size_t(i)] : nullptr;
 }
 
-QString textOf(const TextItem* t) { return t ? t->Text : QString(); }
+QString textOf(const TextItem* t)
+{
+    return t ? t->Text : QString();
+}
 
 // The team-member string of a row's number item, nullptr when it has none.
 QString* membersOf(Document& d, TextItem* ni)
@@ -62,7 +65,7 @@ void boxVisibility(Document& d, int f, int row, int box)
     d.OnItem[size_t(box)].State = hide ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-} // namespace
+}   // namespace
 
 bool NameGrid_DragOver(Document& d, Single x, Single y)
 {

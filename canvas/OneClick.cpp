@@ -20,7 +20,7 @@ int reachOf(const Document& d, Long n)
     return List_Has(d.LnItem, d.Counts.LineCounts[1], n) ? d.LnItem[size_t(n)].StepCount : 0;
 }
 
-} // namespace
+}   // namespace
 
 Long Line_FindExtendable(const Document& d, int row)
 {
@@ -46,8 +46,8 @@ Long Line_FindExtendable(const Document& d, int row)
     // row is at the top too, and the row gets no second first-round line.
     for (int i = 1; List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i) {
         const LineItem& l = d.LnItem[size_t(i)];
-        if (l.Waku == f && CharIs(l.State, '0') && (KindIs(l.Kind, "L1") || KindIs(l.Kind, "L3"))
-            && l.StepCount >= R && CsvList_Contains(l.RowList, row))
+        if (l.Waku == f && CharIs(l.State, '0') && (KindIs(l.Kind, "L1") || KindIs(l.Kind, "L3")) && l.StepCount >= R
+            && CsvList_Contains(l.RowList, row))
             return -1;
     }
     return 0;

@@ -96,12 +96,12 @@ void winnerLineGroupRules(const Document& d, CanvasMenus& m)
     m.罫線内試合番号.Enabled = Sel_HasNextRoundLine(d);
 }
 
-} // namespace
+}   // namespace
 
 void PageMenu_Set(const Document& d, CanvasMenus& m)
 {
-    const WakuRec* f = d.CurWaku != 0 && List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku)
-        ? &d.Waku[size_t(d.CurWaku)] : nullptr;
+    const WakuRec* f =
+        d.CurWaku != 0 && List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku) ? &d.Waku[size_t(d.CurWaku)] : nullptr;
     const bool entries = f && f->EntryCount > 0;
     const int n = Page_WakuCount(d, d.CurPage, 0);
 

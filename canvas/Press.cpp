@@ -26,8 +26,8 @@ DragSource dragOf(Document& d, int shift)
     if (CodeIsOneOf(k, {"CT", "BT", "TM", "CW", "TO", "TP", "BV", "P ", "TD", "L5"})) return DragSource::Unt;
     if (CodeIsOneOf(k, {"L1", "L3"})) {
         // Only a line that reaches the top of its frame's tree is moved.
-        const bool top = List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku)
-            && d.CurElem.Round == d.Waku[size_t(d.CurWaku)].TreeLevels;
+        const bool top =
+            List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku) && d.CurElem.Round == d.Waku[size_t(d.CurWaku)].TreeLevels;
         return top ? DragSource::Unt : DragSource::None;
     }
     return DragSource::None;   // L2, BL, TK
@@ -45,7 +45,7 @@ void bandAt(Document& d, Single x, Single y)
     d.Canvas.DragMode = QStringLiteral("COT");
 }
 
-} // namespace
+}   // namespace
 
 PressResult 用紙_MouseDown(Document& d, CanvasMenus& m, int button, int shift, Single x, Single y)
 {

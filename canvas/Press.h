@@ -9,9 +9,9 @@
 #include "platform/DragSource.h"
 
 struct PressResult {
-    DragSource Drag = DragSource::None;   // the drag the press starts
-    CanvasMenu Popup = CanvasMenu::None;  // the menu that pops up at the pointer (prepared)
-    bool ButtonsChanged = false;          // the command buttons follow a new current frame
+    DragSource Drag = DragSource::None;    // the drag the press starts
+    CanvasMenu Popup = CanvasMenu::None;   // the menu that pops up at the pointer (prepared)
+    bool ButtonsChanged = false;           // the command buttons follow a new current frame
 };
 
 // What the release did or leaves to the window after the gesture state was
@@ -27,7 +27,7 @@ enum class ReleaseAction {
 
 struct ReleaseResult {
     ReleaseAction Action = ReleaseAction::None;
-    QString Code;                         // the code of the gesture released
+    QString Code;   // the code of the gesture released
     CanvasMenu Popup = CanvasMenu::None;
 };
 

@@ -35,7 +35,7 @@ void grab(Document& d, Single x, Single y)
     d.CurElem.OffsetY = y;
 }
 
-} // namespace
+}   // namespace
 
 HandleHit Handle_AtPoint(const Document& d, Single x, Single y)
 {

@@ -22,7 +22,7 @@ bool step(Document& d, ScrollBarState& bar, Single& running, double by)
     return bar.Value == v;
 }
 
-} // namespace
+}   // namespace
 
 bool Page_AutoScroll(Document& d, Single x, Single y)
 {

@@ -12,7 +12,8 @@ void チーム名にカッコをつける_Click(Document& d, Form1State& s)
     const bool on = d.Counts.KTKakko == 0;
     s.チーム名にカッコをつける.Checked = on;
     d.Counts.KTKakko = on ? -1 : 0;
-    const QString caption = on ? QStringLiteral("チーム名にカッコをつける") : QStringLiteral("勝上りチームのカッコをけす");
+    const QString caption =
+        on ? QStringLiteral("チーム名にカッコをつける") : QStringLiteral("勝上りチームのカッコをけす");
     for (int i = 1; List_Has(d.TkItem, d.Counts.KindCounts[4], i); ++i) {
         TextItem& t = d.TkItem[size_t(i)];
         QString text = t.Text;

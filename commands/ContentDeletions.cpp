@@ -23,7 +23,10 @@ namespace {
 const QString Deleted = QStringLiteral("2");
 constexpr Long White = 16777215;
 
-bool hasWaku(const Document& d, Integer f) { return List_Has(d.Waku, d.Counts.WakuCount, f); }
+bool hasWaku(const Document& d, Integer f)
+{
+    return List_Has(d.Waku, d.Counts.WakuCount, f);
+}
 
 // The comments of frames p..q stay on their pages, tied to no frame.
 void detachComments(Document& d, Integer p, Integer q)
@@ -75,7 +78,7 @@ int textListOf(const QString& kind, bool& emptyOnly)
     return CopyBuffer_List(kind.left(2));   // TM, BT, TO, TY, TP, CT, CW; 0 otherwise
 }
 
-} // namespace
+}   // namespace
 
 void コメント以外削除_Click(Document& d, Form1State& s)
 {
@@ -159,7 +162,10 @@ void 背景削除1_Click(Document& d, Form1State& s)
     Command_Finish(d, &s, QStringLiteral("背景削除"));
 }
 
-void 背景削除2_Click(Document& d, Form1State& s) { 背景削除1_Click(d, s); }
+void 背景削除2_Click(Document& d, Form1State& s)
+{
+    背景削除1_Click(d, s);
+}
 
 void コメント削除_Click(Document& d)
 {

@@ -19,7 +19,7 @@ QString explanation(const QString& d)
         + QStringLiteral("⇒ 　ccccc・ddddd  ");
 }
 
-} // namespace
+}   // namespace
 
 void 区切り文字で揃える_Click(Document& d, Form1State& s)
 {
@@ -29,14 +29,13 @@ void 区切り文字で揃える_Click(Document& d, Form1State& s)
     const bool on = !s.区切り文字で揃える.Checked;
     QString label, caption;
     if (on) {
-        if (UI().MsgBox(explanation(D), MsgButtons::OKCancel, QStringLiteral("「・」文字揃え"))
-            != MsgResult::OK)
+        if (UI().MsgBox(explanation(D), MsgButtons::OKCancel, QStringLiteral("「・」文字揃え")) != MsgResult::OK)
             return;
         label = QStringLiteral("「 ") + D + QStringLiteral(" 」で揃える");
         caption = QStringLiteral("中央文字揃え");
     } else {
         if (UI().MsgBox(QStringLiteral("文字中の ") + D + QStringLiteral(" 揃えを解除しますか？"), MsgButtons::YesNo,
-                        QStringLiteral("文字揃え解除"))
+                QStringLiteral("文字揃え解除"))
             != MsgResult::Yes)
             return;
         label = QStringLiteral("「 ") + D + QStringLiteral(" 」揃えを解除する");

@@ -16,7 +16,10 @@
 
 namespace {
 
-bool hasWaku(const Document& d, int f) { return List_Has(d.Waku, d.Counts.WakuCount, f); }
+bool hasWaku(const Document& d, int f)
+{
+    return List_Has(d.Waku, d.Counts.WakuCount, f);
+}
 
 void enable(Document& d, Form1State* s, bool on)
 {
@@ -59,10 +62,11 @@ void noPosition(Document& d, Form1State& s, bool lineSide)
     finish(d, &s, QStringLiteral("No配置位置"));
 }
 
-const QString DelimiterPrompt = QStringLiteral("名前欄を区切る文字を設定すると、\n区切り文字の前と後ろの文字で揃えることができます\n\r\n"
-                                               "区切り文字を1文字入力して下さい\r\n\r\n\u3000\u3000");
+const QString DelimiterPrompt =
+    QStringLiteral("名前欄を区切る文字を設定すると、\n区切り文字の前と後ろの文字で揃えることができます\n\r\n"
+                   "区切り文字を1文字入力して下さい\r\n\r\n\u3000\u3000");
 
-} // namespace
+}   // namespace
 
 void 右から表示_Click(Document& d, Form1State& s)
 {
@@ -79,9 +83,15 @@ void 右から表示_Click(Document& d, Form1State& s)
     finish(d, &s, verb);
 }
 
-void 外側_Click(Document& d, Form1State& s) { noPosition(d, s, false); }
+void 外側_Click(Document& d, Form1State& s)
+{
+    noPosition(d, s, false);
+}
 
-void 罫線側_Click(Document& d, Form1State& s) { noPosition(d, s, true); }
+void 罫線側_Click(Document& d, Form1State& s)
+{
+    noPosition(d, s, true);
+}
 
 void 所属に括弧をつける_Click(Document& d, Form1State& s)
 {
@@ -108,7 +118,8 @@ void 詳細の勝を丸で囲む_Click(Document& d, Form1State& s)
 {
     const bool on = !s.詳細の勝を丸で囲む.Checked;
     Integer answer = 0, first = 0, last = 0;
-    Scope_AskWaku(d, answer, first, last, on ? QStringLiteral("詳細の勝を丸で囲む") : QStringLiteral("詳細の勝に丸をつけない"));
+    Scope_AskWaku(
+        d, answer, first, last, on ? QStringLiteral("詳細の勝を丸で囲む") : QStringLiteral("詳細の勝に丸をつけない"));
     if (answer == ScopeCancel) return;
     enable(d, &s, false);
     s.詳細の勝を丸で囲む.Checked = on;
@@ -214,7 +225,7 @@ void 名前欄ベストX塗り_Click(Document& d)
     const bool on = d.OnItem[size_t(b)].StyleNo == d.NameBoxStyle.Index;
     if (on && d.Waku[size_t(f)].BestBoxHidden != QLatin1String("0")
         && UI().MsgBox(QStringLiteral("ベストXの囲み枠を表示しないにチェックがついていますが、\n表示しますか？"),
-                       MsgButtons::YesNo)
+               MsgButtons::YesNo)
             != MsgResult::Yes)
         return;
     enable(d, nullptr, false);
@@ -225,8 +236,8 @@ void 名前欄ベストX塗り_Click(Document& d)
     } else {
         box.StyleNo = d.NameBoxStyle.Index;
         const int n = d.NameIndex.Get(f, box.Row, int(ColNN));
-        const bool named = List_Has(d.NameItem, d.Counts.KindCounts[1], n)
-            && !rt::Trim(d.NameItem[size_t(n)].Text).isEmpty();
+        const bool named =
+            List_Has(d.NameItem, d.Counts.KindCounts[1], n) && !rt::Trim(d.NameItem[size_t(n)].Text).isEmpty();
         box.State = rt::Val(d.Waku[size_t(f)].NameBoxHidden) == 1 && named ? QStringLiteral("1") : QStringLiteral("0");
     }
     finish(d, nullptr, QStringLiteral("名前欄ベストX塗り"));

@@ -6,9 +6,15 @@
 
 namespace {
 
-bool hasCurrentFrame(const Document& d) { return List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku); }
+bool hasCurrentFrame(const Document& d)
+{
+    return List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku);
+}
 
-void enable(Document& d, bool on) { ShellHooks::Call(d.Hooks.Form_SetEnabled, on); }
+void enable(Document& d, bool on)
+{
+    ShellHooks::Call(d.Hooks.Form_SetEnabled, on);
+}
 
 void finish(Document& d, const QString& caption)
 {
@@ -19,8 +25,7 @@ void finish(Document& d, const QString& caption)
 
 // A new element of the current frame f, shown: its number the list's new
 // count, everything else left to the caller.
-template <class Item>
-void newInFrame(Item& it, Integer no, const QString& kind, const WakuRec& f)
+template <class Item> void newInFrame(Item& it, Integer no, const QString& kind, const WakuRec& f)
 {
     it = Item{};
     it.No = no;
@@ -65,7 +70,7 @@ void insertLine(Document& d, bool vertical)
     finish(d, vertical ? QStringLiteral("縦線挿入") : QStringLiteral("横線挿入"));
 }
 
-} // namespace
+}   // namespace
 
 QString CurrentTime_Text(const QDateTime& now)
 {
@@ -98,6 +103,12 @@ void 現在時刻挿入_Click(Document& d, const QDateTime& now)
     finish(d, QStringLiteral("現在時刻挿入"));
 }
 
-void 縦線挿入_Click(Document& d) { insertLine(d, true); }
+void 縦線挿入_Click(Document& d)
+{
+    insertLine(d, true);
+}
 
-void 横線挿入_Click(Document& d) { insertLine(d, false); }
+void 横線挿入_Click(Document& d)
+{
+    insertLine(d, false);
+}

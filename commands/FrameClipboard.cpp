@@ -27,14 +27,16 @@ namespace {
 
 const QString Deleted = QStringLiteral("2");
 
-bool hasWaku(const Document& d, Integer f) { return List_Has(d.Waku, d.Counts.WakuCount, f); }
+bool hasWaku(const Document& d, Integer f)
+{
+    return List_Has(d.Waku, d.Counts.WakuCount, f);
+}
 
 // The text lists a paste copies, in the order it copies them (advancing
 // names, list 4, and page numbers, list 8, are not copied).
 constexpr int PastedTextLists[] = {1, 2, 3, 5, 6, 7, 9, 10};
 
-template <class T>
-int ownedBy(const std::vector<T>& list, int count, Integer f)
+template <class T> int ownedBy(const std::vector<T>& list, int count, Integer f)
 {
     int n = 0;
     for (int i = 1; List_Has(list, count, i); ++i)
@@ -42,15 +44,17 @@ int ownedBy(const std::vector<T>& list, int count, Integer f)
     return n;
 }
 
-bool room(int count, int more) { return count + more <= MaxListCount; }
+bool room(int count, int more)
+{
+    return count + more <= MaxListCount;
+}
 
 // True when every list and the frame table can take a copy of frame src.
 bool pasteFits(Document& d, Integer src, bool cut)
 {
     if (!room(d.Counts.WakuCount, 1)) return false;
     for (int k : PastedTextLists)
-        if (!room(*d.TextCountRef(k), ownedBy(*d.TextList(k), d.Counts.KindCounts[size_t(k)], src)))
-            return false;
+        if (!room(*d.TextCountRef(k), ownedBy(*d.TextList(k), d.Counts.KindCounts[size_t(k)], src))) return false;
     for (int k = 1; k <= 5; ++k)
         if (!room(d.Counts.LineCounts[size_t(k)], ownedBy(*d.LineList(k), d.Counts.LineCounts[size_t(k)], src)))
             return false;
@@ -118,8 +122,7 @@ bool pageHasLiveFrame(const Document& d, Integer page)
 }
 
 // The highest page of a frame or element that is not deleted.
-template <class T>
-Integer highestPage(const std::vector<T>& list, int count)
+template <class T> Integer highestPage(const std::vector<T>& list, int count)
 {
     Integer p = 0;
     for (int i = 1; List_Has(list, count, i); ++i)
@@ -141,7 +144,7 @@ void followMap(Document& d, const WakuMap& map)
     d.PrevWaku = WakuMap_Apply(map, d.PrevWaku);
 }
 
-} // namespace
+}   // namespace
 
 void 枠切取_Click(Document& d)
 {

@@ -15,7 +15,7 @@ const QString FirstPrompt = QStringLiteral("回戦数を変更することによ
                                            "1から20までの数字数を入力して下さい");
 const QString RefusedPrompt = QStringLiteral("1から20までの数字を入力して下さい");
 
-} // namespace
+}   // namespace
 
 void 回戦数_Click(Document& d, Form1State& s)
 {

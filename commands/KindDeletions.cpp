@@ -26,7 +26,10 @@ bool askRange(Document& d, const QString& verb, Range& r)
     return true;
 }
 
-bool inRange(const Range& r, Integer f) { return f >= r.p && f <= r.q; }
+bool inRange(const Range& r, Integer f)
+{
+    return f >= r.p && f <= r.q;
+}
 
 // Empties the texts of `kinds` in list k of the chosen frames.
 void clearTexts(Document& d, int k, const Range& r, std::initializer_list<const char*> kinds)
@@ -48,12 +51,13 @@ void clearTexts(Document& d, int k, const Range& r, std::initializer_list<const 
 // true when a buffered element of that list was forgotten.
 bool removeCopyable(Document& d, const char* kind, const Range& r)
 {
-    const bool held = CopyBuffer_HoldsElement(d) && CopyBuffer_List(d.Canvas.CopyMode) == CopyBuffer_List(QLatin1String(kind));
+    const bool held =
+        CopyBuffer_HoldsElement(d) && CopyBuffer_List(d.Canvas.CopyMode) == CopyBuffer_List(QLatin1String(kind));
     Items_DeleteByKind(d, QLatin1String(kind), r.list);
     return held && !CopyBuffer_HoldsElement(d);
 }
 
-} // namespace
+}   // namespace
 
 void 枠内名前削除_Click(Document& d, Form1State& s)
 {

@@ -9,8 +9,7 @@
 #include "platform/Prompts.h"
 
 const QString LineAutoOkHint = QStringLiteral("罫線はうまくつながったようです");
-const QString LineAutoNgHint =
-    QStringLiteral("罫線未連結の場合は「やり直し」を押し、手書きの罫線を再確認して下さい");
+const QString LineAutoNgHint = QStringLiteral("罫線未連結の場合は「やり直し」を押し、手書きの罫線を再確認して下さい");
 
 bool Keisen_Check(const Document& d, int p, int q)
 {

@@ -44,7 +44,7 @@ void deleteWinnerTexts(Document& d, Integer row)
     }
 }
 
-} // namespace
+}   // namespace
 
 void 罫線削除_Click(Document& d)
 {
@@ -105,7 +105,8 @@ void グループ削除_Click(Document& d)
 void 優勝者表示_Click(Document& d)
 {
     const LineItem h = List_Has(d.LnItem, d.Counts.LineCounts[1], int(d.Canvas.HitLine.No))
-        ? d.LnItem[size_t(d.Canvas.HitLine.No)] : d.Canvas.HitLine;
+        ? d.LnItem[size_t(d.Canvas.HitLine.No)]
+        : d.Canvas.HitLine;
     Command_Enable(d, nullptr, false);
     for (int i = 1; List_Has(d.BvItem, d.Counts.LineCounts[2], i); ++i) {
         LineItem& box = d.BvItem[size_t(i)];
@@ -114,7 +115,8 @@ void 優勝者表示_Click(Document& d)
         deleteWinnerTexts(d, box.FirstRow);
     }
     const int cat = d.Counts.CatStyle[9];
-    if (d.MeasurePic && cat >= 0 && size_t(cat) < d.FontTable.size()) Font_Apply(d.FontTable[size_t(cat)], *d.MeasurePic, 1);
+    if (d.MeasurePic && cat >= 0 && size_t(cat) < d.FontTable.size())
+        Font_Apply(d.FontTable[size_t(cat)], *d.MeasurePic, 1);
     WinnerBox_Set(d, h, h.RowList, d.WinBoxArg, d.CurWaku, QString());
     if (List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku)) d.Waku[size_t(d.CurWaku)].TreeLevels = h.StepCount;
     Command_Finish(d, nullptr, QStringLiteral("優勝者表示"));

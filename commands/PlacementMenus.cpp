@@ -18,7 +18,7 @@ void checkOnly(std::array<MenuItem, 6>& items, int code)
     for (size_t i = 0; i < items.size(); ++i) items[i].Checked = int(i) == code;
 }
 
-} // namespace
+}   // namespace
 
 void NamePlacementMenu_Set(const Document& d, CanvasMenus& m)
 {

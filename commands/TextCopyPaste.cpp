@@ -12,7 +12,10 @@
 
 namespace {
 
-void enable(Document& d, bool on) { ShellHooks::Call(d.Hooks.Form_SetEnabled, on); }
+void enable(Document& d, bool on)
+{
+    ShellHooks::Call(d.Hooks.Form_SetEnabled, on);
+}
 
 bool pastable(const QString& kind)
 {
@@ -32,7 +35,7 @@ void selectCopy(const TextItem& t, std::vector<SelEntry>& sel)
     sel.push_back(e);
 }
 
-} // namespace
+}   // namespace
 
 std::optional<QString> コメントコピー_Click(Document& d)
 {
@@ -68,10 +71,8 @@ Integer Text_PasteCopy(Document& d, std::vector<TextItem>& list, Integer& count,
     t->Y = y;
     t->Page = d.CurPage;
     t->Waku = Waku_AtPoint(d, x, y);
-    if (CodeIsOneOf(t->Kind, {"CW", "TO", "TY"}))
-        Text_SnapToSlot(d, *t, x, y);
-    else
-        Text_Measure(d, *t);
+    if (CodeIsOneOf(t->Kind, {"CW", "TO", "TY"})) Text_SnapToSlot(d, *t, x, y);
+    else Text_Measure(d, *t);
     return t->No;
 }
 
@@ -94,8 +95,7 @@ void コメント貼付_Click(Document& d)
             if (!list || !count || !List_Has(*list, *count, e.ElemNo)) continue;
             const TextItem& src = (*list)[size_t(e.ElemNo)];
             const Single x = Single(double(src.X) + dx), y = Single(double(src.Y) + dy);
-            if (const Integer n = Text_PasteCopy(d, *list, *count, e.ElemNo, x, y))
-                selectCopy((*list)[size_t(n)], sel);
+            if (const Integer n = Text_PasteCopy(d, *list, *count, e.ElemNo, x, y)) selectCopy((*list)[size_t(n)], sel);
         }
         d.SelList = std::move(sel);
         d.SelCount = Integer(d.SelList.size() - 1);

@@ -11,7 +11,10 @@
 
 namespace {
 
-bool live(const TextItem& t) { return t.State != QLatin1String("2"); }
+bool live(const TextItem& t)
+{
+    return t.State != QLatin1String("2");
+}
 
 // A slot: owning frame, round and row.
 quint64 slotKey(const TextItem& t)
@@ -36,8 +39,7 @@ struct SlotQueues {
     QHash<quint64, std::vector<int>> at;
     QHash<quint64, size_t> next;
     // The first position after `after` that ok() accepts; 0 for none.
-    template <class Ok>
-    int take(quint64 key, int after, Ok ok)
+    template <class Ok> int take(quint64 key, int after, Ok ok)
     {
         auto it = at.find(key);
         if (it == at.end()) return 0;
@@ -48,7 +50,7 @@ struct SlotQueues {
     }
 };
 
-} // namespace
+}   // namespace
 
 int Texts_MergeIntoMatchNumbers(Document& d, Integer first, Integer last)
 {
@@ -96,8 +98,8 @@ int Texts_MergeIntoMatchNumbers(Document& d, Integer first, Integer last)
 
 void 試合番号と単語_Click(Document& d)
 {
-    const QString warning = QStringLiteral("文字統合を行うと、統合された文字は") + QLatin1Char('\n') + QLatin1Char('\n') +
-                            QStringLiteral("全て「試合番号」となります");
+    const QString warning = QStringLiteral("文字統合を行うと、統合された文字は") + QLatin1Char('\n') + QLatin1Char('\n')
+        + QStringLiteral("全て「試合番号」となります");
     if (UI().MsgBox(warning, MsgButtons::OKCancel) != MsgResult::OK) return;
     Integer answer = 0, first = 0, last = 0;
     Scope_AskGroup(d, answer, first, last, QStringLiteral("文字を統合する"));

@@ -13,7 +13,10 @@
 
 namespace {
 
-bool hasWaku(const Document& d, int f) { return List_Has(d.Waku, d.Counts.WakuCount, f); }
+bool hasWaku(const Document& d, int f)
+{
+    return List_Has(d.Waku, d.Counts.WakuCount, f);
+}
 
 void enable(Document& d, Form1State* s, bool on)
 {
@@ -28,7 +31,10 @@ void finish(Document& d, Form1State* s)
     enable(d, s, true);
 }
 
-bool validCode(int index) { return index >= 0 && index <= 5; }
+bool validCode(int index)
+{
+    return index >= 0 && index <= 5;
+}
 
 // A code as the pop-up reads it: a stored code outside 0..5 (or none) counts as 3.
 int codeOf(const QString& stored)
@@ -63,7 +69,7 @@ void setCode(std::vector<TextItem>& list, int count, int i, const QString& code)
     if (List_Has(list, count, i)) list[size_t(i)].Placement = code;
 }
 
-} // namespace
+}   // namespace
 
 void 配置_Click(Document& d, Form1State& s, int index)
 {
@@ -100,7 +106,7 @@ void 名前配置_Click(Document& d, int index)
     const int row = d.Canvas.HitLine.Row;
     const int nn = d.NameIndex.Get(c, row, ColNN);
     const int now = List_Has(d.NameItem, d.Counts.KindCounts[1], nn) ? codeOf(d.NameItem[size_t(nn)].Placement)
-                                                                      : int(rt::Val(d.Waku[size_t(c)].Placement));
+                                                                     : int(rt::Val(d.Waku[size_t(c)].Placement));
     if (now == index) return;
     enable(d, nullptr, false);
     const QString code = QString::number(index);

@@ -25,11 +25,14 @@ const QString Prompt = QStringLiteral("空いている「やぐら」の頂上�
 // How an answer numbers its boxes.
 struct LabelPlan {
     enum Kind { None, Numbers, Letters, LetterAndNumbers } kind = None;
-    int position = 0;     // place of the prefix in the label table
-    long long start = 0;  // first number
+    int position = 0;      // place of the prefix in the label table
+    long long start = 0;   // first number
 };
 
-bool isDigit(QChar c) { return rt::IsNumeric(QString(c)); }
+bool isDigit(QChar c)
+{
+    return rt::IsNumeric(QString(c));
+}
 
 long long integerValue(const QString& s, long long otherwise)
 {
@@ -81,12 +84,14 @@ QString label(const LabelPlan& p, int n)
     return QString();
 }
 
-bool isBlankWinner(const QString& text) { return text.isEmpty() || text == WinnerPlaceholder; }
+bool isBlankWinner(const QString& text)
+{
+    return text.isEmpty() || text == WinnerPlaceholder;
+}
 
 // The first winner text (or box) of frame w, not deleted, of the top whose
 // first row is row.
-template <class T, class Row>
-T* firstOf(std::vector<T>& list, int count, int w, int row, Row rowOf)
+template <class T, class Row> T* firstOf(std::vector<T>& list, int count, int w, int row, Row rowOf)
 {
     for (int i = 1; List_Has(list, count, i); ++i) {
         T& e = list[size_t(i)];
@@ -95,9 +100,12 @@ T* firstOf(std::vector<T>& list, int count, int w, int row, Row rowOf)
     return nullptr;
 }
 
-} // namespace
+}   // namespace
 
-QString WinnerBox_Label(const QString& answer, int n) { return label(plan(answer), n); }
+QString WinnerBox_Label(const QString& answer, int n)
+{
+    return label(plan(answer), n);
+}
 
 void 優勝者Box_Click(Document& d)
 {
@@ -122,11 +130,11 @@ void 優勝者Box_Click(Document& d)
         const LineItem& L = d.LnItem[size_t(i)];
         if (CharIs(L.State, '2') || !List_Has(d.Waku, frames, L.Waku)) continue;
         const WakuRec& f = d.Waku[size_t(L.Waku)];
-        const bool qualifies = KindIs(L.Kind, "L1")
-            || (CharIs(f.Type, '3') && L.StepCount == f.RoundsL && CharIs(L.Side, 'L'));
+        const bool qualifies =
+            KindIs(L.Kind, "L1") || (CharIs(f.Type, '3') && L.StepCount == f.RoundsL && CharIs(L.Side, 'L'));
         if (!qualifies) continue;
-        const TextItem* t = firstOf(d.TvItem, d.Counts.KindCounts[2], L.Waku, L.FirstRow,
-                                    [](const TextItem& e) { return int(e.Link); });
+        const TextItem* t = firstOf(
+            d.TvItem, d.Counts.KindCounts[2], L.Waku, L.FirstRow, [](const TextItem& e) { return int(e.Link); });
         if (t && !isBlankWinner(t->Text)) continue;
         if (int* cell = at(L.FirstRow, L.Waku)) *cell = i;
     }
@@ -140,12 +148,12 @@ void 優勝者Box_Click(Document& d)
             const LineItem L = d.LnItem[size_t(li)];
             ++n;
             const QString text = label(labels, n);
-            if (TextItem* t = firstOf(d.TvItem, d.Counts.KindCounts[2], w, L.FirstRow,
-                                      [](const TextItem& e) { return int(e.Link); }))
+            if (TextItem* t = firstOf(
+                    d.TvItem, d.Counts.KindCounts[2], w, L.FirstRow, [](const TextItem& e) { return int(e.Link); }))
                 t->State = QStringLiteral("2");
             QString rowList = L.RowList;
             if (LineItem* b = firstOf(d.BvItem, d.Counts.LineCounts[2], w, L.FirstRow,
-                                      [](const LineItem& e) { return int(e.FirstRow); })) {
+                    [](const LineItem& e) { return int(e.FirstRow); })) {
                 b->State = QStringLiteral("2");
                 rowList = b->RowList;
             }

@@ -9,12 +9,14 @@
 #include "platform/Runtime.h"
 #include "render/Lines.h"
 
-const QString NameBoxNote =
-    QStringLiteral("名前が未入力の時は、「Boxを表示しない」にしても、Boxは表示されます。");
+const QString NameBoxNote = QStringLiteral("名前が未入力の時は、「Boxを表示しない」にしても、Boxは表示されます。");
 
 namespace {
 
-bool isKind(const FormPState& s, const char* kind) { return s.Kind == QLatin1String(kind); }
+bool isKind(const FormPState& s, const char* kind)
+{
+    return s.Kind == QLatin1String(kind);
+}
 
 // A hide flag as the check box shows it: ticked for a digit string worth 1.
 bool hideTicked(const QString& flag)
@@ -43,7 +45,7 @@ void controlsFromStyle(FormPState& s)
     LineKind_EnableByWidth(s);
 }
 
-} // namespace
+}   // namespace
 
 BoxStyle BoxStyle_BuiltIn()
 {
@@ -86,9 +88,9 @@ void FormP_Load(Document& d, FormPState& s)
         s.Label4Visible = true;
         s.Height = 3900;
     } else {
-        s.Caption = f.BestLevel < 1 ? QStringLiteral("ベストX囲み枠ﾌﾟﾛﾊﾟﾃｨ")
-                                    : frame + QStringLiteral("ベスト") + rt::CStr(f.BestLevel) +
-                                          QStringLiteral("囲み枠ﾌﾟﾛﾊﾟﾃｨ");
+        s.Caption = f.BestLevel < 1
+            ? QStringLiteral("ベストX囲み枠ﾌﾟﾛﾊﾟﾃｨ")
+            : frame + QStringLiteral("ベスト") + rt::CStr(f.BestLevel) + QStringLiteral("囲み枠ﾌﾟﾛﾊﾟﾃｨ");
         hidden = f.BestBoxHidden;
         index = f.BestBoxStyle;
         s.Frame3Visible = true;
@@ -99,9 +101,8 @@ void FormP_Load(Document& d, FormPState& s)
     }
     s.ChkPrv = hideTicked(hidden);
     // The frame's own style; the kind's default when it names none.
-    s.WorkStyle = index >= 1 && List_Has(d.BoxStyles, d.Counts.BoxStyleCount, index)
-        ? d.BoxStyles[size_t(index)]
-        : BoxKind_Default(d, s.Kind);
+    s.WorkStyle = index >= 1 && List_Has(d.BoxStyles, d.Counts.BoxStyleCount, index) ? d.BoxStyles[size_t(index)]
+                                                                                     : BoxKind_Default(d, s.Kind);
     controlsFromStyle(s);
     s.SavedStyle = s.WorkStyle;
     s.SavedHide = s.ChkPrv;

@@ -12,23 +12,23 @@
 
 // The dialog's controls and working values.
 struct FormPState {
-    QString Kind;                 // "BV", "ON" or "BT", taken at load
-    Integer Waku = 0;             // the frame the window loaded
+    QString Kind;       // "BV", "ON" or "BT", taken at load
+    Integer Waku = 0;   // the frame the window loaded
     QString Caption;
     int Height = 3600;            // window height, twips
     bool Frame3Visible = false;   // the best-X panel ("BT")
     bool Label4Visible = false;   // the name-box note ("ON")
     BoxStyle WorkStyle;
-    int OptBox = 1;               // shape 1 square, 2 rounded
-    int 枠線幅 = 1;                // width option 1..3; 0 none
-    int CmbLineKind = 0;          // 0 "実線", 1 "点線"
-    bool KindEnabled = true;      // the kind list (only for 1-pixel borders)
-    int Line1BorderStyle = 1;     // sample line: 1 solid, 3 dotted
+    int OptBox = 1;             // shape 1 square, 2 rounded
+    int 枠線幅 = 1;             // width option 1..3; 0 none
+    int CmbLineKind = 0;        // 0 "実線", 1 "点線"
+    bool KindEnabled = true;    // the kind list (only for 1-pixel borders)
+    int Line1BorderStyle = 1;   // sample line: 1 solid, 3 dotted
     bool Chk塗潰し = false;
-    bool ChkPrv = false;          // "Boxを表示しない"
+    bool ChkPrv = false;   // "Boxを表示しない"
     QStringList CmbBestItems;
     QString CmbBest;
-    int Focus = 0;                // 1: CmbBest after a refused OK
+    int Focus = 0;   // 1: CmbBest after a refused OK
     // As they stood at the end of loading ("元に戻す").
     BoxStyle SavedStyle;
     bool SavedHide = false;

@@ -55,7 +55,7 @@ std::pair<Single*, Single*> fieldsOf(Document& d, const SelEntry& e)
     return {};
 }
 
-} // namespace
+}   // namespace
 
 QString Coord_MmText(Single twips)
 {

@@ -23,9 +23,15 @@ const FontRec& fontAt(const Document& d, Integer f)
     return f >= 0 && size_t(f) < d.FontTable.size() ? d.FontTable[size_t(f)] : none;
 }
 
-QString fontLabel(const FontRec& f) { return f.Name + QStringLiteral("\nｻｲｽﾞ:") + rt::CStr(f.Size); }
+QString fontLabel(const FontRec& f)
+{
+    return f.Name + QStringLiteral("\nｻｲｽﾞ:") + rt::CStr(f.Size);
+}
 
-QString millimetres(Single twips) { return rt::Format(double(twips) / 56.7, QStringLiteral("##0.0")); }
+QString millimetres(Single twips)
+{
+    return rt::Format(double(twips) / 56.7, QStringLiteral("##0.0"));
+}
 
 int firstTicked(const FormDState& s)
 {
@@ -34,14 +40,17 @@ int firstTicked(const FormDState& s)
     return 0;
 }
 
-bool hasWaku(const Document& d, int w) { return List_Has(d.Waku, d.Counts.WakuCount, w); }
+bool hasWaku(const Document& d, int w)
+{
+    return List_Has(d.Waku, d.Counts.WakuCount, w);
+}
 
-} // namespace
+}   // namespace
 
-const std::array<QString, 5> Check2Captions = {QString(), QStringLiteral("No"), QStringLiteral("選手名"),
-                                               QStringLiteral("所属"), QStringLiteral("その他")};
-const std::array<QString, 5> Check2Tags = {QString(), QStringLiteral("NI"), QStringLiteral("NN"), QStringLiteral("NS"),
-                                           QStringLiteral("NO")};
+const std::array<QString, 5> Check2Captions = {
+    QString(), QStringLiteral("No"), QStringLiteral("選手名"), QStringLiteral("所属"), QStringLiteral("その他")};
+const std::array<QString, 5> Check2Tags = {
+    QString(), QStringLiteral("NI"), QStringLiteral("NN"), QStringLiteral("NS"), QStringLiteral("NO")};
 
 FontDlgCategory FontDlg_Category(int c)
 {
@@ -69,10 +78,9 @@ FontDlgCategory FontDlg_Category(int c)
 const QStringList& FontDlg_MenuCaptions()
 {
     static const QStringList t = {QStringLiteral("結果詳細"), QStringLiteral("名前欄"), QString(), QString(), QString(),
-                                  QStringLiteral("得 点"), QStringLiteral("試合番号"), QStringLiteral("単語"),
-                                  QStringLiteral("ページ"), QStringLiteral("優勝者"), QStringLiteral("コメント"),
-                                  QStringLiteral("現在時刻"), QStringLiteral("試合進行予定"), QStringLiteral("分割日付"),
-                                  QStringLiteral("勝上りチーム名")};
+        QStringLiteral("得 点"), QStringLiteral("試合番号"), QStringLiteral("単語"), QStringLiteral("ページ"),
+        QStringLiteral("優勝者"), QStringLiteral("コメント"), QStringLiteral("現在時刻"),
+        QStringLiteral("試合進行予定"), QStringLiteral("分割日付"), QStringLiteral("勝上りチーム名")};
     return t;
 }
 
@@ -85,14 +93,18 @@ QString KindName_OfCode(const QString& code)
     return QString();
 }
 
-void ItemGap_Enable(FormDState& s, bool on) { s.Text1Enabled = on; }
+void ItemGap_Enable(FormDState& s, bool on)
+{
+    s.Text1Enabled = on;
+}
 
 Integer CategoryFont_Current(const Document& d, const FormDState& s, int k)
 {
     if (k == 1) {
         const int j = firstTicked(s);
         if (j == 0) return 0;
-        if (d.Counts.KindCounts[1] > 0) return Texts_FontOfKind(d, d.NameItem, d.Counts.KindCounts[1], Check2Tags[size_t(j)]);
+        if (d.Counts.KindCounts[1] > 0)
+            return Texts_FontOfKind(d, d.NameItem, d.Counts.KindCounts[1], Check2Tags[size_t(j)]);
         return d.Counts.CatStyle[size_t(j)];
     }
     const FontDlgCategory c = FontDlg_Category(k);
@@ -184,8 +196,14 @@ bool FormD_CmdFont(FormDState& s, int i)
     return true;
 }
 
-void FormD_CmdAll(FormDState& s) { s.Check2 = {false, true, true, true, true}; }
-void FormD_CmdReset(FormDState& s) { s.Check2 = {}; }
+void FormD_CmdAll(FormDState& s)
+{
+    s.Check2 = {false, true, true, true, true};
+}
+void FormD_CmdReset(FormDState& s)
+{
+    s.Check2 = {};
+}
 
 void FormD_Check2Click(const Document& d, FormDState& s)
 {
@@ -260,7 +278,7 @@ bool FormD_CmdOK(Document& d, FormDState& s)
             }
         } else if (std::vector<TextItem>* list = c.List ? d.TextList(c.List) : nullptr) {
             Font_ApplyToTexts(d, *list, d.Counts.KindCounts[size_t(c.List)], idx, s.Mode,
-                              c.Scope.isEmpty() ? s.Kind : c.Scope, c.Kind, n);
+                c.Scope.isEmpty() ? s.Kind : c.Scope, c.Kind, n);
             d.Counts.CatStyle[size_t(c.Slot)] = idx;
         }
     }

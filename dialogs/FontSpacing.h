@@ -12,11 +12,11 @@
 
 // One text category as the dialog treats it.
 struct FontDlgCategory {
-    QString Name;      // in the caption; "" for the categories without a menu item (2, 3, 4)
-    int List = 0;      // text list number; 0 none
-    int Slot = 0;      // CatStyle slot of the category's default font
-    QString Kind;      // kind code that narrows the texts ("" none)
-    QString Scope;     // scope handed on; "" the dialog's own request (FontDlgKind)
+    QString Name;    // in the caption; "" for the categories without a menu item (2, 3, 4)
+    int List = 0;    // text list number; 0 none
+    int Slot = 0;    // CatStyle slot of the category's default font
+    QString Kind;    // kind code that narrows the texts ("" none)
+    QString Scope;   // scope handed on; "" the dialog's own request (FontDlgKind)
 };
 // The entry of category c; an empty entry outside 0..14.
 FontDlgCategory FontDlg_Category(int c);
@@ -26,25 +26,25 @@ const QStringList& FontDlg_MenuCaptions();
 
 // The dialog's controls and working values.
 struct FormDState {
-    QString Kind;                 // FontDlgKind at load
-    Integer Mode = 0;             // FontDlgMode at load
+    QString Kind;       // FontDlgKind at load
+    Integer Mode = 0;   // FontDlgMode at load
     QString Caption;
-    FontRec WorkFont;             // the font being edited
-    bool FontChanged = false;     // a change not yet applied
+    FontRec WorkFont;           // the font being edited
+    bool FontChanged = false;   // a change not yet applied
 
     // Layout (twips): the name-column panel Frame0 and the category panel Frame1.
-    bool NameMode = false;        // Frame0 shown
+    bool NameMode = false;   // Frame0 shown
     Single Frame0Height = 0, Frame1Height = 0, Frame1Top = 0, CmdOKTop = 0, WindowHeight = 0;
-    bool CmdFont0Visible = true;  // CmdFont(0) and Label6(0)
+    bool CmdFont0Visible = true;   // CmdFont(0) and Label6(0)
 
-    QStringList SpacingItems;     // "0", "10", ... "200"
+    QStringList SpacingItems;   // "0", "10", ... "200"
     QString Cmb文字間;
-    bool Cmb文字間Enabled = true; // Label2 follows it
+    bool Cmb文字間Enabled = true;   // Label2 follows it
     QString Text1;
-    bool Text1Enabled = true;     // Label3 and Label5 follow it
-    std::array<bool, 5> Check2{}; // 1..4: No, 選手名, 所属, その他
+    bool Text1Enabled = true;       // Label3 and Label5 follow it
+    std::array<bool, 5> Check2{};   // 1..4: No, 選手名, 所属, その他
     std::array<QString, 2> Label6;
-    int Focus = 0;                // control to focus after a refused OK: 1 Cmb文字間, 2 Text1
+    int Focus = 0;   // control to focus after a refused OK: 1 Cmb文字間, 2 Text1
 };
 
 // The name-column check boxes' captions and tags (index 1..4).

@@ -29,7 +29,7 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     return b;
 }
 
-} // namespace
+}   // namespace
 
 FormD::FormD(Document& d, QWidget* parent) : ClosingDialog(parent), d_(d)
 {
@@ -86,7 +86,8 @@ FormD::FormD(Document& d, QWidget* parent) : ClosingDialog(parent), d_(d)
     CmdOK = button(this, QStringLiteral("CmdOK"), QStringLiteral("O　K"));
     top->addWidget(CmdOK);
 
-    for (int i = 0; i < 2; ++i) connect(CmdFont[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdFont_Click(i); });
+    for (int i = 0; i < 2; ++i)
+        connect(CmdFont[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdFont_Click(i); });
     connect(CmdAll, &QPushButton::clicked, this, [this] { CmdAll_Click(); });
     connect(CmdReset, &QPushButton::clicked, this, [this] { CmdReset_Click(); });
     connect(CmdOK, &QPushButton::clicked, this, [this] { CmdOK_Click(); });

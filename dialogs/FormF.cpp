@@ -32,7 +32,7 @@ QComboBox* spacingBox(QWidget* parent, const char* name)
     return c;
 }
 
-} // namespace
+}   // namespace
 
 FormF::FormF(Document& d, QWidget* parent) : ClosingDialog(parent), d_(d), editor_(nullptr)
 {

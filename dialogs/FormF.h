@@ -46,7 +46,7 @@ public:
 
     QTextEdit* RTextBox1 = nullptr;
     QPushButton* CmdFont = nullptr;
-    std::array<QRadioButton*, 3> Opt縦横{};     // 1..2
+    std::array<QRadioButton*, 3> Opt縦横{};   // 1..2
     QComboBox *Cmb文字間 = nullptr, *Cmb行間 = nullptr;
     std::array<QLabel*, 2> Label6{};
     std::array<QRadioButton*, 6> SoroeOpt{};

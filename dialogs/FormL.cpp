@@ -37,7 +37,7 @@ int wordDragList(const QMimeData* mime)
     return k >= 1 && k <= 3 ? k : 0;
 }
 
-} // namespace
+}   // namespace
 
 void WordListBox::mousePressEvent(QMouseEvent* e)
 {
@@ -154,10 +154,8 @@ FormL::FormL(Document& d, QWidget* parent) : ClosingDialog(parent), d_(d)
     const struct {
         const char* caption;
         const char* tip;
-    } dests[] = {{"規定", "ファイルに保存された状態のまま"},
-                 {"左端へ", "左端のエリアへ送る"},
-                 {"中央へ", "中央のエリアへ送る"},
-                 {"右端へ", "右端のエリアへ送る"}};
+    } dests[] = {{"規定", "ファイルに保存された状態のまま"}, {"左端へ", "左端のエリアへ送る"},
+        {"中央へ", "中央のエリアへ送る"}, {"右端へ", "右端のエリアへ送る"}};
     for (int i = 0; i <= 3; ++i) {
         auto* o = new QRadioButton(QString::fromUtf8(dests[i].caption), Frame2);
         o->setObjectName(QStringLiteral("Option%1").arg(i));
@@ -219,7 +217,8 @@ FormL::FormL(Document& d, QWidget* parent) : ClosingDialog(parent), d_(d)
     const struct {
         const char* caption;
         int row, col;
-    } opts[] = {{"左配置", 0, 0}, {"中央配置", 0, 1}, {"内側揃え", 1, 1}, {"均等", 1, 0}, {"外側", 1, 2}, {"右配置", 0, 2}};
+    } opts[] = {
+        {"左配置", 0, 0}, {"中央配置", 0, 1}, {"内側揃え", 1, 1}, {"均等", 1, 0}, {"外側", 1, 2}, {"右配置", 0, 2}};
     for (int i = 0; i <= 5; ++i) {
         auto* o = new QRadioButton(QString::fromUtf8(opts[i].caption), Frame3);
         o->setObjectName(QStringLiteral("SoroeOpt%1").arg(i));
@@ -282,14 +281,18 @@ void FormL::StoreWords()
     FormL_StoreWords(d_, s);
 }
 
-WordPalette FormL::Choice() const { return FormL_Choice(d_, s); }
+WordPalette FormL::Choice() const
+{
+    return FormL_Choice(d_, s);
+}
 
 void FormL::fromWidgets(int k)
 {
     // The widget's selection and current word; the words are the state's.
     WordListBox* l = List1[size_t(k)];
     std::vector<bool>& sel = FormL_Selected(s, k);
-    for (int row = 0; row < l->count() && size_t(row) < sel.size(); ++row) sel[size_t(row)] = l->item(row)->isSelected();
+    for (int row = 0; row < l->count() && size_t(row) < sel.size(); ++row)
+        sel[size_t(row)] = l->item(row)->isSelected();
     s.Current[size_t(k - 1)] = l->currentRow();
 }
 
@@ -308,7 +311,8 @@ void FormL::Sync()
         const std::vector<bool>& sel = FormL_Selected(s, k);
         const int cur = s.Current[size_t(k - 1)];
         l->setCurrentRow(cur, QItemSelectionModel::NoUpdate);
-        for (int row = 0; row < l->count(); ++row) l->item(row)->setSelected(size_t(row) < sel.size() && sel[size_t(row)]);
+        for (int row = 0; row < l->count(); ++row)
+            l->item(row)->setSelected(size_t(row) < sel.size() && sel[size_t(row)]);
     }
     ChkExclusive->setChecked(s.ChkExclusive);
     ChkNoLf->setChecked(s.ChkNoLf);
@@ -351,9 +355,18 @@ void FormL::CmdRelease_Click()
     Sync();
 }
 
-void FormL::ChkExclusive_Click() { FormL_ChkExclusiveClick(d_, s, ChkExclusive->isChecked()); }
-void FormL::ChkNoLf_Click() { FormL_ChkNoLfClick(d_, s, ChkNoLf->isChecked()); }
-void FormL::SoroeOpt_Click(int index) { s.P.Option = index; }
+void FormL::ChkExclusive_Click()
+{
+    FormL_ChkExclusiveClick(d_, s, ChkExclusive->isChecked());
+}
+void FormL::ChkNoLf_Click()
+{
+    FormL_ChkNoLfClick(d_, s, ChkNoLf->isChecked());
+}
+void FormL::SoroeOpt_Click(int index)
+{
+    s.P.Option = index;
+}
 
 bool FormL::List1_MouseDown(int index, int button, int shift)
 {
@@ -370,9 +383,7 @@ bool FormL::List1_MouseDown(int index, int button, int shift)
         List編集->popup(QCursor::pos());
         return true;
     }
-    case ListPress::Drag:
-        DragMime_Start(List1[size_t(index)], DragSource::WordList, index);
-        return true;
+    case ListPress::Drag: DragMime_Start(List1[size_t(index)], DragSource::WordList, index); return true;
     }
     return false;
 }
@@ -420,7 +431,10 @@ void FormL::貼付_Click()
     Sync();
 }
 
-void FormL::CmdFont_Click() { FormL_CmdFont(d_, s); }
+void FormL::CmdFont_Click()
+{
+    FormL_CmdFont(d_, s);
+}
 
 void FormL::CmdDrag_Click()
 {
@@ -431,8 +445,8 @@ void FormL::CmdDrag_Click()
 bool FormL::eventFilter(QObject* watched, QEvent* e)
 {
     // The mouse on the Drag button starts its drag at once.
-    if (watched == CmdDrag && e->type() == QEvent::MouseButtonPress && CmdDrag->isEnabled() &&
-        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+    if (watched == CmdDrag && e->type() == QEvent::MouseButtonPress && CmdDrag->isEnabled()
+        && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
         CmdDrag_Click();
         return true;
     }
@@ -452,7 +466,10 @@ void FormL::CmdOpen_Click()
     Sync();
 }
 
-void FormL::Option_Click(int index) { FormL_OptionClick(s, index); }
+void FormL::Option_Click(int index)
+{
+    FormL_OptionClick(s, index);
+}
 
 void FormL::CmdFileOpen_Click()
 {

@@ -101,13 +101,13 @@ public:
     QGroupBox* Frame1 = nullptr;
     QLabel* Label1 = nullptr;
     WordInputBox* Text1 = nullptr;
-    std::array<QPushButton*, 4> CmdAdd{};      // 1..3
-    std::array<WordListBox*, 4> List1{};       // 1..3
+    std::array<QPushButton*, 4> CmdAdd{};   // 1..3
+    std::array<WordListBox*, 4> List1{};    // 1..3
     QPushButton* CmdSelect = nullptr;
     QPushButton* CmdRelease = nullptr;
     QCheckBox* ChkExclusive = nullptr;
     QGroupBox* Frame2 = nullptr;
-    std::array<QRadioButton*, 4> Option{};     // 0..3
+    std::array<QRadioButton*, 4> Option{};   // 0..3
     QPushButton* CmdFileOpen = nullptr;
     QPushButton* CmdCancel = nullptr;
     QGroupBox* Frame3 = nullptr;

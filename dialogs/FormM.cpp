@@ -24,7 +24,7 @@ QFrame* etchedLine(QWidget* parent)
     return l;
 }
 
-} // namespace
+}   // namespace
 
 FormM::FormM(QWidget* parent) : QDialog(parent)
 {
@@ -35,8 +35,8 @@ FormM::FormM(QWidget* parent) : QDialog(parent)
     top->addLayout(head);
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
-    const QIcon icon = qApp->windowIcon().isNull() ? style()->standardIcon(QStyle::SP_MessageBoxInformation)
-                                                   : qApp->windowIcon();
+    const QIcon icon =
+        qApp->windowIcon().isNull() ? style()->standardIcon(QStyle::SP_MessageBoxInformation) : qApp->windowIcon();
     picIcon->setPixmap(icon.pixmap(32, 32));
     head->addWidget(picIcon);
     auto* texts = new QVBoxLayout;
@@ -70,4 +70,7 @@ void FormM::Form_Load(const QString& title, const AppVersion& version)
     lblVersion->setText(t.lblVersion);
 }
 
-void FormM::CmdOK_Click() { close(); }
+void FormM::CmdOK_Click()
+{
+    close();
+}

@@ -34,7 +34,7 @@ QPixmap preview(const FormPState& s, bool round)
     return QPixmap::fromImage(round ? rounded.Image() : square.Image());
 }
 
-} // namespace
+}   // namespace
 
 FormP::FormP(Document& d, QWidget* parent) : QDialog(parent), d_(d)
 {

@@ -42,10 +42,10 @@ public:
     std::function<void()> Applied;
 
     QGroupBox* Frame2 = nullptr;
-    std::array<QRadioButton*, 3> OptBox{};     // 1..2
-    std::array<QLabel*, 3> PicBox{};           // 1..2, the previews
-    std::array<QRadioButton*, 4> 枠線幅{};      // 1..3
-    std::array<LinePreview*, 4> Line1{};       // 1..3
+    std::array<QRadioButton*, 3> OptBox{};   // 1..2
+    std::array<QLabel*, 3> PicBox{};         // 1..2, the previews
+    std::array<QRadioButton*, 4> 枠線幅{};   // 1..3
+    std::array<LinePreview*, 4> Line1{};     // 1..3
     QComboBox* CmbLineKind = nullptr;
     QPushButton* 枠線色 = nullptr;
     QCheckBox* Chk塗潰し = nullptr;

@@ -93,8 +93,7 @@ void FormT::Sync()
     widths_->setExclusive(false);
     for (int i = 1; i <= 4; ++i) OptWid[size_t(i)]->setChecked(s.OptWid == i);
     widths_->setExclusive(true);
-    for (int i = 1; i <= 4; ++i)
-        Line1[size_t(i)]->Set(s.PreviewColor, i, i == 1 ? s.Line1BorderStyle : 1);
+    for (int i = 1; i <= 4; ++i) Line1[size_t(i)]->Set(s.PreviewColor, i, i == 1 ? s.Line1BorderStyle : 1);
     CmbLineKind->setCurrentIndex(s.CmbLineKind);
     Frame2->setVisible(s.Frame2Visible);
 }

@@ -21,7 +21,7 @@ void selectKind(FormKState& s, int i, int item)
     s.PreviewBorderStyle[size_t(i)] = FormK_Line(s, i).Kind + 1;
 }
 
-} // namespace
+}   // namespace
 
 LineStyle& FormK_Line(FormKState& s, int i)
 {

@@ -12,11 +12,11 @@
 // index 2 the winner line.
 struct FormKState {
     LineStyle NormStyle, WinStyle;
-    std::array<QString, 3> LWidth;             // width boxes
-    std::array<int, 3> CmbLineKind{};          // chosen item: 0 "実線", 1 "点線"
+    std::array<QString, 3> LWidth;      // width boxes
+    std::array<int, 3> CmbLineKind{};   // chosen item: 0 "実線", 1 "点線"
     std::array<bool, 3> KindEnabled{true, true, true};
     std::array<int, 3> PreviewBorderStyle{1, 1, 1};   // 1 solid, 3 dotted
-    QString Label1;                            // warning that winner lines are hidden
+    QString Label1;                                   // warning that winner lines are hidden
 };
 
 // The warning shown while the frame's winner lines are switched off.

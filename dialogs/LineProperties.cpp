@@ -15,7 +15,10 @@ namespace {
 
 constexpr double TwipsPerMm = 56.7;
 
-bool isFreeLine(const QString& selKind) { return CodeIsOneOf(selKind, {"L5", "BL"}); }
+bool isFreeLine(const QString& selKind)
+{
+    return CodeIsOneOf(selKind, {"L5", "BL"});
+}
 
 // A selection entry's kind belongs to line list 1 or 5.
 bool inList(int list, const QString& kind)
@@ -23,8 +26,14 @@ bool inList(int list, const QString& kind)
     return list == 5 ? CodeIsOneOf(kind, {"L5", "BL"}) : CodeIsOneOf(kind, {"L1", "L2", "L3"});
 }
 
-std::vector<LineItem>& lineList(Document& d, int list) { return list == 5 ? d.L5Item : d.LnItem; }
-Integer lineCount(const Document& d, int list) { return d.Counts.LineCounts[size_t(list == 5 ? 5 : 1)]; }
+std::vector<LineItem>& lineList(Document& d, int list)
+{
+    return list == 5 ? d.L5Item : d.LnItem;
+}
+Integer lineCount(const Document& d, int list)
+{
+    return d.Counts.LineCounts[size_t(list == 5 ? 5 : 1)];
+}
 
 LineItem* lineOf(Document& d, int list, int n)
 {
@@ -66,7 +75,7 @@ std::optional<double> boxValue(const QString& text, const QString& tag, double l
 // One axis of the line: the start point from box 1, the extent to the end
 // point from both boxes; a bad box leaves what it gives unchanged.
 void setAxis(Single& start, Single& extent, const QString& text1, const QString& tag1, const QString& text2,
-             const QString& tag2, Single loadStart, Single loadExtent)
+    const QString& tag2, Single loadStart, Single loadExtent)
 {
     if (text1 == tag1 && text2 == tag2) {
         start = loadStart;
@@ -80,7 +89,7 @@ void setAxis(Single& start, Single& extent, const QString& text1, const QString&
     if (p2) extent = Single(*p2 - *p1);
 }
 
-} // namespace
+}   // namespace
 
 int FormT_TargetList(const QString& selKind)
 {

@@ -14,14 +14,14 @@ struct FormTState {
     // schedule-table line, "G5" a group of free lines, a bracket-line kind
     // ("L1", "L2", "L3") or a line-group code for the others.
     QString SelKind;
-    SelEntry Target;          // the element under the press at load
-    LineStyle EditStyle;      // the working style
-    int OptWid = 0;           // width option chosen, 1..4; 0 none
-    int CmbLineKind = 0;      // item chosen: 0 "実線", 1 "点線"
-    Long PreviewColor = 0;    // colour of the four previews Line1(1..4)
-    int Line1BorderStyle = 1; // the 1-pixel preview: 1 solid, 3 dotted
+    SelEntry Target;            // the element under the press at load
+    LineStyle EditStyle;        // the working style
+    int OptWid = 0;             // width option chosen, 1..4; 0 none
+    int CmbLineKind = 0;        // item chosen: 0 "実線", 1 "点線"
+    Long PreviewColor = 0;      // colour of the four previews Line1(1..4)
+    int Line1BorderStyle = 1;   // the 1-pixel preview: 1 solid, 3 dotted
     bool Frame2Visible = false;
-    int Height = 2760;        // window height, twips
+    int Height = 2760;   // window height, twips
     // The coordinate boxes X1, Y1 (index 1) and X2, Y2 (index 2) in mm, their
     // texts as loaded, and the line as loaded (twips).
     std::array<QString, 3> TextX, TextY, TagX, TagY;

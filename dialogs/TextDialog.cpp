@@ -21,7 +21,10 @@ namespace {
 constexpr double TwipsPerMm = 56.7;
 constexpr Integer MatchCardWindow = 17;   // FormH's slot of the tool-window registry
 
-QString kindOf(const QString& k) { return rt::Trim(k); }
+QString kindOf(const QString& k)
+{
+    return rt::Trim(k);
+}
 
 const WakuRec& curWaku(const Document& d)
 {
@@ -29,9 +32,15 @@ const WakuRec& curWaku(const Document& d)
     return List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku) ? d.Waku[size_t(d.CurWaku)] : none;
 }
 
-bool hasFont(const Document& d, int p) { return p >= 0 && size_t(p) < d.FontTable.size(); }
+bool hasFont(const Document& d, int p)
+{
+    return p >= 0 && size_t(p) < d.FontTable.size();
+}
 
-QString mmText(Single twips) { return rt::CStr(rt::Int(double(twips) / TwipsPerMm + 0.5)); }
+QString mmText(Single twips)
+{
+    return rt::CStr(rt::Int(double(twips) / TwipsPerMm + 0.5));
+}
 
 // One position box: a number from 0 to the paper's extent in millimetres.
 bool checkPosition(const QString& text, Single paperTwips)
@@ -43,9 +52,9 @@ bool checkPosition(const QString& text, Single paperTwips)
     const double v = rt::TryCDbl(text).value_or(0);
     const double limit = double(paperTwips) / TwipsPerMm;
     if (v < 0 || v > limit) {
-        UI().MsgBox(QStringLiteral("0 以上") + rt::CStr(rt::CInt(limit + 0.5)) +
-                        QStringLiteral("より小さい数字を入れて下さい"),
-                    MsgButtons::OK);
+        UI().MsgBox(
+            QStringLiteral("0 以上") + rt::CStr(rt::CInt(limit + 0.5)) + QStringLiteral("より小さい数字を入れて下さい"),
+            MsgButtons::OK);
         return false;
     }
     return true;
@@ -89,7 +98,7 @@ void setComment(TextItem& t, const Placed& p, Integer font)
     t.Relative = QStringLiteral("1");
 }
 
-} // namespace
+}   // namespace
 
 QString TextDialog_KindWord(const QString& kind)
 {
@@ -147,8 +156,8 @@ void FormF_Load(Document& d, FormFState& s, RichTextBox& editor)
     for (int v = 0; v <= 200; v += 10) s.SpacingItems << QString::number(v);
 
     const QString cur = kindOf(d.CurElem.Kind);
-    const bool narrow = cur == QLatin1String("CT") || cur == QLatin1String("TM") || cur == QLatin1String("TV") ||
-                        cur == QLatin1String("BT");
+    const bool narrow = cur == QLatin1String("CT") || cur == QLatin1String("TM") || cur == QLatin1String("TV")
+        || cur == QLatin1String("BT");
     s.SoroeEnabled[2] = s.SoroeEnabled[4] = !narrow;
 
     s.Update = d.EditTarget.ElemNo != 0;
@@ -284,8 +293,8 @@ bool FormF_CmdOK(Document& d, FormFState& s, RichTextBox& editor)
             }
             Text_FromEditor(d, s, text, t);
             if (target == QLatin1String("TV"))
-                Font_ApplyToTexts(d, d.TvItem, d.Counts.KindCounts[2], s.EditFontNo, 9, QStringLiteral("W"),
-                                  QString(), d.CurWaku);
+                Font_ApplyToTexts(
+                    d, d.TvItem, d.Counts.KindCounts[2], s.EditFontNo, 9, QStringLiteral("W"), QString(), d.CurWaku);
         }
     }
 
@@ -337,9 +346,9 @@ bool FormF_コメントを開く(Document& d, RichTextBox& editor)
     if (!name || name->isEmpty()) return false;
     QString error;
     if (!editor.LoadFile(*name, &error)) {
-        UI().MsgBox(QStringLiteral("コメントのファイルを読めませんでした。\n") + *name +
-                        (error.isEmpty() ? QString() : QStringLiteral("\n") + error),
-                    MsgButtons::OK);
+        UI().MsgBox(QStringLiteral("コメントのファイルを読めませんでした。\n") + *name
+                + (error.isEmpty() ? QString() : QStringLiteral("\n") + error),
+            MsgButtons::OK);
         return false;
     }
     // Only a file that was read is remembered.
@@ -366,9 +375,9 @@ bool FormF_コメントを保存(Document& d, RichTextBox& editor)
     const QString name = CommentFile_SaveName(*chosen, &rtf);
     QString error;
     if (!editor.SaveFile(name, rtf, &error)) {
-        UI().MsgBox(QStringLiteral("コメントを保存できませんでした。\n") + name +
-                        (error.isEmpty() ? QString() : QStringLiteral("\n") + error),
-                    MsgButtons::OK);
+        UI().MsgBox(QStringLiteral("コメントを保存できませんでした。\n") + name
+                + (error.isEmpty() ? QString() : QStringLiteral("\n") + error),
+            MsgButtons::OK);
         return false;
     }
     d.Sv.FilePath[3] = name;

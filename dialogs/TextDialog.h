@@ -17,30 +17,30 @@ struct ToolWinSet;
 
 // The dialog's controls and working values.
 struct FormFState {
-    bool Update = false;                 // fixed at load: an element is edited
-    QString Caption;                     // "コメント挿入", "<word>更新"
-    QString CmdOKCaption;                // "挿入ＯＫ" or "更新ＯＫ"
+    bool Update = false;    // fixed at load: an element is edited
+    QString Caption;        // "コメント挿入", "<word>更新"
+    QString CmdOKCaption;   // "挿入ＯＫ" or "更新ＯＫ"
 
-    FontRec EditFont;                    // the font being edited
-    Integer EditFontNo = 0;              // its font-table index after OK
-    Single EditX = 0, EditY = 0;         // the element's position as loaded (twips)
+    FontRec EditFont;              // the font being edited
+    Integer EditFontNo = 0;        // its font-table index after OK
+    Single EditX = 0, EditY = 0;   // the element's position as loaded (twips)
 
-    QStringList SpacingItems;            // list of both spacing boxes
-    QString Cmb文字間, Cmb行間;            // texts of the spacing boxes
+    QStringList SpacingItems;     // list of both spacing boxes
+    QString Cmb文字間, Cmb行間;   // texts of the spacing boxes
     std::array<QString, 2> Label6{QStringLiteral("文字幅の"), QStringLiteral("文字高の")};
-    int Opt縦横 = 1;                      // 1 横書, 2 縦書
-    int SoroeOpt = 2;                    // placement code 0..5
+    int Opt縦横 = 1;    // 1 横書, 2 縦書
+    int SoroeOpt = 2;   // placement code 0..5
     std::array<bool, 6> SoroeEnabled{true, true, true, true, true, true};
-    int Opt位置 = 0;                      // 0 指定なし, 1 左, 2 中央, 3 右
+    int Opt位置 = 0;   // 0 指定なし, 1 左, 2 中央, 3 右
     std::array<bool, 4> Opt位置Enabled{true, true, true, true};
-    QString TxtX, TxtY;                  // millimetres as shown
-    QString TxtXTag, TxtYTag;            // their texts as loaded
-    int Focus = 0;                       // box to focus after a refused OK: 1 TxtX, 2 TxtY
+    QString TxtX, TxtY;         // millimetres as shown
+    QString TxtXTag, TxtYTag;   // their texts as loaded
+    int Focus = 0;              // box to focus after a refused OK: 1 TxtX, 2 TxtY
 };
 
 // Captions of the OK button.
-extern const QString CmdOKInsert;        // "挿入ＯＫ"
-extern const QString CmdOKUpdate;        // "更新ＯＫ"
+extern const QString CmdOKInsert;   // "挿入ＯＫ"
+extern const QString CmdOKUpdate;   // "更新ＯＫ"
 
 // The caption word of a kind ("コメント" for kinds the dialog does not know).
 QString TextDialog_KindWord(const QString& kind);

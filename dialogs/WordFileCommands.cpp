@@ -11,15 +11,18 @@ namespace {
 const QString WordFileFilter = QStringLiteral("テキスト|*.txt;*.rtf");
 constexpr int MaxWords = 32767;
 
-QString fullName(const QString& name) { return QFileInfo(name).absoluteFilePath(); }
+QString fullName(const QString& name)
+{
+    return QFileInfo(name).absoluteFilePath();
+}
 
 void report(const QString& what, const QString& name, const QString& error)
 {
     UI().MsgBox(what + QStringLiteral("\n") + name + (error.isEmpty() ? QString() : QStringLiteral("\n") + error),
-                MsgButtons::OK);
+        MsgButtons::OK);
 }
 
-} // namespace
+}   // namespace
 
 bool FormL_CmdSave(Document& d, const FormLState& s)
 {
@@ -53,7 +56,10 @@ void FormL_OptionClick(FormLState& s, int index)
     if (index >= 0 && index <= 3) s.OpenCol = index;
 }
 
-void FormL_CmdCancel(FormLState& s) { s.OpenState = false; }
+void FormL_CmdCancel(FormLState& s)
+{
+    s.OpenState = false;
+}
 
 bool FormL_CmdFileOpen(Document& d, FormLState& s)
 {

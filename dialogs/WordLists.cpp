@@ -12,10 +12,16 @@ const QString WordPaletteClosedHint = QStringLiteral("単語を移動させる�
 
 namespace {
 
-bool validList(int k) { return k >= 1 && k <= 3; }
+bool validList(int k)
+{
+    return k >= 1 && k <= 3;
+}
 
 // A check box's setting: one character, "1" ticked.
-bool ticked(const QString& flag) { return rt::Val(flag) != 0; }
+bool ticked(const QString& flag)
+{
+    return rt::Val(flag) != 0;
+}
 
 void removeAt(FormLState& s, int k, int row)
 {
@@ -29,10 +35,16 @@ void removeAt(FormLState& s, int k, int row)
     else if (cur > row) --cur;
 }
 
-} // namespace
+}   // namespace
 
-QStringList& FormL_Words(FormLState& s, int k) { return s.P.Words[size_t(std::clamp(k, 1, 3) - 1)]; }
-std::vector<bool>& FormL_Selected(FormLState& s, int k) { return s.P.Selected[size_t(std::clamp(k, 1, 3) - 1)]; }
+QStringList& FormL_Words(FormLState& s, int k)
+{
+    return s.P.Words[size_t(std::clamp(k, 1, 3) - 1)];
+}
+std::vector<bool>& FormL_Selected(FormLState& s, int k)
+{
+    return s.P.Selected[size_t(std::clamp(k, 1, 3) - 1)];
+}
 
 void FormL_Append(FormLState& s, int k, const QString& word)
 {
@@ -51,7 +63,8 @@ void FormL_Load(Document& d, FormLState& s)
     const Integer font = d.Counts.CatStyle[7];
     if (List_Has(d.FontTable, d.Counts.FontCount, font)) s.TangoFont = d.FontTable[size_t(font)];
     // Without a current frame the placement stays "内側揃え".
-    const bool centred = List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku) && d.Waku[size_t(d.CurWaku)].Type == QLatin1String("1");
+    const bool centred =
+        List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku) && d.Waku[size_t(d.CurWaku)].Type == QLatin1String("1");
     s.P.Option = centred ? 1 : 2;
     s.ChkExclusive = ticked(d.Sv.Exclusive);
     s.ChkNoLf = ticked(d.Sv.NoLf);
@@ -118,7 +131,8 @@ bool FormL_CmdDel(FormLState& s)
 {
     const int n = FormL_SelectedCount(s);
     if (n == 0) return false;
-    const QString q = QStringLiteral("現在選択中の") + rt::CStr(n) + QStringLiteral("件を削除しますが、よろしいですか？");
+    const QString q =
+        QStringLiteral("現在選択中の") + rt::CStr(n) + QStringLiteral("件を削除しますが、よろしいですか？");
     if (UI().MsgBox(q, MsgButtons::YesNoDefaultNo) != MsgResult::Yes) return false;
     for (int k = 1; k <= 3; ++k)
         for (int row = int(FormL_Words(s, k).size()) - 1; row >= 0; --row)
@@ -159,7 +173,8 @@ ListPress FormL_ListMouseDown(FormLState& s, int k, int button, int shift)
     if (button == 2) return ListPress::Menu;
     if (button == 1 && shift == 4) {
         const int cur = s.Current[size_t(k - 1)];
-        if (cur >= 0 && size_t(cur) < FormL_Selected(s, k).size() && FormL_Selected(s, k)[size_t(cur)]) return ListPress::Drag;
+        if (cur >= 0 && size_t(cur) < FormL_Selected(s, k).size() && FormL_Selected(s, k)[size_t(cur)])
+            return ListPress::Drag;
     }
     return ListPress::None;
 }

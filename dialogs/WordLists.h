@@ -16,13 +16,13 @@ struct FormLState {
     // drop reads them; NoLf there follows the setting.
     WordPalette P;
     std::array<int, 3> Current{-1, -1, -1};   // the word last clicked, -1 none
-    int PopupCol = 0;            // the list a button last went down or up on
-    int OpenCol = 0;             // destination of opened words, 0 as saved
+    int PopupCol = 0;                         // the list a button last went down or up on
+    int OpenCol = 0;                          // destination of opened words, 0 as saved
     bool ChkExclusive = false;
     bool ChkNoLf = false;
     bool CmdDragEnabled = false;
-    QString Status;              // the status bar's one panel
-    FontRec TangoFont;           // the word font
+    QString Status;      // the status bar's one panel
+    FontRec TangoFont;   // the word font
     // The open panel (word files) instead of the add panel.
     bool OpenState = false;
 };

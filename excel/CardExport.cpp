@@ -9,7 +9,10 @@
 #include <algorithm>
 
 namespace {
-bool charIs(const QString& s, char c) { return !s.isEmpty() && s[0] == QLatin1Char(c); }
+bool charIs(const QString& s, char c)
+{
+    return !s.isEmpty() && s[0] == QLatin1Char(c);
+}
 
 QString firstLine(const QString& s)
 {
@@ -17,7 +20,10 @@ QString firstLine(const QString& s)
     return lf < 0 ? s : s.left(lf);
 }
 
-bool live(const Document& d, int f) { return Export_Live(d, f); }
+bool live(const Document& d, int f)
+{
+    return Export_Live(d, f);
+}
 
 // The match-number texts of the current frame: round 0 all; withEmpty for
 // the round filter, which lists empty texts too.
@@ -36,8 +42,8 @@ void fillList(const Document& d, FormHState& s, int round, bool withEmpty)
             s.Label7Visible = true;
         }
         const QString no = firstLine(t.Text);
-        const bool dup = std::any_of(s.LstNo.begin(), s.LstNo.end(),
-                                     [&](const ListEntry& e) { return e.Text.trimmed() == no.trimmed(); });
+        const bool dup = std::any_of(
+            s.LstNo.begin(), s.LstNo.end(), [&](const ListEntry& e) { return e.Text.trimmed() == no.trimmed(); });
         if (!dup) s.LstNo.push_back(ListEntry{no, false});
     }
 }
@@ -114,12 +120,13 @@ bool nothingWritten(TemplateRun& run, const CardWriter& w)
     UI().MsgBox(NothingToExportMessage, MsgButtons::OK);
     return true;
 }
-} // namespace
+}   // namespace
 
 bool FormH_Load(Document& d, FormHState& s)
 {
     if (!Waku_AnyEntries(d)) {
-        UI().MsgBox(QStringLiteral("先にトーナメント表を作成して、一旦保存してください。"), MsgButtons::OK, QStringLiteral(" "));
+        UI().MsgBox(QStringLiteral("先にトーナメント表を作成して、一旦保存してください。"), MsgButtons::OK,
+            QStringLiteral(" "));
         return false;
     }
     const QStringList p = Placeholders_Cards();
@@ -139,7 +146,8 @@ bool FormH_Load(Document& d, FormHState& s)
         s.OptAll = d.Sv.CardMode == 2 ? 2 : 1;
         s.CmbFightItems << QString();
         const int rounds = live(d, d.CurWaku) || (d.CurWaku >= 1 && d.CurWaku < int(d.Waku.size()))
-                               ? d.Waku[size_t(d.CurWaku)].RoundsL : 0;
+            ? d.Waku[size_t(d.CurWaku)].RoundsL
+            : 0;
         for (int r = 1; r <= rounds; ++r) s.CmbFightItems << QString::number(r) + QStringLiteral("回戦");
     } else {
         s.OptAll = 1;
@@ -236,7 +244,8 @@ void Cards_ExportAll(const Document& d, TemplateRun& run, const TextKeyIndex& to
                 for (int i = 1; i < int(cs.SlotDesc.size()); ++i) {
                     if (cs.SlotDesc[size_t(i)].startsWith(u'*')) continue;
                     ++w.cardNo;
-                    if (w.cardNo > run.CardsPerSheet || wf.GroupId != w.group || wf.Level != w.level || w.sheetNo == 0) {
+                    if (w.cardNo > run.CardsPerSheet || wf.GroupId != w.group || wf.Level != w.level
+                        || w.sheetNo == 0) {
                         w.startSheet(f);
                         w.cardNo = 1;
                     }
@@ -249,8 +258,8 @@ void Cards_ExportAll(const Document& d, TemplateRun& run, const TextKeyIndex& to
     Excel_SaveOutput(run);
 }
 
-void Cards_ExportDecided(const Document& d, TemplateRun& run, const TextKeyIndex& toIndex,
-                         const std::vector<ListEntry>& lstNo)
+void Cards_ExportDecided(
+    const Document& d, TemplateRun& run, const TextKeyIndex& toIndex, const std::vector<ListEntry>& lstNo)
 {
     run.SetStatus(QStringLiteral("Excel出力中。\n終了までしばらくお待ち下さい。"));
     run.XlOutputBook = run.XlApp->AddBook();

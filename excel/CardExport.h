@@ -16,10 +16,10 @@
 struct FormHState {
     QString TxtPath;
     QString TxtRange;
-    QStringList Label5;        // three lines of placeholders
+    QStringList Label5;   // three lines of placeholders
     QString Label1;
-    QString Label3;            // status
-    int OptAll = 1;            // 1 全て出力, 2 対戦決定のみ
+    QString Label3;   // status
+    int OptAll = 1;   // 1 全て出力, 2 対戦決定のみ
     bool OptAll2Enabled = false;
     bool Label7Visible = false;
     QStringList CmbFightItems;
@@ -29,7 +29,7 @@ struct FormHState {
     bool LstNoEnabled = false;
     QString CmdSelectCaption = QStringLiteral("全て選択");
     bool CmdSelectEnabled = false;
-    bool FocusBrowse = false;  // the focus goes to 参照
+    bool FocusBrowse = false;   // the focus goes to 参照
 };
 
 // False (after the message) when no frame has entries: the window closes.
@@ -43,5 +43,5 @@ void FormH_CmdOpen_Click(Document& d, FormHState& s, TemplateRun& run, const QDa
 
 // The exporters, after the template was opened and scanned.
 void Cards_ExportAll(const Document& d, TemplateRun& run, const TextKeyIndex& toIndex);
-void Cards_ExportDecided(const Document& d, TemplateRun& run, const TextKeyIndex& toIndex,
-                         const std::vector<ListEntry>& lstNo);
+void Cards_ExportDecided(
+    const Document& d, TemplateRun& run, const TextKeyIndex& toIndex, const std::vector<ListEntry>& lstNo);

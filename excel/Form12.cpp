@@ -48,7 +48,10 @@ Form12::Form12(Document& d, QWidget* parent) : ClosingDialog(parent), d_(d)
     connect(CmdOK, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
 }
 
-Form12::~Form12() { Excel_Quit(run); }
+Form12::~Form12()
+{
+    Excel_Quit(run);
+}
 
 bool Form12::Form_Load()
 {

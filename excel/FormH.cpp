@@ -78,11 +78,13 @@ FormH::FormH(Document& d, QWidget* parent) : ClosingDialog(parent), d_(d)
     connect(LstNo, &QListWidget::itemSelectionChanged, this, [this] {
         if (!syncing_) LstNo_Click();
     });
-    for (int i : {1, 2})
-        connect(OptAll[i], &QRadioButton::clicked, this, [this, i] { OptAll_Click(i); });
+    for (int i : {1, 2}) connect(OptAll[i], &QRadioButton::clicked, this, [this, i] { OptAll_Click(i); });
 }
 
-FormH::~FormH() { Excel_Quit(run); }
+FormH::~FormH()
+{
+    Excel_Quit(run);
+}
 
 bool FormH::Form_Load()
 {

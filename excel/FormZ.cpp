@@ -22,7 +22,8 @@ FormZ::FormZ(Document& d, QWidget* parent) : QDialog(parent), d_(d)
     top->addWidget(ChkSort);
     CmdLeague = new QPushButton(QStringLiteral("リーグ戦読込"), this);
     CmdLeague->setObjectName(QStringLiteral("CmdLeague"));
-    CmdLeague->setToolTip(QStringLiteral("Sheet3(エクセルシート)に記載された名簿を取り込み、トーナメント表を出力します。"));
+    CmdLeague->setToolTip(
+        QStringLiteral("Sheet3(エクセルシート)に記載された名簿を取り込み、トーナメント表を出力します。"));
     CmdLeague->setAutoDefault(false);
     top->addWidget(CmdLeague);
     s.Busy = [this](bool on) {

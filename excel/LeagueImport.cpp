@@ -26,8 +26,8 @@
 #include <functional>
 #include <vector>
 
-const QString LeagueHasEntriesMessage =
-    QStringLiteral("指定の枠には既にトーナメントが作成されています\n新しい枠を追加するか、トーナメント表を削除して下さい");
+const QString LeagueHasEntriesMessage = QStringLiteral(
+    "指定の枠には既にトーナメントが作成されています\n新しい枠を追加するか、トーナメント表を削除して下さい");
 const QString LeagueOpenFailedMessage = QStringLiteral("ファイルをオープンできません\n処理を中止します");
 const QString LeagueNoSheet3Message = QStringLiteral("Sheet3にリーグ戦の勝者を抽出するか、\n又は名簿を記入して下さい");
 const QString LeagueNoNameMessage = QStringLiteral("チーム名が入力されていません\n処理を中止します");
@@ -37,26 +37,27 @@ const QString LeagueNoCalculatorMessage =
 const QString LeagueTooFewMessage = QStringLiteral("トーナメント表には2件以上の名簿が必要です\n処理を中止します");
 const QString LeagueHint = QStringLiteral("チーム名を入れ替える時は「ALTキー」を押しながら名前欄をドラッグ");
 const QString LeagueLabels[4] = {
-    QStringLiteral("同梱のリーグ戦.xlsをコピーして別名で保存してください。「Sheet1」に名簿を記入すれば、「Sheet2」にリーグ戦表が作成されます。"),
+    QStringLiteral(
+        "同梱のリーグ戦."
+        "xlsをコピーして別名で保存してください。「Sheet1」に名簿を記入すれば、「Sheet2」にリーグ戦表が作成されます。"),
     QStringLiteral("結果を記入して「抽出」を行うと、「Sheet3」に上位者の名簿のみが出力されます。"),
     QStringLiteral("リーグ戦がない場合でも、「Sheet3」は通常の名簿として使用できます。"),
-    QStringLiteral("リーグ戦.xlsに「Sheet3」の準備ができたら、        「リーグ戦読込」ボタンを押してください。               トーナメント表が作成されます。"),
+    QStringLiteral("リーグ戦.xlsに「Sheet3」の準備ができたら、        「リーグ戦読込」ボタンを押してください。         "
+                   "      トーナメント表が作成されます。"),
 };
 
 namespace {
 
 constexpr int MaxLeagueEntries = 2048;
-const std::array<QString, 7> Headings = {QString(),
-                                         QStringLiteral("NO"),
-                                         QStringLiteral("チーム名"),
-                                         QStringLiteral("所属"),
-                                         QStringLiteral("シード"),
-                                         QStringLiteral("その他"),
-                                         QStringLiteral("団体選手")};
+const std::array<QString, 7> Headings = {QString(), QStringLiteral("NO"), QStringLiteral("チーム名"),
+    QStringLiteral("所属"), QStringLiteral("シード"), QStringLiteral("その他"), QStringLiteral("団体選手")};
 
-int intOf(double x) { return int(rt::RoundHalfEven(x)); }
+int intOf(double x)
+{
+    return int(rt::RoundHalfEven(x));
+}
 
-} // namespace
+}   // namespace
 
 void FormZ_Load(const Document& d, FormZState& s)
 {
@@ -116,9 +117,12 @@ LeagueRead gridFromRows(const std::function<bool(ReaderRow&)>& next, FlexGrid& g
     return LeagueRead::Ok;
 }
 
-bool isSheet3(const QString& name) { return name.startsWith(QLatin1String("Sheet3")); }
+bool isSheet3(const QString& name)
+{
+    return name.startsWith(QLatin1String("Sheet3"));
+}
 
-} // namespace
+}   // namespace
 
 LeagueRead League_ReadSheet(const QString& path, FlexGrid& grid, int& n, QString* error)
 {
@@ -166,11 +170,13 @@ LeagueRead League_ReadSheetValues(const QString& path, FlexGrid& grid, int& n)
     if (book <= 0) return LeagueRead::OpenFailed;
     if (sheet == 0) return LeagueRead::NoSheet3;
     size_t at = 0;
-    const LeagueRead read = gridFromRows([&](ReaderRow& row) {
-        if (at >= rows.size()) return false;
-        row = rows[at++];
-        return true;
-    }, grid, n);
+    const LeagueRead read = gridFromRows(
+        [&](ReaderRow& row) {
+            if (at >= rows.size()) return false;
+            row = rows[at++];
+            return true;
+        },
+        grid, n);
     return read == LeagueRead::BlankRows ? LeagueRead::Ok : read;
 }
 

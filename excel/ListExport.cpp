@@ -8,7 +8,10 @@
 #include <algorithm>
 
 namespace {
-bool live(const Document& d, int f) { return Export_Live(d, f); }
+bool live(const Document& d, int f)
+{
+    return Export_Live(d, f);
+}
 
 struct ListWriter {
     const Document& d;
@@ -40,13 +43,13 @@ struct ListWriter {
         row = templateRow;
         Integer first = 0, last = 0;
         WakuGroup_Range(d, Integer(f), first, last, w.Level);
-        const QString name = first == last ? QStringLiteral("枠%1").arg(first)
-                                           : QStringLiteral("枠%1～%2").arg(first).arg(last);
+        const QString name =
+            first == last ? QStringLiteral("枠%1").arg(first) : QStringLiteral("枠%1～%2").arg(first).arg(last);
         // A name already given (frames of one group and level exported
         // apart) gets a number, so that no sheet and no row is lost.
         if (!app.SetSheetName(run.XlOutputBook, sheetNo, name))
-            for (int n = 2; n < 1000 && !app.SetSheetName(run.XlOutputBook, sheetNo, name + QStringLiteral("_%1").arg(n)); ++n) {
-            }
+            for (int n = 2;
+                 n < 1000 && !app.SetSheetName(run.XlOutputBook, sheetNo, name + QStringLiteral("_%1").arg(n)); ++n) {}
     }
 
     QString nameText(int f, int r, int col, bool& has) const
@@ -78,7 +81,7 @@ struct ListWriter {
         }
     }
 };
-} // namespace
+}   // namespace
 
 bool Form12_Load(Document& d, Form12State& s)
 {
@@ -144,7 +147,8 @@ bool List_Export(const Document& d, TemplateRun& run, int templateRow, const QSt
                     if (s.SlotDesc[size_t(i)].startsWith(u'*')) continue;
                     if (w.sheetNo == 0 || wf.GroupId != w.group || wf.Level != w.level) w.startSheet(f, templateRow);
                     ++w.no;
-                    if (const int c = w.column(1)) run.XlApp->SetCellNumber(run.XlOutputBook, run.XlSheet, w.row, c, w.no);
+                    if (const int c = w.column(1))
+                        run.XlApp->SetCellNumber(run.XlOutputBook, run.XlSheet, w.row, c, w.no);
                     w.text(2, QString::number(r) + QStringLiteral("回戦"));
                     w.text(3, s.SlotMatchNo[size_t(i)]);
                     const QStringList parts = s.SlotDesc[size_t(i)].split(u',');

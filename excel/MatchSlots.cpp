@@ -7,7 +7,10 @@
 #include <algorithm>
 
 namespace {
-bool charIs(const QString& s, char c) { return !s.isEmpty() && s[0] == QLatin1Char(c); }
+bool charIs(const QString& s, char c)
+{
+    return !s.isEmpty() && s[0] == QLatin1Char(c);
+}
 
 int maxEntries(const Document& d)
 {
@@ -55,8 +58,7 @@ const TextItem* textAt(const Document& d, Integer j)
     return j >= 1 && j < Integer(d.ToItem.size()) ? &d.ToItem[size_t(j)] : nullptr;
 }
 
-template <class F>
-void forEachField(const QString& list, F f)
+template <class F> void forEachField(const QString& list, F f)
 {
     qsizetype start = 0;
     while (start <= list.size()) {
@@ -66,7 +68,7 @@ void forEachField(const QString& list, F f)
         start = end + 1;
     }
 }
-} // namespace
+}   // namespace
 
 bool Export_Live(const Document& d, int f)
 {
@@ -97,7 +99,10 @@ std::vector<std::vector<int>> Export_FrameGroups(const Document& d)
 
 // ---- cards ------------------------------------------------------------------
 
-void MatchNo_IndexCards(const Document& d, TextKeyIndex& toIndex) { indexTexts(d, toIndex, "TO", true); }
+void MatchNo_IndexCards(const Document& d, TextKeyIndex& toIndex)
+{
+    indexTexts(d, toIndex, "TO", true);
+}
 
 void Match_SlotsCards(const Document& d, const TextKeyIndex& toIndex, int r, int f, CardSlots& out)
 {
@@ -218,8 +223,8 @@ void TimePlace_Split(const QString& text, QString& time, QString& place)
     }
 }
 
-void Match_SlotsList(const Document& d, const TextKeyIndex& toIndex, const TextKeyIndex& tyIndex,
-                     int r, int f, RowListTable& table, ListSlots& out)
+void Match_SlotsList(const Document& d, const TextKeyIndex& toIndex, const TextKeyIndex& tyIndex, int r, int f,
+    RowListTable& table, ListSlots& out)
 {
     const int E = f >= 1 && f < int(d.Waku.size()) ? std::max<int>(d.Waku[size_t(f)].EntryCount, 0) : 0;
     out.SlotDesc.assign(size_t(E) + 1, QStringLiteral("*"));

@@ -33,7 +33,7 @@ std::vector<std::vector<int>> Export_FrameGroups(const Document& d);
 void MatchNo_IndexCards(const Document& d, TextKeyIndex& toIndex);
 
 struct CardSlots {
-    std::vector<QString> SlotDesc;      // rows 1..E: "*", "a,b" ("0" undecided), "-x0"
+    std::vector<QString> SlotDesc;   // rows 1..E: "*", "a,b" ("0" undecided), "-x0"
     std::vector<QString> SlotMatchNo;
 };
 // Matches of round r of frame f (LineIndex must be current).
@@ -48,22 +48,22 @@ void MatchNo_IndexList(const Document& d, TextKeyIndex& toIndex, TextKeyIndex& t
 // out so far. A knocked-out row is marked once per frame instead of being cut
 // out of the lists of every later winner line: the lists read the same.
 struct RowListTable {
-    std::vector<QString> Lists;              // by line of LnItem: its RowList without the final ","
-    std::vector<std::vector<char>> Out;      // by frame, by row: knocked out
+    std::vector<QString> Lists;           // by line of LnItem: its RowList without the final ","
+    std::vector<std::vector<char>> Out;   // by frame, by row: knocked out
     // The rows of line k still in contention, in order.
     std::vector<int> Rows(int k, int frame) const;
 };
 RowListTable RowListTable_Make(const Document& d);
 
 struct ListSlots {
-    std::vector<QString> SlotDesc;      // rows 1..E: "*", sides joined by "," (undecided: rows joined by " "), ""
+    std::vector<QString> SlotDesc;   // rows 1..E: "*", sides joined by "," (undecided: rows joined by " "), ""
     std::vector<QString> SlotMatchNo;
     std::vector<QString> SlotTime;
     std::vector<QString> SlotPlace;
 };
 // Matches of round r of frame f; rounds of one frame asked in ascending order
 // with the same table.
-void Match_SlotsList(const Document& d, const TextKeyIndex& toIndex, const TextKeyIndex& tyIndex,
-                     int r, int f, RowListTable& table, ListSlots& out);
+void Match_SlotsList(const Document& d, const TextKeyIndex& toIndex, const TextKeyIndex& tyIndex, int r, int f,
+    RowListTable& table, ListSlots& out);
 // The lines of a schedule text: those holding ":" to the time, others to the place.
 void TimePlace_Split(const QString& text, QString& time, QString& place);

@@ -13,7 +13,10 @@ const QString ExcelMissingMessage = QStringLiteral("Excel2000～が存在しま�
 const QString NothingToExportMessage = QStringLiteral("出力する対戦がありません");
 
 namespace {
-void msg(const QString& text) { UI().MsgBox(text, MsgButtons::OK); }
+void msg(const QString& text)
+{
+    UI().MsgBox(text, MsgButtons::OK);
+}
 
 // The longest tail of the text that reads as a number, scanning from the end.
 QString numericTail(const QString& s)
@@ -43,21 +46,20 @@ bool failOpen(TemplateRun& run, const QString& message)
     if (!cancelled) msg(failure.isEmpty() ? message : failure);
     return false;
 }
-} // namespace
+}   // namespace
 
 QStringList Placeholders_Cards()
 {
     return {QString(), QStringLiteral("試合番号"), QStringLiteral("回戦"), QStringLiteral("No1"),
-            QStringLiteral("チーム名1"), QStringLiteral("所属1"), QStringLiteral("No2"),
-            QStringLiteral("チーム名2"), QStringLiteral("所属2")};
+        QStringLiteral("チーム名1"), QStringLiteral("所属1"), QStringLiteral("No2"), QStringLiteral("チーム名2"),
+        QStringLiteral("所属2")};
 }
 
 QStringList Placeholders_List()
 {
     return {QString(), QStringLiteral("NO_1"), QStringLiteral("回戦_1"), QStringLiteral("試合番号_1"),
-            QStringLiteral("NO1_1"), QStringLiteral("チーム名1_1"), QStringLiteral("所属1_1"),
-            QStringLiteral("NO2_1"), QStringLiteral("チーム名2_1"), QStringLiteral("所属2_1"),
-            QStringLiteral("時刻_1"), QStringLiteral("会場_1")};
+        QStringLiteral("NO1_1"), QStringLiteral("チーム名1_1"), QStringLiteral("所属1_1"), QStringLiteral("NO2_1"),
+        QStringLiteral("チーム名2_1"), QStringLiteral("所属2_1"), QStringLiteral("時刻_1"), QStringLiteral("会場_1")};
 }
 
 bool Range_CheckCards(const QString& range, bool decidedOnly, bool anySelected)
@@ -155,19 +157,21 @@ bool Excel_OpenTemplate(TemplateRun& run, const OpenTemplateArgs& a)
     if (!run.XlApp || !run.XlApp->Start()) return failOpen(run, ExcelMissingMessage);
     run.XlTemplateBook = run.XlApp->OpenBook(a.TxtPath);
     if (run.XlTemplateBook == 0)
-        return failOpen(run, cards ? QStringLiteral("元となるExcelファイルを") + a.TxtPath + QStringLiteral("に置いて下さい")
-                                   : QStringLiteral("元となるExcelファイルが読み込めません\r\n処理を中止します"));
+        return failOpen(run,
+            cards ? QStringLiteral("元となるExcelファイルを") + a.TxtPath + QStringLiteral("に置いて下さい")
+                  : QStringLiteral("元となるExcelファイルが読み込めません\r\n処理を中止します"));
     if (a.TournamentPath.isEmpty()) return failOpen(run, unsaved);
     if (!makeFolder(run.OutFolder))
-        return failOpen(run, FileError_Message(QStringLiteral("出力先のフォルダーを作成できませんでした。"), run.OutFolder,
-                                               QString()));
+        return failOpen(run,
+            FileError_Message(QStringLiteral("出力先のフォルダーを作成できませんでした。"), run.OutFolder, QString()));
     if (cards) run.SetStatus(QStringLiteral("基本Judge.xls解析中...."));
     if (run.XlApp->SheetCount(run.XlTemplateBook) < 1)
-        return failOpen(run, cards ? QStringLiteral("Judge.xlsを読み込み中にエラーが発生しました")
-                                   : QStringLiteral("xlsを読み込み中にエラーが発生しました"));
+        return failOpen(run,
+            cards ? QStringLiteral("Judge.xlsを読み込み中にエラーが発生しました")
+                  : QStringLiteral("xlsを読み込み中にエラーが発生しました"));
     run.XlTemplateSheet = 1;
-    const QString name = Path_BaseName(a.TournamentPath) + (cards ? a.MatchNo + QStringLiteral("対戦表.xls")
-                                                                  : QStringLiteral("対戦一覧.xls"));
+    const QString name = Path_BaseName(a.TournamentPath)
+        + (cards ? a.MatchNo + QStringLiteral("対戦表.xls") : QStringLiteral("対戦一覧.xls"));
     run.OutName = OutName_Safe(name);
     // The output must stay directly inside the dated folder.
     const QFileInfo out(run.OutFolder + run.OutName);

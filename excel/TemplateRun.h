@@ -105,5 +105,5 @@ QString OutFolder_Dated(const QString& tournamentPath, const QDate& today);
 bool Template_Browse(TemplatePath& rec, QString& txtPath);
 
 // Messages the windows share.
-extern const QString ExcelMissingMessage;     // "Excel2000～が存在しません。処理を中止します"
-extern const QString NothingToExportMessage;  // "出力する対戦がありません"
+extern const QString ExcelMissingMessage;      // "Excel2000～が存在しません。処理を中止します"
+extern const QString NothingToExportMessage;   // "出力する対戦がありません"

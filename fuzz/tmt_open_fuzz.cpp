@@ -28,7 +28,7 @@ QByteArray State(Document d)
     std::abort();
 }
 
-} // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

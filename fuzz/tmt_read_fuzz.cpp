@@ -13,7 +13,7 @@ QByteArray Snapshot(Document& d)
     Tmt_Write(d, out, TmtMode::Snapshot);
     return out;
 }
-} // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -32,7 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (Tmt_Write(d, again, mode).Ok) {
                 Document e;
                 TmtResult r2 = Tmt_Read(e, again, mode);
-                if (!r2.Ok) { fprintf(stderr, "REREAD %d: %s\n", int(mode), qPrintable(r2.Error)); std::abort(); }
+                if (!r2.Ok) {
+                    fprintf(stderr, "REREAD %d: %s\n", int(mode), qPrintable(r2.Error));
+                    std::abort();
+                }
             }
         }
     }

@@ -13,7 +13,10 @@
 
 namespace {
 
-bool hasWaku(const Document& d, int w) { return List_Has(d.Waku, d.Counts.WakuCount, w); }
+bool hasWaku(const Document& d, int w)
+{
+    return List_Has(d.Waku, d.Counts.WakuCount, w);
+}
 
 void backup(Document& d, int w)
 {
@@ -40,18 +43,25 @@ void setAnchored(Document& d, TextItem& t, int i, int w)
     Text_Anchor(d, t, w);
 }
 
-} // namespace
+}   // namespace
 
 TextCategoryInfo TextCategory_Info(int c)
 {
     static const TextCategoryInfo table[15] = {
-        {QStringLiteral("結果詳細"), 9, 0, "P", ""},   {QStringLiteral("番号"), 1, 1, "P", ""},
-        {QStringLiteral("名前"), 1, 2, "P", ""},       {QStringLiteral("所属"), 1, 3, "P", ""},
-        {QStringLiteral("その他"), 1, 4, "P", ""},     {QStringLiteral("得点"), 5, 5, "P", ""},
-        {QStringLiteral("試合番号"), 3, 6, "P", ""},   {QStringLiteral("単語"), 7, 7, "P", ""},
-        {QStringLiteral("ページ数"), 8, 8, "A", ""},   {QStringLiteral("優勝者"), 2, 9, "W", ""},
-        {QStringLiteral("コメント"), 6, 10, "P", ""},  {QStringLiteral("現在時刻"), 10, 8, "P", "TM"},
-        {QStringLiteral("試合進行予定表"), 3, 6, "P", "TY"}, {QStringLiteral("分割日付"), 10, 8, "P", "BT"},
+        {QStringLiteral("結果詳細"), 9, 0, "P", ""},
+        {QStringLiteral("番号"), 1, 1, "P", ""},
+        {QStringLiteral("名前"), 1, 2, "P", ""},
+        {QStringLiteral("所属"), 1, 3, "P", ""},
+        {QStringLiteral("その他"), 1, 4, "P", ""},
+        {QStringLiteral("得点"), 5, 5, "P", ""},
+        {QStringLiteral("試合番号"), 3, 6, "P", ""},
+        {QStringLiteral("単語"), 7, 7, "P", ""},
+        {QStringLiteral("ページ数"), 8, 8, "A", ""},
+        {QStringLiteral("優勝者"), 2, 9, "W", ""},
+        {QStringLiteral("コメント"), 6, 10, "P", ""},
+        {QStringLiteral("現在時刻"), 10, 8, "P", "TM"},
+        {QStringLiteral("試合進行予定表"), 3, 6, "P", "TY"},
+        {QStringLiteral("分割日付"), 10, 8, "P", "BT"},
         {QStringLiteral("勝ち上がりチーム名"), 4, 14, "P", "TK"},
     };
     if (c < 0 || c > 14) return {};
@@ -97,8 +107,8 @@ bool Font_CategoryCmd(Document& d, int c, int w)
     return true;
 }
 
-void Font_ApplyToTexts(Document& d, std::vector<TextItem>& list, int count, int i, int c, const QString& scope,
-                       const QString& kind, int w)
+void Font_ApplyToTexts(
+    Document& d, std::vector<TextItem>& list, int count, int i, int c, const QString& scope, const QString& kind, int w)
 {
     backup(d, w);
     Integer manual = 0;

@@ -29,7 +29,7 @@ bool Font_CategoryCmd(Document& d, int c, int w);
 // "A"), measuring, anchoring and laying out what changed; the frame's manual
 // tower width is left off for those layouts and put back.
 void Font_ApplyToTexts(Document& d, std::vector<TextItem>& list, int count, int i, int c, const QString& scope,
-                       const QString& kind, int w);
+    const QString& kind, int w);
 
 // The font of the first text of the current frame (any state) of category c's
 // kind; 0 when none.

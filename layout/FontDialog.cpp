@@ -19,9 +19,12 @@ FontSpec specOf(const FontRec& f)
     return s;
 }
 
-Integer flag(bool b) { return b ? Integer(-1) : Integer(0); }
+Integer flag(bool b)
+{
+    return b ? Integer(-1) : Integer(0);
+}
 
-} // namespace
+}   // namespace
 
 bool Font_Dialog(FontRec& rec)
 {

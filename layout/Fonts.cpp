@@ -21,7 +21,7 @@ FontSpec toSpec(const FontRec& f, double size)
     s.Strike = f.Strike != 0;
     return s;
 }
-}
+}   // namespace
 
 FontRec Font_Base()
 {
@@ -71,8 +71,7 @@ void Font_Apply(const FontRec& f, MeasureSurface& target, Single scale)
 
 void Text_ApplyFont(Document& d, const TextItem& t, MeasureSurface& target, Single scale)
 {
-    if (!(t.FontNo >= 0 && t.FontNo <= d.Counts.FontCount && size_t(t.FontNo) < d.FontTable.size()))
-        return;
+    if (!(t.FontNo >= 0 && t.FontNo <= d.Counts.FontCount && size_t(t.FontNo) < d.FontTable.size())) return;
     const FontRec& f = d.FontTable[size_t(t.FontNo)];
     target.SetFont(toSpec(f, double(f.Size) * double(scale)));
 }

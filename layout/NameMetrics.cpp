@@ -18,8 +18,8 @@ const QString kRef = QStringLiteral("織");
 
 bool validFrame(const Document& d, int p)
 {
-    return p >= 1 && p <= d.Counts.WakuCount && size_t(p) < d.Waku.size()
-        && size_t(p) < d.WakuMetricsList.size() && size_t(p) < d.WakuColumnsList.size();
+    return p >= 1 && p <= d.Counts.WakuCount && size_t(p) < d.Waku.size() && size_t(p) < d.WakuMetricsList.size()
+        && size_t(p) < d.WakuColumnsList.size();
 }
 
 const FontRec* fontAt(const Document& d, int idx)
@@ -35,8 +35,14 @@ const FontRec* catFont(const Document& d, int cat)
     return fontAt(d, d.Counts.CatStyle[size_t(cat)]);
 }
 
-bool isOpen(QChar c) { return c == u'(' || c == QChar(0xFF08); }
-bool isClose(QChar c) { return c == u')' || c == QChar(0xFF09); }
+bool isOpen(QChar c)
+{
+    return c == u'(' || c == QChar(0xFF08);
+}
+bool isClose(QChar c)
+{
+    return c == u')' || c == QChar(0xFF09);
+}
 
 // Whether c occurs in s from position `from` on: names are a few characters,
 // a plain look at each does.
@@ -65,9 +71,9 @@ std::vector<int> liveNames(const Document& d, int p)
 }
 
 void columnExtent(Document& d, MeasureSurface& surface, const QString& kind, int k, const QString& sample,
-                  std::array<Single, 3>& parts, int p, const std::vector<int>& names);
+    std::array<Single, 3>& parts, int p, const std::vector<int>& names);
 
-} // namespace
+}   // namespace
 
 void Waku_NameMetrics(Document& d, int p)
 {
@@ -135,8 +141,8 @@ void Waku_NameMetrics(Document& d, int p, const std::vector<int>& names)
     d.WakuColumnsList[size_t(p)] = cols;
 
     WakuMetrics& m = d.WakuMetricsList[size_t(p)];
-    const std::array<int, 4> order = w.NoPosition == QLatin1String("1")
-        ? std::array<int, 4>{2, 3, 4, 1} : std::array<int, 4>{1, 2, 3, 4};
+    const std::array<int, 4> order =
+        w.NoPosition == QLatin1String("1") ? std::array<int, 4>{2, 3, 4, 1} : std::array<int, 4>{1, 2, 3, 4};
     const double g = w.NameGap;
     double nameH = 0, nameW = 0;
     for (int i = 0; i < 4; ++i) {
@@ -154,8 +160,8 @@ void Waku_NameMetrics(Document& d, int p, const std::vector<int>& names)
     m.NameWidth = Single(nameW);
 }
 
-void Waku_ColumnExtent(Document& d, MeasureSurface& surface, const QString& kind, int k,
-                       const QString& sample, std::array<Single, 3>& parts, int p)
+void Waku_ColumnExtent(Document& d, MeasureSurface& surface, const QString& kind, int k, const QString& sample,
+    std::array<Single, 3>& parts, int p)
 {
     columnExtent(d, surface, kind, k, sample, parts, p, liveNames(d, p));
 }
@@ -164,7 +170,7 @@ namespace {
 // Waku_ColumnExtent over the frame's live name texts `names` (list order;
 // texts of other kinds are passed over).
 void columnExtent(Document& d, MeasureSurface& surface, const QString& kind, int k, const QString& sample,
-                  std::array<Single, 3>& parts, int p, const std::vector<int>& names)
+    std::array<Single, 3>& parts, int p, const std::vector<int>& names)
 {
     parts.fill(0);
     if (!validFrame(d, p) || k < 1 || k > 4) return;
@@ -249,8 +255,7 @@ void columnExtent(Document& d, MeasureSurface& surface, const QString& kind, int
         if (vertical) {
             made = rt::StrConvWide(s.toString());
             s = made;
-            if (!numbers)
-                allowance = (openSeen ? hA + a : 0.0) + (closeSeen ? hA + a : 0.0);
+            if (!numbers) allowance = (openSeen ? hA + a : 0.0) + (closeSeen ? hA + a : 0.0);
         } else {
             allowance = (openSeen ? wA + a : 0.0) + (closeSeen ? wA + a : 0.0);
         }
@@ -258,12 +263,9 @@ void columnExtent(Document& d, MeasureSurface& surface, const QString& kind, int
         auto measurePart = [&](int j, QStringView part) {
             const double n = double(part.size());
             double width;
-            if (numbers)
-                width = refOnly ? surface.TextWidth(kRef) : surface.TextWidthOf(part);
-            else if (vertical)
-                width = hA * n + hA * sp * (n - 1);
-            else
-                width = (1 + sp) * surface.TextWidthOf(part);
+            if (numbers) width = refOnly ? surface.TextWidth(kRef) : surface.TextWidthOf(part);
+            else if (vertical) width = hA * n + hA * sp * (n - 1);
+            else width = (1 + sp) * surface.TextWidthOf(part);
             if (width > pw[j]) pw[j] = width;
         };
         auto measureLine = [&](QStringView line) {
@@ -314,7 +316,7 @@ void columnExtent(Document& d, MeasureSurface& surface, const QString& kind, int
     m.ColHeight[size_t(k)] = Single(colH);
     m.ColWidth[size_t(k)] = Single(colW);
 }
-} // namespace
+}   // namespace
 
 Integer Waku_FitNoFont(Document& d, Single maxW, Single maxH, int p)
 {

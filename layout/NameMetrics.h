@@ -18,8 +18,8 @@ void Waku_NameMetrics(Document& d, int p, const std::vector<int>& liveNames);
 
 // Measures one name column (kind "NI", "NN", "NS" or "NO", column k 1..4) of
 // frame p on surface: fills parts and ColWidth(k), ColHeight(k).
-void Waku_ColumnExtent(Document& d, MeasureSurface& surface, const QString& kind, int k,
-                       const QString& sample, std::array<Single, 3>& parts, int p);
+void Waku_ColumnExtent(Document& d, MeasureSurface& surface, const QString& kind, int k, const QString& sample,
+    std::array<Single, 3>& parts, int p);
 
 // The number-font size 1..10 at which the frame's entry-count digits fit one
 // reference character (maxW wide, maxH high).

@@ -38,13 +38,12 @@ void setBox(LineItem* b, double x, double y, double dx, double dy)
     b->dY = Single(dy);
 }
 
-} // namespace
+}   // namespace
 
 void Waku_NameRows(Document& d, int p)
 {
     Waku_Layout(d, p);
-    if (p < 1 || p > d.Counts.WakuCount || size_t(p) >= d.Waku.size() || size_t(p) >= d.WakuMetricsList.size())
-        return;
+    if (p < 1 || p > d.Counts.WakuCount || size_t(p) >= d.Waku.size() || size_t(p) >= d.WakuMetricsList.size()) return;
     const WakuRec f = d.Waku[size_t(p)];
     const WakuMetrics mt = d.WakuMetricsList[size_t(p)];
     const double m = TextLineHeight;
@@ -59,7 +58,7 @@ void Waku_NameRows(Document& d, int p)
     const double gAff = wAff != 0 ? S : 0.0;
     const double gOther = wOther != 0 ? S : 0.0;
 
-    auto rowItems = [&](int r, TextItem* (&t)[5], LineItem*& box) {
+    auto rowItems = [&](int r, TextItem*(&t)[5], LineItem*& box) {
         for (int k = 1; k <= 4; ++k) t[k] = textAt(d, d.NameIndex.Get(p, r, k));
         box = boxAt(d, d.NameIndex.Get(p, r, 5));
     };
@@ -81,8 +80,7 @@ void Waku_NameRows(Document& d, int p)
                 const double kNo = shown ? wNo + S : 0.0;
                 const bool first = f.NoPosition == QLatin1String("0");
                 const double xs[5] = {0, first ? c : cx + A / 2 - wNo, first ? c + kNo : c,
-                                      first ? c + kNo + kName : c + kName,
-                                      first ? c + kNo + kName + kAff : c + kName + kAff};
+                    first ? c + kNo + kName : c + kName, first ? c + kNo + kName + kAff : c + kName + kAff};
                 const double ws[5] = {0, wNo, wName, wAff, wOther};
                 for (int k = 1; k <= 4; ++k) {
                     if (!t[k]) continue;
@@ -94,8 +92,8 @@ void Waku_NameRows(Document& d, int p)
                 const double kNo = shown ? hNo + S : 0.0;
                 const bool top = f.NoPosition == QLatin1String("1");
                 const double ys[5] = {0, top ? base : base + B - hNo, top ? base + kNo : base,
-                                      top ? base + B - kOther - hAff : base + hName + S,
-                                      top ? base + B - hOther : base + B - kNo - hOther};
+                    top ? base + B - kOther - hAff : base + hName + S,
+                    top ? base + B - hOther : base + B - kNo - hOther};
                 const double hs[5] = {0, hNo, hName, hAff, hOther};
                 for (int k = 1; k <= 4; ++k) {
                     if (!t[k]) continue;
@@ -144,18 +142,36 @@ void Waku_NameRows(Document& d, int p)
             double x = 0, w = 0;
             if (t[k]->Side == QLatin1String("L")) {
                 switch (k) {
-                case 1: x = outside ? x0 : x0 + A - wNo; w = wNo; break;
-                case 2: x = outside ? x0 + wNo + sNo : x0; w = wName; break;
-                case 3: x = outside ? x0 + wNo + sNo + wName + S : x0 + wName + S; w = wAff; break;
+                case 1:
+                    x = outside ? x0 : x0 + A - wNo;
+                    w = wNo;
+                    break;
+                case 2:
+                    x = outside ? x0 + wNo + sNo : x0;
+                    w = wName;
+                    break;
+                case 3:
+                    x = outside ? x0 + wNo + sNo + wName + S : x0 + wName + S;
+                    w = wAff;
+                    break;
                 default:
                     x = outside ? x0 + wNo + sNo + wName + S + wAff + gAff : x0 + A - wNo - wOther - gOther;
                     w = wOther;
                 }
             } else {
                 switch (k) {
-                case 1: x = outside ? x0 - wNo : x0 - A; w = wNo; break;
-                case 2: x = outside ? x0 - A : x0 - A + wNo + sNo; w = wName; break;
-                case 3: x = outside ? x0 - A + wName + S : x0 - wOther - gAff - wAff; w = wAff; break;
+                case 1:
+                    x = outside ? x0 - wNo : x0 - A;
+                    w = wNo;
+                    break;
+                case 2:
+                    x = outside ? x0 - A : x0 - A + wNo + sNo;
+                    w = wName;
+                    break;
+                case 3:
+                    x = outside ? x0 - A + wName + S : x0 - wOther - gAff - wAff;
+                    w = wAff;
+                    break;
                 default: x = outside ? x0 - wNo - sNo - wOther : x0 - wOther; w = wOther;
                 }
             }

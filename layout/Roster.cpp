@@ -11,8 +11,7 @@ namespace {
 
 bool validFrame(const Document& d, int w)
 {
-    return w >= 1 && w <= d.Counts.WakuCount && size_t(w) < d.Waku.size()
-        && size_t(w) < d.WakuMetricsList.size();
+    return w >= 1 && w <= d.Counts.WakuCount && size_t(w) < d.Waku.size() && size_t(w) < d.WakuMetricsList.size();
 }
 
 Integer levelOf(const Document& d, int w)
@@ -24,8 +23,7 @@ Integer levelOf(const Document& d, int w)
 // 1..count belong to. False when the list is not closed up (a record not
 // numbered by its place, or records kept past the count): deleting any
 // frame's records would then change it.
-template <class T>
-bool markFrames(const std::vector<T>& list, int count, int p, std::vector<char>& has)
+template <class T> bool markFrames(const std::vector<T>& list, int count, int p, std::vector<char>& has)
 {
     bool closedUp = count >= 0 && list.size() == size_t(count) + 1;
     for (int i = 1; i <= count && size_t(i) < list.size(); ++i) {
@@ -36,14 +34,12 @@ bool markFrames(const std::vector<T>& list, int count, int p, std::vector<char>&
     return closedUp;
 }
 
-template <class T>
-T rowOf(const std::vector<T>& a, int i)
+template <class T> T rowOf(const std::vector<T>& a, int i)
 {
     return (i >= 1 && size_t(i) < a.size()) ? a[size_t(i)] : T{};
 }
 
-template <class T>
-void setRow(std::vector<T>& a, int i, const T& v)
+template <class T> void setRow(std::vector<T>& a, int i, const T& v)
 {
     if (i >= 1 && size_t(i) < a.size()) a[size_t(i)] = v;
 }
@@ -54,8 +50,8 @@ struct PlaceCtx {
     const WakuMetrics& m;
     int frame;
     int pair;
-    bool shown;       // the frame shows its numbers
-    QString side;     // "L" or "R"
+    bool shown;     // the frame shows its numbers
+    QString side;   // "L" or "R"
     double g, A, B, ch, cw;
     double w1, w2, w3, w4, h1, h2, h3, h4;
 };
@@ -64,10 +60,9 @@ PlaceCtx makeCtx(const Document& d, int w, int pair, const char* side)
 {
     const WakuRec& r = d.Waku[size_t(w)];
     const WakuMetrics& m = d.WakuMetricsList[size_t(w)];
-    return PlaceCtx{r, m, w, pair, r.NumbersShown != 0, QString::fromLatin1(side), r.NameGap,
-                    m.NameWidth, m.NameHeight, m.CharHeight, m.CharWidth,
-                    m.ColWidth[1], m.ColWidth[2], m.ColWidth[3], m.ColWidth[4],
-                    m.ColHeight[1], m.ColHeight[2], m.ColHeight[3], m.ColHeight[4]};
+    return PlaceCtx{r, m, w, pair, r.NumbersShown != 0, QString::fromLatin1(side), r.NameGap, m.NameWidth, m.NameHeight,
+        m.CharHeight, m.CharWidth, m.ColWidth[1], m.ColWidth[2], m.ColWidth[3], m.ColWidth[4], m.ColHeight[1],
+        m.ColHeight[2], m.ColHeight[3], m.ColHeight[4]};
 }
 
 // The four texts of one entry, before they are placed.
@@ -91,8 +86,8 @@ RowTexts rowTexts(const Document& d, int entry, bool list)
 }
 
 // Appends one name text; nullptr when the name list is full.
-TextItem* appendText(Document& d, const PlaceCtx& c, const char* kind, int row, const QString& text,
-                     const QString& dir, bool list)
+TextItem* appendText(
+    Document& d, const PlaceCtx& c, const char* kind, int row, const QString& text, const QString& dir, bool list)
 {
     TextItem* t = List_Append(d.NameItem, d.Counts.KindCounts[1]);
     if (!t) return nullptr;
@@ -100,8 +95,8 @@ TextItem* appendText(Document& d, const PlaceCtx& c, const char* kind, int row, 
     t->No = d.Counts.KindCounts[1];
     // The kind and number placement texts are static: no allocation per record.
     const int cat = isNo ? 1 : qstrcmp(kind, "NN") == 0 ? 2 : qstrcmp(kind, "NS") == 0 ? 3 : 4;
-    static const QString kinds[] = {QString(), QStringLiteral("NI"), QStringLiteral("NN"), QStringLiteral("NS"),
-                                    QStringLiteral("NO")};
+    static const QString kinds[] = {
+        QString(), QStringLiteral("NI"), QStringLiteral("NN"), QStringLiteral("NS"), QStringLiteral("NO")};
     t->Kind = cat == 4 && qstrcmp(kind, "NO") != 0 ? QString::fromLatin1(kind) : kinds[cat];
     t->Page = c.w.Page;
     t->Waku = Integer(c.frame);
@@ -116,8 +111,8 @@ TextItem* appendText(Document& d, const PlaceCtx& c, const char* kind, int row, 
     return t;
 }
 
-bool appendBox(Document& d, const PlaceCtx& c, int row, const RowTexts& rt, double x, double y,
-               double dx, double dy, const QString& name)
+bool appendBox(Document& d, const PlaceCtx& c, int row, const RowTexts& rt, double x, double y, double dx, double dy,
+    const QString& name)
 {
     LineItem* b = List_Append(d.OnItem, d.Counts.LineCounts[3]);
     if (!b) return false;
@@ -162,8 +157,8 @@ void place(Document& d, Form form, int first, int last, double x0, double y0, in
     for (int r = first; r <= last; ++r) {
         const RowTexts rt = rowTexts(d, firstEntry + r - 1, list);
         const double gs = c.shown ? c.g : 0.0;
-        const bool outside = form == Form::Vertical ? c.w.NoPosition != QLatin1String("1")
-                                                    : c.w.NoPosition == QLatin1String("0");
+        const bool outside =
+            form == Form::Vertical ? c.w.NoPosition != QLatin1String("1") : c.w.NoPosition == QLatin1String("0");
         double E = 0;
         auto extent = [&](TextItem* t) {
             const double e = Text_LinesExtent(d, *t, w);
@@ -199,8 +194,7 @@ void place(Document& d, Form form, int first, int last, double x0, double y0, in
             if (!(t = add("NO", rt.other))) return;
             setRect(t, outside ? x0 - c.w1 - gs - c.w4 : x0 - c.w4, y0 - extent(t) / 2, c.w4, c.ch);
             if (!(t = add("NS", rt.aff))) return;
-            const double xs = outside ? x0 - c.A + c.w2 + c.g
-                                      : x0 - c.w4 - (c.w3 != 0 ? c.g : 0.0) - c.w3;
+            const double xs = outside ? x0 - c.A + c.w2 + c.g : x0 - c.w4 - (c.w3 != 0 ? c.g : 0.0) - c.w3;
             setRect(t, xs, y0 - extent(t) / 2, c.w3, c.ch);
             if (!(t = add("NN", rt.name))) return;
             setRect(t, outside ? x0 - c.A : x0 - c.A + c.w1 + gs, y0 - extent(t) / 2, c.w2, c.ch);
@@ -214,8 +208,7 @@ void place(Document& d, Form form, int first, int last, double x0, double y0, in
             if (!(t = add("NN", rt.name))) return;
             setRect(t, x0, outside ? y0 : y0 + kNo, c.cw, c.h2);
             if (!(t = add("NS", rt.aff))) return;
-            setRect(t, x0, outside ? y0 + c.h2 + c.g : y0 + c.B - (c.h4 != 0 ? c.h4 + c.g : 0.0) - c.h3,
-                    c.cw, c.h3);
+            setRect(t, x0, outside ? y0 + c.h2 + c.g : y0 + c.B - (c.h4 != 0 ? c.h4 + c.g : 0.0) - c.h3, c.cw, c.h3);
             if (!(t = add("NO", rt.other))) return;
             setRect(t, x0, outside ? y0 + c.B - kNo - c.h4 : y0 + c.B - c.h4, c.cw, c.h4);
             if (!appendBox(d, c, r, rt, x0 - c.cw / 2 - m, y0 - m, c.cw + 2 * m, c.B + 2 * m, rt.name)) return;
@@ -240,7 +233,7 @@ void place(Document& d, Form form, int first, int last, double x0, double y0, in
     }
 }
 
-} // namespace
+}   // namespace
 
 void Roster_Redim(Document& d, int n)
 {
@@ -346,10 +339,8 @@ void Roster_ToWaku(Document& d, int p, int /*x*/, int q)
 
         if (f.Type == QLatin1String("1")) {
             const Single top = d.BracketCoords.Get(1, 0, 1, w);
-            if (f.NameDir == QLatin1String("2"))
-                Roster_PlaceHorizontal(d, 1, n, Single(startX), top, w, 1);
-            else
-                Roster_PlaceVertical(d, 1, n, Single(startX), top, w, 1);
+            if (f.NameDir == QLatin1String("2")) Roster_PlaceHorizontal(d, 1, n, Single(startX), top, w, 1);
+            else Roster_PlaceVertical(d, 1, n, Single(startX), top, w, 1);
         } else if (f.Type == QLatin1String("2")) {
             Roster_PlaceLeft(d, 1, n, d.BracketCoords.Get(1, 0, 1, w), Single(startY), w, 1);
         } else if (f.Type == QLatin1String("3")) {

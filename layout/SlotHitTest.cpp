@@ -43,8 +43,7 @@ bool pairEncloses(const Document& d, int w, int i, const QString& rowList, doubl
 // Searches rows first..last, in rising order, for the upper line of round i
 // whose member lines enclose pos. Rows of one upper line give one answer, so
 // each upper line is looked at once.
-bool findInRows(const Document& d, int w, int i, int first, int last, double pos, bool alongX,
-                SlotHit& hit)
+bool findInRows(const Document& d, int w, int i, int first, int last, double pos, bool alongX, SlotHit& hit)
 {
     std::vector<bool> seen(size_t(std::max<int>(d.Counts.LineCounts[1], 0)) + 1, false);
     for (int j = first; j <= last; ++j) {
@@ -63,7 +62,7 @@ bool findInRows(const Document& d, int w, int i, int first, int last, double pos
     return false;
 }
 
-} // namespace
+}   // namespace
 
 SlotHit Slot_HitTest(const Document& d, Single x, Single y)
 {
@@ -127,9 +126,7 @@ SlotHit Box_HitTestOn(const Document& d, Single x, Single y, int page, int w)
         if (x < left || x > right || y < top || y > bottom) continue;
         hit.Line = i;
         hit.PairNo = 1;
-        hit.Round = List_Has(d.Waku, d.Counts.WakuCount, w)
-                        ? Integer(d.Waku[size_t(w)].RoundsL + 1)
-                        : Integer(1);
+        hit.Round = List_Has(d.Waku, d.Counts.WakuCount, w) ? Integer(d.Waku[size_t(w)].RoundsL + 1) : Integer(1);
         hit.Side = QStringLiteral("L");
         hit.Row = CsvList_First(b.RowList).value_or(0);
         return hit;

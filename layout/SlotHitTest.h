@@ -7,11 +7,11 @@
 
 // The result of a slot or box hit test.
 struct SlotHit {
-    Long Line = 0;       // upper line of the hit match in LnItem, or the box in BvItem; 0 nothing
-    Integer Round = 0;   // the upper line's round; for a box the frame's round count + 1
-    Integer PairNo = 0;  // pair (block) number of the slot
-    QString Side;        // "L" or "R"; "" when nothing was hit
-    Integer Row = 0;     // first row of the hit line's or box's row list
+    Long Line = 0;        // upper line of the hit match in LnItem, or the box in BvItem; 0 nothing
+    Integer Round = 0;    // the upper line's round; for a box the frame's round count + 1
+    Integer PairNo = 0;   // pair (block) number of the slot
+    QString Side;         // "L" or "R"; "" when nothing was hit
+    Integer Row = 0;      // first row of the hit line's or box's row list
 };
 
 // Tolerance on the names' side of a round's band, in twips.

@@ -77,10 +77,8 @@ void anchorAdvance(const Document& d, TextItem& t, const WakuRec& f, int w)
         t.Y = Single(double(A->Y) + double(A->dY) + gap);
         return;
     }
-    if (CharIs(type, '2') || (CharIs(type, '3') && CharIs(t.Side, 'L')))
-        beforeFarEnd();
-    else
-        t.X = Single(double(A->X) + double(A->dX) + gap);
+    if (CharIs(type, '2') || (CharIs(type, '3') && CharIs(t.Side, 'L'))) beforeFarEnd();
+    else t.X = Single(double(A->X) + double(A->dX) + gap);
     t.Y = Single(double(A->Y) - H);
 }
 
@@ -163,8 +161,7 @@ void anchorDate(const Document& d, TextItem& t, const WakuRec& f, int w)
     } else if (CharIs(t.Side, 'R')) {
         if (coord(d, t.PairNo, t.Round, 2, w, r)) t.X = Single(r - (a + W) / 2);
     } else if (CharIs(t.Side, 'C')) {
-        if (coord(d, t.PairNo, t.Round, 1, w, l) && coord(d, t.PairNo, t.Round, 2, w, r))
-            t.X = Single((l + r - W) / 2);
+        if (coord(d, t.PairNo, t.Round, 1, w, l) && coord(d, t.PairNo, t.Round, 2, w, r)) t.X = Single((l + r - W) / 2);
     }
 }
 
@@ -172,14 +169,14 @@ void anchorPageNumber(const Document& d, TextItem& t)
 {
     const ShapeRect& s = d.View.Shape1;
     const double m = d.PageSetup.Margins[3];   // bottom margin, mm
-    if (m <= 15)   // centred in the bottom margin band
+    if (m <= 15)                               // centred in the bottom margin band
         t.Y = Single(double(s.Top) + double(s.Height) + (m * double(Twip1mm) - double(t.H)) / 2);
-    else           // 8 mm above the paper's bottom edge
+    else   // 8 mm above the paper's bottom edge
         t.Y = Single(d.View.用紙.ScaleTop + d.View.用紙.ScaleHeight - 8 * double(Twip1mm));
     t.X = Single(double(s.Left) + (double(s.Width) - double(t.W)) / 2);
 }
 
-} // namespace
+}   // namespace
 
 void Text_Anchor(Document& d, TextItem& t, int w)
 {
@@ -192,8 +189,7 @@ void Text_Anchor(Document& d, TextItem& t, int w)
     const WakuRec f = d.Waku[size_t(w)];
     if (KindIs(k, "TP")) anchorScore(d, t, f, w);
     else if (KindIs(k, "TK")) anchorAdvance(d, t, f, w);
-    else if (KindIs(k, "TD") || KindIs(k, "TO") || KindIs(k, "TY") || KindIs(k, "CW"))
-        anchorMatchText(d, t, f, w);
+    else if (KindIs(k, "TD") || KindIs(k, "TO") || KindIs(k, "TY") || KindIs(k, "CW")) anchorMatchText(d, t, f, w);
     else if (KindIs(k, "CT")) anchorComment(d, t, f);
     else if (KindIs(k, "TV")) anchorWinner(d, t, f, w);
     else if (KindIs(k, "BT")) anchorDate(d, t, f, w);

@@ -6,12 +6,30 @@
 #include "layout/TextMeasure.h"
 #include "model/Kinds.h"
 
-void Scores_Reposition(Document& d, int w) { Texts_Reattach(d, d.Counts.KindCounts[5], w, d.TpItem); }
-void AdvanceTexts_Reposition(Document& d, int w) { Texts_Reattach(d, d.Counts.KindCounts[4], w, d.TkItem); }
-void Comments_Reposition(Document& d, int w) { Texts_Reattach(d, d.Counts.KindCounts[6], w, d.CtItem); }
-void Words_Reposition(Document& d, int w) { Texts_Reattach(d, d.Counts.KindCounts[7], w, d.CwItem); }
-void MatchTexts_Reposition(Document& d, int w) { Texts_Reattach(d, d.Counts.KindCounts[3], w, d.ToItem); }
-void TimeTexts_Reposition(Document& d, int w) { Texts_Reattach(d, d.Counts.KindCounts[10], w, d.TmItem); }
+void Scores_Reposition(Document& d, int w)
+{
+    Texts_Reattach(d, d.Counts.KindCounts[5], w, d.TpItem);
+}
+void AdvanceTexts_Reposition(Document& d, int w)
+{
+    Texts_Reattach(d, d.Counts.KindCounts[4], w, d.TkItem);
+}
+void Comments_Reposition(Document& d, int w)
+{
+    Texts_Reattach(d, d.Counts.KindCounts[6], w, d.CtItem);
+}
+void Words_Reposition(Document& d, int w)
+{
+    Texts_Reattach(d, d.Counts.KindCounts[7], w, d.CwItem);
+}
+void MatchTexts_Reposition(Document& d, int w)
+{
+    Texts_Reattach(d, d.Counts.KindCounts[3], w, d.ToItem);
+}
+void TimeTexts_Reposition(Document& d, int w)
+{
+    Texts_Reattach(d, d.Counts.KindCounts[10], w, d.TmItem);
+}
 
 void Details_Reposition(Document& d, int w)
 {

@@ -7,12 +7,12 @@
 #include "model/Document.h"
 
 // Re-attach one text list of frame f (see Texts_Reattach).
-void Scores_Reposition(Document& d, int f);        // TP
-void AdvanceTexts_Reposition(Document& d, int f);  // TK
-void Comments_Reposition(Document& d, int f);      // CT
-void Words_Reposition(Document& d, int f);         // CW
-void MatchTexts_Reposition(Document& d, int f);    // TO, TY
-void TimeTexts_Reposition(Document& d, int f);     // TM, BT
+void Scores_Reposition(Document& d, int f);         // TP
+void AdvanceTexts_Reposition(Document& d, int f);   // TK
+void Comments_Reposition(Document& d, int f);       // CT
+void Words_Reposition(Document& d, int f);          // CW
+void MatchTexts_Reposition(Document& d, int f);     // TO, TY
+void TimeTexts_Reposition(Document& d, int f);      // TM, BT
 
 // Measures and anchors every shown result-detail text ("TD") of frame f again.
 void Details_Reposition(Document& d, int f);

@@ -21,7 +21,7 @@ void divide(Single& target, double a, double b)
     if (b != 0) target = Single(a / b);
 }
 
-} // namespace
+}   // namespace
 
 int Waku_RoundCount(const WakuRec& w)
 {
@@ -38,7 +38,7 @@ bool laidOut(const Document& d, int p)
     return p >= 1 && p <= d.Counts.WakuCount && size_t(p) < d.Waku.size() && size_t(p) < d.WakuMetricsList.size()
         && d.Waku[size_t(p)].EntryCount != 0;
 }
-} // namespace
+}   // namespace
 
 void Waku_Layout(Document& d, int p)
 {
@@ -141,8 +141,7 @@ void layout(Document& d, int p, const std::vector<int>* names, bool entries)
         const double bw = (W - (n - 1) * double(w.BlockGap)) / n;
         if (m.PitchFixed == 0)
             divide(m.PitchX, bw - 2 * (inset + m.NameWidth + mm1) - winnerBand, L * double(w.BlocksDown));
-        else
-            divide(m.PitchX, W * double(m.PitchX), double(d.WakuBackup.Width));
+        else divide(m.PitchX, W * double(m.PitchX), double(d.WakuBackup.Width));
         for (int i = 1; i <= n; ++i) {
             const double e = X + (i - 1) * (bw + double(w.BlockGap));
             set(e + inset, i, 0, 1);
@@ -159,10 +158,8 @@ void layout(Document& d, int p, const std::vector<int>* names, bool entries)
 
     // Types "2" and "4" (and any other value, laid out as "4").
     divide(m.PitchY, H - 2 * listY, N);
-    if (m.PitchFixed == 0)
-        divide(m.PitchX, W - (inset + m.NameWidth + mm1) - winnerBand - inset, L);
-    else
-        divide(m.PitchX, W * double(m.PitchX), double(d.WakuBackup.Width));
+    if (m.PitchFixed == 0) divide(m.PitchX, W - (inset + m.NameWidth + mm1) - winnerBand - inset, L);
+    else divide(m.PitchX, W * double(m.PitchX), double(d.WakuBackup.Width));
     w.CenterLine = Single(Y + H / 2);
     if (w.Type == QLatin1String("2")) {
         set(X + inset, 1, 0, 1);
@@ -174,4 +171,4 @@ void layout(Document& d, int p, const std::vector<int>* names, bool entries)
         for (int k = 1; k <= R; ++k) set(get(1, k, 2) - m.PitchX, 1, k + 1, 2);
     }
 }
-} // namespace
+}   // namespace

@@ -7,8 +7,7 @@
 
 namespace {
 // Upper bound of a dimension; a table never dimensioned counts as 0.
-template <class T, int N>
-int ub(const Table<T, N>& t, int dim)
+template <class T, int N> int ub(const Table<T, N>& t, int dim)
 {
     return std::max(0, t.UBound(dim));
 }
@@ -61,15 +60,14 @@ void redimKeeping(BlockTableT& table, int n)
         for (int p = 1; p <= old.UBound(1); ++p)
             for (int s = 1; s <= old.UBound(2); ++s) table.Set(old.Get(f, p, s), f, p, s);
 }
-}
+}   // namespace
 
 void BlockTable_SetWaku(Document& d, const BlockTableT& work, int first)
 {
     if (ub(work, 0) < 1 || ub(d.BlockTable, 0) < 1) return;
     for (int j = 1; j <= ub(work, 0); ++j)
         for (int p = 1; p <= ub(work, 1); ++p)
-            for (int s = 1; s <= ub(work, 2); ++s)
-                d.BlockTable.Set(work.Get(j, p, s), first + j - 1, p, s);
+            for (int s = 1; s <= ub(work, 2); ++s) d.BlockTable.Set(work.Get(j, p, s), first + j - 1, p, s);
     recomputeRows(d.BlockTable, d.BlockRows, ub(d.BlockTable, 0));
 }
 
@@ -80,8 +78,7 @@ void BlockTable_ClearWaku(Document&, int f, BlockTableT& table, std::vector<Inte
     recomputeRows(table, rows, ub(table, 0));
 }
 
-void BlockTable_CopyWaku(Document&, int dest, int src, BlockTableT& table,
-                         std::vector<Integer>& rows)
+void BlockTable_CopyWaku(Document&, int dest, int src, BlockTableT& table, std::vector<Integer>& rows)
 {
     dest = std::max(dest, 0);
     redimKeeping(table, dest);
@@ -99,8 +96,7 @@ void BlockTable_Resize(Document&, int n, BlockTableT& table, std::vector<Integer
     rows.assign(size_t(n) + 1, 0);
 }
 
-void BlockTable_MoveWaku(Document&, int dest, int src, BlockTableT& table,
-                         std::vector<Integer>& rows)
+void BlockTable_MoveWaku(Document&, int dest, int src, BlockTableT& table, std::vector<Integer>& rows)
 {
     if (ub(table, 0) < 1) return;
     if (dest != src) {   // a plane moved onto itself stays as it is
@@ -113,8 +109,7 @@ void BlockTable_MoveWaku(Document&, int dest, int src, BlockTableT& table,
     recomputeRows(table, rows, ub(table, 0));
 }
 
-void BlockTable_DeleteWakus(Document&, const QString& list, BlockTableT& table,
-                            std::vector<Integer>& rows)
+void BlockTable_DeleteWakus(Document&, const QString& list, BlockTableT& table, std::vector<Integer>& rows)
 {
     const BlockTableT old = table;
     const int n = ub(old, 0);

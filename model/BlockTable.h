@@ -19,19 +19,16 @@ void BlockTable_ClearWaku(Document& d, int f, BlockTableT& table, std::vector<In
 
 // Resizes to frames 0..dest keeping the planes that fit, then copies the plane
 // of frame src into frame dest when dest >= src (src 0 gives an empty plane).
-void BlockTable_CopyWaku(Document& d, int dest, int src, BlockTableT& table,
-                         std::vector<Integer>& rows);
+void BlockTable_CopyWaku(Document& d, int dest, int src, BlockTableT& table, std::vector<Integer>& rows);
 
 // Resizes to frames 0..n keeping the planes that fit; the row list becomes all 0.
 void BlockTable_Resize(Document& d, int n, BlockTableT& table, std::vector<Integer>& rows);
 
 // Moves frame src's plane into frame dest and empties src's plane.
-void BlockTable_MoveWaku(Document& d, int dest, int src, BlockTableT& table,
-                         std::vector<Integer>& rows);
+void BlockTable_MoveWaku(Document& d, int dest, int src, BlockTableT& table, std::vector<Integer>& rows);
 
 // Drops the planes of the frames in the comma list and closes the gaps.
-void BlockTable_DeleteWakus(Document& d, const QString& list, BlockTableT& table,
-                            std::vector<Integer>& rows);
+void BlockTable_DeleteWakus(Document& d, const QString& list, BlockTableT& table, std::vector<Integer>& rows);
 
 // Re-dimensions d.BracketCoords for frames 0..n (pairs and levels from the largest
 // blocks across and rounds left of frames 1..n), keeping every cell that fits.

@@ -48,4 +48,7 @@ void WakuClip_Follow(Document& d, const WakuMap& map)
     d.Canvas.WakuClip = WakuMap_Apply(map, d.Canvas.WakuClip);
 }
 
-void WakuClip_Empty(Document& d) { d.Canvas.WakuClip = 0; }
+void WakuClip_Empty(Document& d)
+{
+    d.Canvas.WakuClip = 0;
+}

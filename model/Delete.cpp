@@ -34,16 +34,15 @@ bool WakuList_Contains(const std::vector<double>& numbers, int frame)
 
 namespace {
 
-template <class T>
-void ByWaku(std::vector<T>& list, Integer& count, const QString& frames)
+template <class T> void ByWaku(std::vector<T>& list, Integer& count, const QString& frames)
 {
     const auto nums = WakuList_Numbers(frames);
-    List_Compact(list, count, [&](const T& r) { return !WakuList_Contains(nums, r.Waku); },
-                 [](T& r, int n) { r.No = decltype(r.No)(n); });
+    List_Compact(
+        list, count, [&](const T& r) { return !WakuList_Contains(nums, r.Waku); },
+        [](T& r, int n) { r.No = decltype(r.No)(n); });
 }
 
-template <class T>
-void RemapWaku(std::vector<T>& list, int count, const WakuMap& map)
+template <class T> void RemapWaku(std::vector<T>& list, int count, const WakuMap& map)
 {
     for (int i = 1; i <= count; ++i) {
         if (!List_Has(list, count, i)) continue;
@@ -71,7 +70,7 @@ void ClearLineList(Document& d, int k, const QString& frames)
     if (auto* l = d.LineList(k)) Lines_DeleteByWaku(*l, *d.LineCountRef(k), frames);
 }
 
-} // namespace
+}   // namespace
 
 void Texts_DeleteByWaku(std::vector<TextItem>& list, Integer& count, const QString& frames)
 {
@@ -96,9 +95,9 @@ void Entries_DeleteByWaku(Document& d, const QString& frames)
 void Kekka_DeleteByWaku(Document& d, const QString& frames)
 {
     const auto nums = WakuList_Numbers(frames);
-    List_Compact(d.KekkaList, d.Counts.KekkaCount,
-                 [&](const KekkaRec& r) { return !WakuList_Contains(nums, r.Waku); },
-                 [](KekkaRec&, int) {});
+    List_Compact(
+        d.KekkaList, d.Counts.KekkaCount, [&](const KekkaRec& r) { return !WakuList_Contains(nums, r.Waku); },
+        [](KekkaRec&, int) {});
 }
 
 void Texts_DeleteOnPage(std::vector<TextItem>& list, Integer& count, Integer page)
@@ -106,21 +105,22 @@ void Texts_DeleteOnPage(std::vector<TextItem>& list, Integer& count, Integer pag
     // The kept records keep their pages: the page removal that follows a page
     // deletion renumbers every page at once, so comments stay with the frames
     // they were drawn with.
-    List_Compact(list, count, [&](const TextItem& r) { return r.Page != page; },
-                 [](TextItem& r, int n) { r.No = Integer(n); });
+    List_Compact(
+        list, count, [&](const TextItem& r) { return r.Page != page; }, [](TextItem& r, int n) { r.No = Integer(n); });
 }
 
 void Texts_DeleteByMatch(Integer frame, Integer round, std::vector<TextItem>& list, Integer& count)
 {
-    List_Compact(list, count, [&](const TextItem& r) { return !(r.Waku == frame && r.Round == round); },
-                 [](TextItem& r, int n) { r.No = Integer(n); });
+    List_Compact(
+        list, count, [&](const TextItem& r) { return !(r.Waku == frame && r.Round == round); },
+        [](TextItem& r, int n) { r.No = Integer(n); });
 }
 
 void Kekka_Delete(Document& d, Integer frame, Integer round)
 {
-    List_Compact(d.KekkaList, d.Counts.KekkaCount,
-                 [&](const KekkaRec& r) { return !(r.Waku == frame && r.Round == round); },
-                 [](KekkaRec&, int) {});
+    List_Compact(
+        d.KekkaList, d.Counts.KekkaCount, [&](const KekkaRec& r) { return !(r.Waku == frame && r.Round == round); },
+        [](KekkaRec&, int) {});
 }
 
 void Items_DeleteByKind(Document& d, const QString& kinds, const QString& frames)
@@ -221,11 +221,26 @@ WakuMap Waku_Delete(Document& d, const QString& frames)
     return map;
 }
 
-void Texts_RemapWaku(std::vector<TextItem>& list, Integer count, const WakuMap& map) { RemapWaku(list, count, map); }
-void Lines_RemapWaku(std::vector<LineItem>& list, Integer count, const WakuMap& map) { RemapWaku(list, count, map); }
-void Pictures_RemapWaku(std::vector<PictureItem>& list, Integer count, const WakuMap& map) { RemapWaku(list, count, map); }
-void Entries_RemapWaku(Document& d, const WakuMap& map) { RemapWaku(d.EntryList, d.Counts.EntryCount, map); }
-void Kekka_RemapWaku(Document& d, const WakuMap& map) { RemapWaku(d.KekkaList, d.Counts.KekkaCount, map); }
+void Texts_RemapWaku(std::vector<TextItem>& list, Integer count, const WakuMap& map)
+{
+    RemapWaku(list, count, map);
+}
+void Lines_RemapWaku(std::vector<LineItem>& list, Integer count, const WakuMap& map)
+{
+    RemapWaku(list, count, map);
+}
+void Pictures_RemapWaku(std::vector<PictureItem>& list, Integer count, const WakuMap& map)
+{
+    RemapWaku(list, count, map);
+}
+void Entries_RemapWaku(Document& d, const WakuMap& map)
+{
+    RemapWaku(d.EntryList, d.Counts.EntryCount, map);
+}
+void Kekka_RemapWaku(Document& d, const WakuMap& map)
+{
+    RemapWaku(d.KekkaList, d.Counts.KekkaCount, map);
+}
 
 void Waku_RemapIds(Document& d, const WakuMap& map)
 {

@@ -59,8 +59,8 @@ struct Document {
     std::vector<ScheduleRec> WakuSchedule{1};
 
     // text lists 1..10
-    std::vector<TextItem> NameItem{1}, TvItem{1}, ToItem{1}, TkItem{1}, TpItem{1},
-        CtItem{1}, CwItem{1}, TgItem{1}, TdItem{1}, TmItem{1};
+    std::vector<TextItem> NameItem{1}, TvItem{1}, ToItem{1}, TkItem{1}, TpItem{1}, CtItem{1}, CwItem{1}, TgItem{1},
+        TdItem{1}, TmItem{1};
     // line lists 1..5
     std::vector<LineItem> LnItem{1}, BvItem{1}, OnItem{1}, LjItem{1}, L5Item{1};
     std::vector<PictureItem> PicItem{1};
@@ -81,16 +81,16 @@ struct Document {
     std::vector<WakuMetrics> WakuMetricsList{1};
     std::vector<WakuColumns> WakuColumnsList{1};
     std::vector<Integer> BlockRows{0};
-    Table<Integer, 3> BlockTable;        // (frame, pair 0..8, side 0..2)
-    Table<Single, 4> BracketCoords;      // (pair, level, side, frame)
-    Table<Integer, 3> NameIndex;         // (frame, row, column 0..5)
-    Table<Long, 4> LineIndex;            // (frame, kind 0..3, round, row)
-    Table<Long, 3> LineIndexWaku;        // (kind 0..3, round, row)
+    Table<Integer, 3> BlockTable;     // (frame, pair 0..8, side 0..2)
+    Table<Single, 4> BracketCoords;   // (pair, level, side, frame)
+    Table<Integer, 3> NameIndex;      // (frame, row, column 0..5)
+    Table<Long, 4> LineIndex;         // (frame, kind 0..3, round, row)
+    Table<Long, 3> LineIndexWaku;     // (kind 0..3, round, row)
     // Joining lines (L2) that LineIndex kind 2 could not hold because another
     // joining line of the same frame, round and row took the place: sorted
     // by Index_JoinKey, then by line.
     std::vector<std::pair<int64_t, Long>> JoinedLinesMore;
-    std::vector<EntryRec> WakuEntryList; // entries of one frame
+    std::vector<EntryRec> WakuEntryList;   // entries of one frame
 
     // The roster buffer, indexed by entry number within a frame group (row 0
     // unused); empty until first dimensioned. Not stored, not in undo snapshots.
@@ -103,7 +103,7 @@ struct Document {
 
     // ---- scratch frames used by other subsystems ----
     WakuRec WakuBackup, WorkWaku, WorkWakuBackup;
-    Table<Integer, 3> GroupBlockTable;   // (page of the group, block 0..8, half 0..2) being set up
+    Table<Integer, 3> GroupBlockTable;         // (page of the group, block 0..8, half 0..2) being set up
     std::vector<EntryRec> GroupEntryList{1};   // entry records of the group being set up
     WakuMetrics MetricsBackup;
 
@@ -117,12 +117,12 @@ struct Document {
     Integer PrevPage = 0;
     Integer PrevWaku = 0;
     Integer Modified = 0;
-    Integer CurFontStyle = -1;   // font index last selected by Font_Select; -1 none
-    Integer CurMaxRound = 0;     // larger round count of the current frame
-    Integer PageCopySource = 0;  // page last copied by the page-copy command, 0 none
-    QString ShareResultPath;     // shared results file (".dat1") of the result window
-    QString ShareDetailPath;     // shared details file (".dat2") of the result window
-    QString ShareLockPath;       // lock file (".loc") beside the shared files
+    Integer CurFontStyle = -1;    // font index last selected by Font_Select; -1 none
+    Integer CurMaxRound = 0;      // larger round count of the current frame
+    Integer PageCopySource = 0;   // page last copied by the page-copy command, 0 none
+    QString ShareResultPath;      // shared results file (".dat1") of the result window
+    QString ShareDetailPath;      // shared details file (".dat2") of the result window
+    QString ShareLockPath;        // lock file (".loc") beside the shared files
     // What this PC changed of the shared results and has not yet shared
     // (results/ShareSync.h); copies of the document share it.
     std::shared_ptr<struct ShareSyncState> ShareSync;
@@ -130,14 +130,14 @@ struct Document {
     // ---- the group selection and the elements under edit ----
     std::vector<SelEntry> SelList{1};
     Integer SelCount = 0;
-    SelEntry CurElem;            // element under the mouse at a mouse-down
-    SelEntry EditTarget;         // element handed to an editor dialog
+    SelEntry CurElem;      // element under the mouse at a mouse-down
+    SelEntry EditTarget;   // element handed to an editor dialog
     // Requests of the font and spacing dialog and of the coordinates dialog,
     // set by their openers before the window loads.
     QString FontDlgKind = QStringLiteral("W");   // "W" whole frames, "P" the name row under the mouse
     Integer FontDlgMode = 0;                     // text category 0..14; 1 the name columns
     QString CoordAxis = QStringLiteral("X");     // "X" or "Y"
-    QString BoxKind;             // box styles dialog request: "BV" winner, "ON" name, "BT" best-X boxes
+    QString BoxKind;                             // box styles dialog request: "BV" winner, "ON" name, "BT" best-X boxes
     // The result detail window's opener: 8 the result grid's current row, 1
     // the detail under the mouse on the page. The row it holds for pasting
     // (0 none) and how (1 copied, 2 cut) last for the whole run.
@@ -149,21 +149,21 @@ struct Document {
     CanvasState Canvas;
 
     // ---- print options left by the printer dialog for the print loop (not stored) ----
-    Integer PrintCopies = 1;      // 1..100
-    Integer PrintRangeOpt = 2;    // 1 all pages, 2 the shown page or the page list
-    QString PrintPages;           // page list as typed ("1-2,4"), or the shown page's number
-    Integer PrintColorOpt = 2;    // 1 monochrome, 2 colour
-    Integer PrintCancel = 0;      // -1 while the dialog is open without OK, 0 after OK
+    Integer PrintCopies = 1;     // 1..100
+    Integer PrintRangeOpt = 2;   // 1 all pages, 2 the shown page or the page list
+    QString PrintPages;          // page list as typed ("1-2,4"), or the shown page's number
+    Integer PrintColorOpt = 2;   // 1 monochrome, 2 colour
+    Integer PrintCancel = 0;     // -1 while the dialog is open without OK, 0 after OK
     // ---- bracket-line drawing settings (memory only, 1 at start-up) ----
-    Integer LineStepCount = 1;       // rounds one click draws or adds
-    Integer AutoLineStepCount = 1;   // rounds of an automatic first-round line without its own count
+    Integer LineStepCount = 1;                    // rounds one click draws or adds
+    Integer AutoLineStepCount = 1;                // rounds of an automatic first-round line without its own count
     QString SizeUnit = QStringLiteral("ﾋﾟｸｾﾙ");   // unit of the frame size window: "ﾋﾟｸｾﾙ" or "mm"
     // Remembered look of a winner box and text: style index and direction.
     WordRec WinBoxArg;
 
     // ---- printer state of the program (set at start-up) ----
-    Integer HasPrinter = 0;       // not 0 when a printer is installed
-    PageSetupRec PrinterSave;     // the user's printer settings, restored at exit
+    Integer HasPrinter = 0;     // not 0 when a printer is installed
+    PageSetupRec PrinterSave;   // the user's printer settings, restored at exit
 
     // ---- program settings the document logic reads ----
     SvSettings Sv;
@@ -198,8 +198,7 @@ constexpr int MaxListCount = 32767;
 // Appends one zero-filled record to a list whose count is `count`: raises the
 // count by one and resizes the list to 0..count. Returns the new record, or
 // nullptr (nothing changed) when the count would pass the 16-bit limit.
-template <class T>
-T* List_Append(std::vector<T>& list, Integer& count)
+template <class T> T* List_Append(std::vector<T>& list, Integer& count)
 {
     if (count < 0 || count >= MaxListCount) return nullptr;
     ++count;
@@ -215,15 +214,13 @@ T* List_Append(std::vector<T>& list, Integer& count)
 }
 
 // Sets a list to exactly 0..count elements.
-template <class T>
-void List_Resize(std::vector<T>& list, Integer count)
+template <class T> void List_Resize(std::vector<T>& list, Integer count)
 {
     list.resize(size_t(count < 0 ? 0 : count) + 1);
 }
 
 // True when i names a record 1..count of a list that really holds it.
-template <class T>
-bool List_Has(const std::vector<T>& list, int count, int i)
+template <class T> bool List_Has(const std::vector<T>& list, int count, int i)
 {
     return i >= 1 && i <= count && size_t(i) < list.size();
 }

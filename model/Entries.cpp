@@ -112,7 +112,7 @@ void Entries_Store(Document& d, const std::vector<EntryRec>& list, int first, in
 }
 
 void BlockTable_Build(Document& d, const WakuRec& frame, int first, int oldLast, int newLast,
-                      std::vector<EntryRec>& list, BlockTableT& table, bool keepResults)
+    std::vector<EntryRec>& list, BlockTableT& table, bool keepResults)
 {
     const QString frames = WakuList_WithEntries(d, first, oldLast);
     Waku_DeleteItems(d, frames, keepResults);

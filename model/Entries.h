@@ -38,7 +38,7 @@ void Entries_Store(Document& d, const std::vector<EntryRec>& list, int first, in
 // Clears the elements of the frames with entries in first..oldLast, then
 // distributes the frame's entries and stores them.
 void BlockTable_Build(Document& d, const WakuRec& frame, int first, int oldLast, int newLast,
-                      std::vector<EntryRec>& list, BlockTableT& table, bool keepResults);
+    std::vector<EntryRec>& list, BlockTableT& table, bool keepResults);
 
 // Frames p..q (any state) with entries, as a comma list of frame numbers.
 QString WakuList_WithEntries(const Document& d, int p, int q);

@@ -23,21 +23,19 @@ int nameColumn(const QString& kind)
     default: return 0;
     }
 }
-}
+}   // namespace
 
 int Index_MaxEntries(const Document& d)
 {
     int r = 0;
-    for (int f = 1; List_Has(d.Waku, d.Counts.WakuCount, f); ++f)
-        r = std::max<int>(r, d.Waku[size_t(f)].EntryCount);
+    for (int f = 1; List_Has(d.Waku, d.Counts.WakuCount, f); ++f) r = std::max<int>(r, d.Waku[size_t(f)].EntryCount);
     return r;
 }
 
 int Index_MaxRoundsL(const Document& d)
 {
     int m = 0;
-    for (int f = 1; List_Has(d.Waku, d.Counts.WakuCount, f); ++f)
-        m = std::max<int>(m, d.Waku[size_t(f)].RoundsL);
+    for (int f = 1; List_Has(d.Waku, d.Counts.WakuCount, f); ++f) m = std::max<int>(m, d.Waku[size_t(f)].RoundsL);
     return m;
 }
 
@@ -89,7 +87,7 @@ void indexLine(Document& d, const LineItem& l, int M)
         if (round) round[s] = l.No;
     });
 }
-} // namespace
+}   // namespace
 
 void Index_Lines(Document& d)
 {
@@ -156,8 +154,8 @@ void Index_LinesWakuAdd(Document& d, int w, int from)
     }
 }
 
-void Index_Texts(Document& d, int count, const std::vector<TextItem>& list,
-                 Table<Integer, 3>& table, const QString& kind)
+void Index_Texts(
+    Document& d, int count, const std::vector<TextItem>& list, Table<Integer, 3>& table, const QString& kind)
 {
     const int R = Index_MaxEntries(d);
     const int M = Index_MaxRoundsL(d);

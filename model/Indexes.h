@@ -41,8 +41,7 @@ inline int64_t Index_JoinKey(int f, int q, int s)
 // Calls fn(line number) for every shown joining line (L2) of frame f that
 // reaches round q and lists row s, as Index_Lines left them: the one kind 2
 // of d.LineIndex holds, then the others in list order.
-template <class F>
-void Index_ForJoinedLines(const Document& d, int f, int q, int s, F fn)
+template <class F> void Index_ForJoinedLines(const Document& d, int f, int q, int s, F fn)
 {
     if (const Long l = d.LineIndex.Get(f, 2, q, s)) fn(l);
     if (d.JoinedLinesMore.empty() || q < 0 || s < 0) return;
@@ -63,8 +62,8 @@ void Index_LinesWakuAdd(Document& d, int w, int from);
 
 // Fills table (frame, row 0..R, round 0..M+2) from items 1..count of list;
 // kind "" takes every kind code.
-void Index_Texts(Document& d, int count, const std::vector<TextItem>& list,
-                 Table<Integer, 3>& table, const QString& kind);
+void Index_Texts(
+    Document& d, int count, const std::vector<TextItem>& list, Table<Integer, 3>& table, const QString& kind);
 
 // Fills d.WakuEntryList with frame w's entry records at 1..n (no elements when
 // n is 0).

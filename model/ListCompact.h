@@ -12,8 +12,7 @@
 // eighth more room than asked, so that the few records a command appends
 // afterwards (the final page after a group's names and lines) do not move the
 // whole list again.
-template <class T>
-void List_Reserve(std::vector<T>& list, int count, long more)
+template <class T> void List_Reserve(std::vector<T>& list, int count, long more)
 {
     const long want = std::min<long>(long(std::max(count, 0)) + std::max(more, 0L), MaxListCount) + 1;
     if (size_t(want) <= list.capacity()) return;

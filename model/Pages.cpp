@@ -6,15 +6,13 @@ namespace {
 // The text lists that follow their frame: every list but the page numbers.
 constexpr int kFrameTextLists[] = {1, 2, 3, 4, 5, 6, 7, 9, 10};
 
-template <class T>
-void SetPage(std::vector<T>& list, int count, Integer w, Integer p)
+template <class T> void SetPage(std::vector<T>& list, int count, Integer w, Integer p)
 {
     for (int i = 1; i <= count; ++i)
         if (List_Has(list, count, i) && list[size_t(i)].Waku == w) list[size_t(i)].Page = p;
 }
 
-template <class T>
-void RenumberPages(std::vector<T>& list, int count, const PageMap& map)
+template <class T> void RenumberPages(std::vector<T>& list, int count, const PageMap& map)
 {
     for (int i = 1; i <= count; ++i) {
         if (!List_Has(list, count, i)) continue;
@@ -24,8 +22,7 @@ void RenumberPages(std::vector<T>& list, int count, const PageMap& map)
     }
 }
 
-template <class T>
-void MarkOnPages(std::vector<T>& list, int count, const std::vector<char>& removed)
+template <class T> void MarkOnPages(std::vector<T>& list, int count, const std::vector<char>& removed)
 {
     for (int i = 1; i <= count; ++i) {
         if (!List_Has(list, count, i)) continue;
@@ -34,11 +31,20 @@ void MarkOnPages(std::vector<T>& list, int count, const std::vector<char>& remov
     }
 }
 
-} // namespace
+}   // namespace
 
-void Texts_SetPage(std::vector<TextItem>& list, Integer count, Integer w, Integer p) { SetPage(list, count, w, p); }
-void Lines_SetPage(std::vector<LineItem>& list, Integer count, Integer w, Integer p) { SetPage(list, count, w, p); }
-void Pictures_SetPage(std::vector<PictureItem>& list, Integer count, Integer w, Integer p) { SetPage(list, count, w, p); }
+void Texts_SetPage(std::vector<TextItem>& list, Integer count, Integer w, Integer p)
+{
+    SetPage(list, count, w, p);
+}
+void Lines_SetPage(std::vector<LineItem>& list, Integer count, Integer w, Integer p)
+{
+    SetPage(list, count, w, p);
+}
+void Pictures_SetPage(std::vector<PictureItem>& list, Integer count, Integer w, Integer p)
+{
+    SetPage(list, count, w, p);
+}
 
 void Waku_SetPage(Document& d, Integer w, Integer p)
 {
@@ -77,10 +83,22 @@ PageMap Pages_RemoveEmpty(Document& d)
     return anyMoved ? map : PageMap{};
 }
 
-void Texts_RenumberPages(std::vector<TextItem>& list, Integer count, const PageMap& map) { RenumberPages(list, count, map); }
-void Lines_RenumberPages(std::vector<LineItem>& list, Integer count, const PageMap& map) { RenumberPages(list, count, map); }
-void Pictures_RenumberPages(std::vector<PictureItem>& list, Integer count, const PageMap& map) { RenumberPages(list, count, map); }
-void Waku_RenumberPages(std::vector<WakuRec>& list, Integer count, const PageMap& map) { RenumberPages(list, count, map); }
+void Texts_RenumberPages(std::vector<TextItem>& list, Integer count, const PageMap& map)
+{
+    RenumberPages(list, count, map);
+}
+void Lines_RenumberPages(std::vector<LineItem>& list, Integer count, const PageMap& map)
+{
+    RenumberPages(list, count, map);
+}
+void Pictures_RenumberPages(std::vector<PictureItem>& list, Integer count, const PageMap& map)
+{
+    RenumberPages(list, count, map);
+}
+void Waku_RenumberPages(std::vector<WakuRec>& list, Integer count, const PageMap& map)
+{
+    RenumberPages(list, count, map);
+}
 
 void Pages_Renumber(Document& d, const PageMap& map)
 {
@@ -106,5 +124,6 @@ void Texts_ShiftMatchNo(Document& d, std::vector<TextItem>& list, Integer count,
 void Kekka_ShiftMatchNo(std::vector<KekkaRec>& list, Integer count, Integer w, Integer delta)
 {
     for (int i = 1; i <= count; ++i)
-        if (List_Has(list, count, i) && list[size_t(i)].Waku == w) list[size_t(i)].Round = Integer(list[size_t(i)].Round + delta);
+        if (List_Has(list, count, i) && list[size_t(i)].Waku == w)
+            list[size_t(i)].Round = Integer(list[size_t(i)].Round + delta);
 }

@@ -7,18 +7,18 @@
 namespace {
 
 // Closes the list up over its deleted records; a list without any stays as it is.
-template <class T>
-void PurgeList(std::vector<T>& list, Integer& count)
+template <class T> void PurgeList(std::vector<T>& list, Integer& count)
 {
     // A number already right is not stored again, so a list without deleted
     // records is only read.
-    List_Compact(list, count, [](const T& r) { return !CharIs(r.State, '2'); },
-                 [](T& r, int n) {
-                     if (r.No != n) r.No = decltype(r.No)(n);
-                 });
+    List_Compact(
+        list, count, [](const T& r) { return !CharIs(r.State, '2'); },
+        [](T& r, int n) {
+            if (r.No != n) r.No = decltype(r.No)(n);
+        });
 }
 
-} // namespace
+}   // namespace
 
 void Items_PurgeDeleted(Document& d)
 {
@@ -66,7 +66,7 @@ bool ScheduleTable_Unchanged(const Document& d, const std::vector<TextItem>& lis
     return k == d.Counts.ScheduleCount && table.size() == size_t(k) + 1 && table[0].TimeNo == ScheduleSlot{}.TimeNo
         && table[0].PlaceNo == ScheduleSlot{}.PlaceNo;
 }
-} // namespace
+}   // namespace
 
 void ScheduleTable_Purge(Document& d, std::vector<TextItem>& list, Integer count)
 {

@@ -36,7 +36,7 @@ QString numberText(int n)
     return n >= 0 && n < 256 ? small[size_t(n)] : QString::number(n);
 }
 
-} // namespace
+}   // namespace
 
 void Index_Scores(const Document& d, Table<Integer, 3>& table)
 {
@@ -184,7 +184,8 @@ void BlockTable_Rebuild(Document& d)
         const LineItem& b = d.OnItem[size_t(i)];
         if (CharIs(b.State, '2') || b.Waku < 0 || b.Waku > wc) continue;
         int side = 1;
-        if (List_Has(d.Waku, wc, b.Waku) && CharIs(d.Waku[size_t(b.Waku)].Type, '3')) side = CharIs(b.Side, 'L') ? 1 : 2;
+        if (List_Has(d.Waku, wc, b.Waku) && CharIs(d.Waku[size_t(b.Waku)].Type, '3'))
+            side = CharIs(b.Side, 'L') ? 1 : 2;
         if (!d.BlockTable.InRange(b.Waku, b.PairNo, side)) continue;
         Integer& cell = d.BlockTable(b.Waku, b.PairNo, side);
         ++cell;

@@ -33,8 +33,7 @@ inline bool RowList_Value(QStringView piece, int& value)
 
 // Calls fn(piece) for every piece of a comma row list in order, the empty
 // one after a trailing comma included (as splitting at the commas gives them).
-template <class F>
-void RowList_ForEachPiece(QStringView rowList, F fn)
+template <class F> void RowList_ForEachPiece(QStringView rowList, F fn)
 {
     const QChar* c = rowList.data();
     const qsizetype len = rowList.size();
@@ -49,8 +48,7 @@ void RowList_ForEachPiece(QStringView rowList, F fn)
 
 // Calls fn(row) for every piece of a comma row list that is a whole number,
 // in order; empty pieces (the one after the trailing comma) are skipped.
-template <class F>
-void RowList_ForEach(QStringView rowList, F fn)
+template <class F> void RowList_ForEach(QStringView rowList, F fn)
 {
     qsizetype start = 0;
     const qsizetype len = rowList.size();

@@ -20,13 +20,16 @@ Integer Ask(const QString& text)
 
 QString Question(const QString& all, const QString& current, const QString& v)
 {
-    return all + v + QStringLiteral("場合は「Y」を") + CR + CR + current + v + QStringLiteral("場合は「N」を") + CR
-        + CR + QStringLiteral("取りやめる場合は「キャンセル」を押下して下さい");
+    return all + v + QStringLiteral("場合は「Y」を") + CR + CR + current + v + QStringLiteral("場合は「N」を") + CR + CR
+        + QStringLiteral("取りやめる場合は「キャンセル」を押下して下さい");
 }
 
-QString VerbOrDefault(const QString& verb) { return verb.isEmpty() ? QStringLiteral("処理する") : verb; }
+QString VerbOrDefault(const QString& verb)
+{
+    return verb.isEmpty() ? QStringLiteral("処理する") : verb;
+}
 
-} // namespace
+}   // namespace
 
 void Scope_AskWaku(Document& d, Integer& answer, Integer& first, Integer& last, const QString& verb)
 {
@@ -51,7 +54,8 @@ void Scope_AskPage(Document& d, Integer& answer, Integer& first, Integer& last, 
 {
     answer = ScopeNo;
     if (d.Counts.PageCount > 1) {
-        answer = Ask(Question(QStringLiteral("全ページに対して、"), QStringLiteral("現在表示中のページに対して、"), verb));
+        answer =
+            Ask(Question(QStringLiteral("全ページに対して、"), QStringLiteral("現在表示中のページに対して、"), verb));
         if (answer == ScopeCancel) return;
     }
     if (answer == ScopeYes) {
@@ -73,7 +77,8 @@ void Scope_AskGroup(Document& d, Integer& answer, Integer& first, Integer& last,
     }
     const Integer n = WakuGroup_Range(d, d.CurWaku, first, last, d.Waku[size_t(d.CurWaku)].Level);
     if (n >= 2) {
-        answer = Ask(Question(QStringLiteral("連続する全ての枠に対して、"), QStringLiteral("現在選択中の枠に対して、"), v));
+        answer =
+            Ask(Question(QStringLiteral("連続する全ての枠に対して、"), QStringLiteral("現在選択中の枠に対して、"), v));
         if (answer == ScopeCancel) return;
     }
     if (answer != ScopeYes) first = last = d.CurWaku;
@@ -108,8 +113,10 @@ Integer WakuGroup_Range(const Document& d, Integer k, Integer& first, Integer& l
 
 std::vector<Integer> Scope_GroupFrames(const Document& d, Integer first, Integer last)
 {
-    if (first == last) return List_Has(d.Waku, d.Counts.WakuCount, first) ? std::vector<Integer>{first} : std::vector<Integer>{};
-    const Integer level = List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku) ? d.Waku[size_t(d.CurWaku)].Level : Integer(0);
+    if (first == last)
+        return List_Has(d.Waku, d.Counts.WakuCount, first) ? std::vector<Integer>{first} : std::vector<Integer>{};
+    const Integer level =
+        List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku) ? d.Waku[size_t(d.CurWaku)].Level : Integer(0);
     std::vector<Integer> frames;
     for (Integer f : WakuGroup_Frames(d, d.CurWaku, level))
         if (f >= first && f <= last) frames.push_back(f);

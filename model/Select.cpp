@@ -3,12 +3,14 @@
 
 namespace {
 
-bool HasWaku(const Document& d, int f) { return List_Has(d.Waku, d.Counts.WakuCount, f); }
+bool HasWaku(const Document& d, int f)
+{
+    return List_Has(d.Waku, d.Counts.WakuCount, f);
+}
 
 // The frame search shared by both hit tests: the highest-numbered shown frame
 // of the current page that `hit` accepts becomes current.
-template <class Hit>
-bool HitSearch(Document& d, Single x, Single y, Hit hit)
+template <class Hit> bool HitSearch(Document& d, Single x, Single y, Hit hit)
 {
     d.PrevWaku = d.CurWaku;
     for (int i = d.Counts.WakuCount; i >= 1; --i) {
@@ -28,11 +30,11 @@ bool HitSearch(Document& d, Single x, Single y, Hit hit)
 bool SegmentHit(Single x, Single y, Single x1, Single y1, Single x2, Single y2)
 {
     const Single t = WakuEdgeTolerance;
-    return std::min(x1, x2) - t <= x && x <= std::max(x1, x2) + t
-        && std::min(y1, y2) - t <= y && y <= std::max(y1, y2) + t;
+    return std::min(x1, x2) - t <= x && x <= std::max(x1, x2) + t && std::min(y1, y2) - t <= y
+        && y <= std::max(y1, y2) + t;
 }
 
-} // namespace
+}   // namespace
 
 void WakuShape_Move(Document& d, Integer f)
 {
@@ -72,19 +74,18 @@ void Waku_RectFromShape(Document& d, Integer f)
 
 bool Waku_HitTest(Document& d, Single x, Single y)
 {
-    return HitSearch(d, x, y, [&](const WakuRec& w) {
-        return w.X <= x && x <= w.X + w.Width && w.Y <= y && y <= w.Y + w.Height;
-    });
+    return HitSearch(
+        d, x, y, [&](const WakuRec& w) { return w.X <= x && x <= w.X + w.Width && w.Y <= y && y <= w.Y + w.Height; });
 }
 
 bool Waku_EdgeHitTest(Document& d, Single x, Single y)
 {
     return HitSearch(d, x, y, [&](const WakuRec& w) {
         const Single X = w.X, Y = w.Y, R = w.X + w.Width, B = w.Y + w.Height;
-        return SegmentHit(x, y, X, Y, R, Y)      // top
-            || SegmentHit(x, y, R, Y, R, B)      // right
-            || SegmentHit(x, y, X, B, R, B)      // bottom
-            || SegmentHit(x, y, X, Y, X, B);     // left
+        return SegmentHit(x, y, X, Y, R, Y)    // top
+            || SegmentHit(x, y, R, Y, R, B)    // right
+            || SegmentHit(x, y, X, B, R, B)    // bottom
+            || SegmentHit(x, y, X, Y, X, B);   // left
     });
 }
 
@@ -108,11 +109,20 @@ void CatStyle_FromWaku(Document& d)
     auto& cat = d.Counts.CatStyle;
     for (int k = 1; k <= 4; ++k) {
         const Integer i = d.NameIndex.Get(w, 1, k);
-        if (i != 0 && List_Has(d.NameItem, d.Counts.KindCounts[1], i))
-            cat[size_t(k)] = d.NameItem[size_t(i)].FontNo;
+        if (i != 0 && List_Has(d.NameItem, d.Counts.KindCounts[1], i)) cat[size_t(k)] = d.NameItem[size_t(i)].FontNo;
     }
-    const struct { int list; int category; } order[] = {
-        {5, 5}, {3, 6}, {7, 7}, {8, 8}, {2, 9}, {6, 10}, {9, 0}, {4, 14},
+    const struct {
+        int list;
+        int category;
+    } order[] = {
+        {5, 5},
+        {3, 6},
+        {7, 7},
+        {8, 8},
+        {2, 9},
+        {6, 10},
+        {9, 0},
+        {4, 14},
     };
     for (const auto& o : order) {
         const Integer f = Texts_FontOfKind(d, *d.TextList(o.list), d.Counts.KindCounts[size_t(o.list)], QString());
@@ -120,8 +130,7 @@ void CatStyle_FromWaku(Document& d)
     }
 }
 
-Integer Texts_FontOfKind(const Document& d, const std::vector<TextItem>& list, Integer count,
-                         const QString& kind)
+Integer Texts_FontOfKind(const Document& d, const std::vector<TextItem>& list, Integer count, const QString& kind)
 {
     for (int i = 1; i <= count; ++i) {
         if (!List_Has(list, count, i)) continue;

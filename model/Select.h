@@ -17,6 +17,5 @@ bool Waku_HitTest(Document& d, Single x, Single y);
 bool Waku_EdgeHitTest(Document& d, Single x, Single y);
 bool Waku_Select(Document& d, Integer f);
 void CatStyle_FromWaku(Document& d);
-Integer Texts_FontOfKind(const Document& d, const std::vector<TextItem>& list, Integer count,
-                         const QString& kind);
+Integer Texts_FontOfKind(const Document& d, const std::vector<TextItem>& list, Integer count, const QString& kind);
 Integer Waku_SelectFirst(Document& d, Integer page);

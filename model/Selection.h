@@ -9,16 +9,16 @@
 struct Document;
 
 struct SelEntry {
-    QString Kind;            // kind code, "P " or "W " for pictures
+    QString Kind;   // kind code, "P " or "W " for pictures
     Integer Waku = 0;
-    Integer ElemNo = 0;      // number in its list; 0 in EditTarget: insert a new element
+    Integer ElemNo = 0;   // number in its list; 0 in EditTarget: insert a new element
     Single X = 0, Y = 0;
     Single OffsetX = 0, OffsetY = 0;   // group rectangle Left - X, Top - Y
-    Single W = 0, H = 0;     // lines: dX, dY
-    QString RowList;         // lines only
-    Integer FirstRow = 0;    // lines only
-    Integer Round = 0;       // texts: round; lines: step count
-    Integer Row = 0;         // texts and lines
+    Single W = 0, H = 0;               // lines: dX, dY
+    QString RowList;                   // lines only
+    Integer FirstRow = 0;              // lines only
+    Integer Round = 0;                 // texts: round; lines: step count
+    Integer Row = 0;                   // texts and lines
 };
 
 // Fill an entry from an element; the offsets read the group rectangle d.View.Grp.

@@ -12,7 +12,7 @@ void AddEach(QStringList& l, const QString& chars)
     for (QChar c : chars) l << QString(c);
 }
 
-} // namespace
+}   // namespace
 
 const QStringList& LabelChars()
 {
@@ -45,17 +45,16 @@ const QStringList& FormSuffix()
 
 const QStringList& KindCode()
 {
-    static const QStringList t = {"TD", "NI", "NN", "NS", "NO", "TP", "TO", "CW",
-                                  "TG", "TV", "CT", "TM", "BT", "TY", "TK"};
+    static const QStringList t = {
+        "TD", "NI", "NN", "NS", "NO", "TP", "TO", "CW", "TG", "TV", "CT", "TM", "BT", "TY", "TK"};
     return t;
 }
 
 const QStringList& KindName()
 {
     static const QStringList t = {QStringLiteral("結果詳細"), QStringLiteral("名前欄"), QString(), QString(), QString(),
-                                  QStringLiteral("得点"), QStringLiteral("試合番号"), QStringLiteral("単語"),
-                                  QStringLiteral("ページ数"), QStringLiteral("優勝者"), QStringLiteral("コメント"),
-                                  QStringLiteral("現在時刻"), QStringLiteral("分割日付"), QStringLiteral("試合進行予定"),
-                                  QStringLiteral("勝上りチーム名")};
+        QStringLiteral("得点"), QStringLiteral("試合番号"), QStringLiteral("単語"), QStringLiteral("ページ数"),
+        QStringLiteral("優勝者"), QStringLiteral("コメント"), QStringLiteral("現在時刻"), QStringLiteral("分割日付"),
+        QStringLiteral("試合進行予定"), QStringLiteral("勝上りチーム名")};
     return t;
 }

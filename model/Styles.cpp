@@ -4,9 +4,8 @@ namespace {
 bool sameFont(const FontRec& a, const FontRec& b)
 {
     return a.Name == b.Name && a.Size == b.Size && a.Underline == b.Underline && a.Bold == b.Bold
-        && a.Italic == b.Italic && a.Strike == b.Strike && a.Color == b.Color
-        && a.LineSpacing == b.LineSpacing && a.CharSpacing == b.CharSpacing
-        && a.ItemGap == b.ItemGap;
+        && a.Italic == b.Italic && a.Strike == b.Strike && a.Color == b.Color && a.LineSpacing == b.LineSpacing
+        && a.CharSpacing == b.CharSpacing && a.ItemGap == b.ItemGap;
 }
 
 bool sameLine(const LineStyle& a, const LineStyle& b)
@@ -16,11 +15,10 @@ bool sameLine(const LineStyle& a, const LineStyle& b)
 
 bool sameBox(const BoxStyle& a, const BoxStyle& b)
 {
-    return a.BorderWidth == b.BorderWidth && a.BorderColor == b.BorderColor
-        && a.LineKind == b.LineKind && a.BoxType == b.BoxType && a.FillStyle == b.FillStyle
-        && a.FillColor == b.FillColor;
+    return a.BorderWidth == b.BorderWidth && a.BorderColor == b.BorderColor && a.LineKind == b.LineKind
+        && a.BoxType == b.BoxType && a.FillStyle == b.FillStyle && a.FillColor == b.FillColor;
 }
-}
+}   // namespace
 
 // Each Intern takes its record by value: a caller may pass an entry of the
 // very pool that the append moves.
@@ -82,6 +80,5 @@ void Styles_InternDefaults(Document& d, Long templateLineColor, Integer template
         s->Index = LineStyle_Intern(d, *s);
     }
 
-    for (BoxStyle* b : {&d.NameBoxStyle, &d.VicterBoxStyle, &d.BestBoxStyle})
-        b->Index = BoxStyle_Intern(d, *b);
+    for (BoxStyle* b : {&d.NameBoxStyle, &d.VicterBoxStyle, &d.BestBoxStyle}) b->Index = BoxStyle_Intern(d, *b);
 }

@@ -6,8 +6,7 @@
 #include <array>
 #include <vector>
 
-template <class T, int N>
-class Table {
+template <class T, int N> class Table {
 public:
     using Bounds = std::array<int, N>;
 
@@ -33,13 +32,16 @@ public:
         copyRec(old, idx, 0);
     }
 
-    void Clear() { ub_.fill(-1); data_.clear(); }
+    void Clear()
+    {
+        ub_.fill(-1);
+        data_.clear();
+    }
     bool Empty() const { return data_.empty(); }
     int UBound(int dim) const { return ub_[dim]; }
     const Bounds& UBounds() const { return ub_; }
 
-    template <class... I>
-    bool InRange(I... i) const
+    template <class... I> bool InRange(I... i) const
     {
         static_assert(sizeof...(I) == N);
         Bounds idx{int(i)...};
@@ -48,15 +50,13 @@ public:
         return true;
     }
 
-    template <class... I>
-    T Get(I... i) const
+    template <class... I> T Get(I... i) const
     {
         if (!InRange(i...)) return T{};
         return data_[offset(Bounds{int(i)...})];
     }
 
-    template <class... I>
-    void Set(T v, I... i)
+    template <class... I> void Set(T v, I... i)
     {
         if (!InRange(i...)) return;
         data_[offset(Bounds{int(i)...})] = v;
@@ -64,8 +64,7 @@ public:
 
     // The cells of the last dimension under the leading indices i (the last
     // index running 0..UBound(N − 1)); null when i lies outside the bounds.
-    template <class... I>
-    T* Run(I... i)
+    template <class... I> T* Run(I... i)
     {
         static_assert(sizeof...(I) == N - 1);
         const Bounds idx{int(i)..., 0};
@@ -76,10 +75,12 @@ public:
     }
 
     // Reference access; an index outside the bounds yields a scratch cell.
-    template <class... I>
-    T& operator()(I... i)
+    template <class... I> T& operator()(I... i)
     {
-        if (!InRange(i...)) { scratch_ = T{}; return scratch_; }
+        if (!InRange(i...)) {
+            scratch_ = T{};
+            return scratch_;
+        }
         return data_[offset(Bounds{int(i)...})];
     }
 

@@ -111,7 +111,7 @@ bool readGridPart(const QByteArray& bytes, qsizetype pos, GridPart& g)
     return in.Ok();
 }
 
-} // namespace
+}   // namespace
 
 bool Undo_Init(Document& d)
 {
@@ -141,7 +141,10 @@ void Undo_Close(Document& d)
     u.UndoFile.fill(QString());
 }
 
-int Undo_RemoveStale(const QString& tempDir) { return StaleFolders_Remove(tempDir, QStringLiteral("tnn-")); }
+int Undo_RemoveStale(const QString& tempDir)
+{
+    return StaleFolders_Remove(tempDir, QStringLiteral("tnn-"));
+}
 
 void Undo_Reset(Document& d)
 {
@@ -190,8 +193,7 @@ namespace {
 // into the file of the ring slot chosen for it. The position after the
 // current one is used and a full history drops its oldest. When put fails the
 // history is left as it was.
-template <class Put>
-bool recordPosition(Document& d, const QString& caption, Put put)
+template <class Put> bool recordPosition(Document& d, const QString& caption, Put put)
 {
     UndoHistory& u = d.Undo;
     int count = u.UndoCount + 1;
@@ -255,7 +257,7 @@ void markSaved(Document& d)
     d.PrevPage = d.CurPage;
 }
 
-} // namespace
+}   // namespace
 
 bool Undo_Save(Document& d, const QString& caption)
 {

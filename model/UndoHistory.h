@@ -21,12 +21,12 @@ struct UndoHistory {
     // The private folder (mode 0700) holding the snapshot files; removed with
     // its files when the last document copy that holds it goes.
     std::shared_ptr<QTemporaryDir> Folder;
-    std::array<QString, Slots + 1> UndoFile;     // 1..9: the file of each ring slot
-    Integer UndoRing = 0;                        // ring slot of the newest snapshot
-    Integer UndoCount = 0;                       // current position, 0 before the first snapshot
-    std::array<Integer, Depth + 2> UndoSlot{};   // position 0..9 → ring slot, 0 none
-    std::array<QString, Depth + 1> UndoCaption;  // position → caption
-    StringGrid UndoGrid;                         // the last copy of the player list grid
+    std::array<QString, Slots + 1> UndoFile;      // 1..9: the file of each ring slot
+    Integer UndoRing = 0;                         // ring slot of the newest snapshot
+    Integer UndoCount = 0;                        // current position, 0 before the first snapshot
+    std::array<Integer, Depth + 2> UndoSlot{};    // position 0..9 → ring slot, 0 none
+    std::array<QString, Depth + 1> UndoCaption;   // position → caption
+    StringGrid UndoGrid;                          // the last copy of the player list grid
 
     // The undo and redo buttons as the history last set them.
     bool UndoEnabled = false;

@@ -7,7 +7,10 @@
 
 namespace {
 
-bool isSep(QChar c) { return c == u'\\' || c == u'/'; }
+bool isSep(QChar c)
+{
+    return c == u'\\' || c == u'/';
+}
 
 int lastSep(const QString& path)
 {
@@ -22,8 +25,14 @@ std::optional<double> itemNumber(const QString& item)
     return rt::TryCDbl(item);
 }
 
-bool isOpen(QChar c) { return c == u'(' || c == QChar(0xFF08); }
-bool isClose(QChar c) { return c == u')' || c == QChar(0xFF09); }
+bool isOpen(QChar c)
+{
+    return c == u'(' || c == QChar(0xFF08);
+}
+bool isClose(QChar c)
+{
+    return c == u')' || c == QChar(0xFF09);
+}
 
 const WakuMetrics* metricsOf(const Document& d, int w)
 {
@@ -31,7 +40,7 @@ const WakuMetrics* metricsOf(const Document& d, int w)
     return &d.WakuMetricsList[size_t(w)];
 }
 
-} // namespace
+}   // namespace
 
 // ---- paths -------------------------------------------------------------------
 
@@ -108,7 +117,10 @@ std::optional<Integer> CsvList_First(const QString& list)
         int n = 0;
         bool digits = true;
         for (QChar ch : head) {
-            if (ch < u'0' || ch > u'9') { digits = false; break; }
+            if (ch < u'0' || ch > u'9') {
+                digits = false;
+                break;
+            }
             n = n * 10 + (ch.unicode() - u'0');
         }
         if (digits) return n <= 32767 ? std::optional<Integer>(Integer(n)) : std::nullopt;
@@ -126,8 +138,7 @@ QString Kakko_Add(const Document& d, const QString& s)
 {
     if (s.isEmpty()) return s;
     const int w = d.CurWaku;
-    if (w >= 1 && w <= d.Counts.WakuCount && size_t(w) < d.Waku.size() && d.Waku[size_t(w)].KakkoOpt != 0)
-        return s;
+    if (w >= 1 && w <= d.Counts.WakuCount && size_t(w) < d.Waku.size() && d.Waku[size_t(w)].KakkoOpt != 0) return s;
     QString r = s;
     if (!isOpen(s.front())) r.prepend(u'(');
     if (!isClose(s.back())) r.append(u')');

@@ -19,7 +19,7 @@ void CopyFrameRecords(Document& d, std::vector<T>& list, Integer src, Integer& c
     }
 }
 
-} // namespace
+}   // namespace
 
 void Waku_CopyTexts(Document& d, std::vector<TextItem>& list, Integer src, Integer& count, Single dx, Single dy)
 {

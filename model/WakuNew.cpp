@@ -9,7 +9,10 @@ namespace {
 constexpr Single DefaultBlockGap = 340.2f;   // 6 mm
 constexpr Long White = 0xFFFFFF;
 
-Integer Flag(Integer v) { return v != 0 ? Integer(-1) : Integer(0); }
+Integer Flag(Integer v)
+{
+    return v != 0 ? Integer(-1) : Integer(0);
+}
 
 void FirstFrameOptions(const Document& d, WakuRec& w, ScheduleRec& sch)
 {
@@ -92,7 +95,7 @@ void LaterFrameOptions(const Document& d, const WakuRec& s, const ScheduleRec& s
     sch = sSch;
 }
 
-} // namespace
+}   // namespace
 
 WakuMap Page_DeleteEmptyWaku(Document& d)
 {
@@ -143,7 +146,10 @@ bool Waku_Add(Document& d, Integer page, Integer& frame, WakuMap* renumbered)
     // otherwise the frame marker as it stands (it lies on the current frame).
     int firstOnPage = 0;
     for (int i = 1; i <= n; ++i)
-        if (d.Waku[size_t(i)].Page == page) { firstOnPage = i; break; }
+        if (d.Waku[size_t(i)].Page == page) {
+            firstOnPage = i;
+            break;
+        }
     if (firstOnPage == n) {
         Waku_RectFromShape(d, Integer(n));
     } else {
@@ -167,7 +173,10 @@ bool Waku_Add(Document& d, Integer page, Integer& frame, WakuMap* renumbered)
         int s = 1;
         for (int i = n - 1; i >= 1; --i) {
             const WakuRec& c = d.Waku[size_t(i)];
-            if (c.State == "0" && c.Level == 0) { s = i; break; }
+            if (c.State == "0" && c.Level == 0) {
+                s = i;
+                break;
+            }
         }
         const WakuRec src = d.Waku[size_t(s)];
         const ScheduleRec srcSch = d.WakuSchedule[size_t(s)];

@@ -93,4 +93,3 @@ bool Form9::Form_Unload()
     logic_.Form_Unload();
     return true;
 }
-

@@ -30,4 +30,3 @@ protected:
 private:
     Form9Logic logic_;
 };
-

@@ -17,8 +17,7 @@ public:
     // Prepares the window for the mode ("Y" page, "P" printer), shows it
     // modally and returns when it closes; the caller then reads UserPaperSet.
     // selectOrientation selects the orientation option of the calling window.
-    static void Preview(Document& d, const QString& mode, QWidget* owner,
-                        std::function<void(int)> selectOrientation);
+    static void Preview(Document& d, const QString& mode, QWidget* owner, std::function<void(int)> selectOrientation);
 
     FormBLogic& Logic() { return logic_; }
     void Refresh();

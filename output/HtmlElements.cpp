@@ -31,7 +31,7 @@ QString PictureSource(int i)
     return QStringLiteral("img/no") + QString::number(i) + QStringLiteral(".jpg");
 }
 
-} // namespace
+}   // namespace
 
 HtmlBackground Html_PageBackground(const Document& d, int page)
 {
@@ -58,8 +58,8 @@ HtmlUsedFonts Html_UsedFonts(const Document& d, int page)
     HtmlUsedFonts u;
     u.Used.assign(size_t(n) + 1, false);
     u.Kakko.assign(size_t(n) + 1, false);
-    const std::vector<TextItem>* lists[] = {&d.NameItem, &d.TvItem, &d.ToItem, &d.TpItem, &d.CtItem,
-                                            &d.CwItem,   &d.TgItem, &d.TdItem, &d.TmItem, &d.TkItem};
+    const std::vector<TextItem>* lists[] = {
+        &d.NameItem, &d.TvItem, &d.ToItem, &d.TpItem, &d.CtItem, &d.CwItem, &d.TgItem, &d.TdItem, &d.TmItem, &d.TkItem};
     const int counts[] = {1, 2, 3, 5, 6, 7, 8, 9, 10, 4};
     for (size_t k = 0; k < 10; ++k) {
         const std::vector<TextItem>& list = *lists[k];
@@ -117,9 +117,9 @@ void Html_Pictures(const Document& d, int page, QStringList& out)
         const PictureItem& p = d.PicItem[size_t(i)];
         if (!Live(p.State, p.Page, page) || !p.Kind.startsWith(QLatin1Char('P'))) continue;
         out << QStringLiteral("   <div style=\"top:") + Html_Num(std::floor(p.Y / tpy)) + QStringLiteral("; left:")
-                   + Html_Num(std::floor(p.X / tpx)) + QStringLiteral("; position:absolute;\"><img src=")
-                   + PictureSource(i) + QStringLiteral(" width=") + Html_Num(std::floor(p.W / tpx))
-                   + QStringLiteral(" height=") + Html_Num(std::floor(p.H / tpy)) + QStringLiteral(" border=\"0\"></div>");
+                + Html_Num(std::floor(p.X / tpx)) + QStringLiteral("; position:absolute;\"><img src=")
+                + PictureSource(i) + QStringLiteral(" width=") + Html_Num(std::floor(p.W / tpx))
+                + QStringLiteral(" height=") + Html_Num(std::floor(p.H / tpy)) + QStringLiteral(" border=\"0\"></div>");
     }
 }
 
@@ -155,14 +155,13 @@ void Html_Lines(const Document& d, const std::vector<LineItem>& list, int count,
         }
         if (dY == 0) {
             out << QStringLiteral("   <div style=\"top:") + Html_Num(top - RuleOffset / 2) + QStringLiteral("; left:")
-                       + Html_Num(left) + QStringLiteral("; position:absolute;\"><hr noshade width=\"")
-                       + Html_Num(ruleWidth) + QStringLiteral("\" size=\"") + Html_Num(w)
-                       + QStringLiteral("\" color=\"") + colour + QStringLiteral("\" style=\"border-style:") + dash
-                       + QStringLiteral(";\"></div>");
+                    + Html_Num(left) + QStringLiteral("; position:absolute;\"><hr noshade width=\"")
+                    + Html_Num(ruleWidth) + QStringLiteral("\" size=\"") + Html_Num(w) + QStringLiteral("\" color=\"")
+                    + colour + QStringLiteral("\" style=\"border-style:") + dash + QStringLiteral(";\"></div>");
         } else {
-            out << QStringLiteral("   <div class=\"ln") + QString::number(l.StyleNo) + QStringLiteral("\" style=\"height:")
-                       + Html_Num(length) + QStringLiteral("; top:") + Html_Num(top) + QStringLiteral("; left:")
-                       + Html_Num(left) + QStringLiteral(";\"></div>");
+            out << QStringLiteral("   <div class=\"ln") + QString::number(l.StyleNo)
+                    + QStringLiteral("\" style=\"height:") + Html_Num(length) + QStringLiteral("; top:") + Html_Num(top)
+                    + QStringLiteral("; left:") + Html_Num(left) + QStringLiteral(";\"></div>");
         }
     }
 }
@@ -183,8 +182,7 @@ QString SquareBox(const Document& d, const LineItem& b, const BoxStyle& s, int p
     QString background;
     if (s.FillStyle == 1) {
         const HtmlBackground bg = Html_PageBackground(d, page);
-        if (bg.Mode == 1)
-            background = QStringLiteral("background-color:") + bg.Value + QStringLiteral("; ");
+        if (bg.Mode == 1) background = QStringLiteral("background-color:") + bg.Value + QStringLiteral("; ");
         else if (bg.Mode == 2)
             background = QStringLiteral("background-image : url(") + bg.Value + QStringLiteral("); ");
     } else {
@@ -207,7 +205,8 @@ QString RoundBox(const Document& d, const LineItem& b, int s)
     const QString crlf = QStringLiteral("\r\n");
     QString t = QStringLiteral("   <div style=\"font-size:1px; width:") + Html_Num(std::floor(b.dX / tpx))
         + QStringLiteral("; height:") + Html_Num(height) + QStringLiteral("; top:") + Html_Num(std::floor(b.Y / tpy))
-        + QStringLiteral("; left:") + Html_Num(std::floor(b.X / tpx)) + QStringLiteral("; position:absolute;\">") + crlf;
+        + QStringLiteral("; left:") + Html_Num(std::floor(b.X / tpx)) + QStringLiteral("; position:absolute;\">")
+        + crlf;
     auto span = [&](int k) {
         return QStringLiteral("       <span class=\"r") + S + QLatin1Char('_') + QString::number(k)
             + QStringLiteral("\"></span>") + crlf;
@@ -225,7 +224,7 @@ QString RoundBox(const Document& d, const LineItem& b, int s)
     return t;
 }
 
-} // namespace
+}   // namespace
 
 void Html_Boxes(const Document& d, const std::vector<LineItem>& list, int count, int page, QStringList& out)
 {

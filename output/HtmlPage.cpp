@@ -66,8 +66,8 @@ void LineClasses(const Document& d, const std::vector<bool>& used, QStringList& 
         head << QStringLiteral("        font-size:0.1mm;");
         head << QStringLiteral("        margin : 0;");
         head << QStringLiteral("        border-right : ") + QString::number(s.Width) + QStringLiteral("px ")
-                    + (s.Kind == 2 ? QStringLiteral("dotted") : QStringLiteral("solid")) + QLatin1Char(' ')
-                    + Html_Color(s.Color) + QLatin1Char(';');
+                + (s.Kind == 2 ? QStringLiteral("dotted") : QStringLiteral("solid")) + QLatin1Char(' ')
+                + Html_Color(s.Color) + QLatin1Char(';');
         head << QStringLiteral("      }");
     }
 }
@@ -95,15 +95,13 @@ void BoxClasses(const Document& d, const std::vector<bool>& used, const HtmlBack
         head << QStringLiteral("         height:1px;");
         head << QStringLiteral("         overflow:hidden;");
         head << QStringLiteral("       }");
-        head << QStringLiteral("       .r") + n
-                    + QStringLiteral("_1{margin: 0px 5px;border-style:solid; border-color:") + border
-                    + QStringLiteral("; border-width:1px;}");
+        head << QStringLiteral("       .r") + n + QStringLiteral("_1{margin: 0px 5px;border-style:solid; border-color:")
+                + border + QStringLiteral("; border-width:1px;}");
         for (int k = 2; k <= 5; ++k)
             head << QStringLiteral("       .r") + n + QLatin1Char('_') + QString::number(k)
-                        + QStringLiteral("{margin: 0px ") + QString::number(6 - k)
-                        + QStringLiteral("px;background-color:") + fill
-                        + QStringLiteral(";border-style:solid; border-color:") + sides
-                        + QStringLiteral("; border-width:0px 1px 0px 1px;}");
+                    + QStringLiteral("{margin: 0px ") + QString::number(6 - k) + QStringLiteral("px;background-color:")
+                    + fill + QStringLiteral(";border-style:solid; border-color:") + sides
+                    + QStringLiteral("; border-width:0px 1px 0px 1px;}");
     }
 }
 
@@ -132,7 +130,7 @@ QString BodyTag(const HtmlBackground& bg)
     return QStringLiteral("  <body>");
 }
 
-} // namespace
+}   // namespace
 
 QString Html_Title(const Document& d)
 {

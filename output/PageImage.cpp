@@ -25,7 +25,7 @@ bool Image_Write(const QImage& picture, const QString& fileName, const char* for
     if (!w.write(picture)) return fail();
     return f.commit() || fail();
 }
-}
+}   // namespace
 
 int Jpeg_Save(const QImage* picture, const QString& fileName, int quality, QString* error)
 {
@@ -67,8 +67,9 @@ void Page_SaveImage(Document& d, const QImage& page)
     if (!name || name->isEmpty()) return;
     remembered = *name;
     QString error;
-    bool ok = PageImage_IsJpegName(*name) ? Jpeg_Save(&page, *name, 70, &error) == JpegOk : Bmp_Save(page, *name, &error);
+    bool ok =
+        PageImage_IsJpegName(*name) ? Jpeg_Save(&page, *name, 70, &error) == JpegOk : Bmp_Save(page, *name, &error);
     if (!ok)
-        UI().MsgBox(FileError_Message(QStringLiteral("画像ファイルを書き込めませんでした。"), *name, error),
-                    MsgButtons::OK);
+        UI().MsgBox(
+            FileError_Message(QStringLiteral("画像ファイルを書き込めませんでした。"), *name, error), MsgButtons::OK);
 }

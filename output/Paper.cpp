@@ -15,20 +15,31 @@ const bool kFilled = (PaperTable_Init(), true);
 void SetSides()
 {
     const Single sides[PaperCount][2] = {
-        {297, 420}, {210, 297}, {148, 210}, {250, 354}, {182, 257}, {100, 148}, {210, 297},
+        {297, 420},
+        {210, 297},
+        {148, 210},
+        {250, 354},
+        {182, 257},
+        {100, 148},
+        {210, 297},
     };
     for (int i = 0; i < PaperCount; ++i) {
         PaperTable[size_t(i)].Width = sides[i][0];
         PaperTable[size_t(i)].Height = sides[i][1];
     }
 }
-}
+}   // namespace
 
 void PaperTable_Init()
 {
     const char16_t* names[PaperCount] = {
-        u"A3、297 x 420mm", u"A4、210 x 297mm", u"A5、148 x 210mm", u"B4、250 x 354mm",
-        u"B5、182 x 257mm", u"はがき、100 x 148mm", u"ユーザ定義",
+        u"A3、297 x 420mm",
+        u"A4、210 x 297mm",
+        u"A5、148 x 210mm",
+        u"B4、250 x 354mm",
+        u"B5、182 x 257mm",
+        u"はがき、100 x 148mm",
+        u"ユーザ定義",
     };
     const Integer codes[PaperCount] = {8, 9, 11, 12, 13, 43, 256};
     for (int i = 0; i < PaperCount; ++i) {

@@ -18,7 +18,7 @@ namespace {
 // The zoom rates of the View menu, lowest first.
 constexpr int kRates[] = {25, 50, 75, 100, 125, 150, 175, 200};
 constexpr int kRateCount = int(std::size(kRates));
-}
+}   // namespace
 
 void Form9Logic::Form_Load()
 {
@@ -79,8 +79,8 @@ void Form9Logic::Opt用紙向き_Click(int index)
     if (ps.PaperHeight != h0) Changed = true;
 }
 
-const QString MarginNames[5] = {QString(), QStringLiteral("左余白"), QStringLiteral("右余白"),
-                                QStringLiteral("上余白"), QStringLiteral("下余白")};
+const QString MarginNames[5] = {
+    QString(), QStringLiteral("左余白"), QStringLiteral("右余白"), QStringLiteral("上余白"), QStringLiteral("下余白")};
 
 bool Form9Logic::CmdOK_Click()
 {

@@ -22,9 +22,9 @@ public:
     bool Changed = false;
     ListModel Cmb用紙;
     int Opt用紙向き = 1;
-    QString Txt余白[5] = {QString(), QStringLiteral("15"), QStringLiteral("15"),
-                          QStringLiteral("15"), QStringLiteral("15")};
-    int Focus = 0;             // margin box that got the focus after a refusal
+    QString Txt余白[5] = {
+        QString(), QStringLiteral("15"), QStringLiteral("15"), QStringLiteral("15"), QStringLiteral("15")};
+    int Focus = 0;   // margin box that got the focus after a refusal
     double TwipsPerPixelX = 15, TwipsPerPixelY = 15;
 
     // Shows the user-paper window in mode "Y" (sets UserPaperSet); it

@@ -31,7 +31,7 @@ int Caps_Take(std::optional<std::vector<CapsItem>> got, std::vector<CapsItem>& l
     list = std::move(*got);
     return int(list.size()) - 1;
 }
-}
+}   // namespace
 
 int PrtDialogLogic::PaperCaps_Get(const QString& device, const QString& port, std::vector<CapsItem>& list)
 {
@@ -59,7 +59,7 @@ void CapsBox_Fill(ListModel& box, int n, const std::vector<CapsItem>& list, int 
     box.Enabled = true;
     if (chosen >= 0) box.Choose(chosen);
 }
-}
+}   // namespace
 
 void PrtDialogLogic::PaperList_Set()
 {

@@ -32,10 +32,10 @@ public:
     int PrtOrientation = 0;   // 1 portrait, 2 landscape
     int OptPrintPg = 0;       // 1 all pages, 2 the shown page or a list
     QString OutPage;
-    int OptColor = 0;         // 1 monochrome, 2 colour
+    int OptColor = 0;   // 1 monochrome, 2 colour
     bool Enabled = true;
     bool OutPageFocus = false;
-    bool Closed = false;      // OK accepted: the window unloads
+    bool Closed = false;   // OK accepted: the window unloads
 
     // Shows the user-paper window in mode "P" (sets UserPaperSet).
     std::function<void(PrtDialogLogic&)> PreviewUserPaper;

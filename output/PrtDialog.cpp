@@ -25,7 +25,7 @@ QGroupBox* OptionGroup(const QString& title, QRadioButton* (&opts)[3], const QSt
     l->addWidget(opts[2]);
     return g;
 }
-}
+}   // namespace
 
 PrtDialog::PrtDialog(Document& d, QWidget* owner) : ClosingDialog(owner), logic_(d)
 {
@@ -55,7 +55,8 @@ PrtDialog::PrtDialog(Document& d, QWidget* owner) : ClosingDialog(owner), logic_
     gl->addWidget(CmbQuality, 2, 1);
     top->addWidget(paper);
 
-    top->addWidget(OptionGroup(QStringLiteral("印刷の向き"), PrtOrientation, QStringLiteral("縦"), QStringLiteral("横")));
+    top->addWidget(
+        OptionGroup(QStringLiteral("印刷の向き"), PrtOrientation, QStringLiteral("縦"), QStringLiteral("横")));
 
     auto* copies = new QGroupBox(QStringLiteral("印刷部数"));
     auto* cl = new QHBoxLayout(copies);
@@ -63,7 +64,8 @@ PrtDialog::PrtDialog(Document& d, QWidget* owner) : ClosingDialog(owner), logic_
     cl->addWidget(CmbCopies);
     top->addWidget(copies);
 
-    auto* range = OptionGroup(QString(), OptPrintPg, QStringLiteral("全ﾍﾟｰｼﾞ印刷"), QStringLiteral("表示中のﾍﾟｰｼﾞを印刷"));
+    auto* range =
+        OptionGroup(QString(), OptPrintPg, QStringLiteral("全ﾍﾟｰｼﾞ印刷"), QStringLiteral("表示中のﾍﾟｰｼﾞを印刷"));
     top->addWidget(range);
     top->addWidget(new QLabel(QStringLiteral("ﾍﾟｰｼﾞ指定　　例)1-2,4  　　省略時:現在表示中のﾍﾟｰｼﾞ")));
     OutPage = new QLineEdit;
@@ -161,7 +163,7 @@ void PrtDialog::Refresh()
             CmbQuality->setPlaceholderText(logic_.CmbQuality.Text);
         }
     }
-    auto setOpt = [](QRadioButton* (&opts)[3], int v) {
+    auto setOpt = [](QRadioButton*(&opts)[3], int v) {
         for (int i = 1; i <= 2; ++i) {
             QSignalBlocker block(opts[i]);
             if (v == i) opts[i]->setChecked(true);

@@ -12,8 +12,11 @@ bool UserPaperSet = false;
 
 namespace {
 // Whole millimetres of a length in twips, rounded once.
-int MmOfTwips(double twips) { return int(rt::RoundHalfEven(twips / Twip1mm)); }
+int MmOfTwips(double twips)
+{
+    return int(rt::RoundHalfEven(twips / Twip1mm));
 }
+}   // namespace
 
 void FormBLogic::Preview(const QString& mode)
 {
@@ -112,8 +115,7 @@ bool FormBLogic::PrinterSize_Set()
     }
     ok = ok && std::fabs(p.Width() - a) <= 10 && std::fabs(p.Height() - b) <= 10;
     if (ok) {
-        if (p.Orientation() != OrgPrinter.Orientation && SelectOrientation)
-            SelectOrientation(p.Orientation());
+        if (p.Orientation() != OrgPrinter.Orientation && SelectOrientation) SelectOrientation(p.Orientation());
         UserPaperSet = true;
         return true;
     }

@@ -23,14 +23,14 @@ public:
 
     // Mode "Y" or "P"; set before Preview.
     QString PrvMode;
-    ListModel Cmb用紙;          // sample papers
-    QString TxtLng[3];          // boxes 1 and 2
+    ListModel Cmb用紙;   // sample papers
+    QString TxtLng[3];   // boxes 1 and 2
     QString OrgText[3];
     int MaxLng[3] = {0, 2000, 2000};
     QString Label[3];
     bool LabelVisible = false;
-    PageSetupRec OrgPrinter;    // mode "P": the printer's paper as found at opening
-    int Focus = 0;              // box that got the focus after a refusal
+    PageSetupRec OrgPrinter;   // mode "P": the printer's paper as found at opening
+    int Focus = 0;             // box that got the focus after a refusal
     // Selects the orientation option of the window that opened this one.
     std::function<void(int)> SelectOrientation;
 

@@ -19,8 +19,8 @@ inline void ListModel_Show(const ListModel& m, QComboBox* box)
         for (int i = 0; i < m.Count(); ++i) box->addItem(m.Items[i], m.ItemData[size_t(i)]);
     }
     int idx = m.ListIndex >= 0 && m.ListIndex < m.Count() && m.Items[m.ListIndex] == m.Text
-                  ? m.ListIndex
-                  : int(m.Items.indexOf(m.Text));
+        ? m.ListIndex
+        : int(m.Items.indexOf(m.Text));
     box->setCurrentIndex(idx);
     if (box->isEditable()) box->setEditText(m.Text);
     else if (idx < 0 && !m.Text.isEmpty()) box->setPlaceholderText(m.Text);

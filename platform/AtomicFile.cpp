@@ -10,7 +10,10 @@
 
 namespace {
 
-QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
 
 // The whole bytes in a new file at path, on the disk before it returns.
 QString writeThrough(const QString& path, const QByteArray& bytes)
@@ -35,7 +38,7 @@ QString renameOver(const QString& from, const QString& to)
     return systemError();
 }
 
-} // namespace
+}   // namespace
 
 QString File_WriteAtomic(const QString& path, const QByteArray& bytes)
 {
@@ -48,11 +51,14 @@ QString File_WriteAtomic(const QString& path, const QByteArray& bytes)
     return error;
 }
 
-QString File_PairTemp(const QString& path, const QString& tag) { return path + u'.' + tag + QStringLiteral(".new"); }
+QString File_PairTemp(const QString& path, const QString& tag)
+{
+    return path + u'.' + tag + QStringLiteral(".new");
+}
 
 QString File_WritePair(const QString& first, const QByteArray& firstBytes, const QString& second,
-                       const QByteArray& secondBytes, const QString& tag, const std::function<QString()>& ready,
-                       const std::function<void(int)>& step)
+    const QByteArray& secondBytes, const QString& tag, const std::function<QString()>& ready,
+    const std::function<void(int)>& step)
 {
     const QString t1 = File_PairTemp(first, tag), t2 = File_PairTemp(second, tag);
     const bool hasSecond = !secondBytes.isNull();

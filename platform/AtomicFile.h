@@ -25,5 +25,5 @@ QString File_PairTemp(const QString& path, const QString& tag);
 // empty) runs after each of the three stages (1 written, 2 second, 3 first).
 // "" when done; otherwise the reason, and no temporary file is left.
 QString File_WritePair(const QString& first, const QByteArray& firstBytes, const QString& second,
-                       const QByteArray& secondBytes, const QString& tag, const std::function<QString()>& ready = {},
-                       const std::function<void(int)>& step = {});
+    const QByteArray& secondBytes, const QString& tag, const std::function<QString()>& ready = {},
+    const std::function<void(int)>& step = {});

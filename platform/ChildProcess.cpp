@@ -56,7 +56,7 @@ QList<QByteArray> statFields(long long pid)
     return s.mid(close + 2).split(' ');
 }
 
-} // namespace
+}   // namespace
 
 char ChildProcess_State(long long pid)
 {

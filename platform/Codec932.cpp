@@ -16,7 +16,10 @@ namespace {
 class Converter {
 public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-    ~Converter() { if (ok()) iconv_close(cd_); }
+    ~Converter()
+    {
+        if (ok()) iconv_close(cd_);
+    }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
     bool ok() const { return cd_ != iconv_t(-1); }
@@ -46,8 +49,14 @@ Converter& DecoderConv()
     return c;
 }
 
-bool IsLead(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-bool IsTrail(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
+bool IsLead(unsigned char b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+bool IsTrail(unsigned char b)
+{
+    return b >= 0x40 && b <= 0xFC && b != 0x7F;
+}
 
 // The converters answer one character at a time; their answers for the
 // characters of the Basic Multilingual Plane are kept per thread, so each
@@ -174,7 +183,7 @@ int DecodeOne(const char* p, qsizetype n, char16_t* out)
     return 1;
 }
 
-} // namespace
+}   // namespace
 
 qsizetype EncodeTo(const QString& s, char* out, bool* lossy)
 {
@@ -207,8 +216,7 @@ qsizetype EncodeTo(const QString& s, char* out, bool* lossy)
         if (u[i].isHighSurrogate() && i + 1 < n && u[i + 1].isLowSurrogate()) {
             cp = QChar::surrogateToUcs4(u[i], u[i + 1]);
             ++i;
-        } else if (u[i].isSurrogate())
-            cp = QChar::ReplacementCharacter;
+        } else if (u[i].isSurrogate()) cp = QChar::ReplacementCharacter;
         bool held = true;
         p += EncodeOneTo(cp, p, held);
         if (!held) lost = true;
@@ -228,8 +236,7 @@ namespace {
 // Decodes data character by character: put(units, count) receives the code
 // units of each (U+FFFD for a byte sequence that is not a character) and
 // returns false to stop. Returns whether any substitution was made.
-template <class Put>
-bool decodeEach(const char* data, qsizetype size, Put put)
+template <class Put> bool decodeEach(const char* data, qsizetype size, Put put)
 {
     bool lost = false;
     Converter& conv = DecoderConv();
@@ -265,12 +272,15 @@ bool decodeEach(const char* data, qsizetype size, Put put)
     }
     return lost;
 }
-} // namespace
+}   // namespace
 
 QString Decode(const char* data, qsizetype size, bool* lossy)
 {
     QString out;
-    if (size <= 0 || !data) { if (lossy) *lossy = false; return out; }
+    if (size <= 0 || !data) {
+        if (lossy) *lossy = false;
+        return out;
+    }
     // A short text (a name) is decoded on the stack and made at its size at once.
     constexpr qsizetype ShortBytes = 256;
     if (size <= ShortBytes) {
@@ -316,9 +326,15 @@ bool DecodesTo(const char* data, qsizetype size, QStringView s)
     return same && k == n;
 }
 
-QString Decode(const QByteArray& bytes, bool* lossy) { return Decode(bytes.constData(), bytes.size(), lossy); }
+QString Decode(const QByteArray& bytes, bool* lossy)
+{
+    return Decode(bytes.constData(), bytes.size(), lossy);
+}
 
-int ByteLength(const QString& s) { return int(Encode(s).size()); }
+int ByteLength(const QString& s)
+{
+    return int(Encode(s).size());
+}
 
 bool CanEncode(const QString& s)
 {
@@ -346,7 +362,10 @@ QByteArray EncodeFixed(const QString& s, int n, bool* lossy)
     return out;
 }
 
-QString DecodeFixed(const QByteArray& field, bool* lossy) { return Decode(field, lossy); }
+QString DecodeFixed(const QByteArray& field, bool* lossy)
+{
+    return Decode(field, lossy);
+}
 
 QString LeftBytes(const QString& s, int n)
 {
@@ -368,4 +387,4 @@ QByteArray EncodeFile(const QString& text)
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
-} // namespace cp932
+}   // namespace cp932

@@ -48,4 +48,4 @@ QString LeftBytes(const QString& s, int n);
 QByteArray EncodeFile(const QString& text);
 // Text files a user brings are read through Text_Decode (platform/TextDecode.h).
 
-} // namespace cp932
+}   // namespace cp932

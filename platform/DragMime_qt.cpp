@@ -22,7 +22,7 @@ std::function<void(QObject*, DragSource, int)>& starter()
     return s;
 }
 
-} // namespace
+}   // namespace
 
 QMimeData* DragMime_Make(DragSource source, int number)
 {

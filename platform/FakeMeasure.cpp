@@ -18,14 +18,21 @@ double FakeMeasure::CharWidth(char32_t c, double size)
     return 20 * size;
 }
 
-int FakeMeasure::LineCount(const QString& s) { return MeasureLineCount(s); }
+int FakeMeasure::LineCount(const QString& s)
+{
+    return MeasureLineCount(s);
+}
 
 double FakeMeasure::TextWidth(const QString& s)
 {
     ++MeasureCalls;
     double widest = 0, run = 0;
     for (char32_t c : s.toUcs4()) {
-        if (c == '\n') { widest = std::max(widest, run); run = 0; continue; }
+        if (c == '\n') {
+            widest = std::max(widest, run);
+            run = 0;
+            continue;
+        }
         run += CharWidth(c, font_.Size);
     }
     return std::max(widest, run);

@@ -4,13 +4,22 @@
 #include <cmath>
 
 namespace {
-struct Sides { int code; double wmm, hmm; };
+struct Sides {
+    int code;
+    double wmm, hmm;
+};
 // Sides of the papers a driver reports under these numbers, in millimetres.
 constexpr Sides kSides[] = {
-    {1, 215.9, 279.4}, {5, 215.9, 355.6}, {8, 297, 420}, {9, 210, 297}, {11, 148, 210},
-    {12, 250, 354},    {13, 182, 257},    {43, 100, 148},
+    {1, 215.9, 279.4},
+    {5, 215.9, 355.6},
+    {8, 297, 420},
+    {9, 210, 297},
+    {11, 148, 210},
+    {12, 250, 354},
+    {13, 182, 257},
+    {43, 100, 148},
 };
-}
+}   // namespace
 
 bool FakePrinters::PaperSides(int code, double& w, double& h)
 {
@@ -78,8 +87,14 @@ bool FakePrinters::SelectPrinter(const QString& name)
     return false;
 }
 
-QString FakePrinters::DeviceName() const { return cur() ? cur()->Name : QString(); }
-int FakePrinters::PaperSize() const { return cur() ? cur()->PaperSize : 0; }
+QString FakePrinters::DeviceName() const
+{
+    return cur() ? cur()->Name : QString();
+}
+int FakePrinters::PaperSize() const
+{
+    return cur() ? cur()->PaperSize : 0;
+}
 
 bool FakePrinters::SetPaperSize(int code)
 {
@@ -98,7 +113,10 @@ bool FakePrinters::SetPaperSize(int code)
     return ok;
 }
 
-int FakePrinters::Orientation() const { return cur() ? cur()->Orientation : 0; }
+int FakePrinters::Orientation() const
+{
+    return cur() ? cur()->Orientation : 0;
+}
 
 bool FakePrinters::SetOrientation(int orientation)
 {
@@ -108,7 +126,10 @@ bool FakePrinters::SetOrientation(int orientation)
     return true;
 }
 
-int FakePrinters::PaperBin() const { return cur() ? cur()->PaperBin : 0; }
+int FakePrinters::PaperBin() const
+{
+    return cur() ? cur()->PaperBin : 0;
+}
 
 bool FakePrinters::SetPaperBin(int bin)
 {
@@ -120,7 +141,10 @@ bool FakePrinters::SetPaperBin(int bin)
     return ok;
 }
 
-int FakePrinters::PrintQuality() const { return cur() ? cur()->PrintQuality : 0; }
+int FakePrinters::PrintQuality() const
+{
+    return cur() ? cur()->PrintQuality : 0;
+}
 
 bool FakePrinters::SetPrintQuality(int quality)
 {
@@ -130,7 +154,10 @@ bool FakePrinters::SetPrintQuality(int quality)
     return true;
 }
 
-int FakePrinters::ColorMode() const { return cur() ? cur()->ColorMode : 0; }
+int FakePrinters::ColorMode() const
+{
+    return cur() ? cur()->ColorMode : 0;
+}
 
 bool FakePrinters::SetColorMode(int mode)
 {

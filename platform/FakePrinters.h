@@ -11,10 +11,10 @@
 struct FakePrinterDef {
     QString Name;
     QString Port = QStringLiteral("usb://fake");
-    std::vector<CapsItem> Papers;     // empty: the printer reports none
+    std::vector<CapsItem> Papers;   // empty: the printer reports none
     std::vector<CapsItem> Bins;
-    bool Readable = true;             // false: its record cannot be read
-    bool AcceptsUserSize = true;      // false: a user-defined size is refused
+    bool Readable = true;          // false: its record cannot be read
+    bool AcceptsUserSize = true;   // false: a user-defined size is refused
     double MaxUserTwips = 2000 * 56.7;
     bool AcceptsQuality = true;
     // current settings

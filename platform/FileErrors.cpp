@@ -76,7 +76,7 @@ bool ReadOnlyMount(const QString& folder)
     return !folder.isEmpty() && statvfs(QFile::encodeName(folder).constData(), &st) == 0 && (st.f_flag & ST_RDONLY);
 }
 
-} // namespace
+}   // namespace
 
 FileErrorKind FileError_KindOfErrno(int error)
 {

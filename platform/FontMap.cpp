@@ -20,33 +20,48 @@ QString Key(const QString& name)
 const QHash<QString, QString>& Table()
 {
     static const QHash<QString, QString> table = [] {
-        struct { const char* name; const char* family; } rows[] = {
-            {"ＭＳ 明朝", "IPAMincho"},       {"MS Mincho", "IPAMincho"},
-            {"ＭＳ ゴシック", "IPAGothic"},   {"MS Gothic", "IPAGothic"},
-            {"ＭＳ Ｐ明朝", "IPAPMincho"},    {"MS PMincho", "IPAPMincho"},
-            {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"MS PGothic", "IPAPGothic"},
+        struct {
+            const char* name;
+            const char* family;
+        } rows[] = {
+            {"ＭＳ 明朝", "IPAMincho"},
+            {"MS Mincho", "IPAMincho"},
+            {"ＭＳ ゴシック", "IPAGothic"},
+            {"MS Gothic", "IPAGothic"},
+            {"ＭＳ Ｐ明朝", "IPAPMincho"},
+            {"MS PMincho", "IPAPMincho"},
+            {"ＭＳ Ｐゴシック", "IPAPGothic"},
+            {"MS PGothic", "IPAPGothic"},
             {"MS UI Gothic", "IPAPGothic"},
-            {"メイリオ", "IPAPGothic"},       {"Meiryo", "IPAPGothic"},
+            {"メイリオ", "IPAPGothic"},
+            {"Meiryo", "IPAPGothic"},
             {"Meiryo UI", "IPAPGothic"},
-            {"游ゴシック", "IPAGothic"},      {"游ゴシック体", "IPAGothic"},
-            {"游ゴシック Medium", "IPAGothic"}, {"Yu Gothic", "IPAGothic"},
-            {"YuGothic", "IPAGothic"},        {"Yu Gothic UI", "IPAGothic"},
+            {"游ゴシック", "IPAGothic"},
+            {"游ゴシック体", "IPAGothic"},
+            {"游ゴシック Medium", "IPAGothic"},
+            {"Yu Gothic", "IPAGothic"},
+            {"YuGothic", "IPAGothic"},
+            {"Yu Gothic UI", "IPAGothic"},
             {"Yu Gothic Medium", "IPAGothic"},
-            {"游明朝", "IPAMincho"},          {"游明朝体", "IPAMincho"},
-            {"Yu Mincho", "IPAMincho"},       {"YuMincho", "IPAMincho"},
-            {"IPA明朝", "IPAMincho"},         {"IPAゴシック", "IPAGothic"},
-            {"IPAP明朝", "IPAPMincho"},       {"IPAPゴシック", "IPAPGothic"},
-            {"IPA P明朝", "IPAPMincho"},      {"IPA Pゴシック", "IPAPGothic"},
+            {"游明朝", "IPAMincho"},
+            {"游明朝体", "IPAMincho"},
+            {"Yu Mincho", "IPAMincho"},
+            {"YuMincho", "IPAMincho"},
+            {"IPA明朝", "IPAMincho"},
+            {"IPAゴシック", "IPAGothic"},
+            {"IPAP明朝", "IPAPMincho"},
+            {"IPAPゴシック", "IPAPGothic"},
+            {"IPA P明朝", "IPAPMincho"},
+            {"IPA Pゴシック", "IPAPGothic"},
         };
         QHash<QString, QString> t;
-        for (auto r : rows)
-            t.insert(Key(QString::fromUtf8(r.name)), QString::fromUtf8(r.family));
+        for (auto r : rows) t.insert(Key(QString::fromUtf8(r.name)), QString::fromUtf8(r.family));
         return t;
     }();
     return table;
 }
 
-} // namespace
+}   // namespace
 
 QString KnownFontFamily(const QString& documentName)
 {
@@ -55,12 +70,9 @@ QString KnownFontFamily(const QString& documentName)
 
 QString MapFontFamily(const QString& documentName, const std::function<bool(const QString&)>& installed)
 {
-    if (rt::Trim(documentName).isEmpty())
-        return FallbackFontFamily;
+    if (rt::Trim(documentName).isEmpty()) return FallbackFontFamily;
     QString known = KnownFontFamily(documentName);
-    if (!known.isEmpty())
-        return known;
-    if (!installed || installed(documentName))
-        return documentName;
+    if (!known.isEmpty()) return known;
+    if (!installed || installed(documentName)) return documentName;
     return FallbackFontFamily;
 }

@@ -16,8 +16,7 @@ extern const QString FallbackFontFamily;   // "IPAPGothic"
 //  - any other name is kept when `installed` says the family exists, else
 //    the fallback; without `installed` it is kept as it is.
 // An empty name gives the fallback.
-QString MapFontFamily(const QString& documentName,
-                      const std::function<bool(const QString&)>& installed = {});
+QString MapFontFamily(const QString& documentName, const std::function<bool(const QString&)>& installed = {});
 
 // Only the table: the IPA family for a known Windows name, "" otherwise.
 QString KnownFontFamily(const QString& documentName);

@@ -25,7 +25,7 @@ QColor colorOf(Long bgr)
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
-} // namespace
+}   // namespace
 
 void GridModel::Show(const StringGrid& g)
 {
@@ -111,7 +111,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || !headingRow_) return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation != Qt::Horizontal || !headingRow_)
+        return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole) return cells_.Get(0, section);
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
     if (role == Qt::BackgroundRole) {
@@ -170,8 +171,8 @@ QLineEdit* GridView_NewEditor(QTableView* view)
     return editor;
 }
 
-void GridView_PlaceEditor(QTableView* view, QLineEdit* editor, bool open, int row, int col, const QString& text,
-                          int caret)
+void GridView_PlaceEditor(
+    QTableView* view, QLineEdit* editor, bool open, int row, int col, const QString& text, int caret)
 {
     if (!open) {
         if (editor->isVisible() && editor->hasFocus()) view->setFocus();

@@ -80,13 +80,22 @@ QLineEdit* GridView_NewEditor(QTableView* view);
 // Shows the editor over the cell (row counted with the heading row; row 0 is
 // the heading cell) with its text and caret, or hides it (the view takes
 // the focus back from it).
-void GridView_PlaceEditor(QTableView* view, QLineEdit* editor, bool open, int row, int col, const QString& text,
-                          int caret);
+void GridView_PlaceEditor(
+    QTableView* view, QLineEdit* editor, bool open, int row, int col, const QString& text, int caret);
 // The grid cell (row counted with the heading row, column) under a viewport point.
 bool GridView_CellAt(const QTableView* view, const QPoint& p, int& row, int& col);
 
 // The key codes of the grid logic (the keyboard's virtual-key numbers).
-enum GridKey : int { GkBack = 8, GkTab = 9, GkEnter = 13, GkEsc = 27, GkSpace = 32, GkUp = 38, GkDown = 40, GkF2 = 113 };
+enum GridKey : int {
+    GkBack = 8,
+    GkTab = 9,
+    GkEnter = 13,
+    GkEsc = 27,
+    GkSpace = 32,
+    GkUp = 38,
+    GkDown = 40,
+    GkF2 = 113
+};
 // The grid logic's code of Esc, Enter, Tab, Up, Down, Backspace, space and
 // F2; -1 for any other key.
 int GridKey_Code(const QKeyEvent* e);

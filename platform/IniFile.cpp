@@ -9,11 +9,16 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-
 namespace {
 
-QByteArray toCp932(const QString& s) { return cp932::Encode(s); }
-QString fromCp932(const QByteArray& b) { return cp932::Decode(b); }
+QByteArray toCp932(const QString& s)
+{
+    return cp932::Encode(s);
+}
+QString fromCp932(const QByteArray& b)
+{
+    return cp932::Decode(b);
+}
 
 QString stripValue(QString v)
 {
@@ -41,7 +46,10 @@ long long leadingInt(const QString& v, bool& any, int* endPos = nullptr)
 {
     int i = 0;
     bool neg = false;
-    if (i < v.size() && v[i] == u'-') { neg = true; ++i; }
+    if (i < v.size() && v[i] == u'-') {
+        neg = true;
+        ++i;
+    }
     long long n = 0;
     any = false;
     while (i < v.size() && v[i] >= u'0' && v[i] <= u'9') {
@@ -65,7 +73,10 @@ QString quotedValue(const QString& v)
 }
 
 // The case-blind name of a section or key, as the indexes hold it.
-QString nameKey(const QString& name) { return name.toCaseFolded(); }
+QString nameKey(const QString& name)
+{
+    return name.toCaseFolded();
+}
 
 // The key of a value line ("" when the line has no equals sign).
 QString keyOf(const QString& line)
@@ -74,7 +85,7 @@ QString keyOf(const QString& line)
     return eq < 0 ? QString() : line.left(eq).trimmed();
 }
 
-} // namespace
+}   // namespace
 
 IniFile::IniFile(const QString& path) : path_(path)
 {
@@ -171,7 +182,10 @@ double IniFile::GetNumber(const QString& section, const QString& key, double def
     if (!rawValue(section, key, v) || v.isEmpty()) return def;
     int i = 0;
     bool neg = false, any = false;
-    if (v[0] == u'-') { neg = true; i = 1; }
+    if (v[0] == u'-') {
+        neg = true;
+        i = 1;
+    }
     double r = 0;
     for (; i < v.size() && v[i] >= u'0' && v[i] <= u'9'; ++i) {
         any = true;
@@ -189,8 +203,7 @@ double IniFile::GetNumber(const QString& section, const QString& key, double def
     return neg ? -r : r;
 }
 
-QString IniFile::GetString(const QString& section, const QString& key, const QString& def,
-                           int bufBytes) const
+QString IniFile::GetString(const QString& section, const QString& key, const QString& def, int bufBytes) const
 {
     QString v;
     if (!rawValue(section, key, v)) v = def;
@@ -258,8 +271,7 @@ QString Ini_DefaultPath()
     QString dir = QCoreApplication::applicationDirPath();
     QFileInfo fi(dir);
     QString probe = dir + QStringLiteral("/Init.ini");
-    bool writable = fi.isDir() && fi.isWritable() &&
-                    (!QFileInfo::exists(probe) || QFileInfo(probe).isWritable());
+    bool writable = fi.isDir() && fi.isWritable() && (!QFileInfo::exists(probe) || QFileInfo(probe).isWritable());
     if (writable) return probe;
     QString cfg = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(cfg);

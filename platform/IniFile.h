@@ -26,8 +26,7 @@ public:
     // The text of a key with surrounding blanks and one pair of enclosing
     // quotation marks dropped, or the default when the key is absent; cut to
     // at most bufBytes - 1 bytes of code page 932 (never inside a character).
-    QString GetString(const QString& section, const QString& key, const QString& def,
-                      int bufBytes = 256) const;
+    QString GetString(const QString& section, const QString& key, const QString& def, int bufBytes = 256) const;
 
     bool HasKey(const QString& section, const QString& key) const;
 
@@ -53,9 +52,9 @@ private:
     // indexes (case-folded names), so reading and writing every key of a
     // file costs time in proportion to its size.
     struct Block {
-        QString Header;                 // the "[name]" line as it stands ("" for block 0)
-        QStringList Lines;              // the lines after it, up to the next section
-        QHash<QString, int> KeyLine;    // first line of each key in Lines
+        QString Header;                // the "[name]" line as it stands ("" for block 0)
+        QStringList Lines;             // the lines after it, up to the next section
+        QHash<QString, int> KeyLine;   // first line of each key in Lines
     };
     const Block* findSection(const QString& section) const;
     bool rawValue(const QString& section, const QString& key, QString& out) const;
@@ -63,7 +62,7 @@ private:
 
     QString path_;
     std::vector<Block> blocks_;
-    QHash<QString, int> sectionBlock_;  // first block of each section name
+    QHash<QString, int> sectionBlock_;   // first block of each section name
 };
 
 // Where Init.ini lives: the program's folder when it is writable, otherwise

@@ -28,7 +28,7 @@
 #endif
 
 namespace {
-constexpr int StartTimeoutMs = 60000;     // soffice's first start makes its profile
+constexpr int StartTimeoutMs = 60000;   // soffice's first start makes its profile
 constexpr int ConnectSeconds = 60;
 constexpr int DumpTimeoutMs = 120000;
 constexpr int RunTimeoutMs = 600000;
@@ -67,7 +67,7 @@ void killUsersOf(const QString& folder)
         if (cmd.open(QIODevice::ReadOnly) && cmd.readAll().contains(needle)) ::kill(pid_t(pid), SIGKILL);
     }
 }
-} // namespace
+}   // namespace
 
 const QString LibreOfficeSheet::DiedMessage = QStringLiteral("LibreOfficeが途中で終了しました。処理を中止します");
 const QString LibreOfficeSheet::HungMessage = QStringLiteral("LibreOfficeが応答しないため、処理を中止しました");
@@ -85,7 +85,10 @@ int LibreOfficeSheet::RemoveStaleFolders(const QString& tempDir)
 
 LibreOfficeSheet::LibreOfficeSheet() = default;
 
-LibreOfficeSheet::~LibreOfficeSheet() { Quit(); }
+LibreOfficeSheet::~LibreOfficeSheet()
+{
+    Quit();
+}
 
 QString LibreOfficeSheet::SofficePath()
 {
@@ -141,8 +144,7 @@ QString LibreOfficeSheet::Missing()
         endProcess(p, 2000);
         return QStringLiteral("python3 did not answer");
     }
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return QStringLiteral("python3-uno not installed");
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return QStringLiteral("python3-uno not installed");
     return QString();
 }
 
@@ -157,8 +159,8 @@ bool LibreOfficeSheet::Start(QString* error)
         if (error) *error = missing;
         return false;
     }
-    dir_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + StaleFolders_Name(FolderPrefix)
-                                           + QStringLiteral("XXXXXX"));
+    dir_ = std::make_unique<QTemporaryDir>(
+        QDir::tempPath() + QLatin1Char('/') + StaleFolders_Name(FolderPrefix) + QStringLiteral("XXXXXX"));
     if (!dir_->isValid()) {
         if (error) *error = QStringLiteral("no temporary folder");
         dir_.reset();
@@ -168,11 +170,10 @@ bool LibreOfficeSheet::Start(QString* error)
     QDir(dir_->path()).mkdir(QStringLiteral("tmp"));
     pipe_ = QStringLiteral("quillox_%1").arg(QUuid::createUuid().toString(QUuid::Id128));
     const QString profile = QUrl::fromLocalFile(dir_->path() + QStringLiteral("/profile")).toString();
-    const QStringList args = {QStringLiteral("--headless"), QStringLiteral("--invisible"),
-                              QStringLiteral("--nologo"), QStringLiteral("--norestore"),
-                              QStringLiteral("--nodefault"), QStringLiteral("--nolockcheck"),
-                              QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext").arg(pipe_),
-                              QStringLiteral("-env:UserInstallation=%1").arg(profile)};
+    const QStringList args = {QStringLiteral("--headless"), QStringLiteral("--invisible"), QStringLiteral("--nologo"),
+        QStringLiteral("--norestore"), QStringLiteral("--nodefault"), QStringLiteral("--nolockcheck"),
+        QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext").arg(pipe_),
+        QStringLiteral("-env:UserInstallation=%1").arg(profile)};
     // LibreOffice's own temporary files stay in the private folder too.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TMPDIR"), dir_->path() + QStringLiteral("/tmp"));
@@ -260,8 +261,8 @@ bool LibreOfficeSheet::fail(Waited why, QString* error)
     return false;
 }
 
-bool LibreOfficeSheet::runJob(const QJsonObject& jobIn, QJsonObject& result, int timeoutMs, QString* error,
-                              const QString& phase)
+bool LibreOfficeSheet::runJob(
+    const QJsonObject& jobIn, QJsonObject& result, int timeoutMs, QString* error, const QString& phase)
 {
     auto fail = [&](const QString& why) {
         if (error) *error = why;
@@ -319,7 +320,7 @@ int LibreOfficeSheet::OpenBook(const QString& path, QString* error)
     const QString abs = QFileInfo(path).absoluteFilePath();
     QJsonObject result;
     if (!runJob(QJsonObject{{"job", "dump"}, {"path", abs}}, result, DumpTimeoutMs, error,
-                QStringLiteral("ブックを読み込んでいます")))
+            QStringLiteral("ブックを読み込んでいます")))
         return 0;
     MirrorBook b;
     for (const QJsonValue& sv : result.value(QStringLiteral("sheets")).toArray()) {
@@ -398,8 +399,8 @@ bool LibreOfficeSheet::CopySheet(int fromBook, int fromSheet, int toBook, int be
         copy.Name = QStringLiteral("%1_%2").arg(base).arg(n);
     }
     dst.insert(dst.begin() + (before - 1), std::move(copy));
-    ops_.append(QJsonObject{{"op", "copy"}, {"from", fromBook}, {"fromSheet", fromSheet},
-                            {"book", toBook}, {"sheet", before}});
+    ops_.append(
+        QJsonObject{{"op", "copy"}, {"from", fromBook}, {"fromSheet", fromSheet}, {"book", toBook}, {"sheet", before}});
     return true;
 }
 
@@ -414,21 +415,22 @@ bool LibreOfficeSheet::DeleteSheet(int book, int sheet)
 
 std::vector<SheetCell> LibreOfficeSheet::Cells(int book, int sheet) const
 {
-    return hasSheet(book, sheet) ? books_[size_t(book - 1)].Sheets[size_t(sheet - 1)].Cells
-                                 : std::vector<SheetCell>{};
+    return hasSheet(book, sheet) ? books_[size_t(book - 1)].Sheets[size_t(sheet - 1)].Cells : std::vector<SheetCell>{};
 }
 
 bool LibreOfficeSheet::SetCellText(int book, int sheet, int row, int column, const QString& text)
 {
     if (!hasSheet(book, sheet) || row < 1 || column < 1) return false;
-    ops_.append(QJsonObject{{"op", "text"}, {"book", book}, {"sheet", sheet}, {"row", row}, {"col", column}, {"text", text}});
+    ops_.append(
+        QJsonObject{{"op", "text"}, {"book", book}, {"sheet", sheet}, {"row", row}, {"col", column}, {"text", text}});
     return true;
 }
 
 bool LibreOfficeSheet::SetCellNumber(int book, int sheet, int row, int column, double value)
 {
     if (!hasSheet(book, sheet) || row < 1 || column < 1) return false;
-    ops_.append(QJsonObject{{"op", "number"}, {"book", book}, {"sheet", sheet}, {"row", row}, {"col", column}, {"value", value}});
+    ops_.append(QJsonObject{
+        {"op", "number"}, {"book", book}, {"sheet", sheet}, {"row", row}, {"col", column}, {"value", value}});
     return true;
 }
 
@@ -456,12 +458,13 @@ bool LibreOfficeSheet::SaveAs(int book, const QString& path, QString* error)
     // LibreOffice writes into the private folder (its lock and temporary
     // files stay there); the bytes then replace the target whole, so a
     // failed save leaves the old file as it was.
-    const QString temp = dir_->path() + QStringLiteral("/out-%1.xls").arg(QUuid::createUuid().toString(QUuid::Id128).left(8));
+    const QString temp =
+        dir_->path() + QStringLiteral("/out-%1.xls").arg(QUuid::createUuid().toString(QUuid::Id128).left(8));
     QJsonArray ops = ops_;
     ops.append(QJsonObject{{"op", "save"}, {"book", book}, {"path", temp}});
     QJsonObject result;
     const bool ok = runJob(QJsonObject{{"job", "run"}, {"ops", ops}}, result, RunTimeoutMs, error,
-                           QStringLiteral("ブックを作成しています"));
+        QStringLiteral("ブックを作成しています"));
     QFile written(temp);
     if (!ok || !written.open(QIODevice::ReadOnly)) {
         QFile::remove(temp);
@@ -473,7 +476,9 @@ bool LibreOfficeSheet::SaveAs(int book, const QString& path, QString* error)
     QFile::remove(temp);
     const QString why = File_WriteAtomic(target.absoluteFilePath(), bytes);
     if (!why.isEmpty()) {
-        if (error) *error = FileError_Message(QStringLiteral("ブックを保存できませんでした。"), target.absoluteFilePath(), why);
+        if (error)
+            *error =
+                FileError_Message(QStringLiteral("ブックを保存できませんでした。"), target.absoluteFilePath(), why);
         return false;
     }
     return true;
@@ -487,9 +492,10 @@ void LibreOfficeSheet::Quit()
             if (failure_.isEmpty() && state != 'T' && state != 'Z') {
                 QJsonObject result;
                 runJob(QJsonObject{{"job", "quit"}, {"connect", 5}}, result, QuitTimeoutMs, nullptr,
-                       QStringLiteral("LibreOfficeを終了しています"));
+                    QStringLiteral("LibreOfficeを終了しています"));
             }
-            if (soffice_ && !soffice_->waitForFinished(failure_.isEmpty() ? QuitTimeoutMs : 0)) ChildProcess_KillGroup(*soffice_);
+            if (soffice_ && !soffice_->waitForFinished(failure_.isEmpty() ? QuitTimeoutMs : 0))
+                ChildProcess_KillGroup(*soffice_);
         }
         soffice_.reset();
     }

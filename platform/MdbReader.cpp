@@ -9,20 +9,32 @@
 #endif
 
 MdbDatabase::MdbDatabase() = default;
-MdbDatabase::~MdbDatabase() { Close(); }
+MdbDatabase::~MdbDatabase()
+{
+    Close();
+}
 
 #ifdef QX_HAVE_MDB
 
 namespace {
 
-MdbHandle* H(void* p) { return static_cast<MdbHandle*>(p); }
-MdbTableDef* T(void* p) { return static_cast<MdbTableDef*>(p); }
+MdbHandle* H(void* p)
+{
+    return static_cast<MdbHandle*>(p);
+}
+MdbTableDef* T(void* p)
+{
+    return static_cast<MdbTableDef*>(p);
+}
 
 // libmdb walks a table's data pages through its usage map without checking
 // it: a damaged file can leave the map missing or shorter than its five-byte
 // head, and the walk then reads through a null or short buffer. A table whose
 // map is unfit is refused before any of its rows are fetched.
-bool usageMapFit(const MdbTableDef* t) { return t && t->usage_map && t->map_sz >= 5; }
+bool usageMapFit(const MdbTableDef* t)
+{
+    return t && t->usage_map && t->map_sz >= 5;
+}
 
 // The catalog is the system table on page 2; libmdb reads it the same way, so
 // its map is checked first.
@@ -46,9 +58,12 @@ void useCp932()
     if (qEnvironmentVariableIsEmpty("MDB_JET3_CHARSET")) qputenv("MDB_JET3_CHARSET", "CP932");
 }
 
-} // namespace
+}   // namespace
 
-bool MdbDatabase::Available() { return true; }
+bool MdbDatabase::Available()
+{
+    return true;
+}
 
 bool MdbDatabase::Open(const QString& path, QString* error)
 {
@@ -149,14 +164,23 @@ bool MdbDatabase::Next(std::vector<std::optional<QString>>& row)
 
 #else
 
-bool MdbDatabase::Available() { return false; }
+bool MdbDatabase::Available()
+{
+    return false;
+}
 bool MdbDatabase::Open(const QString&, QString* error)
 {
     if (error) *error = QStringLiteral("built without the database reader (libmdb)");
     return false;
 }
-bool MdbDatabase::OpenBuffer(QByteArray&, QString* error) { return Open(QString(), error); }
-bool MdbDatabase::afterOpen(QString*) { return false; }
+bool MdbDatabase::OpenBuffer(QByteArray&, QString* error)
+{
+    return Open(QString(), error);
+}
+bool MdbDatabase::afterOpen(QString*)
+{
+    return false;
+}
 void MdbDatabase::endTable() {}
 void MdbDatabase::Close() {}
 bool MdbDatabase::Start(const QString&, QStringList& fields)

@@ -10,6 +10,9 @@ int MeasureLineCount(const QString& s)
     int lines = int(t.count(u'\n'));
     // The last line counts when it holds something other than control characters.
     for (qsizetype i = t.lastIndexOf(u'\n') + 1; i < t.size(); ++i)
-        if (t[i].unicode() >= 0x20) { ++lines; break; }
+        if (t[i].unicode() >= 0x20) {
+            ++lines;
+            break;
+        }
     return std::max(lines, 1);
 }

@@ -10,9 +10,9 @@
 // The seven font properties a surface takes (ForeColor, FontName, FontSize,
 // FontUnderline, FontBold, FontItalic, FontStrikeThru).
 struct FontSpec {
-    int32_t Color = 0;        // 0x00BBGGRR
-    QString Name;             // face name as the document stores it (Windows names allowed)
-    double Size = 9;          // points
+    int32_t Color = 0;   // 0x00BBGGRR
+    QString Name;        // face name as the document stores it (Windows names allowed)
+    double Size = 9;     // points
     bool Underline = false;
     bool Bold = false;
     bool Italic = false;

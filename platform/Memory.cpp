@@ -1,6 +1,6 @@
 #include "platform/Memory.h"
 
-#include <cstdlib> // defines __GLIBC__ on the GNU C library
+#include <cstdlib>   // defines __GLIBC__ on the GNU C library
 
 #if defined(__GLIBC__)
 #include <cstdint>
@@ -35,7 +35,7 @@ void backHeapWithHugePages()
 }
 #endif
 
-} // namespace
+}   // namespace
 
 void Memory_KeepFreedForReuse()
 {

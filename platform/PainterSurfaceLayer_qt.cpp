@@ -78,16 +78,15 @@ bool AnyTouch(const std::vector<QRectF>& added, const std::vector<QRectF>& later
     return false;
 }
 
-} // namespace
+}   // namespace
 
 bool PainterSurface::LayerOp::operator==(const LayerOp& o) const
 {
-    return kind == o.kind && form == o.form && color == o.color && a == o.a && b == o.b && c == o.c && e == o.e &&
-           f == o.f && slot == o.slot && text == o.text && at == o.at &&
-           image.constData() == o.image.constData() && image.size() == o.image.size() && fore == o.fore &&
-           fill == o.fill && back == o.back && transparent == o.transparent && drawStyle == o.drawStyle &&
-           fillStyle == o.fillStyle && drawMode == o.drawMode && width == o.width && x == o.x && y == o.y &&
-           font == o.font;
+    return kind == o.kind && form == o.form && color == o.color && a == o.a && b == o.b && c == o.c && e == o.e
+        && f == o.f && slot == o.slot && text == o.text && at == o.at && image.constData() == o.image.constData()
+        && image.size() == o.image.size() && fore == o.fore && fill == o.fill && back == o.back
+        && transparent == o.transparent && drawStyle == o.drawStyle && fillStyle == o.fillStyle
+        && drawMode == o.drawMode && width == o.width && x == o.x && y == o.y && font == o.font;
 }
 
 PainterSurface::LayerOp PainterSurface::layerOp(LayerOp::Kind kind) const

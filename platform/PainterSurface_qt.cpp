@@ -44,18 +44,25 @@ bool PlainLine(const QString& s)
     for (QChar c : s) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.unicode() == 0x2028 || c.unicode() == 0x2029) return false;
         switch (c.direction()) {
-        case QChar::DirR: case QChar::DirAL: case QChar::DirLRE: case QChar::DirLRO: case QChar::DirRLE:
-        case QChar::DirRLO: case QChar::DirPDF: case QChar::DirLRI: case QChar::DirRLI: case QChar::DirFSI:
-        case QChar::DirPDI: case QChar::DirAN:
-            return false;
-        default:
-            break;
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirPDF:
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+        case QChar::DirAN: return false;
+        default: break;
         }
     }
     return true;
 }
 
-} // namespace
+}   // namespace
 
 QColor Color_FromStored(int32_t c)
 {
@@ -295,9 +302,7 @@ void PainterSurface::Line(double x1, double y1, double x2, double y2, int32_t co
         p.setBrush(fillBrush());
         p.drawRect(RectOf(x1, y1, x2, y2));
         break;
-    case LineForm::FilledBox:
-        p.fillRect(RectOf(x1, y1, x2, y2), Color_FromStored(color));
-        break;
+    case LineForm::FilledBox: p.fillRect(RectOf(x1, y1, x2, y2), Color_FromStored(color)); break;
     }
 }
 
@@ -339,7 +344,7 @@ void PainterSurface::Arc(double cx, double cy, double r, int32_t color, double s
     p.setPen(pen(color));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(cx - r, cy - r, 2 * r, 2 * r), int(std::lround(start * 180 / Pi * 16)),
-              int(std::lround(span * 180 / Pi * 16)));
+        int(std::lround(span * 180 / Pi * 16)));
 }
 
 void PainterSurface::Print(const QString& s)
@@ -365,8 +370,7 @@ void PainterSurface::Print(const QString& s)
             p.setFont(cur_->font);
             fontOnPainter_ = true;
         }
-        if (!FontTransparent)
-            p.fillRect(QRectF(CurrentX, CurrentY, w, TextHeight(s)), Color_FromStored(BackColor()));
+        if (!FontTransparent) p.fillRect(QRectF(CurrentX, CurrentY, w, TextHeight(s)), Color_FromStored(BackColor()));
         p.setPen(Color_FromStored(ForeColor));
         p.drawText(QPointF(CurrentX, CurrentY + cur_->ascent), s);
     }

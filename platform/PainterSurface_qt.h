@@ -84,7 +84,9 @@ public:
     void EndBaseLayer() override;
     // How layers ended: drawn and kept, put back whole, or put back with the
     // operations added to it drawn over it (for tests and benchmarks).
-    struct LayerCounts { int drawn = 0, kept = 0, added = 0; };
+    struct LayerCounts {
+        int drawn = 0, kept = 0, added = 0;
+    };
     LayerCounts Layers;
 
     bool IsPrinter() const override { return printer_ != nullptr; }
@@ -109,7 +111,11 @@ private:
     QPen pen(int32_t color) const;
     QBrush fillBrush() const;
     struct Glyphs;
-    struct Run { int font; QList<quint32> ids; QList<QPointF> pos; };
+    struct Run {
+        int font;
+        QList<quint32> ids;
+        QList<QPointF> pos;
+    };
     using Runs = QVarLengthArray<Run, 2>;   // glyphs gathered by font
     void clearCaches();
     bool glyphsServe() const;
@@ -134,7 +140,7 @@ private:
         int slot = 0;
         QString text;
         std::vector<QPointF> at;
-        QByteArray image;                          // compared by identity (an edited picture is a new array)
+        QByteArray image;   // compared by identity (an edited picture is a new array)
         // the settings in force
         int32_t fore = 0, fill = 0, back = 0;
         bool transparent = true;
@@ -159,11 +165,11 @@ private:
     QRectF penInk(QRectF r) const;
     bool drawAddedOnKept();
     void stopRecording();
-    bool recording_ = false;              // the layer's operations are being recorded
-    bool clean_ = false;                  // nothing drawn since the picture was cleared
-    int32_t clearedWith_ = 0;             // the colour it was cleared with
-    std::vector<LayerOp> layerOps_;       // the layer being recorded
-    std::vector<LayerOp> keptOps_;        // the layer kept in kept_
+    bool recording_ = false;          // the layer's operations are being recorded
+    bool clean_ = false;              // nothing drawn since the picture was cleared
+    int32_t clearedWith_ = 0;         // the colour it was cleared with
+    std::vector<LayerOp> layerOps_;   // the layer being recorded
+    std::vector<LayerOp> keptOps_;    // the layer kept in kept_
     LayerKey keptKey_;
     bool keptValid_ = false;
     QImage kept_;
@@ -179,27 +185,36 @@ private:
     // characters and texts, those drawText would draw: the font of each glyph
     // (a fallback font for a character the font lacks), its index and its
     // offset from the text's point on the baseline, in user units.
-    struct Glyph { int font; quint32 index; QPointF offset; };
-    struct Glyphs { std::vector<Glyph> glyphs; };
+    struct Glyph {
+        int font;
+        quint32 index;
+        QPointF offset;
+    };
+    struct Glyphs {
+        std::vector<Glyph> glyphs;
+    };
     struct FontCache {
-        FontSpec key;                                 // in user units, without the colour
-        QFont font;                                   // QtMeasure's font for it
-        double ascent = 0;                            // user units
-        double lineHeight = 0;                        // user units
+        FontSpec key;            // in user units, without the colour
+        QFont font;              // QtMeasure's font for it
+        double ascent = 0;       // user units
+        double lineHeight = 0;   // user units
         QHash<char32_t, Glyphs> chars;
         QHash<QString, Glyphs> texts;
     };
-    QTransform transform_;                            // user scale onto the device
-    FontCache* cur_ = nullptr;                        // the current font's cache
+    QTransform transform_;       // user scale onto the device
+    FontCache* cur_ = nullptr;   // the current font's cache
     std::vector<std::unique_ptr<FontCache>> fonts_;
-    std::vector<QRawFont> rawFonts_;                  // the fonts glyphs name
-    qsizetype cached_ = 0;                            // glyphs kept
+    std::vector<QRawFont> rawFonts_;   // the fonts glyphs name
+    qsizetype cached_ = 0;             // glyphs kept
     QMetaObject::Connection fontsChanged_;
-    Runs pending_;                                    // texts not yet drawn
-    int32_t pendingColor_ = 0;                        // their colour
-    bool fontOnPainter_ = false;                      // the current font is the painter's font
+    Runs pending_;                 // texts not yet drawn
+    int32_t pendingColor_ = 0;     // their colour
+    bool fontOnPainter_ = false;   // the current font is the painter's font
     bool jobEnded_ = false;
     // Decoded pictures by slot, kept while the slot's encoded image is the same.
-    struct Decoded { QByteArray source; QImage image; };
+    struct Decoded {
+        QByteArray source;
+        QImage image;
+    };
     std::vector<Decoded> decoded_;
 };

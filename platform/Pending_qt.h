@@ -7,8 +7,7 @@
 
 inline constexpr const char* PendingProperty = "qxPending";
 
-template <class T>
-T* pending(T* item)
+template <class T> T* pending(T* item)
 {
     item->setProperty(PendingProperty, true);
     item->setEnabled(false);

@@ -15,4 +15,7 @@ PrinterSystem& Printer()
     return *g_printer;
 }
 
-void SetPrinterSystem(PrinterSystem* p) { g_printer = p; }
+void SetPrinterSystem(PrinterSystem* p)
+{
+    g_printer = p;
+}

@@ -25,10 +25,10 @@ struct CapsItem {
 // What the print system tells about one printer. Only the printer name and
 // the port are read by the program; the rest is carried along.
 struct PrinterInfoRec {
-    QString ServerName, PrinterName, ShareName, PortName, DriverName, Comment, Location,
-        SepFile, PrintProcessor, Datatype, Parameters;
-    int32_t Attributes = 0, Priority = 0, DefaultPriority = 0, StartTime = 0, UntilTime = 0,
-            Status = 0, Jobs = 0, AveragePPM = 0;
+    QString ServerName, PrinterName, ShareName, PortName, DriverName, Comment, Location, SepFile, PrintProcessor,
+        Datatype, Parameters;
+    int32_t Attributes = 0, Priority = 0, DefaultPriority = 0, StartTime = 0, UntilTime = 0, Status = 0, Jobs = 0,
+            AveragePPM = 0;
 };
 
 // Paper numbers and other codes the printer properties use.
@@ -53,11 +53,11 @@ public:
     // Each setter returns false when the printer refuses the value; the
     // property then keeps its previous value.
     virtual QString DeviceName() const = 0;
-    virtual int PaperSize() const = 0;            // Windows paper number, 256 user-defined
+    virtual int PaperSize() const = 0;   // Windows paper number, 256 user-defined
     virtual bool SetPaperSize(int code) = 0;
     virtual int Orientation() const = 0;
     virtual bool SetOrientation(int orientation) = 0;
-    virtual int PaperBin() const = 0;             // paper source number, 0 when none
+    virtual int PaperBin() const = 0;   // paper source number, 0 when none
     virtual bool SetPaperBin(int bin) = 0;
     virtual int PrintQuality() const = 0;
     virtual bool SetPrintQuality(int quality) = 0;

@@ -13,31 +13,54 @@
 
 namespace {
 
-struct CodeSize { int code; QPageSize::PageSizeId id; };
+struct CodeSize {
+    int code;
+    QPageSize::PageSizeId id;
+};
 
 // Windows paper numbers and the page sizes they stand for. Number 12 is the
 // 250 x 354 mm paper (ISO B4) and 13 the 182 x 257 mm one (JIS B5), as the
 // paper table of the program gives them.
 constexpr CodeSize kCodes[] = {
-    {1, QPageSize::Letter},   {3, QPageSize::Tabloid},  {4, QPageSize::Ledger},
-    {5, QPageSize::Legal},    {7, QPageSize::Executive}, {8, QPageSize::A3},
-    {9, QPageSize::A4},       {11, QPageSize::A5},      {12, QPageSize::B4},
-    {13, QPageSize::JisB5},   {20, QPageSize::Comm10E}, {27, QPageSize::DLE},
-    {28, QPageSize::C5E},     {43, QPageSize::Postcard}, {66, QPageSize::A2},
-    {70, QPageSize::A6},      {88, QPageSize::JisB6},
+    {1, QPageSize::Letter},
+    {3, QPageSize::Tabloid},
+    {4, QPageSize::Ledger},
+    {5, QPageSize::Legal},
+    {7, QPageSize::Executive},
+    {8, QPageSize::A3},
+    {9, QPageSize::A4},
+    {11, QPageSize::A5},
+    {12, QPageSize::B4},
+    {13, QPageSize::JisB5},
+    {20, QPageSize::Comm10E},
+    {27, QPageSize::DLE},
+    {28, QPageSize::C5E},
+    {43, QPageSize::Postcard},
+    {66, QPageSize::A2},
+    {70, QPageSize::A6},
+    {88, QPageSize::JisB6},
 };
 
 // Source keywords of CUPS with a Windows paper source number of their own;
 // the others get numbers from 257 on, in the driver's order.
-struct BinKey { const char* key; int code; };
+struct BinKey {
+    const char* key;
+    int code;
+};
 constexpr BinKey kBins[] = {
-    {"auto", 7}, {"manual", 4}, {"envelope", 5}, {"large-capacity", 11},
+    {"auto", 7},
+    {"manual", 4},
+    {"envelope", 5},
+    {"large-capacity", 11},
 };
 
 // Twips of a length in millimetres, to the nearest whole twip.
-double TwipsOfMm(double mm) { return std::round(mm * 1440.0 / 25.4); }
+double TwipsOfMm(double mm)
+{
+    return std::round(mm * 1440.0 / 25.4);
+}
 
-} // namespace
+}   // namespace
 
 std::optional<QPageSize::PageSizeId> PageSizeFromPaperCode(int code)
 {
@@ -110,8 +133,7 @@ void QtPrinters::takeDefaults()
 QPageSize QtPrinters::pageSizeOf(int code) const
 {
     if (code == PaperCode::User)
-        return QPageSize(QSizeF(userW_ / 20.0, userH_ / 20.0), QPageSize::Point, QString(),
-                         QPageSize::ExactMatch);
+        return QPageSize(QSizeF(userW_ / 20.0, userH_ / 20.0), QPageSize::Point, QString(), QPageSize::ExactMatch);
     if (auto id = PageSizeFromPaperCode(code)) return QPageSize(*id);
     for (const auto& [c, size] : extraSizes_)
         if (c == code) return size;

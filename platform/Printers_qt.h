@@ -63,7 +63,7 @@ private:
     int bin_ = 0;
     int quality_ = -4;
     int colorMode_ = 2;
-    double userW_ = 11906, userH_ = 16838;   // own sides of the user size, twips
+    double userW_ = 11906, userH_ = 16838;                // own sides of the user size, twips
     std::vector<std::pair<int, QPageSize>> extraSizes_;   // driver papers without a Windows number
     std::vector<std::pair<int, QString>> binKeys_;        // paper source number -> CUPS keyword
 };

@@ -6,7 +6,10 @@
 #include <csignal>
 #include <unistd.h>
 
-qint64 Process_Id() { return qint64(::getpid()); }
+qint64 Process_Id()
+{
+    return qint64(::getpid());
+}
 
 quint64 Process_StartTicks(qint64 pid)
 {

@@ -28,10 +28,19 @@ public:
 SilentPrompts g_silent;
 Prompts* g_current = nullptr;
 
-} // namespace
+}   // namespace
 
-Prompts& UI() { return g_current ? *g_current : g_silent; }
+Prompts& UI()
+{
+    return g_current ? *g_current : g_silent;
+}
 
-void SetPrompts(Prompts* p) { g_current = p; }
+void SetPrompts(Prompts* p)
+{
+    g_current = p;
+}
 
-Prompts* CurrentPrompts() { return g_current; }
+Prompts* CurrentPrompts()
+{
+    return g_current;
+}

@@ -25,11 +25,11 @@ class Prompts {
 public:
     virtual ~Prompts() = default;
     // Caption "" means the application title.
-    virtual MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::OK,
-                             const QString& caption = QString()) = 0;
+    virtual MsgResult MsgBox(
+        const QString& text, MsgButtons buttons = MsgButtons::OK, const QString& caption = QString()) = 0;
     // nullopt when cancelled.
-    virtual std::optional<QString> InputBox(const QString& prompt, const QString& caption = QString(),
-                                            const QString& defaultText = QString()) = 0;
+    virtual std::optional<QString> InputBox(
+        const QString& prompt, const QString& caption = QString(), const QString& defaultText = QString()) = 0;
     virtual std::optional<QString> OpenFile(const FileDialogRequest& req) = 0;
     virtual std::optional<QString> SaveFile(const FileDialogRequest& req) = 0;
     // true and f updated when confirmed; false and f unchanged when cancelled.

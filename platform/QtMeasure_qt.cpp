@@ -17,7 +17,7 @@ bool FamilyInstalled(const QString& family)
     return QFontDatabase::hasFamily(family);
 }
 
-} // namespace
+}   // namespace
 
 QFont QtMeasure::QFontFor(const FontSpec& f)
 {
@@ -55,7 +55,7 @@ FontSpec withoutColor(FontSpec f)
     f.Color = 0;
     return f;
 }
-} // namespace
+}   // namespace
 
 QtMeasure::QtMeasure()
 {

@@ -15,7 +15,10 @@
 
 namespace {
 
-QString CaptionOr(const QString& caption) { return caption.isEmpty() ? AppTitle : caption; }
+QString CaptionOr(const QString& caption)
+{
+    return caption.isEmpty() ? AppTitle : caption;
+}
 
 QMessageBox::StandardButtons StandardButtonsOf(MsgButtons b)
 {
@@ -29,13 +32,13 @@ QMessageBox::StandardButtons StandardButtonsOf(MsgButtons b)
     return QMessageBox::Ok;
 }
 
-} // namespace
+}   // namespace
 
-std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, MsgButtons buttons,
-                                            const QString& caption, QWidget* parent)
+std::unique_ptr<QMessageBox> MakeMessageBox(
+    const QString& text, MsgButtons buttons, const QString& caption, QWidget* parent)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, CaptionOr(caption), text,
-                                             StandardButtonsOf(buttons), parent);
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::NoIcon, CaptionOr(caption), text, StandardButtonsOf(buttons), parent);
     box->setTextFormat(Qt::PlainText);
     if (auto* b = box->button(QMessageBox::Ok)) b->setText(QStringLiteral("OK"));
     if (auto* b = box->button(QMessageBox::Cancel)) b->setText(QStringLiteral("キャンセル"));
@@ -71,8 +74,8 @@ MsgResult MsgResultOf(int standardButton, MsgButtons buttons)
     }
 }
 
-std::unique_ptr<QInputDialog> MakeInputBox(const QString& prompt, const QString& caption,
-                                           const QString& defaultText, QWidget* parent)
+std::unique_ptr<QInputDialog> MakeInputBox(
+    const QString& prompt, const QString& caption, const QString& defaultText, QWidget* parent)
 {
     auto dlg = std::make_unique<QInputDialog>(parent);
     dlg->setInputMode(QInputDialog::TextInput);
@@ -86,8 +89,7 @@ std::unique_ptr<QInputDialog> MakeInputBox(const QString& prompt, const QString&
 
 QString QtFileFilter(const QString& filter)
 {
-    if (!filter.contains('|'))
-        return filter;
+    if (!filter.contains('|')) return filter;
     const QStringList parts = filter.split('|');
     QStringList out;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
@@ -118,7 +120,7 @@ std::unique_ptr<QFileDialog> MakeSaveDialog(const FileDialogRequest& req, QWidge
         QFileDialog* d = dlg.get();
         d->setDefaultSuffix(FilterSuffix(d->selectedNameFilter()));
         QObject::connect(d, &QFileDialog::filterSelected, d,
-                         [d](const QString& filter) { d->setDefaultSuffix(FilterSuffix(filter)); });
+            [d](const QString& filter) { d->setDefaultSuffix(FilterSuffix(filter)); });
     }
     return dlg;
 }
@@ -143,9 +145,14 @@ FontSpec FontSpecOf(const QFont& chosen, const FontSpec& before)
     if (!before.Name.isEmpty() && MapFontFamily(before.Name, installed) == family) {
         f.Name = before.Name;
     } else {
-        static const struct { const char* family; const char* windows; } back[] = {
-            {"IPAMincho", "ＭＳ 明朝"}, {"IPAGothic", "ＭＳ ゴシック"},
-            {"IPAPMincho", "ＭＳ Ｐ明朝"}, {"IPAPGothic", "ＭＳ Ｐゴシック"},
+        static const struct {
+            const char* family;
+            const char* windows;
+        } back[] = {
+            {"IPAMincho", "ＭＳ 明朝"},
+            {"IPAGothic", "ＭＳ ゴシック"},
+            {"IPAPMincho", "ＭＳ Ｐ明朝"},
+            {"IPAPGothic", "ＭＳ Ｐゴシック"},
         };
         f.Name = family;
         for (auto b : back)
@@ -168,19 +175,17 @@ MsgResult QtPrompts::MsgBox(const QString& text, MsgButtons buttons, const QStri
     return MsgResultOf(clicked ? int(box->standardButton(clicked)) : int(QMessageBox::NoButton), buttons);
 }
 
-std::optional<QString> QtPrompts::InputBox(const QString& prompt, const QString& caption,
-                                           const QString& defaultText)
+std::optional<QString> QtPrompts::InputBox(const QString& prompt, const QString& caption, const QString& defaultText)
 {
     auto dlg = MakeInputBox(prompt, caption, defaultText, parent_);
-    if (dlg->exec() != QDialog::Accepted)
-        return std::nullopt;
+    if (dlg->exec() != QDialog::Accepted) return std::nullopt;
     return dlg->textValue();
 }
 
 std::optional<QString> QtPrompts::OpenFile(const FileDialogRequest& req)
 {
-    QString path = QFileDialog::getOpenFileName(parent_, CaptionOr(req.Title), req.InitialPath,
-                                                QtFileFilter(req.Filter));
+    QString path =
+        QFileDialog::getOpenFileName(parent_, CaptionOr(req.Title), req.InitialPath, QtFileFilter(req.Filter));
     if (path.isEmpty()) return std::nullopt;
     return path;
 }

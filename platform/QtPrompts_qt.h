@@ -22,10 +22,10 @@ public:
     // The window the dialogs are centred on (may change when windows open).
     void SetParent(QWidget* parent) { parent_ = parent; }
 
-    MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::OK,
-                     const QString& caption = QString()) override;
-    std::optional<QString> InputBox(const QString& prompt, const QString& caption = QString(),
-                                    const QString& defaultText = QString()) override;
+    MsgResult MsgBox(
+        const QString& text, MsgButtons buttons = MsgButtons::OK, const QString& caption = QString()) override;
+    std::optional<QString> InputBox(
+        const QString& prompt, const QString& caption = QString(), const QString& defaultText = QString()) override;
     std::optional<QString> OpenFile(const FileDialogRequest& req) override;
     std::optional<QString> SaveFile(const FileDialogRequest& req) override;
     bool FontDialog(FontSpec& f) override;
@@ -41,14 +41,14 @@ private:
 // A message box without an icon, with exactly the buttons of the set
 // (labelled OK, キャンセル, はい, いいえ) and the caption, or the application
 // title when the caption is empty.
-std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, MsgButtons buttons,
-                                            const QString& caption, QWidget* parent);
+std::unique_ptr<QMessageBox> MakeMessageBox(
+    const QString& text, MsgButtons buttons, const QString& caption, QWidget* parent);
 // The answer for the button a message box returned; a box closed without a
 // button gives Cancel where there is one, otherwise No or OK.
 MsgResult MsgResultOf(int standardButton, MsgButtons buttons);
 // An input box with the prompt, caption (or application title) and text.
-std::unique_ptr<QInputDialog> MakeInputBox(const QString& prompt, const QString& caption,
-                                           const QString& defaultText, QWidget* parent);
+std::unique_ptr<QInputDialog> MakeInputBox(
+    const QString& prompt, const QString& caption, const QString& defaultText, QWidget* parent);
 
 // The save dialog of a request (its extension following the filter chosen
 // when the request asks for it).

@@ -55,7 +55,7 @@ void dumpMdb(const QString& path, const std::optional<QString>& table, ReaderWri
     w.EndTable();
 }
 
-} // namespace
+}   // namespace
 
 void Reader_Dump(ReaderKind kind, const QString& path, const std::optional<QString>& table, QByteArray& out)
 {

@@ -12,15 +12,18 @@
 #define QX_READER_BUILD_PATH ""
 #endif
 
-const QString ReaderCrashedMessage =
-    QStringLiteral("「%1」を読み込む途中で読み込み処理が異常終了しました。\nファイルが壊れている可能性があります。処理を中止します");
-const QString ReaderTimedOutMessage =
-    QStringLiteral("「%1」の読み込みが%2秒を過ぎても終わらないため、中止しました。\nファイルが壊れている可能性があります。処理を中止します");
-const QString ReaderNoMemoryMessage =
-    QStringLiteral("「%1」の読み込みに%2MBを超えるメモリーが必要なため、中止しました。\nファイルが壊れている可能性があります。処理を中止します");
-const QString ReaderTooLargeMessage = QStringLiteral("「%1」の内容が大きすぎるため、読み込めません。\n処理を中止します");
-const QString ReaderMissingMessage =
-    QStringLiteral("「%1」を読み込めません。\n読み込み用のプログラム(quillox-reader)が見つかりません。処理を中止します");
+const QString ReaderCrashedMessage = QStringLiteral(
+    "「%1」を読み込む途中で読み込み処理が異常終了しました。\nファイルが壊れている可能性があります。処理を中止します");
+const QString ReaderTimedOutMessage = QStringLiteral(
+    "「%1」の読み込みが%"
+    "2秒を過ぎても終わらないため、中止しました。\nファイルが壊れている可能性があります。処理を中止します");
+const QString ReaderNoMemoryMessage = QStringLiteral(
+    "「%1」の読み込みに%"
+    "2MBを超えるメモリーが必要なため、中止しました。\nファイルが壊れている可能性があります。処理を中止します");
+const QString ReaderTooLargeMessage =
+    QStringLiteral("「%1」の内容が大きすぎるため、読み込めません。\n処理を中止します");
+const QString ReaderMissingMessage = QStringLiteral(
+    "「%1」を読み込めません。\n読み込み用のプログラム(quillox-reader)が見つかりません。処理を中止します");
 
 namespace {
 
@@ -34,7 +37,7 @@ ReaderResult failed(ReaderFailure why, const QString& message)
     return r;
 }
 
-} // namespace
+}   // namespace
 
 QString Reader_ProgramPath()
 {
@@ -48,16 +51,16 @@ QString Reader_ProgramPath()
     return QString();
 }
 
-ReaderResult Reader_Run(ReaderKind kind, const QString& path, const std::optional<QString>& table,
-                        const ReaderLimits& limits)
+ReaderResult Reader_Run(
+    ReaderKind kind, const QString& path, const std::optional<QString>& table, const ReaderLimits& limits)
 {
     const QString name = QFileInfo(path).fileName();
     const QString program = Reader_ProgramPath();
     if (program.isEmpty() || !QFileInfo(program).isExecutable())
         return failed(ReaderFailure::Missing, ReaderMissingMessage.arg(name));
 
-    QStringList args{kind == ReaderKind::Xls ? QStringLiteral("xls") : QStringLiteral("mdb"),
-                     QFileInfo(path).absoluteFilePath()};
+    QStringList args{
+        kind == ReaderKind::Xls ? QStringLiteral("xls") : QStringLiteral("mdb"), QFileInfo(path).absoluteFilePath()};
     if (table) args << *table;
     QProcess p;
     p.setProgram(program);

@@ -17,8 +17,8 @@
 #include <optional>
 
 struct ReaderLimits {
-    int Seconds = 20;          // wall-clock time of one reading
-    int MemoryMb = 512;        // address space of the reader (a roster needs a few MB)
+    int Seconds = 20;     // wall-clock time of one reading
+    int MemoryMb = 512;   // address space of the reader (a roster needs a few MB)
     qint64 AnswerBytes = qint64(256) << 20;
     // The address-space limit is set only for a reader built without
     // AddressSanitizer (whose shadow memory needs terabytes of address
@@ -32,12 +32,12 @@ struct ReaderLimits {
 
 enum class ReaderFailure {
     None,
-    Refused,     // the library cannot read the file (Answer->Refused says why)
-    Crashed,     // the reader ended by a signal or without a whole answer
+    Refused,   // the library cannot read the file (Answer->Refused says why)
+    Crashed,   // the reader ended by a signal or without a whole answer
     TimedOut,
     NoMemory,
-    TooLarge,    // the answer passed ReaderLimits::AnswerBytes
-    Missing,     // no reader program
+    TooLarge,   // the answer passed ReaderLimits::AnswerBytes
+    Missing,    // no reader program
 };
 
 struct ReaderResult {
@@ -49,7 +49,7 @@ struct ReaderResult {
 
 // Reads path with the reader program (see ReaderDump.h for what comes back).
 ReaderResult Reader_Run(ReaderKind kind, const QString& path, const std::optional<QString>& table,
-                        const ReaderLimits& limits = ReaderLimits{});
+    const ReaderLimits& limits = ReaderLimits{});
 
 // The reader program: QX_READER names another (tests), else quillox-reader
 // beside the program, else the one of the build folder; "" when none.
@@ -57,7 +57,7 @@ QString Reader_ProgramPath();
 
 // The messages, with %1 the file's name.
 extern const QString ReaderCrashedMessage;
-extern const QString ReaderTimedOutMessage;    // %2 the seconds
-extern const QString ReaderNoMemoryMessage;    // %2 the megabytes
+extern const QString ReaderTimedOutMessage;   // %2 the seconds
+extern const QString ReaderNoMemoryMessage;   // %2 the megabytes
 extern const QString ReaderTooLargeMessage;
 extern const QString ReaderMissingMessage;

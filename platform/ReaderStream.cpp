@@ -61,9 +61,12 @@ private:
     const char* end_;
 };
 
-} // namespace
+}   // namespace
 
-ReaderWriter::ReaderWriter(QByteArray& out) : out_(out) { out_.append(Head, 4); }
+ReaderWriter::ReaderWriter(QByteArray& out) : out_(out)
+{
+    out_.append(Head, 4);
+}
 
 void ReaderWriter::u32(quint32 v)
 {
@@ -105,7 +108,10 @@ void ReaderWriter::Row(const ReaderRow& row)
     }
 }
 
-void ReaderWriter::EndTable() { out_.append('E'); }
+void ReaderWriter::EndTable()
+{
+    out_.append('E');
+}
 
 void ReaderWriter::Refuse(ReaderRefusal why)
 {
@@ -113,7 +119,10 @@ void ReaderWriter::Refuse(ReaderRefusal why)
     out_.append(char(why));
 }
 
-void ReaderWriter::End() { out_.append('Z'); }
+void ReaderWriter::End()
+{
+    out_.append('Z');
+}
 
 const ReaderTable* ReaderAnswer::Find(const QString& name) const
 {
@@ -180,8 +189,7 @@ bool ReaderAnswer_Parse(QByteArray bytes, ReaderAnswer& a)
 
 ReaderRows::ReaderRows(const ReaderAnswer& a, const ReaderTable& t)
     : p_(a.Bytes.constData() + t.Begin), end_(a.Bytes.constData() + t.End), columns_(t.Columns)
-{
-}
+{}
 
 bool ReaderRows::Next(ReaderRow& row)
 {

@@ -14,8 +14,8 @@ struct DrawOp {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // line ends / rectangle corners / centre in x1, y1
     double r = 0, aspect = 1, start = 0, end = 0;
     int32_t color = 0;
-    int width = 1;            // DrawWidth at the time
-    int style = 0;            // DrawStyle at the time
+    int width = 1;   // DrawWidth at the time
+    int style = 0;   // DrawStyle at the time
     int fillStyle = 1;
     int32_t fillColor = 0;
     QString text;
@@ -27,15 +27,14 @@ class RecordingSurface : public DrawSurface {
 public:
     // measure: where texts are measured (not owned; null measures everything as 0).
     // unit: device twips per user unit (the zoom factor on the page picture).
-    explicit RecordingSurface(MeasureSurface* measure = nullptr, double unit = 1.0)
-        : measure_(measure), unit_(unit) {}
+    explicit RecordingSurface(MeasureSurface* measure = nullptr, double unit = 1.0) : measure_(measure), unit_(unit) {}
 
     std::vector<DrawOp> Ops;
-    int FontSets = 0;                 // how often a font was put on the surface
-    bool Printer = false;             // stands for the printer
+    int FontSets = 0;       // how often a font was put on the surface
+    bool Printer = false;   // stands for the printer
     double PrinterTwipsPerPixel = 15;
     int Colour = 2;
-    std::vector<int> ColourModesSet;  // every colour mode set, in order
+    std::vector<int> ColourModesSet;   // every colour mode set, in order
     int Copies = 1;
 
     void SetFont(const FontSpec& f) override
@@ -51,38 +50,62 @@ public:
     void Line(double x1, double y1, double x2, double y2, int32_t color, LineForm form = LineForm::Plain) override
     {
         DrawOp o = op(form == LineForm::Plain ? DrawOp::Line : form == LineForm::Box ? DrawOp::Box : DrawOp::FilledBox);
-        o.x1 = x1; o.y1 = y1; o.x2 = x2; o.y2 = y2; o.color = color;
+        o.x1 = x1;
+        o.y1 = y1;
+        o.x2 = x2;
+        o.y2 = y2;
+        o.color = color;
         Ops.push_back(o);
     }
     void Circle(double cx, double cy, double r, int32_t color, double aspect = 1.0) override
     {
         DrawOp o = op(DrawOp::Circle);
-        o.x1 = cx; o.y1 = cy; o.r = r; o.color = color; o.aspect = aspect;
+        o.x1 = cx;
+        o.y1 = cy;
+        o.r = r;
+        o.color = color;
+        o.aspect = aspect;
         Ops.push_back(o);
     }
     void Arc(double cx, double cy, double r, int32_t color, double start, double end) override
     {
         DrawOp o = op(DrawOp::Arc);
-        o.x1 = cx; o.y1 = cy; o.r = r; o.color = color; o.start = start; o.end = end;
+        o.x1 = cx;
+        o.y1 = cy;
+        o.r = r;
+        o.color = color;
+        o.start = start;
+        o.end = end;
         Ops.push_back(o);
     }
     void Print(const QString& s) override
     {
         DrawOp o = op(DrawOp::Text);
-        o.x1 = CurrentX; o.y1 = CurrentY; o.text = s; o.color = ForeColor;
+        o.x1 = CurrentX;
+        o.y1 = CurrentY;
+        o.text = s;
+        o.color = ForeColor;
         Ops.push_back(o);
         CurrentX += TextWidth(s);
     }
     void PaintPicture(int slot, const QByteArray&, double x, double y, double w, double h) override
     {
         DrawOp o = op(DrawOp::Picture);
-        o.slot = slot; o.x1 = x; o.y1 = y; o.x2 = x + w; o.y2 = y + h;
+        o.slot = slot;
+        o.x1 = x;
+        o.y1 = y;
+        o.x2 = x + w;
+        o.y2 = y + h;
         Ops.push_back(o);
     }
     bool IsPrinter() const override { return Printer; }
     double TwipsPerPixelX() const override { return PrinterTwipsPerPixel; }
     int ColorMode() const override { return Colour; }
-    void SetColorMode(int m) override { Colour = m; ColourModesSet.push_back(m); }
+    void SetColorMode(int m) override
+    {
+        Colour = m;
+        ColourModesSet.push_back(m);
+    }
     void SetCopies(int n) override { Copies = n; }
     void NewPage() override { Ops.push_back(op(DrawOp::NewPage)); }
     void EndDoc() override { Ops.push_back(op(DrawOp::EndDoc)); }

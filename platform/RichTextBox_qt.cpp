@@ -69,7 +69,7 @@ bool fail(QString* error, const QString& m)
     return false;
 }
 
-} // namespace
+}   // namespace
 
 QString QtRichTextBox::Text() const
 {
@@ -172,7 +172,8 @@ bool QtRichTextBox::LoadFile(const QString& path, QString* error)
     if (!edit_) return fail(error, QString());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return fail(error, FileError_Reason(file.errorString(), path));
-    if (file.size() > MaxCommentFile) return fail(error, QStringLiteral("ファイルが大きすぎます（%1 MB まで）。").arg(MaxCommentFile >> 20));
+    if (file.size() > MaxCommentFile)
+        return fail(error, QStringLiteral("ファイルが大きすぎます（%1 MB まで）。").arg(MaxCommentFile >> 20));
     const QByteArray data = file.read(MaxCommentFile + 1);
     if (file.error() != QFileDevice::NoError) return fail(error, FileError_Reason(file.errorString(), path));
 

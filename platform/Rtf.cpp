@@ -51,9 +51,9 @@ struct CharState {
     int HalfPoints = 0;
     bool Bold = false, Italic = false, Underline = false, Strike = false;
     int Color = 0;
-    int Uc = 1;              // characters to skip after a Unicode escape
+    int Uc = 1;   // characters to skip after a Unicode escape
     Dest Where = Dest::Text;
-    int FontCharset = -1;    // inside the font table: charset of the entry
+    int FontCharset = -1;   // inside the font table: charset of the entry
 };
 
 struct Reader {
@@ -66,12 +66,12 @@ struct Reader {
     std::map<int, int> fontCharset;
     std::vector<Long> colors;
     int red = 0, green = 0, blue = 0;
-    int fontEntry = -1;      // font-table entry being read
-    QByteArray pendingBytes; // text bytes not yet decoded
-    QString pendingName;     // font name being read
+    int fontEntry = -1;        // font-table entry being read
+    QByteArray pendingBytes;   // text bytes not yet decoded
+    QString pendingName;       // font name being read
     bool pendingIsName = false;
     std::vector<RtfRun> runs;
-    int skip = 0;            // characters still to skip after \u
+    int skip = 0;   // characters still to skip after \u
     bool ignorableNext = false;
 
     explicit Reader(const QByteArray& data) : in(data) {}
@@ -83,15 +83,13 @@ struct Reader {
         return cp932Default;
     }
 
-    QString decode(const QByteArray& b, bool cp) const
-    {
-        return cp ? cp932::Decode(b) : QString::fromLatin1(b);
-    }
+    QString decode(const QByteArray& b, bool cp) const { return cp ? cp932::Decode(b) : QString::fromLatin1(b); }
 
     void flushBytes()
     {
         if (pendingBytes.isEmpty()) return;
-        if (st.Where == Dest::FontTable) pendingName += decode(pendingBytes, st.FontCharset == 128 || (st.FontCharset < 0 && cp932Default));
+        if (st.Where == Dest::FontTable)
+            pendingName += decode(pendingBytes, st.FontCharset == 128 || (st.FontCharset < 0 && cp932Default));
         else if (st.Where == Dest::Text) put(decode(pendingBytes, useCp932()));
         pendingBytes.clear();
     }
@@ -170,10 +168,9 @@ struct Reader {
         // Any other control word ends the characters to skip after \u.
         skip = 0;
         flushBytes();
-        static const QSet<QByteArray> skipped = {
-            "stylesheet", "info", "pict", "object", "header", "footer", "headerl", "headerr", "headerf",
-            "footerl", "footerr", "footerf", "listtable", "listoverridetable", "rsidtbl", "themedata",
-            "colorschememapping", "latentstyles", "datastore", "xmlnstbl", "generator", "filetbl",
+        static const QSet<QByteArray> skipped = {"stylesheet", "info", "pict", "object", "header", "footer", "headerl",
+            "headerr", "headerf", "footerl", "footerr", "footerf", "listtable", "listoverridetable", "rsidtbl",
+            "themedata", "colorschememapping", "latentstyles", "datastore", "xmlnstbl", "generator", "filetbl",
             "revtbl", "footnote", "field", "fldinst", "bkmkstart", "bkmkend", "shp", "nonshppict"};
         if (w == "fonttbl") st.Where = Dest::FontTable;
         else if (w == "colortbl") {
@@ -230,7 +227,8 @@ struct Reader {
             } else if (c == '}') {
                 flushBytes();
                 skip = 0;
-                if (st.Where == Dest::FontTable && fontEntry >= 0 && !pendingName.isEmpty() && !fonts.count(fontEntry)) {
+                if (st.Where == Dest::FontTable && fontEntry >= 0 && !pendingName.isEmpty()
+                    && !fonts.count(fontEntry)) {
                     fonts[fontEntry] = pendingName.trimmed();
                     fontCharset[fontEntry] = st.FontCharset;
                 }
@@ -248,7 +246,10 @@ struct Reader {
                 const char k = in.at(pos);
                 if ((k >= 'a' && k <= 'z') || (k >= 'A' && k <= 'Z')) {
                     const qsizetype s = pos;
-                    while (pos < n && ((in.at(pos) >= 'a' && in.at(pos) <= 'z') || (in.at(pos) >= 'A' && in.at(pos) <= 'Z')) && pos - s < 32) ++pos;
+                    while (pos < n
+                        && ((in.at(pos) >= 'a' && in.at(pos) <= 'z') || (in.at(pos) >= 'A' && in.at(pos) <= 'Z'))
+                        && pos - s < 32)
+                        ++pos;
                     const QByteArray w = in.mid(s, pos - s);
                     bool hasArg = false;
                     bool neg = false;
@@ -296,12 +297,13 @@ struct Reader {
     }
 };
 
-} // namespace
+}   // namespace
 
 bool Rtf_Is(const QByteArray& data)
 {
     qsizetype i = 0;
-    while (i < data.size() && (data.at(i) == ' ' || data.at(i) == '\t' || data.at(i) == '\r' || data.at(i) == '\n')) ++i;
+    while (i < data.size() && (data.at(i) == ' ' || data.at(i) == '\t' || data.at(i) == '\r' || data.at(i) == '\n'))
+        ++i;
     return data.mid(i, 5) == "{\\rtf";
 }
 
@@ -343,8 +345,8 @@ QByteArray Rtf_Write(const std::vector<RtfRun>& runs)
     out += "}\r\n{\\colortbl ;";
     for (Long c : colors) {
         const uint32_t v = uint32_t(c);
-        out += "\\red" + QByteArray::number(v & 0xFF) + "\\green" + QByteArray::number((v >> 8) & 0xFF) + "\\blue" +
-               QByteArray::number((v >> 16) & 0xFF) + ';';
+        out += "\\red" + QByteArray::number(v & 0xFF) + "\\green" + QByteArray::number((v >> 8) & 0xFF) + "\\blue"
+            + QByteArray::number((v >> 16) & 0xFF) + ';';
     }
     out += "}\r\n\\pard" + body + "\r\n}\r\n";
     return out;

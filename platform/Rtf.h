@@ -12,11 +12,11 @@
 #include <vector>
 
 struct RtfRun {
-    QString Text;            // line breaks as "\n"
-    QString Font;            // face name, "" none
-    Single Size = 0;         // points, 0 none
+    QString Text;      // line breaks as "\n"
+    QString Font;      // face name, "" none
+    Single Size = 0;   // points, 0 none
     bool Bold = false, Italic = false, Underline = false, Strike = false;
-    Long Color = 0;          // 0x00BBGGRR
+    Long Color = 0;   // 0x00BBGGRR
     bool operator==(const RtfRun&) const = default;
 };
 

@@ -13,8 +13,7 @@ namespace rt {
 
 double RoundHalfEven(double x)
 {
-    if (!std::isfinite(x))
-        return x;
+    if (!std::isfinite(x)) return x;
     // Explicit, so a changed floating-point rounding mode cannot alter it.
     double r, f = std::floor(x), diff = x - f;
     if (diff < 0.5) r = f;
@@ -25,21 +24,17 @@ double RoundHalfEven(double x)
 
 std::optional<int16_t> TryCInt(double x)
 {
-    if (!std::isfinite(x))
-        return std::nullopt;
+    if (!std::isfinite(x)) return std::nullopt;
     double r = RoundHalfEven(x);
-    if (r < -32768.0 || r > 32767.0)
-        return std::nullopt;
+    if (r < -32768.0 || r > 32767.0) return std::nullopt;
     return int16_t(r);
 }
 
 std::optional<int32_t> TryCLng(double x)
 {
-    if (!std::isfinite(x))
-        return std::nullopt;
+    if (!std::isfinite(x)) return std::nullopt;
     double r = RoundHalfEven(x);
-    if (r < -2147483648.0 || r > 2147483647.0)
-        return std::nullopt;
+    if (r < -2147483648.0 || r > 2147483647.0) return std::nullopt;
     return int32_t(r);
 }
 
@@ -73,8 +68,16 @@ int32_t CLng(double x)
     return int32_t(r);
 }
 
-double Int(double x) { double r = std::floor(x); return r == 0 ? 0.0 : r; }
-double Fix(double x) { double r = std::trunc(x); return r == 0 ? 0.0 : r; }
+double Int(double x)
+{
+    double r = std::floor(x);
+    return r == 0 ? 0.0 : r;
+}
+double Fix(double x)
+{
+    double r = std::trunc(x);
+    return r == 0 ? 0.0 : r;
+}
 
 // ---- Number text ----------------------------------------------------------
 
@@ -93,22 +96,26 @@ void DecimalDigits(double v, int sig, int frac, std::string& whole, std::string&
     int exp = std::stoi(s.substr(epos + 1));
     std::string digits;
     for (size_t i = 0; i < epos; ++i)
-        if (s[i] >= '0' && s[i] <= '9')
-            digits += s[i];
+        if (s[i] >= '0' && s[i] <= '9') digits += s[i];
     int point = exp + 1;   // digits before the decimal point
     if (point <= 0) {
         digits.insert(0, size_t(1 - point), '0');
         point = 1;
     }
-    if (int(digits.size()) < point + frac)
-        digits.append(size_t(point + frac - int(digits.size())), '0');
+    if (int(digits.size()) < point + frac) digits.append(size_t(point + frac - int(digits.size())), '0');
     std::string kept = digits.substr(0, size_t(point + frac));
     std::string rest = digits.substr(size_t(point + frac));
     if (!rest.empty() && rest[0] >= '5') {
         int i = int(kept.size()) - 1;
-        while (i >= 0 && kept[size_t(i)] == '9') { kept[size_t(i)] = '0'; --i; }
+        while (i >= 0 && kept[size_t(i)] == '9') {
+            kept[size_t(i)] = '0';
+            --i;
+        }
         if (i >= 0) kept[size_t(i)]++;
-        else { kept.insert(kept.begin(), '1'); ++point; }
+        else {
+            kept.insert(kept.begin(), '1');
+            ++point;
+        }
     }
     whole = kept.substr(0, size_t(point));
     fraction = kept.substr(size_t(point));
@@ -117,14 +124,13 @@ void DecimalDigits(double v, int sig, int frac, std::string& whole, std::string&
 }
 
 struct MaskItem {
-    QChar c;          // '0', '#', or the literal character
+    QChar c;   // '0', '#', or the literal character
     bool literal;
 };
 
 QString FormatNumber(double value, const QString& mask, int sig)
 {
-    if (!std::isfinite(value))
-        return QString();
+    if (!std::isfinite(value)) return QString();
     // Split the mask into literal characters and placeholders.
     std::vector<MaskItem> intPart, fracPart;
     bool seenPoint = false, grouping = false;
@@ -134,8 +140,7 @@ QString FormatNumber(double value, const QString& mask, int sig)
         if (c == '\\' && i + 1 < mask.size()) {
             part.push_back({mask[++i], true});
         } else if (c == '"') {
-            while (++i < mask.size() && mask[i] != '"')
-                part.push_back({mask[i], true});
+            while (++i < mask.size() && mask[i] != '"') part.push_back({mask[i], true});
         } else if (c == '.' && !seenPoint) {
             seenPoint = true;
         } else if (c == ',' && !seenPoint) {
@@ -164,8 +169,7 @@ QString FormatNumber(double value, const QString& mask, int sig)
     std::string whole, fraction;
     DecimalDigits(value, sig, fracDigits, whole, fraction);
     QString digits = QString::fromLatin1(whole.c_str());
-    while (digits.size() < minInt)
-        digits.prepend('0');
+    while (digits.size() < minInt) digits.prepend('0');
     if (grouping && digits.size() > 3) {
         QString g;
         for (qsizetype i = 0; i < digits.size(); ++i) {
@@ -186,7 +190,10 @@ QString FormatNumber(double value, const QString& mask, int sig)
         qsizetype pos = digits.size();
         QStringList pieces;
         for (auto it = intPart.rbegin(); it != intPart.rend(); ++it) {
-            if (it->literal) { pieces.prepend(QString(it->c)); continue; }
+            if (it->literal) {
+                pieces.prepend(QString(it->c));
+                continue;
+            }
             --slot;
             if (slot == 0) {
                 pieces.prepend(digits.left(pos));
@@ -194,7 +201,10 @@ QString FormatNumber(double value, const QString& mask, int sig)
             } else if (pos > 0) {
                 // A grouping comma travels with the digit before it.
                 QString piece(digits[--pos]);
-                if (pos > 0 && digits[pos - 1] == ',' && grouping) { piece.prepend(','); --pos; }
+                if (pos > 0 && digits[pos - 1] == ',' && grouping) {
+                    piece.prepend(',');
+                    --pos;
+                }
                 pieces.prepend(piece);
             }
         }
@@ -203,12 +213,14 @@ QString FormatNumber(double value, const QString& mask, int sig)
 
     // Fraction: trailing zeros in '#' places after the last '0' are dropped.
     qsizetype keep = qsizetype(fraction.size());
-    while (keep > minFrac && fraction[size_t(keep - 1)] == '0')
-        --keep;
+    while (keep > minFrac && fraction[size_t(keep - 1)] == '0') --keep;
     QString fracText;
     int slot = 0;
     for (const auto& m : fracPart) {
-        if (m.literal) { fracText += m.c; continue; }
+        if (m.literal) {
+            fracText += m.c;
+            continue;
+        }
         if (slot < keep) fracText += QChar(fraction[size_t(slot)]);
         ++slot;
     }
@@ -221,8 +233,7 @@ QString FormatNumber(double value, const QString& mask, int sig)
 
 QString FormatReal(double v, int sig)
 {
-    if (v == 0 || !std::isfinite(v))
-        return QStringLiteral("0");
+    if (v == 0 || !std::isfinite(v)) return QStringLiteral("0");
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*G", sig, v);
     return QString::fromLatin1(buf);
@@ -230,16 +241,13 @@ QString FormatReal(double v, int sig)
 
 QString StrOf(QString text)
 {
-    if (text.startsWith(QLatin1String("0.")))
-        text.remove(0, 1);
-    else if (text.startsWith(QLatin1String("-0.")))
-        text.remove(1, 1);
-    if (!text.startsWith('-'))
-        text.prepend(' ');
+    if (text.startsWith(QLatin1String("0."))) text.remove(0, 1);
+    else if (text.startsWith(QLatin1String("-0."))) text.remove(1, 1);
+    if (!text.startsWith('-')) text.prepend(' ');
     return text;
 }
 
-} // namespace
+}   // namespace
 
 QString Format(double value, const QString& mask)
 {
@@ -264,7 +272,7 @@ QString FormatInteger(long long value, const QString& mask)
 namespace {
 
 struct DateToken {
-    QChar field;    // y m d h n s a, or 0 for a literal
+    QChar field;   // y m d h n s a, or 0 for a literal
     int count;
     QString literal;
 };
@@ -297,18 +305,26 @@ std::vector<DateToken> TokenizeDate(const QString& mask)
         if (out[k].field != 'm' || out[k].count > 2) continue;
         QChar prev, next;
         for (size_t p = k; p-- > 0;)
-            if (!out[p].field.isNull()) { prev = out[p].field; break; }
+            if (!out[p].field.isNull()) {
+                prev = out[p].field;
+                break;
+            }
         for (size_t q = k + 1; q < out.size(); ++q)
-            if (!out[q].field.isNull()) { next = out[q].field; break; }
-        if (prev == 'h' || next == 's')
-            out[k].field = 'n';
+            if (!out[q].field.isNull()) {
+                next = out[q].field;
+                break;
+            }
+        if (prev == 'h' || next == 's') out[k].field = 'n';
     }
     return out;
 }
 
-QString Pad(int v, int count) { return count >= 2 ? QString::asprintf("%02d", v) : QString::number(v); }
+QString Pad(int v, int count)
+{
+    return count >= 2 ? QString::asprintf("%02d", v) : QString::number(v);
+}
 
-} // namespace
+}   // namespace
 
 QString Format(const QDateTime& t, const QString& mask)
 {
@@ -317,10 +333,14 @@ QString Format(const QDateTime& t, const QString& mask)
     const QTime tm = t.time();
     QString out;
     for (const auto& tok : TokenizeDate(mask)) {
-        if (tok.field.isNull()) { out += tok.literal; continue; }
+        if (tok.field.isNull()) {
+            out += tok.literal;
+            continue;
+        }
         switch (tok.field.unicode()) {
-        case 'y': out += tok.count <= 2 ? QString::asprintf("%02d", d.year() % 100)
-                                        : QString::asprintf("%04d", d.year()); break;
+        case 'y':
+            out += tok.count <= 2 ? QString::asprintf("%02d", d.year() % 100) : QString::asprintf("%04d", d.year());
+            break;
         case 'm': out += Pad(d.month(), tok.count); break;
         case 'd': out += Pad(d.day(), tok.count); break;
         case 'h': out += Pad(tm.hour(), tok.count); break;
@@ -337,7 +357,10 @@ QString Format(const QDateTime& t, const QString& mask)
     return out;
 }
 
-QString Format(const QDate& d, const QString& mask) { return Format(QDateTime(d, QTime(0, 0)), mask); }
+QString Format(const QDate& d, const QString& mask)
+{
+    return Format(QDateTime(d, QTime(0, 0)), mask);
+}
 QString Format(const QTime& t, const QString& mask)
 {
     return Format(QDateTime(QDate(1899, 12, 30), t), mask);
@@ -345,18 +368,39 @@ QString Format(const QTime& t, const QString& mask)
 
 // ---- CStr / Str -----------------------------------------------------------
 
-QString CStr(float v) { return FormatReal(double(v), 7); }
-QString CStr(double v) { return FormatReal(v, 15); }
-QString CStrInteger(long long v) { return QString::number(v); }
-QString Str(float v) { return StrOf(CStr(v)); }
-QString Str(double v) { return StrOf(CStr(v)); }
-QString StrInteger(long long v) { return StrOf(CStrInteger(v)); }
+QString CStr(float v)
+{
+    return FormatReal(double(v), 7);
+}
+QString CStr(double v)
+{
+    return FormatReal(v, 15);
+}
+QString CStrInteger(long long v)
+{
+    return QString::number(v);
+}
+QString Str(float v)
+{
+    return StrOf(CStr(v));
+}
+QString Str(double v)
+{
+    return StrOf(CStr(v));
+}
+QString StrInteger(long long v)
+{
+    return StrOf(CStrInteger(v));
+}
 
 // ---- Val / IsNumeric --------------------------------------------------------
 
 namespace {
 
-bool IsValBlank(QChar c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool IsValBlank(QChar c)
+{
+    return c == ' ' || c == '\t' || c == '\n';
+}
 
 // Reads &H / &O digits starting after the prefix letter.
 double RadixValue(const QString& s, qsizetype i, int radix, qsizetype* end)
@@ -373,12 +417,11 @@ double RadixValue(const QString& s, qsizetype i, int radix, qsizetype* end)
         ++n;
     }
     if (end) *end = i;
-    if (radix == 16 ? n <= 4 : v <= 0xFFFF)
-        return double(int16_t(uint16_t(v & 0xFFFF)));
+    if (radix == 16 ? n <= 4 : v <= 0xFFFF) return double(int16_t(uint16_t(v & 0xFFFF)));
     return double(int32_t(uint32_t(v & 0xFFFFFFFFu)));
 }
 
-} // namespace
+}   // namespace
 
 double Val(const QString& s)
 {
@@ -399,9 +442,13 @@ double Val(const QString& s)
     bool digits = false, point = false;
     for (; i < t.size(); ++i) {
         QChar c = t[i];
-        if (c >= '0' && c <= '9') { num += char(c.unicode()); digits = true; }
-        else if (c == '.' && !point) { num += '.'; point = true; }
-        else break;
+        if (c >= '0' && c <= '9') {
+            num += char(c.unicode());
+            digits = true;
+        } else if (c == '.' && !point) {
+            num += '.';
+            point = true;
+        } else break;
     }
     if (!digits) return 0;
     if (i < t.size() && (t[i].toUpper() == 'E' || t[i].toUpper() == 'D')) {
@@ -409,7 +456,10 @@ double Val(const QString& s)
         qsizetype j = i + 1;
         if (j < t.size() && (t[j] == '+' || t[j] == '-')) e += char(t[j++].unicode());
         bool expDigits = false;
-        for (; j < t.size() && t[j] >= '0' && t[j] <= '9'; ++j) { e += char(t[j].unicode()); expDigits = true; }
+        for (; j < t.size() && t[j] >= '0' && t[j] <= '9'; ++j) {
+            e += char(t[j].unicode());
+            expDigits = true;
+        }
         if (expDigits) num += e;
     }
     double v = std::strtod(num.c_str(), nullptr);
@@ -431,20 +481,30 @@ std::optional<double> TryCDbl(const QString& input)
         return v;
     }
     bool neg = false;
-    if (s[0] == '+' || s[0] == '-') { neg = s[0] == '-'; s.remove(0, 1); }
-    else if (s.endsWith('+') || s.endsWith('-')) { neg = s.endsWith('-'); s.chop(1); }
+    if (s[0] == '+' || s[0] == '-') {
+        neg = s[0] == '-';
+        s.remove(0, 1);
+    } else if (s.endsWith('+') || s.endsWith('-')) {
+        neg = s.endsWith('-');
+        s.chop(1);
+    }
     std::string num;
     qsizetype i = 0;
     bool digits = false;
     for (; i < s.size(); ++i) {
         QChar c = s[i];
-        if (c >= '0' && c <= '9') { num += char(c.unicode()); digits = true; }
-        else if (c == ',' && digits) continue;   // grouping inside the whole part
+        if (c >= '0' && c <= '9') {
+            num += char(c.unicode());
+            digits = true;
+        } else if (c == ',' && digits) continue;   // grouping inside the whole part
         else break;
     }
     if (i < s.size() && s[i] == '.') {
         num += '.';
-        for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) { num += char(s[i].unicode()); digits = true; }
+        for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+            num += char(s[i].unicode());
+            digits = true;
+        }
     }
     if (!digits) return std::nullopt;
     if (i < s.size() && (s[i].toUpper() == 'E' || s[i].toUpper() == 'D')) {
@@ -452,7 +512,10 @@ std::optional<double> TryCDbl(const QString& input)
         ++i;
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) num += char(s[i++].unicode());
         bool expDigits = false;
-        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) { num += char(s[i].unicode()); expDigits = true; }
+        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+            num += char(s[i].unicode());
+            expDigits = true;
+        }
         if (!expDigits) return std::nullopt;
     }
     if (i != s.size()) return std::nullopt;
@@ -461,7 +524,10 @@ std::optional<double> TryCDbl(const QString& input)
     return neg ? -v : v;
 }
 
-bool IsNumeric(const QString& s) { return TryCDbl(s).has_value(); }
+bool IsNumeric(const QString& s)
+{
+    return TryCDbl(s).has_value();
+}
 
 // ---- Text -----------------------------------------------------------------
 
@@ -479,16 +545,18 @@ QString RTrim(const QString& s)
     return s.left(e);
 }
 
-QString Trim(const QString& s) { return LTrim(RTrim(s)); }
+QString Trim(const QString& s)
+{
+    return LTrim(RTrim(s));
+}
 
 namespace {
 
 // Full-width forms of U+FF61..U+FF9F.
-const char16_t kKanaWide[63] = {
-    u'。', u'「', u'」', u'、', u'・', u'ヲ', u'ァ', u'ィ', u'ゥ', u'ェ', u'ォ', u'ャ', u'ュ', u'ョ', u'ッ',
-    u'ー', u'ア', u'イ', u'ウ', u'エ', u'オ', u'カ', u'キ', u'ク', u'ケ', u'コ', u'サ', u'シ', u'ス', u'セ',
-    u'ソ', u'タ', u'チ', u'ツ', u'テ', u'ト', u'ナ', u'ニ', u'ヌ', u'ネ', u'ノ', u'ハ', u'ヒ', u'フ', u'ヘ',
-    u'ホ', u'マ', u'ミ', u'ム', u'メ', u'モ', u'ヤ', u'ユ', u'ヨ', u'ラ', u'リ', u'ル', u'レ', u'ロ', u'ワ',
+const char16_t kKanaWide[63] = {u'。', u'「', u'」', u'、', u'・', u'ヲ', u'ァ', u'ィ', u'ゥ', u'ェ', u'ォ', u'ャ',
+    u'ュ', u'ョ', u'ッ', u'ー', u'ア', u'イ', u'ウ', u'エ', u'オ', u'カ', u'キ', u'ク', u'ケ', u'コ', u'サ', u'シ',
+    u'ス', u'セ', u'ソ', u'タ', u'チ', u'ツ', u'テ', u'ト', u'ナ', u'ニ', u'ヌ', u'ネ', u'ノ', u'ハ', u'ヒ', u'フ',
+    u'ヘ', u'ホ', u'マ', u'ミ', u'ム', u'メ', u'モ', u'ヤ', u'ユ', u'ヨ', u'ラ', u'リ', u'ル', u'レ', u'ロ', u'ワ',
     u'ン', u'゛', u'゜'};
 
 bool HasVoiced(char16_t k)
@@ -501,9 +569,12 @@ bool HasSemiVoiced(char16_t k)
     static const QString kSemi = QStringLiteral("ハヒフヘホ");
     return kSemi.contains(QChar(k));
 }
-char16_t Voiced(char16_t k) { return k == u'ウ' ? u'ヴ' : char16_t(k + 1); }
+char16_t Voiced(char16_t k)
+{
+    return k == u'ウ' ? u'ヴ' : char16_t(k + 1);
+}
 
-} // namespace
+}   // namespace
 
 QString StrConvWide(const QString& s)
 {
@@ -516,9 +587,13 @@ QString StrConvWide(const QString& s)
         else if (c >= 0xFF61 && c <= 0xFF9F) {
             char16_t k = kKanaWide[c - 0xFF61];
             char16_t next = i + 1 < s.size() ? s[i + 1].unicode() : 0;
-            if (next == 0xFF9E && HasVoiced(k)) { out += QChar(Voiced(k)); ++i; }
-            else if (next == 0xFF9F && HasSemiVoiced(k)) { out += QChar(char16_t(k + 2)); ++i; }
-            else out += QChar(k);
+            if (next == 0xFF9E && HasVoiced(k)) {
+                out += QChar(Voiced(k));
+                ++i;
+            } else if (next == 0xFF9F && HasSemiVoiced(k)) {
+                out += QChar(char16_t(k + 2));
+                ++i;
+            } else out += QChar(k);
         } else out += QChar(c);
     }
     return out;
@@ -530,25 +605,52 @@ QString StrConvNarrow(const QString& s)
     out.reserve(s.size());
     for (QChar qc : s) {
         char16_t c = qc.unicode();
-        if (c == 0x3000) { out += ' '; continue; }
-        if (c >= 0xFF01 && c <= 0xFF5E) { out += QChar(char16_t(c - 0xFEE0)); continue; }
+        if (c == 0x3000) {
+            out += ' ';
+            continue;
+        }
+        if (c >= 0xFF01 && c <= 0xFF5E) {
+            out += QChar(char16_t(c - 0xFEE0));
+            continue;
+        }
         bool done = false;
         for (int k = 0; k < 63 && !done; ++k) {
             char16_t w = kKanaWide[k];
-            if (c == w) { out += QChar(char16_t(0xFF61 + k)); done = true; }
-            else if (HasVoiced(w) && c == Voiced(w)) { out += QChar(char16_t(0xFF61 + k)); out += QChar(0xFF9E); done = true; }
-            else if (HasSemiVoiced(w) && c == w + 2) { out += QChar(char16_t(0xFF61 + k)); out += QChar(0xFF9F); done = true; }
+            if (c == w) {
+                out += QChar(char16_t(0xFF61 + k));
+                done = true;
+            } else if (HasVoiced(w) && c == Voiced(w)) {
+                out += QChar(char16_t(0xFF61 + k));
+                out += QChar(0xFF9E);
+                done = true;
+            } else if (HasSemiVoiced(w) && c == w + 2) {
+                out += QChar(char16_t(0xFF61 + k));
+                out += QChar(0xFF9F);
+                done = true;
+            }
         }
         if (!done) out += qc;
     }
     return out;
 }
 
-int Len(const QString& s) { return int(s.size()); }
-int LenB(const QString& s) { return cp932::ByteLength(s); }
+int Len(const QString& s)
+{
+    return int(s.size());
+}
+int LenB(const QString& s)
+{
+    return cp932::ByteLength(s);
+}
 
-QString Left(const QString& s, int n) { return n <= 0 ? QString() : s.left(n); }
-QString Right(const QString& s, int n) { return n <= 0 ? QString() : s.right(n); }
+QString Left(const QString& s, int n)
+{
+    return n <= 0 ? QString() : s.left(n);
+}
+QString Right(const QString& s, int n)
+{
+    return n <= 0 ? QString() : s.right(n);
+}
 QString Mid(const QString& s, int start, int length)
 {
     if (start < 1) start = 1;
@@ -566,6 +668,9 @@ int InStr(int start, const QString& s, const QString& find)
     return p < 0 ? 0 : int(p + 1);
 }
 
-int InStr(const QString& s, const QString& find) { return InStr(1, s, find); }
+int InStr(const QString& s, const QString& find)
+{
+    return InStr(1, s, find);
+}
 
-} // namespace rt
+}   // namespace rt

@@ -33,7 +33,10 @@ std::optional<int32_t> TryCLng(const QString& s);
 int16_t CInt(double x);
 int32_t CLng(double x);
 // True when v fits a 16-bit signed integer.
-constexpr bool FitsInt16(long long v) { return v >= -32768 && v <= 32767; }
+constexpr bool FitsInt16(long long v)
+{
+    return v >= -32768 && v <= 32767;
+}
 
 // Int: the largest whole number not above x (Int(-1.5) = -2).
 // Fix: x with its fraction dropped (Fix(-1.5) = -1).
@@ -53,8 +56,10 @@ QString Format(double value, const QString& mask);
 QString Format(float value, const QString& mask);
 QString FormatInteger(long long value, const QString& mask);
 // Any whole-number type (Integer, Long, qsizetype, ...) formats exactly.
-template <std::integral T>
-QString Format(T value, const QString& mask) { return FormatInteger((long long)value, mask); }
+template <std::integral T> QString Format(T value, const QString& mask)
+{
+    return FormatInteger((long long)value, mask);
+}
 
 // Format of a date and time: yyyy, yy, mm / m (month, or minutes right after
 // an hour field or right before a seconds field), dd / d, hh / h (24-hour),
@@ -73,15 +78,19 @@ QString CStr(float v);
 // from 1e15 on).
 QString CStr(double v);
 QString CStrInteger(long long v);
-template <std::integral T>
-QString CStr(T v) { return CStrInteger((long long)v); }
+template <std::integral T> QString CStr(T v)
+{
+    return CStrInteger((long long)v);
+}
 // Str: like CStr but a non-negative number gets a leading blank and a
 // leading "0." loses its zero (Str(0.5) = " .5", Str(-0.5) = "-.5").
 QString Str(float v);
 QString Str(double v);
 QString StrInteger(long long v);
-template <std::integral T>
-QString Str(T v) { return StrInteger((long long)v); }
+template <std::integral T> QString Str(T v)
+{
+    return StrInteger((long long)v);
+}
 
 // ---- Reading numbers -------------------------------------------------------
 // Val: reads the longest number at the start of s. Blanks, tabs and line
@@ -129,4 +138,4 @@ QString Mid(const QString& s, int start, int length = -1);
 int InStr(int start, const QString& s, const QString& find);
 int InStr(const QString& s, const QString& find);
 
-} // namespace rt
+}   // namespace rt

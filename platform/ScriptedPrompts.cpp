@@ -157,8 +157,8 @@ MsgResult ScriptedPrompts::MsgBox(const QString& text, MsgButtons buttons, const
     return e.Msg;
 }
 
-std::optional<QString> ScriptedPrompts::InputBox(const QString& prompt, const QString& caption,
-                                                 const QString& defaultText)
+std::optional<QString> ScriptedPrompts::InputBox(
+    const QString& prompt, const QString& caption, const QString& defaultText)
 {
     AskedPrompt a;
     a.Kind = PromptKind::Input;

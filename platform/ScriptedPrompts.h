@@ -16,13 +16,13 @@ enum class PromptKind { MsgBox, Input, OpenFile, SaveFile, Font, Color };
 // One question as it was asked.
 struct AskedPrompt {
     PromptKind Kind = PromptKind::MsgBox;
-    QString Text;                    // message, input prompt or file dialog title
-    QString Caption;                 // as passed ("" = application title)
+    QString Text;      // message, input prompt or file dialog title
+    QString Caption;   // as passed ("" = application title)
     MsgButtons Buttons = MsgButtons::OK;
-    QString DefaultText;             // input box
-    FileDialogRequest File;          // open / save
-    FontSpec Font;                   // font dialog: the font it started with
-    int32_t Color = 0;               // colour dialog: the colour it started with
+    QString DefaultText;      // input box
+    FileDialogRequest File;   // open / save
+    FontSpec Font;            // font dialog: the font it started with
+    int32_t Color = 0;        // colour dialog: the colour it started with
 };
 
 class ScriptedPrompts : public Prompts {
@@ -51,10 +51,10 @@ public:
     // Reports every unused expectation as a failure and drops it.
     void CheckDone();
 
-    MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::OK,
-                     const QString& caption = QString()) override;
-    std::optional<QString> InputBox(const QString& prompt, const QString& caption = QString(),
-                                    const QString& defaultText = QString()) override;
+    MsgResult MsgBox(
+        const QString& text, MsgButtons buttons = MsgButtons::OK, const QString& caption = QString()) override;
+    std::optional<QString> InputBox(
+        const QString& prompt, const QString& caption = QString(), const QString& defaultText = QString()) override;
     std::optional<QString> OpenFile(const FileDialogRequest& req) override;
     std::optional<QString> SaveFile(const FileDialogRequest& req) override;
     bool FontDialog(FontSpec& f) override;

@@ -8,7 +8,7 @@ SpreadsheetMaker& maker()
     static SpreadsheetMaker m;
     return m;
 }
-} // namespace
+}   // namespace
 
 std::unique_ptr<SpreadsheetApp> Spreadsheet_Make()
 {
@@ -16,7 +16,10 @@ std::unique_ptr<SpreadsheetApp> Spreadsheet_Make()
     return std::make_unique<LibreOfficeSheet>();
 }
 
-void Spreadsheet_SetMaker(SpreadsheetMaker m) { maker() = std::move(m); }
+void Spreadsheet_SetMaker(SpreadsheetMaker m)
+{
+    maker() = std::move(m);
+}
 
 bool CellRef_Parse(const QString& ref, int& row, int& column)
 {

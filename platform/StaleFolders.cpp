@@ -13,12 +13,13 @@ QString StaleFolders_Name(const QString& prefix)
     return prefix + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-');
 }
 
-int StaleFolders_Remove(const QString& tempDir, const QString& prefix,
-                        const std::function<void(const QString&)>& beforeRemove)
+int StaleFolders_Remove(
+    const QString& tempDir, const QString& prefix, const std::function<void(const QString&)>& beforeRemove)
 {
     int removed = 0;
     const QDir dir(tempDir);
-    const QStringList names = dir.entryList({prefix + QStringLiteral("*-*")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList names =
+        dir.entryList({prefix + QStringLiteral("*-*")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QString& name : names) {
         const QStringList parts = name.mid(prefix.size()).split(u'-');
         bool ok = false;

@@ -12,5 +12,5 @@ QString StaleFolders_Name(const QString& prefix);
 // Removes the folders of this user in tempDir whose process no longer runs;
 // before each goes, beforeRemove (when given) is called with its path. The
 // number removed.
-int StaleFolders_Remove(const QString& tempDir, const QString& prefix,
-                        const std::function<void(const QString&)>& beforeRemove = {});
+int StaleFolders_Remove(
+    const QString& tempDir, const QString& prefix, const std::function<void(const QString&)>& beforeRemove = {});

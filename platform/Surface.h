@@ -22,25 +22,37 @@ enum class LineForm {
 class DrawSurface : public MeasureSurface {
 public:
     // ---- settings kept until changed ----
-    int32_t ForeColor = 0;          // pen colour of texts (and of outlines drawn by the caller)
-    bool FontTransparent = true;    // text drawn without painting its cell
-    int DrawStyle = 0;              // 0 solid, 1 dashed, 2 dotted, 3 dash-dot, 4 dash-dot-dot
-    int FillStyle = 1;              // 0 solid, 1 transparent
+    int32_t ForeColor = 0;         // pen colour of texts (and of outlines drawn by the caller)
+    bool FontTransparent = true;   // text drawn without painting its cell
+    int DrawStyle = 0;             // 0 solid, 1 dashed, 2 dotted, 3 dash-dot, 4 dash-dot-dot
+    int FillStyle = 1;             // 0 solid, 1 transparent
     int32_t FillColor = 0;
-    int DrawMode = 13;              // 13 copy pen
+    int DrawMode = 13;   // 13 copy pen
     double CurrentX = 0;
     double CurrentY = 0;
 
     int DrawWidth() const { return drawWidth_; }
     // A width below 1 is refused: the previous width stays.
-    void SetDrawWidth(int w) { if (w >= 1) drawWidth_ = w; }
+    void SetDrawWidth(int w)
+    {
+        if (w >= 1) drawWidth_ = w;
+    }
 
     int32_t BackColor() const { return backColor_; }
     // Setting the background colour also clears the surface.
-    void SetBackColor(int32_t c) { backColor_ = c; Cls(); }
+    void SetBackColor(int32_t c)
+    {
+        backColor_ = c;
+        Cls();
+    }
 
     // The font also sets ForeColor to the font's colour.
-    void SetFont(const FontSpec& f) override { font_ = f; ForeColor = f.Color; FontChanged(); }
+    void SetFont(const FontSpec& f) override
+    {
+        font_ = f;
+        ForeColor = f.Color;
+        FontChanged();
+    }
     const FontSpec& Font() const override { return font_; }
 
     // ---- user scale ----
@@ -51,18 +63,24 @@ public:
     // Maps the user rectangle (left, top, width, height) onto the whole surface.
     virtual void SetScale(double left, double top, double width, double height)
     {
-        scaleLeft_ = left; scaleTop_ = top; scaleWidth_ = width; scaleHeight_ = height;
+        scaleLeft_ = left;
+        scaleTop_ = top;
+        scaleWidth_ = width;
+        scaleHeight_ = height;
     }
     // Outer size in twips of the device (at 1440 twips an inch); a picture
     // surface takes a new pixel size from it, the printer ignores it.
-    virtual void SetOuterSize(double widthTwips, double heightTwips) { outerW_ = widthTwips; outerH_ = heightTwips; }
+    virtual void SetOuterSize(double widthTwips, double heightTwips)
+    {
+        outerW_ = widthTwips;
+        outerH_ = heightTwips;
+    }
     double OuterWidth() const { return outerW_; }
     double OuterHeight() const { return outerH_; }
 
     // ---- drawing ----
     virtual void Cls() = 0;
-    virtual void Line(double x1, double y1, double x2, double y2, int32_t color,
-                      LineForm form = LineForm::Plain) = 0;
+    virtual void Line(double x1, double y1, double x2, double y2, int32_t color, LineForm form = LineForm::Plain) = 0;
     // A whole circle (an ellipse for aspect != 1: aspect < 1 r is the horizontal
     // half-axis and r × aspect the vertical one; aspect > 1 r is the vertical
     // half-axis and r / aspect the horizontal one), filled as FillStyle says.
@@ -96,7 +114,7 @@ public:
     // ---- the printer ----
     virtual bool IsPrinter() const { return false; }
     virtual double TwipsPerPixelX() const { return 15; }
-    virtual int ColorMode() const { return 2; }     // 1 monochrome, 2 colour
+    virtual int ColorMode() const { return 2; }   // 1 monochrome, 2 colour
     virtual void SetColorMode(int) {}
     virtual void SetCopies(int) {}
     // Starts the print job before anything is drawn; false when the printer

@@ -27,7 +27,7 @@ std::optional<QString> Utf8(QByteArrayView bytes)
     return text;
 }
 
-} // namespace
+}   // namespace
 
 DecodedText Text_Decode(const QByteArray& bytes)
 {

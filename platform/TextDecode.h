@@ -19,7 +19,7 @@ enum class TextProblem { None, Empty, NotText };
 struct DecodedText {
     TextProblem Problem = TextProblem::None;
     TextEncoding Encoding = TextEncoding::Ascii;
-    QString Text;               // "" unless Problem is None
+    QString Text;   // "" unless Problem is None
     bool Ok() const { return Problem == TextProblem::None; }
 };
 

@@ -10,7 +10,7 @@ bool Qt_InstallJapanese(QCoreApplication& app)
     auto* t = new QTranslator(&app);
     // "qtbase" holds the texts of the widgets and dialogs the program shows.
     if (!t->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete t;
         return false;
     }

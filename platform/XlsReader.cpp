@@ -8,11 +8,17 @@
 #include <freexl.h>
 #endif
 
-XlsWorkbook::~XlsWorkbook() { Close(); }
+XlsWorkbook::~XlsWorkbook()
+{
+    Close();
+}
 
 #ifdef QX_HAVE_FREEXL
 
-bool XlsWorkbook::Available() { return true; }
+bool XlsWorkbook::Available()
+{
+    return true;
+}
 
 bool XlsWorkbook::Open(const QString& path, QString* error, bool* outOfMemory)
 {
@@ -72,7 +78,8 @@ std::optional<QString> XlsWorkbook::Cell(unsigned row, unsigned col) const
     case FREEXL_CELL_DATETIME:
     case FREEXL_CELL_TIME:
         if (!v.value.text_value) return std::nullopt;
-        if (v.type == FREEXL_CELL_DATE) return QString::fromUtf8(v.value.text_value).replace(QLatin1Char('-'), QLatin1Char('/'));
+        if (v.type == FREEXL_CELL_DATE)
+            return QString::fromUtf8(v.value.text_value).replace(QLatin1Char('-'), QLatin1Char('/'));
         return QString::fromUtf8(v.value.text_value);
     default: return std::nullopt;
     }
@@ -80,7 +87,10 @@ std::optional<QString> XlsWorkbook::Cell(unsigned row, unsigned col) const
 
 #else
 
-bool XlsWorkbook::Available() { return false; }
+bool XlsWorkbook::Available()
+{
+    return false;
+}
 bool XlsWorkbook::Open(const QString&, QString* error, bool* outOfMemory)
 {
     if (outOfMemory) *outOfMemory = false;
@@ -93,6 +103,9 @@ bool XlsWorkbook::Select(int, unsigned& rows, unsigned& cols)
     rows = cols = 0;
     return false;
 }
-std::optional<QString> XlsWorkbook::Cell(unsigned, unsigned) const { return std::nullopt; }
+std::optional<QString> XlsWorkbook::Cell(unsigned, unsigned) const
+{
+    return std::nullopt;
+}
 
 #endif

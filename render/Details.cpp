@@ -17,9 +17,12 @@ QString Cell(const QStringList& cells, int i)
     return i < cells.size() ? cells[i] : QString();
 }
 
-bool Reaches(const QStringList& cells, int i) { return i < cells.size(); }
+bool Reaches(const QStringList& cells, int i)
+{
+    return i < cells.size();
+}
 
-} // namespace
+}   // namespace
 
 QStringList Detail_Rows(const QString& text)
 {
@@ -67,12 +70,11 @@ void Text_Circle(Document& d, DrawSurface& surface, const TextItem& rec)
     surface.DrawStyle = 0;
     surface.SetDrawWidth(surface.IsPrinter() ? 4 : 1);
     surface.FillStyle = 1;
-    surface.Circle(double(rec.X) + rec.W / 2.0, double(rec.Y) + rec.H / 2.0, r,
-                   Font_Of(d, rec.FontNo).Color, aspect);
+    surface.Circle(double(rec.X) + rec.W / 2.0, double(rec.Y) + rec.H / 2.0, r, Font_Of(d, rec.FontNo).Color, aspect);
 }
 
-void Details_Draw(Document& d, std::vector<TextItem>& list, int count, int page,
-                  DrawSurface& surface, HtmlLines* html, const QString& mode)
+void Details_Draw(Document& d, std::vector<TextItem>& list, int count, int page, DrawSurface& surface, HtmlLines* html,
+    const QString& mode)
 {
     if (count <= 0) return;
     d.CurFontStyle = -1;

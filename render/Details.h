@@ -26,8 +26,8 @@ QStringList Detail_Cells(const QString& row);
 
 // Draws every live result detail of the page (or of the current frame for
 // page -1), or writes it as HTML in mode "3".
-void Details_Draw(Document& d, std::vector<TextItem>& list, int count, int page,
-                  DrawSurface& surface, HtmlLines* html, const QString& mode);
+void Details_Draw(Document& d, std::vector<TextItem>& list, int count, int page, DrawSurface& surface, HtmlLines* html,
+    const QString& mode);
 
 // Draws the winner circle around the text of rec (its box X, Y, W, H, font, text).
 void Text_Circle(Document& d, DrawSurface& surface, const TextItem& rec);

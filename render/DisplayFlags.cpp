@@ -10,11 +10,17 @@ const WakuRec* FrameOf(const Document& d, int f)
     return &d.Waku[size_t(f)];
 }
 
-QString ShowState(bool shown) { return shown ? QStringLiteral("0") : QStringLiteral("1"); }
+QString ShowState(bool shown)
+{
+    return shown ? QStringLiteral("0") : QStringLiteral("1");
+}
 
-bool Live01(const QString& s) { return s == QLatin1String("0") || s == QLatin1String("1"); }
+bool Live01(const QString& s)
+{
+    return s == QLatin1String("0") || s == QLatin1String("1");
+}
 
-} // namespace
+}   // namespace
 
 bool ShowDigit_On(Integer v, int n)
 {

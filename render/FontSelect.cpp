@@ -50,10 +50,10 @@ void raise(Single& w, double v)
     if (v > double(w)) w = Single(v);
 }
 
-} // namespace
+}   // namespace
 
-void Detail_ColWidths(const Document& d, const QString& text, std::array<Single, 11>& w,
-                      MeasureSurface& surface, int frame)
+void Detail_ColWidths(
+    const Document& d, const QString& text, std::array<Single, 11>& w, MeasureSurface& surface, int frame)
 {
     w.fill(0);
     bool aligned = false;

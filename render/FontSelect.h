@@ -14,5 +14,5 @@ void Font_Select(Document& d, MeasureSurface& surface, TextItem& item, double sc
 // Column widths 1..10 of a result-detail text measured in the surface's
 // current font: 1-2 first player (cut at the frame's name separator when the
 // frame aligns on it), 3 and 4 the scores, 5-6 second player, 10 match order.
-void Detail_ColWidths(const Document& d, const QString& text, std::array<Single, 11>& widths,
-                      MeasureSurface& surface, int frame);
+void Detail_ColWidths(
+    const Document& d, const QString& text, std::array<Single, 11>& widths, MeasureSurface& surface, int frame);

@@ -42,7 +42,7 @@ void HideOutlines(Document& d)
     for (int i = 0; i <= n && size_t(i) < d.View.Unt.size(); ++i) d.View.Unt[size_t(i)].Visible = false;
 }
 
-} // namespace
+}   // namespace
 
 void Handle_Set(Document& d, const ShapeRect& target)
 {
@@ -93,19 +93,37 @@ void Handle_Resize(Document& d, ShapeRect& t, int n)
 {
     // The edges of the handle follow the pointer's way from the press point.
     const Single dX = d.CurElem.X - d.CurElem.OffsetX, dY = d.CurElem.Y - d.CurElem.OffsetY;
-    auto top = [&] { t.Top += dY; t.Height -= dY; };
+    auto top = [&] {
+        t.Top += dY;
+        t.Height -= dY;
+    };
     auto bottom = [&] { t.Height += dY; };
-    auto left = [&] { t.Left += dX; t.Width -= dX; };
+    auto left = [&] {
+        t.Left += dX;
+        t.Width -= dX;
+    };
     auto right = [&] { t.Width += dX; };
     switch (n) {
     case 1: top(); break;
     case 2: bottom(); break;
     case 3: left(); break;
     case 4: right(); break;
-    case 5: top(); right(); break;
-    case 6: bottom(); left(); break;
-    case 7: top(); left(); break;
-    default: bottom(); right(); break;
+    case 5:
+        top();
+        right();
+        break;
+    case 6:
+        bottom();
+        left();
+        break;
+    case 7:
+        top();
+        left();
+        break;
+    default:
+        bottom();
+        right();
+        break;
     }
 }
 
@@ -117,13 +135,39 @@ void Handle_ResizeKeepRatio(Document& d, ShapeRect& t, int n)
     const Single r = W / H;
     switch (n) {
     case 1:
-    case 5: t.Top += dY; t.Height = H - dY; t.Width = r * t.Height; break;
-    case 2: t.Height = H + dY; t.Width = r * t.Height; break;
-    case 3: t.Left += dX; t.Width = W - dX; t.Height = t.Width / r; break;
-    case 4: t.Width = W + dX; t.Height = t.Width / r; break;
-    case 6: t.Height = H + dY; t.Left += dX; t.Width = r * t.Height; break;
-    case 7: t.Top += dY; t.Height = H - dY; t.Left += dX; t.Width = r * t.Height; break;
-    default: t.Height = H + dY; t.Width = r * t.Height; break;
+    case 5:
+        t.Top += dY;
+        t.Height = H - dY;
+        t.Width = r * t.Height;
+        break;
+    case 2:
+        t.Height = H + dY;
+        t.Width = r * t.Height;
+        break;
+    case 3:
+        t.Left += dX;
+        t.Width = W - dX;
+        t.Height = t.Width / r;
+        break;
+    case 4:
+        t.Width = W + dX;
+        t.Height = t.Width / r;
+        break;
+    case 6:
+        t.Height = H + dY;
+        t.Left += dX;
+        t.Width = r * t.Height;
+        break;
+    case 7:
+        t.Top += dY;
+        t.Height = H - dY;
+        t.Left += dX;
+        t.Width = r * t.Height;
+        break;
+    default:
+        t.Height = H + dY;
+        t.Width = r * t.Height;
+        break;
     }
 }
 
@@ -141,13 +185,21 @@ void Sel_ShowMarks(Document& d)
         auto text = [&](const std::vector<TextItem>& list, int k) {
             if (!List_Has(list, d.Counts.KindCounts[size_t(k)], e)) return;
             const TextItem& t = list[size_t(e)];
-            X = t.X; Y = t.Y; W = t.W; H = t.H; found = true;
+            X = t.X;
+            Y = t.Y;
+            W = t.W;
+            H = t.H;
+            found = true;
         };
         const QString& k = s.Kind;
         if (k == QLatin1String("GW")) {
             if (List_Has(d.Waku, d.Counts.WakuCount, e)) {
                 const WakuRec& w = d.Waku[size_t(e)];
-                X = w.X; Y = w.Y; W = w.Width; H = w.Height; found = true;
+                X = w.X;
+                Y = w.Y;
+                W = w.Width;
+                H = w.Height;
+                found = true;
             }
         } else if (k == QLatin1String("CW")) text(d.CwItem, 7);
         else if (k == QLatin1String("CT")) text(d.CtItem, 6);
@@ -157,12 +209,20 @@ void Sel_ShowMarks(Document& d)
         else if (k == QLatin1String("P ")) {
             if (List_Has(d.PicItem, d.Counts.PictureCount, e)) {
                 const PictureItem& p = d.PicItem[size_t(e)];
-                X = p.X; Y = p.Y; W = p.W; H = p.H; found = true;
+                X = p.X;
+                Y = p.Y;
+                W = p.W;
+                H = p.H;
+                found = true;
             }
         } else if (k == QLatin1String("L5")) {
             if (List_Has(d.L5Item, d.Counts.LineCounts[5], e)) {
                 const LineItem& l = d.L5Item[size_t(e)];
-                X = l.X; Y = l.Y; W = l.dX; H = l.dY; found = true;
+                X = l.X;
+                Y = l.Y;
+                W = l.dX;
+                H = l.dY;
+                found = true;
             }
         }
         if (!found) continue;
@@ -198,9 +258,11 @@ void View_DrawMarks(const Document& d, DrawSurface& s)
     outline(d.View.DragImage, 0x808080, 2);
     for (int n = 1; n <= 8; ++n) {
         const ShapeRect& h = d.View.Handles[size_t(n)];
-        if (h.Visible) s.Line(h.Left, h.Top, double(h.Left) + h.Width, double(h.Top) + h.Height, Blue, LineForm::FilledBox);
+        if (h.Visible)
+            s.Line(h.Left, h.Top, double(h.Left) + h.Width, double(h.Top) + h.Height, Blue, LineForm::FilledBox);
         const ShapeRect& h3 = d.View.Handles3[size_t(n)];
         if (h3.Visible)
-            s.Line(h3.Left, h3.Top, double(h3.Left) + h3.Width, double(h3.Top) + h3.Height, LightBlue, LineForm::FilledBox);
+            s.Line(h3.Left, h3.Top, double(h3.Left) + h3.Width, double(h3.Top) + h3.Height, LightBlue,
+                LineForm::FilledBox);
     }
 }

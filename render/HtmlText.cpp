@@ -60,10 +60,8 @@ QString Html_Escape(const QString& text)
         QString ch(escaped[i]);
         if (escaped[i].isHighSurrogate() && i + 1 < escaped.size() && escaped[i + 1].isLowSurrogate())
             ch = escaped.mid(i++, 2);
-        if (cp932::CanEncode(ch))
-            out += ch;
-        else
-            out += QStringLiteral("&#%1;").arg(ch.toUcs4().value(0));
+        if (cp932::CanEncode(ch)) out += ch;
+        else out += QStringLiteral("&#%1;").arg(ch.toUcs4().value(0));
     }
     return out;
 }
@@ -96,7 +94,7 @@ QString Rule(double top, double left, double w, const QString& colour)
         + QStringLiteral("\" size=\"1\" color=\"") + colour + QStringLiteral("\"></div>");
 }
 
-} // namespace
+}   // namespace
 
 QString Html_TextDiv(const Document& d, double x, double y, const QString& text, const TextItem& el)
 {
@@ -117,8 +115,7 @@ QString Html_TextDiv(const Document& d, double x, double y, const QString& text,
         + QStringLiteral("px;\">") + Html_Escape(text) + QStringLiteral("</div>");
 }
 
-void Html_Bracket(const Document& d, const QString& kind, double x, double y, const TextItem& el,
-                  QStringList* out)
+void Html_Bracket(const Document& d, const QString& kind, double x, double y, const TextItem& el, QStringList* out)
 {
     if (!out || kind.isEmpty()) return;
     const double tpx = Html_TppX(d), tpy = Html_TppY(d);

@@ -37,5 +37,4 @@ QString Html_TextDiv(const Document& d, double x, double y, const QString& text,
 // point (x, y) in twips, sized from the element's rectangle: one-pixel blocks
 // and a stroke or rule, each line ended by a line feed. An empty kind writes
 // nothing; any other kind an empty print.
-void Html_Bracket(const Document& d, const QString& kind, double x, double y, const TextItem& el,
-                  QStringList* out);
+void Html_Bracket(const Document& d, const QString& kind, double x, double y, const TextItem& el, QStringList* out);

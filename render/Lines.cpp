@@ -47,10 +47,8 @@ void Boxes_Draw(Document& d, std::vector<LineItem>& list, int count, int page, D
         if (!Elem_OnRequest(d, e.State, e.Page, e.Waku, page)) continue;
         BoxStyle* b = BoxStyle_Ptr(d, e.StyleNo);
         if (!b) continue;
-        if (b->BoxType == 2)
-            Box_DrawRound(e.X, e.Y, e.dX, e.dY, surface, *b, d.View.用紙.BackColor);
-        else
-            Box_DrawSquare(e.X, e.Y, e.dX, e.dY, surface, *b);
+        if (b->BoxType == 2) Box_DrawRound(e.X, e.Y, e.dX, e.dY, surface, *b, d.View.用紙.BackColor);
+        else Box_DrawSquare(e.X, e.Y, e.dX, e.dY, surface, *b);
     }
 }
 
@@ -69,8 +67,7 @@ void Box_DrawSquare(double x, double y, double w, double h, DrawSurface& surface
     surface.Line(x, y, x + w, y + h, b.BorderColor, LineForm::Box);
 }
 
-void Box_DrawRound(double x, double y, double w, double h, DrawSurface& surface, const BoxStyle& b,
-                   int32_t bg)
+void Box_DrawRound(double x, double y, double w, double h, DrawSurface& surface, const BoxStyle& b, int32_t bg)
 {
     if (w == 0 || h == 0) return;
     const int32_t fill = b.FillColor;

@@ -14,8 +14,7 @@ void Boxes_Draw(Document& d, std::vector<LineItem>& list, int count, int page, D
 // into the style record by the square box.
 void Box_DrawSquare(double x, double y, double w, double h, DrawSurface& surface, BoxStyle& b);
 // bg is the page picture's background colour, which erases the corners.
-void Box_DrawRound(double x, double y, double w, double h, DrawSurface& surface, const BoxStyle& b,
-                   int32_t bg);
+void Box_DrawRound(double x, double y, double w, double h, DrawSurface& surface, const BoxStyle& b, int32_t bg);
 
 // One bracket piece of kind 1 (arch below the box), 2 (cup in the box),
 // 3 (left parenthesis) or 4 (right parenthesis); other kinds draw nothing.

@@ -11,10 +11,8 @@ void ページ座標セット(Document& d)
     const double bottom = d.PageSetup.Margins[3];
     const ShapeRect& s1 = d.View.Shape1;
     double y;
-    if (bottom > 15)
-        y = d.View.用紙.ScaleTop + d.View.用紙.ScaleHeight - 453.6;
-    else
-        y = double(s1.Top) + s1.Height + (bottom * double(Twip1mm) - h) / 2;
+    if (bottom > 15) y = d.View.用紙.ScaleTop + d.View.用紙.ScaleHeight - 453.6;
+    else y = double(s1.Top) + s1.Height + (bottom * double(Twip1mm) - h) / 2;
     Integer& count = d.Counts.KindCounts[8];
     count = 0;
     List_Resize(d.TgItem, 0);

@@ -9,7 +9,7 @@ const QByteArray& SlotImage(const Document& d, int slot)
     if (slot < 1 || size_t(slot) >= d.View.Pic.size()) return none;
     return d.View.Pic[size_t(slot)].Image;
 }
-} // namespace
+}   // namespace
 
 void Pictures_Draw(Document& d, int page, DrawSurface& surface)
 {

@@ -12,8 +12,8 @@
 #include "render/ViewSize.h"
 #include "render/Waku.h"
 
-void Page_DrawElements(Document& d, DrawSurface& s, int page, int pictPage, const QString& mode,
-                       bool winnersPlain, const QString& search)
+void Page_DrawElements(
+    Document& d, DrawSurface& s, int page, int pictPage, const QString& mode, bool winnersPlain, const QString& search)
 {
     auto& K = d.Counts.KindCounts;
     auto& L = d.Counts.LineCounts;
@@ -36,10 +36,8 @@ void Page_DrawElements(Document& d, DrawSurface& s, int page, int pictPage, cons
     Lines_Draw(d, d.LjItem, L[4], page, s);
     Lines_Draw(d, d.L5Item, L[5], page, s);
     Boxes_Draw(d, d.BvItem, L[2], page, s);
-    if (winnersPlain)
-        Texts_DrawPlain(d, d.TvItem, K[2], page, s, nullptr, mode);
-    else
-        Texts_Draw(d, d.TvItem, K[2], page, s, nullptr, mode);
+    if (winnersPlain) Texts_DrawPlain(d, d.TvItem, K[2], page, s, nullptr, mode);
+    else Texts_Draw(d, d.TvItem, K[2], page, s, nullptr, mode);
     Details_Draw(d, d.TdItem, K[9], page, s, nullptr, mode);
 }
 

@@ -14,7 +14,7 @@
 // winnersPlain draws the winner texts as single pieces; a search text puts
 // the search marks under everything but the pictures.
 void Page_DrawElements(Document& d, DrawSurface& surface, int page, int pictPage, const QString& mode,
-                       bool winnersPlain, const QString& search = QString());
+    bool winnersPlain, const QString& search = QString());
 
 // Repaints the current page on the page picture: clears it, sizes the view,
 // renumbers the page numbers, draws the lists (search marks under the texts

@@ -1,6 +1,5 @@
 #include "render/Render.h"
 
-
 #include <algorithm>
 
 std::vector<Integer> Page_CollectWaku(const Document& d, int page)
@@ -10,8 +9,7 @@ std::vector<Integer> Page_CollectWaku(const Document& d, int page)
     for (int i = 1; i <= n && size_t(i) < d.NameItem.size(); ++i) {
         const TextItem& t = d.NameItem[size_t(i)];
         if (t.Page != page) continue;
-        if (std::find(frames.begin(), frames.end(), t.Waku) == frames.end())
-            frames.push_back(t.Waku);
+        if (std::find(frames.begin(), frames.end(), t.Waku) == frames.end()) frames.push_back(t.Waku);
     }
     return frames;
 }

@@ -15,7 +15,10 @@
 using HtmlLines = QStringList;
 
 // Output modes: "1" screen and pictures, "2" printer, "3" HTML.
-inline bool IsHtmlMode(const QString& mode) { return mode == QLatin1String("3"); }
+inline bool IsHtmlMode(const QString& mode)
+{
+    return mode == QLatin1String("3");
+}
 
 // An element is drawn when it is live and belongs to the request: page -1
 // asks for the current frame's elements on every page, any other value for

@@ -1,7 +1,7 @@
 #include "render/Search.h"
 
-void Search_HighlightList(Document& d, DrawSurface& surface, int count, const std::vector<TextItem>& list,
-                          const QString& search)
+void Search_HighlightList(
+    Document& d, DrawSurface& surface, int count, const std::vector<TextItem>& list, const QString& search)
 {
     surface.DrawStyle = 0;
     surface.SetDrawWidth(1);
@@ -12,8 +12,7 @@ void Search_HighlightList(Document& d, DrawSurface& surface, int count, const st
         if (!e.Text.contains(search, Qt::CaseInsensitive)) continue;
         if (e.Dir == QLatin1String("V") && e.Kind.startsWith(QLatin1Char('N')))
             surface.Line(e.X - e.W / 2.0, e.Y, e.X + e.W / 2.0, double(e.Y) + e.H, Yellow, LineForm::FilledBox);
-        else
-            surface.Line(e.X, e.Y, double(e.X) + e.W, double(e.Y) + e.H, Yellow, LineForm::FilledBox);
+        else surface.Line(e.X, e.Y, double(e.X) + e.W, double(e.Y) + e.H, Yellow, LineForm::FilledBox);
     }
 }
 

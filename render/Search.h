@@ -8,5 +8,5 @@
 // Marks the hits of the nine searched text lists (page numbers are not searched).
 void Search_Highlight(Document& d, DrawSurface& surface, const QString& search);
 // Marks the hits of one text list.
-void Search_HighlightList(Document& d, DrawSurface& surface, int count, const std::vector<TextItem>& list,
-                          const QString& search);
+void Search_HighlightList(
+    Document& d, DrawSurface& surface, int count, const std::vector<TextItem>& list, const QString& search);

@@ -39,7 +39,7 @@ void WriteHtml(HtmlLines* html, const QString& line)
     if (html) html->append(line);
 }
 
-} // namespace
+}   // namespace
 
 bool Waku_RightToLeft(const Document& d, int frame)
 {
@@ -47,8 +47,8 @@ bool Waku_RightToLeft(const Document& d, int frame)
     return d.Waku[size_t(frame)].RightToLeft == QLatin1String("1");
 }
 
-void Texts_Draw(Document& d, std::vector<TextItem>& list, int count, int page,
-                DrawSurface& surface, HtmlLines* html, const QString& mode)
+void Texts_Draw(Document& d, std::vector<TextItem>& list, int count, int page, DrawSurface& surface, HtmlLines* html,
+    const QString& mode)
 {
     if (count <= 0) return;
     d.CurFontStyle = -1;
@@ -60,8 +60,8 @@ void Texts_Draw(Document& d, std::vector<TextItem>& list, int count, int page,
     }
 }
 
-void Texts_DrawPlain(Document& d, std::vector<TextItem>& list, int count, int page,
-                     DrawSurface& surface, HtmlLines* html, const QString& mode)
+void Texts_DrawPlain(Document& d, std::vector<TextItem>& list, int count, int page, DrawSurface& surface,
+    HtmlLines* html, const QString& mode)
 {
     if (count <= 0) return;
     d.CurFontStyle = -1;
@@ -79,8 +79,8 @@ void Texts_DrawPlain(Document& d, std::vector<TextItem>& list, int count, int pa
     }
 }
 
-void Text_Draw(Document& d, TextItem& item, DrawSurface& surface, double /*scale*/,
-               HtmlLines* html, const QString& mode)
+void Text_Draw(
+    Document& d, TextItem& item, DrawSurface& surface, double /*scale*/, HtmlLines* html, const QString& mode)
 {
     if (item.Text.isEmpty()) return;
     const TextItem piece = item;
@@ -106,8 +106,8 @@ void Text_Draw(Document& d, TextItem& item, DrawSurface& surface, double /*scale
     }
 }
 
-void TextPiece_DrawH(Document& d, DrawSurface& surface, const TextItem& piece, const QString& text,
-                     double x, double y, HtmlLines* html, const QString& mode)
+void TextPiece_DrawH(Document& d, DrawSurface& surface, const TextItem& piece, const QString& text, double x, double y,
+    HtmlLines* html, const QString& mode)
 {
     if (text.isEmpty()) return;
     const double W = rt::RoundHalfEven(piece.W);
@@ -139,8 +139,8 @@ void TextPiece_DrawH(Document& d, DrawSurface& surface, const TextItem& piece, c
     TextChars_DrawH(d, surface, x0, y, text, gap, piece, html, mode);
 }
 
-void TextChars_DrawH(Document& d, DrawSurface& surface, double x, double y, const QString& text,
-                     double gap, const TextItem& piece, HtmlLines* html, const QString& mode)
+void TextChars_DrawH(Document& d, DrawSurface& surface, double x, double y, const QString& text, double gap,
+    const TextItem& piece, HtmlLines* html, const QString& mode)
 {
     if (text.isEmpty()) return;
     const int32_t color = Font_Of(d, piece.FontNo).Color;
@@ -148,10 +148,8 @@ void TextChars_DrawH(Document& d, DrawSurface& surface, double x, double y, cons
     if (piece.LineCount >= 2 && (piece.Text == QLatin1String("(") || piece.Text == QLatin1String(")"))) {
         const bool open = piece.Text == QLatin1String("(");
         const double bx = open ? piece.X + piece.W / 4.0 : piece.X - piece.W / 4.0;
-        if (htmlMode)
-            Html_Bracket(d, open ? QStringLiteral("3") : QStringLiteral("4"), bx, y, piece, html);
-        else
-            Bracket_Draw(open ? 3 : 4, bx, y, piece.W, piece.H, surface, color);
+        if (htmlMode) Html_Bracket(d, open ? QStringLiteral("3") : QStringLiteral("4"), bx, y, piece, html);
+        else Bracket_Draw(open ? 3 : 4, bx, y, piece.W, piece.H, surface, color);
         return;
     }
     std::vector<QPointF> at;
@@ -159,18 +157,16 @@ void TextChars_DrawH(Document& d, DrawSurface& surface, double x, double y, cons
     for (int i = 0; i < text.size();) {
         const int len = DrawSurface::CharLength(text, i);
         const QStringView ch = QStringView(text).mid(i, len);
-        if (htmlMode)
-            WriteHtml(html, Html_TextDiv(d, x, y, ch.toString(), piece));
-        else
-            at.emplace_back(x, y);
+        if (htmlMode) WriteHtml(html, Html_TextDiv(d, x, y, ch.toString(), piece));
+        else at.emplace_back(x, y);
         x += surface.TextWidthOf(ch) + gap;
         i += len;
     }
     if (!htmlMode) surface.PrintChars(text, at);
 }
 
-void TextPiece_DrawV(Document& d, DrawSurface& surface, const TextItem& piece, const QString& text,
-                     double x, double y, HtmlLines* html, const QString& mode)
+void TextPiece_DrawV(Document& d, DrawSurface& surface, const TextItem& piece, const QString& text, double x, double y,
+    HtmlLines* html, const QString& mode)
 {
     const double H = piece.H;
     if (text.isEmpty() || H == 0) return;
@@ -197,8 +193,8 @@ void TextPiece_DrawV(Document& d, DrawSurface& surface, const TextItem& piece, c
     TextChars_DrawV(d, surface, x, y0, text, gap, piece, html, mode);
 }
 
-void TextChars_DrawV(Document& d, DrawSurface& surface, double x, double y, const QString& text,
-                     double gap, const TextItem& piece, HtmlLines* html, const QString& mode)
+void TextChars_DrawV(Document& d, DrawSurface& surface, double x, double y, const QString& text, double gap,
+    const TextItem& piece, HtmlLines* html, const QString& mode)
 {
     if (text.isEmpty()) return;
     const double a = surface.TextHeight(QStringLiteral("A"));
@@ -225,16 +221,12 @@ void TextChars_DrawV(Document& d, DrawSurface& surface, double x, double y, cons
     for (const QString& ch : Chars(text)) {
         if (ch == QLatin1String("(") || ch == QStringLiteral("（")) {
             flush();
-            if (htmlMode)
-                Html_Bracket(d, QStringLiteral("1"), x, y + a / 2, piece, html);
-            else
-                Bracket_Draw(1, x, y, piece.W, a / 2, surface, color);
+            if (htmlMode) Html_Bracket(d, QStringLiteral("1"), x, y + a / 2, piece, html);
+            else Bracket_Draw(1, x, y, piece.W, a / 2, surface, color);
         } else if (ch == QLatin1String(")") || ch == QStringLiteral("）")) {
             flush();
-            if (htmlMode)
-                Html_Bracket(d, QStringLiteral("2"), x, y + a / 4, piece, html);
-            else
-                Bracket_Draw(2, x, y, piece.W, a / 2, surface, color);
+            if (htmlMode) Html_Bracket(d, QStringLiteral("2"), x, y + a / 4, piece, html);
+            else Bracket_Draw(2, x, y, piece.W, a / 2, surface, color);
         } else if (ch == QLatin1String("-") || ch == QStringLiteral("ー") || ch == QStringLiteral("‐")) {
             print(QStringLiteral("｜"), x);
         } else {

@@ -4,8 +4,11 @@
 #include "platform/Runtime.h"
 
 namespace {
-int Whole(double v) { return int(rt::RoundHalfEven(v)); }
-} // namespace
+int Whole(double v)
+{
+    return int(rt::RoundHalfEven(v));
+}
+}   // namespace
 
 Single View_SetSize(Document& d)
 {
@@ -22,10 +25,8 @@ Single View_SetSize(Document& d)
     p.ScaleLeft = 0;
     p.ScaleHeight = ph;
     p.ScaleWidth = pw;
-    if (d.CurWaku < 1 || d.CurWaku > d.Counts.WakuCount || size_t(d.CurWaku) >= d.Waku.size())
-        p.BackColor = 0xFFFFFF;
-    else
-        p.BackColor = d.Waku[size_t(d.CurWaku)].BackColor;
+    if (d.CurWaku < 1 || d.CurWaku > d.Counts.WakuCount || size_t(d.CurWaku) >= d.Waku.size()) p.BackColor = 0xFFFFFF;
+    else p.BackColor = d.Waku[size_t(d.CurWaku)].BackColor;
     d.View.Scale = z;
     const auto& m = d.PageSetup.Margins;   // left, right, top, bottom (mm)
     ShapeRect& s = d.View.Shape1;

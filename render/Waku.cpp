@@ -7,8 +7,14 @@
 
 namespace {
 
-bool IsOpenParen(QChar c) { return c == QChar('(') || c == QChar(0xFF08); }
-bool IsCloseParen(QChar c) { return c == QChar(')') || c == QChar(0xFF09); }
+bool IsOpenParen(QChar c)
+{
+    return c == QChar('(') || c == QChar(0xFF08);
+}
+bool IsCloseParen(QChar c)
+{
+    return c == QChar(')') || c == QChar(0xFF09);
+}
 
 std::array<Single, 3> ColumnSizes(const Document& d, int frame, int column)
 {
@@ -22,30 +28,28 @@ std::array<Single, 3> ColumnSizes(const Document& d, int frame, int column)
     }
 }
 
-void DrawPieces(Document& d, DrawSurface& surface, const std::vector<TextItem>& pieces,
-                HtmlLines* html, const QString& mode)
+void DrawPieces(
+    Document& d, DrawSurface& surface, const std::vector<TextItem>& pieces, HtmlLines* html, const QString& mode)
 {
     for (const TextItem& p : pieces) {
-        if (p.Dir == QLatin1String("V"))
-            TextPiece_DrawV(d, surface, p, p.Text, p.X, p.Y, html, mode);
-        else
-            TextPiece_DrawH(d, surface, p, p.Text, p.X, p.Y, html, mode);
+        if (p.Dir == QLatin1String("V")) TextPiece_DrawV(d, surface, p, p.Text, p.X, p.Y, html, mode);
+        else TextPiece_DrawH(d, surface, p, p.Text, p.X, p.Y, html, mode);
     }
 }
 
 // Draws a name or advancing-team text through its pieces (font already selected).
-void DrawThroughPieces(Document& d, DrawSurface& surface, TextItem& e, int frame,
-                       const std::array<Single, 3>& sizes, HtmlLines* html, const QString& mode)
+void DrawThroughPieces(Document& d, DrawSurface& surface, TextItem& e, int frame, const std::array<Single, 3>& sizes,
+    HtmlLines* html, const QString& mode)
 {
     e.LineCount = Text_LineCount(e.Text);
     if (e.Dir == QLatin1String("V")) e.Text = rt::StrConvWide(e.Text);
     DrawPieces(d, surface, NameText_Pieces(d, e, frame, surface, sizes), html, mode);
 }
 
-} // namespace
+}   // namespace
 
-std::vector<TextItem> NameText_Pieces(const Document& d, const TextItem& e, int frame,
-                                      MeasureSurface& surface, const std::array<Single, 3>& sizes)
+std::vector<TextItem> NameText_Pieces(
+    const Document& d, const TextItem& e, int frame, MeasureSurface& surface, const std::array<Single, 3>& sizes)
 {
     std::vector<TextItem> pieces;
     static const WakuRec blank;
@@ -117,8 +121,8 @@ std::vector<TextItem> NameText_Pieces(const Document& d, const TextItem& e, int 
     const bool canSplit = isName && f.SepAlign != QLatin1String("1") && !f.NameSeparator.isEmpty() && sizes[0] != 0;
     for (const QString& line : lines) {
         double px = x, py = y;
-        const QStringList parts = canSplit ? line.split(f.NameSeparator, Qt::KeepEmptyParts, Qt::CaseInsensitive)
-                                           : QStringList{line};
+        const QStringList parts =
+            canSplit ? line.split(f.NameSeparator, Qt::KeepEmptyParts, Qt::CaseInsensitive) : QStringList{line};
         const bool split = canSplit;
         for (int k = 1; k <= parts.size(); ++k) {
             const QString& part = parts[k - 1];
@@ -178,8 +182,8 @@ std::vector<TextItem> NameText_Pieces(const Document& d, const TextItem& e, int 
     return pieces;
 }
 
-void Waku_Draw(Document& d, DrawSurface& surface, const std::vector<Integer>& frames,
-               HtmlLines* html, const QString& mode)
+void Waku_Draw(
+    Document& d, DrawSurface& surface, const std::vector<Integer>& frames, HtmlLines* html, const QString& mode)
 {
     if (d.Counts.KindCounts[1] <= 0) return;
     const double scale = Font_ScaleOn(d, surface);
@@ -213,8 +217,8 @@ void Waku_Draw(Document& d, DrawSurface& surface, const std::vector<Integer>& fr
     }
 }
 
-void AdvanceTexts_Draw(Document& d, std::vector<TextItem>& list, int count, int page,
-                       DrawSurface& surface, HtmlLines* html, const QString& mode)
+void AdvanceTexts_Draw(Document& d, std::vector<TextItem>& list, int count, int page, DrawSurface& surface,
+    HtmlLines* html, const QString& mode)
 {
     if (count <= 0) return;
     d.CurFontStyle = -1;

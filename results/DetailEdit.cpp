@@ -9,7 +9,10 @@ namespace {
 
 const QString Mark = QStringLiteral("*");
 
-bool boutRow(const Form4State& s, int r) { return r >= 1 && r < s.Grid.Rows(); }
+bool boutRow(const Form4State& s, int r)
+{
+    return r >= 1 && r < s.Grid.Rows();
+}
 
 void doEvents(const Form4State& s)
 {
@@ -54,7 +57,7 @@ void paste(Document& d, Form4State& s, bool below)
     Form4_ReNumber(s);
 }
 
-} // namespace
+}   // namespace
 
 bool Form4_IsEditCol(int c)
 {
@@ -103,9 +106,7 @@ bool Form4_EditorKeyMove(const Document& d, Form4State& s, int code)
     ResultGridCells& g = s.Grid;
     const int last = g.Rows() - 1;
     switch (code) {
-    case RkEsc:
-        s.EditOpen = false;
-        return true;
+    case RkEsc: s.EditOpen = false; return true;
     case RkEnter:
     case RkTab: {
         doEvents(s);
@@ -139,8 +140,7 @@ bool Form4_EditorKeyMove(const Document& d, Form4State& s, int code)
         doEvents(s);
         if (g.Row < last) Form4_SetCurrentCell(s, g.Row + 1, g.Col);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -233,8 +233,14 @@ void Form4_行のコピー_Click(Document& d, const Form4State& s)
     d.DetailHeldMode = 1;
 }
 
-void Form4_この行の上に貼付_Click(Document& d, Form4State& s) { paste(d, s, false); }
-void Form4_この行の下に貼付_Click(Document& d, Form4State& s) { paste(d, s, true); }
+void Form4_この行の上に貼付_Click(Document& d, Form4State& s)
+{
+    paste(d, s, false);
+}
+void Form4_この行の下に貼付_Click(Document& d, Form4State& s)
+{
+    paste(d, s, true);
+}
 
 void Form4_この行の上に挿入_Click(const Document& d, Form4State& s)
 {

@@ -11,8 +11,16 @@
 #include <functional>
 
 // Columns of the detail grid.
-enum DetailColumn : int { DcLabel = 0, DcName1 = 1, DcWin1 = 2, DcScore1 = 3, DcDash = 4, DcScore2 = 5, DcWin2 = 6,
-                          DcName2 = 7 };
+enum DetailColumn : int {
+    DcLabel = 0,
+    DcName1 = 1,
+    DcWin1 = 2,
+    DcScore1 = 3,
+    DcDash = 4,
+    DcScore2 = 5,
+    DcWin2 = 6,
+    DcName2 = 7
+};
 constexpr int DetailCols = 8;
 
 // The detail text: rows of eleven fields, each followed by "#$", every row
@@ -34,7 +42,7 @@ struct Form4State : GridEditState {
     Integer MatchRound = 0, MatchPair = 0;
     QString SideNo1, SideNo2, SideRow1, SideRow2;
     QString Label1, Label2;
-    bool 名前欄を表示 = false;            // its check
+    bool 名前欄を表示 = false;             // its check
     bool 試合結果も自動更新する = false;   // its check
     // The row menu 行編集 as it opens.
     bool 行の削除Enabled = false, 行の切取Enabled = false, 行のコピーEnabled = false, 行の貼付Enabled = false;

@@ -32,7 +32,7 @@ bool FormG_CmdOK(Document& d, const QString& text)
         const int len = rt::Len(line);
         if (len != 2) {
             UI().MsgBox(line + QStringLiteral("は") + QString::number(len)
-                        + QStringLiteral("文字になっています。2文字で入力して下さい"));
+                + QStringLiteral("文字になっています。2文字で入力して下さい"));
             return false;
         }
         if (!Text_Acceptable(line, DetailSeparators())) return false;

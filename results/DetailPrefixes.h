@@ -8,8 +8,8 @@
 #include <functional>
 
 struct FormGState {
-    QString Text;          // one label per line
-    bool Checked = false;  // 自動的に付加する
+    QString Text;           // one label per line
+    bool Checked = false;   // 自動的に付加する
 };
 
 // The labels 1..10 that are not empty, each followed by a line feed, and the switch.

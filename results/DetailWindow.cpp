@@ -12,8 +12,14 @@ namespace {
 const QString FieldEnd = QStringLiteral("#$");
 const QString RowEnd = QStringLiteral("#%");
 
-bool teamMode(const Document& d) { return d.Sv.dantai == QLatin1String("1"); }
-bool namesShown(const Document& d) { return d.Sv.SyosaiName != QLatin1String("0"); }
+bool teamMode(const Document& d)
+{
+    return d.Sv.dantai == QLatin1String("1");
+}
+bool namesShown(const Document& d)
+{
+    return d.Sv.SyosaiName != QLatin1String("0");
+}
 
 // A grid row counts when a player, a win mark or a score is in it.
 bool counted(const Form4State& s, int r)
@@ -38,13 +44,9 @@ void setColumns(const Document& d, Form4State& s)
     const Single nameWidth = names ? 1400 : 0;
     const Single w[DetailCols] = {team ? Single(850) : Single(400), nameWidth, 350, 500, 250, 500, 350, nameWidth};
     const QString head[DetailCols] = {team ? QStringLiteral("試合順") : QString(),
-                                      names ? QStringLiteral("NO") + s.SideNo1 + QStringLiteral(" 名前") : QString(),
-                                      QStringLiteral("勝"),
-                                      QStringLiteral("得点"),
-                                      QStringLiteral("-"),
-                                      QStringLiteral("得点"),
-                                      QStringLiteral("勝 "),
-                                      names ? QStringLiteral("NO") + s.SideNo2 + QStringLiteral(" 名前") : QString()};
+        names ? QStringLiteral("NO") + s.SideNo1 + QStringLiteral(" 名前") : QString(), QStringLiteral("勝"),
+        QStringLiteral("得点"), QStringLiteral("-"), QStringLiteral("得点"), QStringLiteral("勝 "),
+        names ? QStringLiteral("NO") + s.SideNo2 + QStringLiteral(" 名前") : QString()};
     for (int c = 0; c < DetailCols; ++c) {
         g.ColWidth[size_t(c)] = w[c];
         g.Centred[size_t(c)] = true;
@@ -75,7 +77,7 @@ QStringList members(const Document& d, const std::vector<int>& map, const QStrin
     return d.MemberList[size_t(m)].split(u'\n');
 }
 
-} // namespace
+}   // namespace
 
 QString DetailText_Row(const QStringList& fields)
 {
@@ -137,7 +139,8 @@ void Form4_Load(Document& d, Form4State& s, const Form8State* f8)
         s.SideRow2 = f.value(5);
     }
     // 2.-4. The match label, the checks and the hint.
-    s.Label1 = QStringLiteral("No") + s.SideNo1 + u' ' + QStringLiteral(" ─ ") + QStringLiteral("No") + s.SideNo2 + u' ';
+    s.Label1 =
+        QStringLiteral("No") + s.SideNo1 + u' ' + QStringLiteral(" ─ ") + QStringLiteral("No") + s.SideNo2 + u' ';
     s.名前欄を表示 = namesShown(d);
     s.試合結果も自動更新する = d.Sv.KekkaAutoUpd == QLatin1String("0");
     Form4_HintSet(d, s);
@@ -219,9 +222,9 @@ bool Form4_CmdOK(Document& d, Form4State& s, Form8State* f8)
     for (int r = 1; r < s.Grid.Rows(); ++r) {
         if (!counted(s, r)) continue;
         const ResultGridCells& g = s.Grid;
-        text += DetailText_Row({s.SideNo1, s.SideRow1, g.Text(r, DcWin1), g.Text(r, DcScore1), s.SideNo2, s.SideRow2,
-                                g.Text(r, DcWin2), g.Text(r, DcScore2), g.Text(r, DcName1), g.Text(r, DcName2),
-                                team ? g.Text(r, DcLabel) : QString()});
+        text += DetailText_Row(
+            {s.SideNo1, s.SideRow1, g.Text(r, DcWin1), g.Text(r, DcScore1), s.SideNo2, s.SideRow2, g.Text(r, DcWin2),
+                g.Text(r, DcScore2), g.Text(r, DcName1), g.Text(r, DcName2), team ? g.Text(r, DcLabel) : QString()});
     }
     t.Text = text;
     if (const std::optional<int> r = rowNumber(s.SideRow1)) t.Row = Integer(*r);

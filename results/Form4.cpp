@@ -24,9 +24,12 @@
 namespace {
 
 constexpr double Twips = 15.0;
-int px(double twips) { return GridView_Px(twips); }
+int px(double twips)
+{
+    return GridView_Px(twips);
+}
 
-} // namespace
+}   // namespace
 
 Form4::Form4(Document& d, Form8* results, QWidget* parent) : QDialog(parent), d_(d), results_(results)
 {
@@ -78,13 +81,13 @@ Form4::Form4(Document& d, Form8* results, QWidget* parent) : QDialog(parent), d_
     connect(行の切取, &QAction::triggered, this, [this] { rowCommand([this] { Form4_行の切取_Click(d_, s); }); });
     connect(行のコピー, &QAction::triggered, this, [this] { rowCommand([this] { Form4_行のコピー_Click(d_, s); }); });
     connect(この行の上に貼付, &QAction::triggered, this,
-            [this] { rowCommand([this] { Form4_この行の上に貼付_Click(d_, s); }); });
+        [this] { rowCommand([this] { Form4_この行の上に貼付_Click(d_, s); }); });
     connect(この行の下に貼付, &QAction::triggered, this,
-            [this] { rowCommand([this] { Form4_この行の下に貼付_Click(d_, s); }); });
+        [this] { rowCommand([this] { Form4_この行の下に貼付_Click(d_, s); }); });
     connect(この行の上に挿入, &QAction::triggered, this,
-            [this] { rowCommand([this] { Form4_この行の上に挿入_Click(d_, s); }); });
+        [this] { rowCommand([this] { Form4_この行の上に挿入_Click(d_, s); }); });
     connect(この行の下に挿入, &QAction::triggered, this,
-            [this] { rowCommand([this] { Form4_この行の下に挿入_Click(d_, s); }); });
+        [this] { rowCommand([this] { Form4_この行の下に挿入_Click(d_, s); }); });
     connect(名前欄を表示, &QAction::triggered, this, [this] {
         readEditor();
         Form4_名前欄を表示_Click(d_, s);
@@ -102,12 +105,12 @@ Form4::Form4(Document& d, Form8* results, QWidget* parent) : QDialog(parent), d_
     connect(CmdOK, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
     connect(Text2, &QLineEdit::textEdited, this, [this](const QString& t) { s.EditText = t; });
     connect(MSFlexGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& cur, const QModelIndex&) {
-                if (syncing_ || !cur.isValid()) return;
-                readEditor();
-                Form4_SetCurrentCell(s, cur.row() + 1, cur.column());
-                Sync();
-            });
+        [this](const QModelIndex& cur, const QModelIndex&) {
+            if (syncing_ || !cur.isValid()) return;
+            readEditor();
+            Form4_SetCurrentCell(s, cur.row() + 1, cur.column());
+            Sync();
+        });
     connect(MSFlexGrid1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (syncing_ || !s.EditOpen) return;
         readEditor();
@@ -255,7 +258,8 @@ bool Form4::eventFilter(QObject* watched, QEvent* e)
             // The dragged name is dropped on the cell under the pointer.
             auto* de = static_cast<QDropEvent*>(e);
             int row = 0, col = 0;
-            if (DragMime_Source(de->mimeData()) == DragSource::DetailGrid && GridView_CellAt(MSFlexGrid1, de->position().toPoint(), row, col))
+            if (DragMime_Source(de->mimeData()) == DragSource::DetailGrid
+                && GridView_CellAt(MSFlexGrid1, de->position().toPoint(), row, col))
                 Form4_GridDragDrop(s, row, col);
             de->acceptProposedAction();
             Sync();

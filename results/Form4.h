@@ -42,7 +42,8 @@ public:
     QAction *名前欄を表示 = nullptr, *試合結果も自動更新する = nullptr, *団体付加文字 = nullptr;
     QMenu *行編集 = nullptr, *行の貼付 = nullptr, *空白行挿入 = nullptr;
     QAction *行の削除 = nullptr, *行の切取 = nullptr, *行のコピー = nullptr;
-    QAction *この行の上に貼付 = nullptr, *この行の下に貼付 = nullptr, *この行の上に挿入 = nullptr, *この行の下に挿入 = nullptr;
+    QAction *この行の上に貼付 = nullptr, *この行の下に貼付 = nullptr, *この行の上に挿入 = nullptr,
+            *この行の下に挿入 = nullptr;
     QWidget* Body = nullptr;
 
 protected:

@@ -35,9 +35,12 @@ namespace {
 
 constexpr double Twips = 15.0;   // twips per screen pixel
 
-int px(double twips) { return GridView_Px(twips); }
+int px(double twips)
+{
+    return GridView_Px(twips);
+}
 
-} // namespace
+}   // namespace
 
 // ---- the window ----------------------------------------------------------------
 
@@ -53,16 +56,18 @@ Form8::Form8(Document& d, QWidget* parent) : ClosingDialog(parent), d_(d)
 
     auto* bar = new QMenuBar(this);
     QMenu* file = bar->addMenu(QStringLiteral("ファイル(&F)"));
-    一覧出力 = file->addAction(QStringLiteral("一覧出力(&O)"), this, [this] { run([this] { Form8_一覧出力(d_, s); }); });
+    一覧出力 =
+        file->addAction(QStringLiteral("一覧出力(&O)"), this, [this] { run([this] { Form8_一覧出力(d_, s); }); });
     file->addSeparator();
     全データエクスポート = file->addAction(QStringLiteral("全データエクスポート(&E)"), this,
-                                          [this] { run([this] { Form8_全データエクスポート(d_, s); }); });
+        [this] { run([this] { Form8_全データエクスポート(d_, s); }); });
     // An empty item without a command stands between the two.
     sukima = pending(file->addAction(QString()));
-    全データインポート = file->addAction(QStringLiteral("全データインポート(&I)"), this,
-                                        [this] { run([this] { Form8_全データインポート(d_, s); }); });
+    全データインポート = file->addAction(
+        QStringLiteral("全データインポート(&I)"), this, [this] { run([this] { Form8_全データインポート(d_, s); }); });
     file->addSeparator();
-    選手一覧へ送る = file->addAction(QStringLiteral("選手一覧へ送る(&S)"), this, [this] { run([this] { Form8_選手一覧へ送る(d_, s); }); });
+    選手一覧へ送る = file->addAction(
+        QStringLiteral("選手一覧へ送る(&S)"), this, [this] { run([this] { Form8_選手一覧へ送る(d_, s); }); });
     QMenu* settings = bar->addMenu(QStringLiteral("設定(&S)"));
     結果を共有する = settings->addAction(QStringLiteral("結果を共有する"));
     結果を共有する->setCheckable(true);
@@ -110,7 +115,8 @@ Form8::Form8(Document& d, QWidget* parent) : ClosingDialog(parent), d_(d)
     CmdOK->setObjectName(QStringLiteral("CmdOK"));
     CmdOK->setAutoDefault(false);
     CmdOK->resize(px(1335), px(375));
-    cmdUpdt = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("他の試合結果更新"), Body);
+    cmdUpdt =
+        new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("他の試合結果更新"), Body);
     cmdUpdt->setObjectName(QStringLiteral("cmdUpdt"));
     cmdUpdt->setAutoDefault(false);
     cmdUpdt->setGeometry(px(4400), px(30), px(2055), px(375));
@@ -129,7 +135,7 @@ Form8::Form8(Document& d, QWidget* parent) : ClosingDialog(parent), d_(d)
     const int room = px(Form8HelpBoxWidth) - px(120) - 4;
     QList<QLabel*> labels;
     for (const char* text : {"■棄権の場合は「ｷ」を入力", "「得点」：■得点や決まり手を入力",
-                             "  「勝」 ：■同点の場合や得点に関係なく「勝」の場合、ｸﾘｯｸ", "■「*」を消したい場合は、ﾀﾞﾌﾞﾙｸﾘｯｸ"}) {
+             "  「勝」 ：■同点の場合や得点に関係なく「勝」の場合、ｸﾘｯｸ", "■「*」を消したい場合は、ﾀﾞﾌﾞﾙｸﾘｯｸ"}) {
         auto* l = new QLabel(QString::fromUtf8(text), Frame1);
         l->setObjectName(QStringLiteral("Label2"));
         help->addWidget(l);
@@ -149,12 +155,12 @@ Form8::Form8(Document& d, QWidget* parent) : ClosingDialog(parent), d_(d)
     Text2->installEventFilter(this);
     connect(Text2, &QLineEdit::textEdited, this, [this](const QString& t) { s.EditText = t; });
     connect(MSFlexGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& cur, const QModelIndex&) {
-                if (syncing_ || !cur.isValid()) return;
-                readEditor();
-                Form8_SetCurrentCell(s, cur.row() + 1, cur.column());
-                Sync();
-            });
+        [this](const QModelIndex& cur, const QModelIndex&) {
+            if (syncing_ || !cur.isValid()) return;
+            readEditor();
+            Form8_SetCurrentCell(s, cur.row() + 1, cur.column());
+            Sync();
+        });
     for (QScrollBar* sb : {MSFlexGrid1->verticalScrollBar(), MSFlexGrid1->horizontalScrollBar()})
         connect(sb, &QScrollBar::valueChanged, this, [this] {
             if (syncing_ || !s.EditOpen) return;

@@ -6,13 +6,13 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-FormG::FormG(Document& d, QWidget* parent)
-    : QDialog(parent), Txt試合順(new QTextEdit(this)), d_(d), editor_(Txt試合順)
+FormG::FormG(Document& d, QWidget* parent) : QDialog(parent), Txt試合順(new QTextEdit(this)), d_(d), editor_(Txt試合順)
 {
     setObjectName(QStringLiteral("FormG"));
     setWindowTitle(QStringLiteral("結果詳細の試合順付加"));
     auto* top = new QVBoxLayout(this);
-    Label1 = new QLabel(QStringLiteral("結果詳細の前に自動的に文字を付加します。　　　　　　　※2文字で10個まで 。"), this);
+    Label1 =
+        new QLabel(QStringLiteral("結果詳細の前に自動的に文字を付加します。　　　　　　　※2文字で10個まで 。"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     top->addWidget(Label1);

@@ -6,8 +6,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-FormI::FormI(Document& d, QWidget* parent)
-    : QDialog(parent), RTextBox1(new QTextEdit(this)), d_(d), editor_(RTextBox1)
+FormI::FormI(Document& d, QWidget* parent) : QDialog(parent), RTextBox1(new QTextEdit(this)), d_(d), editor_(RTextBox1)
 {
     setObjectName(QStringLiteral("FormI"));
     setWindowTitle(QStringLiteral("内容編集"));

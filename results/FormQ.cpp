@@ -15,8 +15,11 @@
 
 namespace {
 constexpr double Twips = 15.0;
-int px(double twips) { return int(twips / Twips + 0.5); }
-} // namespace
+int px(double twips)
+{
+    return int(twips / Twips + 0.5);
+}
+}   // namespace
 
 FormQ::FormQ(Document& d, Form8* owner) : ClosingDialog(owner), d_(d), owner_(owner)
 {

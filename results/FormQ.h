@@ -6,7 +6,6 @@
 #include "platform/ClosingDialog_qt.h"
 #include "results/ScoreMarks.h"
 
-
 class Form8;
 class QAction;
 class QGroupBox;

@@ -20,9 +20,12 @@ LineItem* lineAt(Document& d, Long i)
     return List_Has(d.LnItem, d.Counts.LineCounts[1], int(i)) ? &d.LnItem[size_t(i)] : nullptr;
 }
 
-bool hasWaku(const Document& d, int f) { return List_Has(d.Waku, d.Counts.WakuCount, f); }
+bool hasWaku(const Document& d, int f)
+{
+    return List_Has(d.Waku, d.Counts.WakuCount, f);
+}
 
-} // namespace
+}   // namespace
 
 Integer RoundCut_Of(const Document& d, int f)
 {
@@ -88,7 +91,8 @@ void WinnerBoxes_Refresh(Document& d, int p, int q)
         const LineItem l = top;
         for (int t = 1; List_Has(d.TvItem, d.Counts.KindCounts[2], t); ++t) {
             TextItem& tv = d.TvItem[size_t(t)];
-            if (tv.Waku == p && !CharIs(tv.State, '2') && KindIs(tv.Kind, "TV") && tv.Link == l.FirstRow) tv.State = QStringLiteral("2");
+            if (tv.Waku == p && !CharIs(tv.State, '2') && KindIs(tv.Kind, "TV") && tv.Link == l.FirstRow)
+                tv.State = QStringLiteral("2");
         }
         for (int b = 1; List_Has(d.BvItem, d.Counts.LineCounts[2], b); ++b) {
             LineItem& bv = d.BvItem[size_t(b)];

@@ -12,9 +12,15 @@ namespace {
 
 const QString Mark = QStringLiteral("*");
 
-bool twoEntrant(const Form8State& s) { return s.MinP == 2; }
+bool twoEntrant(const Form8State& s)
+{
+    return s.MinP == 2;
+}
 
-bool matchRow(const Form8State& s, int row) { return row >= 1 && row < s.Grid.Rows(); }
+bool matchRow(const Form8State& s, int row)
+{
+    return row >= 1 && row < s.Grid.Rows();
+}
 
 int entrantsOf(const Form8State& s, int row)
 {
@@ -26,7 +32,7 @@ void doEvents(const Form8State& s)
     if (s.Calls.DoEvents) s.Calls.DoEvents();
 }
 
-} // namespace
+}   // namespace
 
 bool GridEdit_Store(GridEditState& s, const QStringList& separators)
 {
@@ -145,9 +151,7 @@ bool Form8_EditorKeyMove(Form8State& s, int code)
     ResultGridCells& g = s.Grid;
     const int last = g.Rows() - 1;
     switch (code) {
-    case RkEsc:
-        s.EditOpen = false;
-        return true;
+    case RkEsc: s.EditOpen = false; return true;
     case RkEnter:
     case RkTab: {
         if (!Form8_IsScoreCol(s, g.Col)) return true;
@@ -174,8 +178,7 @@ bool Form8_EditorKeyMove(Form8State& s, int code)
         doEvents(s);
         if (g.Row < last) Form8_SetCurrentCell(s, g.Row + 1, g.Col);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -292,7 +295,8 @@ void Form8_ListFight_Click(Document& d, Form8State& s, int index)
 {
     s.RoundIndex = index;
     if (s.updtF) {
-        if (UI().MsgBox(QStringLiteral("ﾃﾞｰﾀが変更されていますが、更新しますか？"), MsgButtons::YesNo) != MsgResult::Yes)
+        if (UI().MsgBox(QStringLiteral("ﾃﾞｰﾀが変更されていますが、更新しますか？"), MsgButtons::YesNo)
+            != MsgResult::Yes)
             return;
         Form8_CmdOK(d, s);
     }

@@ -23,7 +23,7 @@ void enable(Form8State& s, bool on)
     if (s.Calls.SetEnabled) s.Calls.SetEnabled(on);
 }
 
-} // namespace
+}   // namespace
 
 FileDialogRequest Form8_CsvDialog(const Document& d, const QString& remembered, const QString& title)
 {
@@ -73,7 +73,7 @@ void Form8_全データエクスポート(Document& d, Form8State& s)
     const std::vector<KekkaRec> records = Export_Records(d, s);
     // Written as a pair: a failed or killed export leaves the old pair whole.
     const QString error = File_WritePair(csv, ResultFile_Bytes(records, int(records.size()) - 1), ssv,
-                                         DetailFile_Bytes(d), QString::number(QRandomGenerator::global()->generate64(), 36));
+        DetailFile_Bytes(d), QString::number(QRandomGenerator::global()->generate64(), 36));
     if (!error.isEmpty()) {
         ResultFile_WriteError(csv, error);
         return;

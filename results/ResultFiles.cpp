@@ -125,12 +125,11 @@ struct Touched {
     bool Get(int f, int r) const
     {
         return f >= 0 && r >= 0 && r < Width && size_t(f) * size_t(Width) + size_t(r) < Marks.size()
-               && Marks[size_t(f) * size_t(Width) + size_t(r)];
+            && Marks[size_t(f) * size_t(Width) + size_t(r)];
     }
     // Visits the touched rounds 1..right-side round count of frames 1..frames
     // in ascending order; visit returns false to leave the frame.
-    template <class F>
-    void Visit(const Document& d, int frames, F visit) const
+    template <class F> void Visit(const Document& d, int frames, F visit) const
     {
         for (int f = 1; f <= frames; ++f)
             for (int r = 1; r <= d.Waku[size_t(f)].RoundsR; ++r)
@@ -153,7 +152,7 @@ QString field(const QString& s)
     return t;
 }
 
-} // namespace
+}   // namespace
 
 bool ResultFile_Read(Document& d, const QString& path, int mode, ResultFileRead* info)
 {
@@ -219,7 +218,8 @@ bool ResultFile_ReadBytes(Document& d, const QString& path, const QByteArray& by
         const quint64 k = ShareKey(f, r, no);
         auto it = local.find(k);
         // In share merge a line this PC already holds as it is changes nothing.
-        if (keep && it != local.end() && ResultFile_Line(d.KekkaList[size_t(it->second)]) == ResultFile_Line(rec)) continue;
+        if (keep && it != local.end() && ResultFile_Line(d.KekkaList[size_t(it->second)]) == ResultFile_Line(rec))
+            continue;
         if (it != local.end()) {
             d.KekkaList[size_t(it->second)] = std::move(rec);
         } else {
@@ -232,10 +232,11 @@ bool ResultFile_ReadBytes(Document& d, const QString& path, const QByteArray& by
         ++taken;
     }
     if (info) info->Taken = taken;
-    if (taken > 0) touched.Visit(d, g.Frames, [&](int f, int r) {
-        Results_ApplyRound(d, f, r);
-        return true;
-    });
+    if (taken > 0)
+        touched.Visit(d, g.Frames, [&](int f, int r) {
+            Results_ApplyRound(d, f, r);
+            return true;
+        });
     return true;
 }
 
@@ -257,7 +258,9 @@ bool DetailFile_ReadBytes(Document& d, const QByteArray& bytes, int mode, Result
     if (bytes.isNull()) return false;
     FileLines file;
     int count = 0;
-    if (!splitLines(bytes, file) || file.Lines.size() < 2 || !countOf(file.Lines[0], count) || file.Lines[1] != DetailFileHeading) return false;
+    if (!splitLines(bytes, file) || file.Lines.size() < 2 || !countOf(file.Lines[0], count)
+        || file.Lines[1] != DetailFileHeading)
+        return false;
     if (count <= 0) return true;
     if (file.Lines.size() - 2 < size_t(count)) return false;
 
@@ -320,27 +323,31 @@ bool DetailFile_ReadBytes(Document& d, const QByteArray& bytes, int mode, Result
     }
     if (info) info->Taken = taken;
     // Once per frame places every detail of the frame.
-    if (taken > 0) touched.Visit(d, g.Frames, [&](int f, int) {
-        Details_Reposition(d, f);
-        return false;
-    });
+    if (taken > 0)
+        touched.Visit(d, g.Frames, [&](int f, int) {
+            Details_Reposition(d, f);
+            return false;
+        });
     return true;
 }
 
 QString ResultFile_Line(const KekkaRec& k)
 {
     return QString::number(k.Waku) + u',' + QString::number(k.Round) + u',' + QString::number(k.No) + u','
-           + field(k.WinMark) + u',' + field(k.Score) + u',' + QString::number(k.PairNo);
+        + field(k.WinMark) + u',' + field(k.Score) + u',' + QString::number(k.PairNo);
 }
 
 QString DetailFile_Line(const TextItem& t)
 {
     return QString::number(t.Waku) + u',' + QString::number(t.Round) + u',' + QString::number(t.Row) + u','
-           + QString::number(t.FontNo) + u',' + QString::number(t.PairNo) + u',' + field(t.Text) + u','
-           + QString::number(t.Page) + u',' + field(t.State) + u',' + QString::number(t.Link);
+        + QString::number(t.FontNo) + u',' + QString::number(t.PairNo) + u',' + field(t.Text) + u','
+        + QString::number(t.Page) + u',' + field(t.State) + u',' + QString::number(t.Link);
 }
 
-bool DetailFile_Writes(const TextItem& t) { return !t.Text.isEmpty() && t.State != QLatin1String("2"); }
+bool DetailFile_Writes(const TextItem& t)
+{
+    return !t.Text.isEmpty() && t.State != QLatin1String("2");
+}
 
 QByteArray ResultFile_Bytes(const std::vector<KekkaRec>& list, int count)
 {
@@ -381,7 +388,7 @@ namespace {
 // gives way to a line this PC writes.
 template <class KeyOf, class Drop>
 QByteArray mergedBytes(const QByteArray& file, const QString& heading, const ShareKeys& changed, const QString& mine,
-                       int mineCount, KeyOf keyOf, Drop drop)
+    int mineCount, KeyOf keyOf, Drop drop)
 {
     QByteArray body;
     int count = 0;
@@ -408,10 +415,11 @@ bool lineKey(const QByteArray& line, int fieldN, int& f, int& r, int& row, int& 
     const QString text = cp932::Decode(line).trimmed();
     const QList<QStringView> fs = QStringView(text).split(u',');
     if (fs.size() <= fieldN) return false;
-    return fieldInt(fs[0], f) == 1 && fieldInt(fs[1], r) == 1 && fieldInt(fs[2], row) == 1 && fieldInt(fs[fieldN], x) == 1;
+    return fieldInt(fs[0], f) == 1 && fieldInt(fs[1], r) == 1 && fieldInt(fs[2], row) == 1
+        && fieldInt(fs[fieldN], x) == 1;
 }
 
-} // namespace
+}   // namespace
 
 QByteArray ResultFile_MergedBytes(const QByteArray& file, const Document& d, const ShareKeys& changed)
 {

@@ -16,8 +16,8 @@ extern const QString DetailFileHeading;   // 枠番号,回戦,No,FONT,ペアNO,�
 
 // How a reader merges a file into the lists.
 enum ResultFileMode : int {
-    ReadTakeAll = 0,     // every valid line, replacing the record of its frame, round and row
-    ReadShareMerge = 1,  // as take-all, but what this PC changed and has not shared (Keep) stays
+    ReadTakeAll = 0,      // every valid line, replacing the record of its frame, round and row
+    ReadShareMerge = 1,   // as take-all, but what this PC changed and has not shared (Keep) stays
 };
 
 // What a reader did besides its answer.
@@ -26,8 +26,8 @@ struct ResultFileRead {
     // Share merge: the lines of these keys are skipped, this PC's records of
     // them stay (results: frame, round, pair number; details: frame, round, row).
     const ShareKeys* Keep = nullptr;
-    bool Exists = false;  // a file stood at the path
-    int Taken = 0;        // lines taken into the lists
+    bool Exists = false;   // a file stood at the path
+    int Taken = 0;         // lines taken into the lists
 };
 
 // Merges the result file at path into KekkaList and applies every round that
@@ -42,8 +42,8 @@ bool ResultFile_Read(Document& d, const QString& path, int mode, ResultFileRead*
 bool DetailFile_Read(Document& d, const QString& path, int mode, ResultFileRead* info = nullptr);
 // The same over a file's bytes already read (null: no file); path names it
 // in the message.
-bool ResultFile_ReadBytes(Document& d, const QString& path, const QByteArray& bytes, int mode,
-                          ResultFileRead* info = nullptr);
+bool ResultFile_ReadBytes(
+    Document& d, const QString& path, const QByteArray& bytes, int mode, ResultFileRead* info = nullptr);
 bool DetailFile_ReadBytes(Document& d, const QByteArray& bytes, int mode, ResultFileRead* info = nullptr);
 
 // One record line of each file (without its line end); whether a detail is

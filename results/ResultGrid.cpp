@@ -6,9 +6,7 @@
 
 #include <QStringView>
 
-namespace {
-
-} // namespace
+namespace {}   // namespace
 
 bool Row_FromPiece(QStringView piece, int& r)
 {
@@ -44,8 +42,8 @@ const LineItem* line(const Document& d, Long i)
 
 // The rows of a row list whose entrant stands on the line reaching round R
 // (key 1, then key 3 when byKey3), joined by ","; n counts them.
-QString entrantsOf(const Document& d, int f, int R, const QString& rowList, bool byKey3, int& n, int& key,
-                   bool& keyRead)
+QString entrantsOf(
+    const Document& d, int f, int R, const QString& rowList, bool byKey3, int& n, int& key, bool& keyRead)
 {
     QString s;
     n = 0;
@@ -80,7 +78,10 @@ int entryCount(const Document& d, int f)
     return List_Has(d.Waku, d.Counts.WakuCount, f) ? std::max<int>(0, d.Waku[size_t(f)].EntryCount) : 0;
 }
 
-QString nameText(const Document& d, int f, int r, int col) { return NameRow_Text(d, f, r, col); }
+QString nameText(const Document& d, int f, int r, int col)
+{
+    return NameRow_Text(d, f, r, col);
+}
 
 QString nameRow(const Document& d, int f, int r)
 {
@@ -93,7 +94,7 @@ QString at(const std::vector<QString>& v, int i)
     return i >= 0 && size_t(i) < v.size() ? v[size_t(i)] : QString();
 }
 
-} // namespace
+}   // namespace
 
 void ResultGridCells::SetRows(int n)
 {
@@ -240,8 +241,8 @@ void ResultGrid_Fill(const Document& d, Form8State& s, int f, int R)
     auto entrant = [&](int row, int first, bool mirrored, int r, int key) {
         const QString no = nameText(d, f, r, int(ColNI)), name = nameText(d, f, r, int(ColNN));
         const QString win = at(s.MarkByRow, r), score = at(s.ScoreByRow, r);
-        const QString texts[7] = {no, name, win, score, nameRow(d, f, r), QString::number(key),
-                                  nameText(d, f, r, int(ColNS))};
+        const QString texts[7] = {
+            no, name, win, score, nameRow(d, f, r), QString::number(key), nameText(d, f, r, int(ColNS))};
         static constexpr int plain[7] = {0, 1, 2, 3, 4, 5, 6};
         static constexpr int mirror[7] = {3, 2, 1, 0, 4, 5, 6};
         for (int i = 0; i < 7; ++i) g.SetText(row, first + (mirrored ? mirror[i] : plain[i]), texts[i]);

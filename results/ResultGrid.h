@@ -43,11 +43,11 @@ struct ResultGridCells {
 // Calls of the result window into the widgets and the main window; each is
 // empty in tests that do not need it.
 struct Form8Calls {
-    std::function<void(bool)> SetEnabled;   // the result window and the main window, while a command runs
-    std::function<void()> DoEvents;         // let pending window events run
-    std::function<void()> MainToFront;      // show the main window, which activates it
-    std::function<void()> OpenDetail;       // the detail window for the current row (modal)
-    std::function<void()> OpenMarks;        // the score marks window (modeless)
+    std::function<void(bool)> SetEnabled;          // the result window and the main window, while a command runs
+    std::function<void()> DoEvents;                // let pending window events run
+    std::function<void()> MainToFront;             // show the main window, which activates it
+    std::function<void()> OpenDetail;              // the detail window for the current row (modal)
+    std::function<void()> OpenMarks;               // the score marks window (modeless)
     std::function<PlayerList*()> PlayerListOpen;   // the player list, its window shown (opened when closed)
     std::function<void(int)> LockRetry;            // between tests of the shared lock file (tests act there)
     std::function<void(int)> ShareStep;            // stages of writing the shared files (tests stop there)
@@ -63,23 +63,23 @@ struct GridEditState {
 
 struct Form8State : GridEditState {
     // Public variables other windows read and set.
-    Integer MinP = 2;          // most entrants of one match of the round shown
-    bool updtF = false;        // the grid holds changes not committed
-    Integer NowFight = 1;      // the round shown, 1 the first
+    Integer MinP = 2;       // most entrants of one match of the round shown
+    bool updtF = false;     // the grid holds changes not committed
+    Integer NowFight = 1;   // the round shown, 1 the first
     // Form variables.
-    Integer RoundCut = 0;                    // -1: the round list is one shorter
-    std::vector<QString> MatchEntrants;      // by match key: the entrants' rows, "5,6"
-    std::vector<Integer> RowEntrantCount;    // by grid row: entrants written into it
-    std::vector<QString> ScoreByRow;         // by frame row: score of the round shown
-    std::vector<QString> MarkByRow;          // by frame row: win mark of the round shown
+    Integer RoundCut = 0;                   // -1: the round list is one shorter
+    std::vector<QString> MatchEntrants;     // by match key: the entrants' rows, "5,6"
+    std::vector<Integer> RowEntrantCount;   // by grid row: entrants written into it
+    std::vector<QString> ScoreByRow;        // by frame row: score of the round shown
+    std::vector<QString> MarkByRow;         // by frame row: win mark of the round shown
     // Controls.
     QString Caption = QStringLiteral("試合結果入力");
     QString StatusText;
-    QStringList RoundItems;                  // the round box ListFight
-    int RoundIndex = -1;                     // its selected entry
+    QStringList RoundItems;   // the round box ListFight
+    int RoundIndex = -1;      // its selected entry
     bool GridVisible = true;
-    bool ShareChecked = false;               // 設定 > 結果を共有する
-    bool cmdUpdtVisible = false;             // 他の試合結果更新
+    bool ShareChecked = false;     // 設定 > 結果を共有する
+    bool cmdUpdtVisible = false;   // 他の試合結果更新
     Form8Calls Calls;
 };
 

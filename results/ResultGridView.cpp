@@ -27,7 +27,8 @@ void ResultGrid_Sync(QTableView* view, GridModel* model, QLineEdit* editor, cons
         model->SetHeadColor(c, size_t(c) < g.HeadColor.size() ? g.HeadColor[size_t(c)] : Long(-1));
     }
     model->Show(g.Cells);
-    for (int c = 0; c < g.Cols(); ++c) GridView_SetWidth(view, c, size_t(c) < g.ColWidth.size() ? g.ColWidth[size_t(c)] : 0);
+    for (int c = 0; c < g.Cols(); ++c)
+        GridView_SetWidth(view, c, size_t(c) < g.ColWidth.size() ? g.ColWidth[size_t(c)] : 0);
     if (g.Row >= 1 && g.Row < g.Rows()) view->setCurrentIndex(model->index(g.Row - 1, g.Col));
     ResultGrid_PlaceEditor(view, editor, s);
 }

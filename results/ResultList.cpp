@@ -62,9 +62,9 @@ QByteArray ResultList_Bytes(const Document& d)
                         if (!line.isEmpty()) line += u',';
                         const QString club = NameRow_Text(d, f, row, ColNS);
                         line += NameRow_Text(d, f, row, ColNI) + u',' + NameRow_Text(d, f, row, ColNN) + u','
-                                + (club.isEmpty() ? club : Kakko_Add(d, club)) + u','
-                                + (size_t(row) < marks.size() ? marks[size_t(row)] : QString()) + u','
-                                + (size_t(row) < scores.size() ? scores[size_t(row)] : QString()) + u',';
+                            + (club.isEmpty() ? club : Kakko_Add(d, club)) + u','
+                            + (size_t(row) < marks.size() ? marks[size_t(row)] : QString()) + u','
+                            + (size_t(row) < scores.size() ? scores[size_t(row)] : QString()) + u',';
                     }
                     if (!line.isEmpty()) out += line + CRLF;
                 }

@@ -36,6 +36,7 @@ void ResultPlayers_ToList(Document& d, const Form8State& s, PlayerList& list)
 void Form8_選手一覧へ送る(Document& d, Form8State& s)
 {
     if (s.Calls.SetEnabled) s.Calls.SetEnabled(false);
-    if (PlayerList* list = s.Calls.PlayerListOpen ? s.Calls.PlayerListOpen() : nullptr) ResultPlayers_ToList(d, s, *list);
+    if (PlayerList* list = s.Calls.PlayerListOpen ? s.Calls.PlayerListOpen() : nullptr)
+        ResultPlayers_ToList(d, s, *list);
     if (s.Calls.SetEnabled) s.Calls.SetEnabled(true);
 }

@@ -7,12 +7,15 @@
 #include "results/SharePair.h"
 #include "results/ShareSync.h"
 
-const QString ShareBusyMessage = QStringLiteral(
-    "ただ今、共有の結果ファイルを使用中です\r\nこのPCのデータは更新されていませんので、しばらくたってから再度更新して下さい");
+const QString ShareBusyMessage = QStringLiteral("ただ今、共有の結果ファイルを使用中です\r\nこのPCのデータは更新されてい"
+                                                "ませんので、しばらくたってから再度更新して下さい");
 
 namespace {
 
-SharePaths pathsOf(const Document& d) { return SharePaths{d.ShareResultPath, d.ShareDetailPath, d.ShareLockPath}; }
+SharePaths pathsOf(const Document& d)
+{
+    return SharePaths{d.ShareResultPath, d.ShareDetailPath, d.ShareLockPath};
+}
 
 void rebuildGrid(Document& d, Form8State& s)
 {
@@ -48,7 +51,7 @@ SharedRead readShared(Document& d, const PairBytes& pair, bool quiet)
     return out;
 }
 
-} // namespace
+}   // namespace
 
 bool Form8_ShareReady(Document& d, Form8State& s)
 {
@@ -73,18 +76,13 @@ bool Form8_ShareWrite(Document& d, Form8State& s)
     const SharePaths paths = pathsOf(d);
     LockHeld held;
     QString error;
-    const ShareLock taken = ShareLock_Take(paths.Lock, held, error, s.Calls.LockRetry,
-                                           [&](const LockOwner& owner) { SharePair_Recover(paths, owner); });
+    const ShareLock taken = ShareLock_Take(
+        paths.Lock, held, error, s.Calls.LockRetry, [&](const LockOwner& owner) { SharePair_Recover(paths, owner); });
     switch (taken) {
     case ShareLock::Busy:
-    case ShareLock::Declined:
-        UI().MsgBox(ShareBusyMessage);
-        return false;
-    case ShareLock::Failed:
-        ResultFile_WriteError(paths.Lock, error);
-        return false;
-    case ShareLock::Taken:
-        break;
+    case ShareLock::Declined: UI().MsgBox(ShareBusyMessage); return false;
+    case ShareLock::Failed: ResultFile_WriteError(paths.Lock, error); return false;
+    case ShareLock::Taken: break;
     }
     struct Release {
         const LockHeld& Held;
@@ -103,10 +101,10 @@ bool Form8_ShareWrite(Document& d, Form8State& s)
     }
     if (read.Taken > 0) rebuildGrid(d, s);
     const ShareKeys details = ShareSync_DetailChanges(d, ShareSync_DetailLines(d));
-    const QByteArray results = ResultFile_MergedBytes(pair.HasResults ? pair.Results : QByteArray(), d,
-                                                      ShareSync(d).Pending);
-    const QByteArray detailBytes = DetailFile_MergedBytes(pair.HasResults && pair.HasDetails ? pair.Details : QByteArray(),
-                                                          d, details);
+    const QByteArray results =
+        ResultFile_MergedBytes(pair.HasResults ? pair.Results : QByteArray(), d, ShareSync(d).Pending);
+    const QByteArray detailBytes =
+        DetailFile_MergedBytes(pair.HasResults && pair.HasDetails ? pair.Details : QByteArray(), d, details);
     error = SharePair_Write(held, paths, results, detailBytes, s.Calls.ShareStep);
     if (!error.isEmpty()) {
         ResultFile_WriteError(paths.Results, error);

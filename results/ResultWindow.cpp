@@ -14,7 +14,8 @@ Form8Open Form8_Load(Document& d, Form8State& s)
             s.ShareChecked = false;
             d.ShareSettings.ShareResults = 0;
         } else if (d.ShareResultPath.isEmpty()) {
-            UI().MsgBox(QStringLiteral("他のPCと共有で更新するためには\r\n一旦、トーナメント表を共有フォルダーに保存してください"));
+            UI().MsgBox(QStringLiteral(
+                "他のPCと共有で更新するためには\r\n一旦、トーナメント表を共有フォルダーに保存してください"));
             s.updtF = false;
             if (s.Calls.MainToFront) s.Calls.MainToFront();
             return Form8Open::Closed;

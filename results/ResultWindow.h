@@ -21,9 +21,9 @@ void Form8_Unload(Document& d, Form8State& s);
 
 // Sizes of the window and its controls in twips.
 struct Form8Metrics {
-    Single Width = 0, Height = 0;              // the window's outer size
-    Single InnerWidth = 0, InnerHeight = 0;    // its client area
-    Single StatusTop = 0;                      // top of the status bar
+    Single Width = 0, Height = 0;             // the window's outer size
+    Single InnerWidth = 0, InnerHeight = 0;   // its client area
+    Single StatusTop = 0;                     // top of the status bar
     Single CmdOKWidth = 0, CmdOKHeight = 0, cmdUpdtWidth = 0;
     Single RoundBoxWidth = 0;
     Single GridTop = 0;
@@ -31,7 +31,7 @@ struct Form8Metrics {
 // The help frame's width in twips while it is shown.
 constexpr Single Form8HelpBoxWidth = 4455;
 struct Form8Layout {
-    Single Width = 0, Height = 0;        // the window's size after the snap
+    Single Width = 0, Height = 0;   // the window's size after the snap
     bool Frame1Visible = false;
     Single Frame1Top = 0, Frame1Width = 0, Frame1Height = 0;
     Single GridWidth = 0, GridHeight = 0;

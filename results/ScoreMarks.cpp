@@ -61,7 +61,8 @@ bool FormQ_List1_MouseDown(FormQState& q, int button)
 void FormQ_削除_Click(FormQState& q)
 {
     if (q.Selected < 0 || q.Selected >= q.List.size()) return;
-    if (UI().MsgBox(QStringLiteral("選択されたマークを削除しますが\nよろしいですか？"), MsgButtons::YesNo) != MsgResult::Yes)
+    if (UI().MsgBox(QStringLiteral("選択されたマークを削除しますが\nよろしいですか？"), MsgButtons::YesNo)
+        != MsgResult::Yes)
         return;
     q.List.removeAt(q.Selected);
     q.Selected = q.List.isEmpty() ? -1 : std::min<int>(q.Selected, int(q.List.size()) - 1);

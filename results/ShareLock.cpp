@@ -39,7 +39,10 @@ bool writeNew(const QString& path, const QByteArray& bytes, QString& error)
     return true;
 }
 
-QByteArray local8(const QString& path) { return QFile::encodeName(path); }
+QByteArray local8(const QString& path)
+{
+    return QFile::encodeName(path);
+}
 
 // Creates path holding bytes only when no file stands there: the text goes
 // to a file of its own that is linked to the lock's name (which fails when
@@ -78,7 +81,7 @@ void removeLeftOver(const QString& path, const QByteArray& judged, const QString
     QFile::remove(aside);
 }
 
-} // namespace
+}   // namespace
 
 QByteArray LockOwner_Bytes(const LockOwner& o)
 {
@@ -112,9 +115,8 @@ LockOwner LockOwner_Parse(const QByteArray& bytes)
     }
     // Only a token of plain letters and digits names files.
     const bool tokenOk = !o.Token.isEmpty() && o.Token.size() <= 64
-                         && std::all_of(o.Token.begin(), o.Token.end(), [](QChar c) {
-                                return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z');
-                            });
+        && std::all_of(o.Token.begin(), o.Token.end(),
+            [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z'); });
     o.Known = tokenOk && o.Pid > 0 && !o.Host.isEmpty();
     if (!o.Known) o = LockOwner{};
     return o;
@@ -140,7 +142,8 @@ ShareLockTiming& ShareLock_Timing()
 
 LockLeft ShareLock_Left(const LockOwner& o, qint64 ageMs)
 {
-    if (o.Known && o.Host == QSysInfo::machineHostName() && !Process_Running(o.Pid, o.Start)) return LockLeft::OwnerEnded;
+    if (o.Known && o.Host == QSysInfo::machineHostName() && !Process_Running(o.Pid, o.Start))
+        return LockLeft::OwnerEnded;
     if (ageMs > ShareLock_Timing().MaxHoldMs) return LockLeft::TooOld;
     return LockLeft::No;
 }
@@ -154,14 +157,14 @@ QString ShareLock_LeftQuestion(const QString& path, const LockOwner& o, LockLeft
                   .arg(o.Pid)
                   .arg(o.Time.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
     const QString reason = why == LockLeft::OwnerEnded ? QStringLiteral("ロックしたプログラムは既に終了しています。")
-                                                        : QStringLiteral("更新に掛かる時間を過ぎても残っています。");
+                                                       : QStringLiteral("更新に掛かる時間を過ぎても残っています。");
     return QStringLiteral("共有の結果ファイルのロックファイルが残っています\r\n%1\r\n%2\r\n%3\r\n"
                           "ロックを解除して更新しますか？")
         .arg(path, who, reason);
 }
 
 ShareLock ShareLock_Take(const QString& path, LockHeld& held, QString& error, const std::function<void(int)>& retry,
-                         const std::function<void(const LockOwner&)>& recover)
+    const std::function<void(const LockOwner&)>& recover)
 {
     held = LockHeld{};
     const LockOwner self = LockOwner_This();

@@ -17,7 +17,7 @@
 #include <functional>
 
 struct LockOwner {
-    bool Known = false;        // the file names its owner (an earlier build writes "lock" alone)
+    bool Known = false;   // the file names its owner (an earlier build writes "lock" alone)
     QString Host;
     qint64 Pid = 0;
     quint64 Start = 0;         // the process's start in clock ticks since boot, 0 unknown
@@ -69,8 +69,7 @@ struct LockHeld {
 // after the wait; Declined when the user kept a left-over lock; Failed (with
 // the platform's reason) when no lock file can be made at all.
 ShareLock ShareLock_Take(const QString& path, LockHeld& held, QString& error,
-                         const std::function<void(int)>& retry = {},
-                         const std::function<void(const LockOwner&)>& recover = {});
+    const std::function<void(int)>& retry = {}, const std::function<void(const LockOwner&)>& recover = {});
 // Records in the lock file that the written pair is being put in place
 // (details: whether a details file goes in place). False, with the reason,
 // when the lock is no longer this process's or cannot be written.

@@ -68,7 +68,7 @@ LockState lockState(const QString& path)
     return s;
 }
 
-} // namespace
+}   // namespace
 
 bool SharePair_Read(const SharePaths& p, PairBytes& out)
 {
@@ -81,7 +81,7 @@ bool SharePair_Read(const SharePaths& p, PairBytes& out)
         // An earlier build writes both files in place while it holds its
         // lock; one left over for longer than any commit is not waited for.
         const bool fresh = before.Id.Exists
-                           && QDateTime::currentMSecsSinceEpoch() - before.Id.MtimeNs / 1000000 <= ShareLock_Timing().MaxHoldMs;
+            && QDateTime::currentMSecsSinceEpoch() - before.Id.MtimeNs / 1000000 <= ShareLock_Timing().MaxHoldMs;
         if (fresh && !owner.Known && !late) {
             QThread::msleep(ulong(sleepMs));
             continue;
@@ -116,7 +116,7 @@ bool SharePair_Read(const SharePaths& p, PairBytes& out)
 }
 
 QString SharePair_Write(LockHeld& held, const SharePaths& p, const QByteArray& results, const QByteArray& details,
-                        const std::function<void(int)>& step)
+    const std::function<void(int)>& step)
 {
     const bool hasDetails = !details.isNull();
     return File_WritePair(

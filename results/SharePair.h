@@ -27,7 +27,7 @@ bool SharePair_Read(const SharePaths& p, PairBytes& out);
 // Writes the pair under the held lock (null details bytes: the details file
 // is removed). "" when done, else the reason; step as File_WritePair's.
 QString SharePair_Write(LockHeld& held, const SharePaths& p, const QByteArray& results, const QByteArray& details,
-                        const std::function<void(int)>& step = {});
+    const std::function<void(int)>& step = {});
 
 // A left-over lock's owner: the pair it was putting in place is finished, the
 // temporary files of a pair it had not committed are removed.

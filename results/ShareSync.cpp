@@ -29,8 +29,8 @@ RoundRecords ShareSync_Round(const Document& d, int f, int r)
     return out;
 }
 
-void ShareSync_NoteCommit(Document& d, int f, int r, const RoundRecords& before,
-                          const std::vector<QString>& matchEntrants)
+void ShareSync_NoteCommit(
+    Document& d, int f, int r, const RoundRecords& before, const std::vector<QString>& matchEntrants)
 {
     const RoundRecords after = ShareSync_Round(d, f, r);
     ShareKeys& pending = ShareSync(d).Pending;
@@ -39,7 +39,8 @@ void ShareSync_NoteCommit(Document& d, int f, int r, const RoundRecords& before,
         if (it == before.end() || it->second != lines) pending.insert(ShareKey(f, r, pair));
     }
     for (const auto& [pair, lines] : before)
-        if (!after.count(pair) && pair >= 0 && size_t(pair) < matchEntrants.size() && !matchEntrants[size_t(pair)].isEmpty())
+        if (!after.count(pair) && pair >= 0 && size_t(pair) < matchEntrants.size()
+            && !matchEntrants[size_t(pair)].isEmpty())
             pending.insert(ShareKey(f, r, pair));
 }
 
@@ -79,8 +80,7 @@ void ShareSync_DetailsRead(Document& d, const ShareKeys& changed)
     // A changed detail keeps its last shared line (none before anything was
     // shared, so that it stays changed); every other one is as read.
     DetailLines base = ShareSync_DetailLines(d);
-    for (auto it = base.begin(); it != base.end();)
-        it = changed.count(it->first) ? base.erase(it) : std::next(it);
+    for (auto it = base.begin(); it != base.end();) it = changed.count(it->first) ? base.erase(it) : std::next(it);
     for (const quint64 key : changed) {
         const auto old = s.DetailBase.find(key);
         if (old != s.DetailBase.end()) base[key] = old->second;

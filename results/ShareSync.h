@@ -27,9 +27,9 @@ using ShareKeys = std::unordered_set<quint64>;
 using DetailLines = std::unordered_map<quint64, QString>;
 
 struct ShareSyncState {
-    ShareKeys Pending;            // (frame, round, pair number) of matches changed here
+    ShareKeys Pending;   // (frame, round, pair number) of matches changed here
     bool DetailBaseKnown = false;
-    DetailLines DetailBase;       // as last shared
+    DetailLines DetailBase;   // as last shared
 };
 
 // The document's state, made on first use.
@@ -44,8 +44,8 @@ RoundRecords ShareSync_Round(const Document& d, int f, int r);
 // The matches of frame f, round r whose records differ from before become
 // pending; a match that lost its records counts only when it is one of the
 // round's matches (a non-empty entry of matchEntrants).
-void ShareSync_NoteCommit(Document& d, int f, int r, const RoundRecords& before,
-                          const std::vector<QString>& matchEntrants);
+void ShareSync_NoteCommit(
+    Document& d, int f, int r, const RoundRecords& before, const std::vector<QString>& matchEntrants);
 
 // The details' lines as the details file writes them.
 DetailLines ShareSync_DetailLines(const Document& d);

@@ -25,7 +25,7 @@ TextItem* element(std::vector<TextItem>& list, int count, int no)
     return List_Has(list, count, no) ? &list[size_t(no)] : nullptr;
 }
 
-} // namespace
+}   // namespace
 
 void FormI_Load(const Document& d, FormIState& s, RichTextBox& box)
 {

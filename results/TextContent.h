@@ -8,8 +8,8 @@
 #include "model/Document.h"
 
 struct FormIState {
-    int Opt = 2;            // 1 縦 (vertical), 2 横 (horizontal)
-    QString LoadDir;        // the direction the text had when the window opened
+    int Opt = 2;       // 1 縦 (vertical), 2 横 (horizontal)
+    QString LoadDir;   // the direction the text had when the window opened
 };
 
 // Fills the box from HitText (the empty winner placeholder shows as empty).

@@ -14,7 +14,7 @@ double coord(const Document& d, int pair, int level, int side, int f)
     return d.BracketCoords.Get(pair, level, side, f);
 }
 
-} // namespace
+}   // namespace
 
 QString Schedule_DateText(const QString& date)
 {
@@ -59,7 +59,7 @@ Integer Schedule_DateLineStyle(Document& d)
 }
 
 LineItem* Schedule_AddDateLine(Document& d, const DateGroup& g, Single x, Single y, Single dy, Single dx, int f,
-                               Integer block, const QString& side, Integer style)
+    Integer block, const QString& side, Integer style)
 {
     LineItem* l = List_Append(d.L5Item, d.Counts.LineCounts[5]);
     if (!l) return nullptr;
@@ -80,8 +80,7 @@ LineItem* Schedule_AddDateLine(Document& d, const DateGroup& g, Single x, Single
 }
 
 TextItem* Schedule_AddDateText(Document& d, const std::vector<DateGroup>& groups, int k, Integer block, Single& x,
-                               Single& y, Single& height, int f, MeasureSurface& surface, const QString& dir,
-                               const QString& side)
+    Single& y, Single& height, int f, MeasureSurface& surface, const QString& dir, const QString& side)
 {
     if (k < 1 || size_t(k) >= groups.size()) return nullptr;
     TextItem* t = List_Append(d.TmItem, d.Counts.KindCounts[10]);
@@ -105,7 +104,8 @@ TextItem* Schedule_AddDateText(Document& d, const std::vector<DateGroup>& groups
     const double width = surface.TextWidth(t->Text);
     if (dir == QLatin1String("V")) {
         const double h = double(t->Text.size()) * surface.TextHeight(RefChar);
-        const double upper = size_t(k) + 1 < groups.size() ? coord(d, 1, groups[size_t(k) + 1].FromRound, 1, f) : double(w.Y);
+        const double upper =
+            size_t(k) + 1 < groups.size() ? coord(d, 1, groups[size_t(k) + 1].FromRound, 1, f) : double(w.Y);
         y = Single((upper + coord(d, 1, g.FromRound, 1, f) - h) / 2);
     } else {
         const double pitch = size_t(f) < d.WakuMetricsList.size() ? double(d.WakuMetricsList[size_t(f)].PitchX) : 0;
@@ -127,8 +127,8 @@ TextItem* Schedule_AddDateText(Document& d, const std::vector<DateGroup>& groups
     return t;
 }
 
-void Schedule_DateDivisions(Document& d, FormUState& s, const std::vector<ScheduleBlock>& blocks,
-                            MeasureSurface& surface, int first, int last)
+void Schedule_DateDivisions(
+    Document& d, FormUState& s, const std::vector<ScheduleBlock>& blocks, MeasureSurface& surface, int first, int last)
 {
     std::vector<DateGroup>& groups = s.DateGroups;
     Schedule_DateGroups(blocks, groups);
@@ -146,29 +146,29 @@ void Schedule_DateDivisions(Document& d, FormUState& s, const std::vector<Schedu
         auto text = [&](int k, Integer block, const char* dir, const char* side) {
             x = w.X;
             y = w.Y;
-            Schedule_AddDateText(d, groups, k, block, x, y, h, f, surface, QString::fromLatin1(dir),
-                                 QString::fromLatin1(side));
+            Schedule_AddDateText(
+                d, groups, k, block, x, y, h, f, surface, QString::fromLatin1(dir), QString::fromLatin1(side));
         };
         if (w.Type == QLatin1String("1")) {
             for (int k = 2; k <= n; ++k)
                 Schedule_AddDateLine(d, groups[size_t(k)], Single(X + double(BoxInset)),
-                                     Single(coord(d, 1, groups[size_t(k)].FromRound, 1, f) - double(DateLineOffset)), 0,
-                                     Single(W - 2 * double(BoxInset)), f, 1, QStringLiteral("L"), style);
+                    Single(coord(d, 1, groups[size_t(k)].FromRound, 1, f) - double(DateLineOffset)), 0,
+                    Single(W - 2 * double(BoxInset)), f, 1, QStringLiteral("L"), style);
             for (int k = 1; k <= n; ++k) text(k, 1, "V", "L");
         } else if (w.Type == QLatin1String("2")) {
             for (int k = 2; k <= n; ++k)
                 Schedule_AddDateLine(d, groups[size_t(k)],
-                                     Single(coord(d, 1, groups[size_t(k)].FromRound, 1, f) + double(DateLineOffset)),
-                                     top, down, 0, f, 1, QStringLiteral("L"), style);
+                    Single(coord(d, 1, groups[size_t(k)].FromRound, 1, f) + double(DateLineOffset)), top, down, 0, f, 1,
+                    QStringLiteral("L"), style);
             for (int k = 1; k <= n; ++k) text(k, 1, "H", "L");
         } else if (w.Type == QLatin1String("3")) {
             for (int k = 2; k <= n; ++k) {
                 const Integer r = groups[size_t(k)].FromRound;
                 for (Integer b = 1; b <= across; ++b) {
                     Schedule_AddDateLine(d, groups[size_t(k)], Single(coord(d, b, r, 1, f) + double(DateLineOffset)),
-                                         top, down, 0, f, b, QStringLiteral("L"), style);
+                        top, down, 0, f, b, QStringLiteral("L"), style);
                     Schedule_AddDateLine(d, groups[size_t(k)], Single(coord(d, b, r, 2, f) - double(DateLineOffset)),
-                                         top, down, 0, f, b, QStringLiteral("R"), style);
+                        top, down, 0, f, b, QStringLiteral("R"), style);
                 }
             }
             for (int k = 1; k <= n; ++k) {
@@ -183,8 +183,8 @@ void Schedule_DateDivisions(Document& d, FormUState& s, const std::vector<Schedu
         } else {
             for (int k = 2; k <= n; ++k)
                 Schedule_AddDateLine(d, groups[size_t(k)],
-                                     Single(coord(d, 1, groups[size_t(k)].FromRound, 2, f) - double(DateLineOffset)),
-                                     top, down, 0, f, 1, QStringLiteral("R"), style);
+                    Single(coord(d, 1, groups[size_t(k)].FromRound, 2, f) - double(DateLineOffset)), top, down, 0, f, 1,
+                    QStringLiteral("R"), style);
             for (int k = 1; k <= n; ++k) text(k, 1, "H", "R");
         }
     }

@@ -23,15 +23,14 @@ Integer Schedule_DateLineStyle(Document& d);
 // Adds the division lines and date texts of frames first..last when the
 // blocks span two dates or more (groups into s.DateGroups). The surface
 // carries the date texts' font.
-void Schedule_DateDivisions(Document& d, FormUState& s, const std::vector<ScheduleBlock>& blocks,
-                            MeasureSurface& surface, int first, int last);
+void Schedule_DateDivisions(
+    Document& d, FormUState& s, const std::vector<ScheduleBlock>& blocks, MeasureSurface& surface, int first, int last);
 
 // One division line of group g of frame f from (x, y) over (dx, dy).
 LineItem* Schedule_AddDateLine(Document& d, const DateGroup& g, Single x, Single y, Single dy, Single dx, int f,
-                               Integer block, const QString& side, Integer style);
+    Integer block, const QString& side, Integer style);
 // One date text of group g of frame f, direction "H" or "V" on side "L",
 // "R" or "C"; x (horizontal texts) or y (vertical ones) computed from the
 // group's rounds, the other given; height gets the text's height.
 TextItem* Schedule_AddDateText(Document& d, const std::vector<DateGroup>& groups, int k, Integer block, Single& x,
-                               Single& y, Single& height, int f, MeasureSurface& surface, const QString& dir,
-                               const QString& side);
+    Single& y, Single& height, int f, MeasureSurface& surface, const QString& dir, const QString& side);

@@ -59,7 +59,7 @@ void clipboardSet(const QString& text)
     c->setText(text);
 }
 
-} // namespace
+}   // namespace
 
 FormU::FormU(Document& d, Form1State& main, QWidget* parent) : ClosingDialog(parent), d_(d), main_(main)
 {
@@ -147,7 +147,7 @@ FormU::FormU(Document& d, Form1State& main, QWidget* parent) : ClosingDialog(par
         auto* m = new QMenu(QStringLiteral("右ボタン"), this);
         m->setObjectName(QStringLiteral("右ボタン") + suffix);
         切取り[size_t(i)] = m->addAction(i == 0 ? QStringLiteral("切取り(&T) ") : QStringLiteral("切取り(&T)"), this,
-                                          [this, i] { 切取り_Click(i); });
+            [this, i] { 切取り_Click(i); });
         切取り[size_t(i)]->setObjectName(QStringLiteral("切取り") + suffix);
         コピー[size_t(i)] = m->addAction(QStringLiteral("コピー(&C)"), this, [this, i] { コピー_Click(i); });
         コピー[size_t(i)]->setObjectName(QStringLiteral("コピー") + suffix);
@@ -189,9 +189,9 @@ void FormU::Sync()
 {
     syncing_ = true;
     setWindowTitle(s.Caption);
-    const std::pair<QLineEdit*, const QString*> boxes[] = {
-        {Txtymd, &s.Txtymd}, {TxtFight1, &s.TxtFight1}, {TxtFight2, &s.TxtFight2}, {TxtPCnt, &s.TxtPCnt},
-        {TxtFuka, &s.TxtFuka}, {TxtStart, &s.TxtStart}, {TxtEnd, &s.TxtEnd}, {TxtInterval, &s.TxtInterval}};
+    const std::pair<QLineEdit*, const QString*> boxes[] = {{Txtymd, &s.Txtymd}, {TxtFight1, &s.TxtFight1},
+        {TxtFight2, &s.TxtFight2}, {TxtPCnt, &s.TxtPCnt}, {TxtFuka, &s.TxtFuka}, {TxtStart, &s.TxtStart},
+        {TxtEnd, &s.TxtEnd}, {TxtInterval, &s.TxtInterval}};
     for (const auto& [e, text] : boxes)
         if (e->text() != *text) e->setText(*text);
     if (RTxtPlace->toPlainText() != s.RTxtPlace) RTxtPlace->setPlainText(s.RTxtPlace);

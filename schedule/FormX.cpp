@@ -17,7 +17,7 @@ QComboBox* combo(QWidget* parent, const char* name)
     return c;
 }
 
-} // namespace
+}   // namespace
 
 FormX::FormX(Document& d, Form1State& main, QWidget* parent) : QDialog(parent), d_(d), main_(main)
 {
@@ -30,8 +30,9 @@ FormX::FormX(Document& d, Form1State& main, QWidget* parent) : QDialog(parent), 
     auto* frame1 = new QGroupBox(QStringLiteral("場所数"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
     auto* l1 = new QVBoxLayout(frame1);
-    l1->addWidget(new QLabel(QStringLiteral("エントリーをいくつの会場に分けるかを指定して下さい。会場毎に試合番号を振ることができます"),
-                             frame1));
+    l1->addWidget(new QLabel(
+        QStringLiteral("エントリーをいくつの会場に分けるかを指定して下さい。会場毎に試合番号を振ることができます"),
+        frame1));
     Combo1 = combo(frame1, "Combo1");
     l1->addWidget(Combo1);
     top->addWidget(frame1);
@@ -39,8 +40,9 @@ FormX::FormX(Document& d, Form1State& main, QWidget* parent) : QDialog(parent), 
     auto* frame2 = new QGroupBox(this);
     frame2->setObjectName(QStringLiteral("Frame2"));
     auto* l2 = new QVBoxLayout(frame2);
-    for (const char* text : {"試合番号の前に、場所毎に一文字付加することができます", "Ａと入力すると　Ａ、Ｂ、Ｃ・・・ ",
-                             "ｱと入力すると　ｱ、ｲ、ｳ・・・  ", "リストの途中 の文字も指定可能　（例　B、Ⅱ、 ウ　・・)"})
+    for (const char* text :
+        {"試合番号の前に、場所毎に一文字付加することができます", "Ａと入力すると　Ａ、Ｂ、Ｃ・・・ ",
+            "ｱと入力すると　ｱ、ｲ、ｳ・・・  ", "リストの途中 の文字も指定可能　（例　B、Ⅱ、 ウ　・・)"})
         l2->addWidget(new QLabel(QString::fromUtf8(text), frame2));
     Combo2 = combo(frame2, "Combo2");
     l2->addWidget(Combo2);

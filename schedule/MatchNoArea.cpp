@@ -36,7 +36,7 @@ Integer firstSlot(const LineItem& l)
     return CsvList_First(l.RowList).value_or(l.FirstRow);
 }
 
-} // namespace
+}   // namespace
 
 NumberLabel MatchNo_SplitLabel(const QString& answer)
 {
@@ -72,8 +72,9 @@ void MatchNo_Assign(Document& d, Integer& number, const QString& prefix)
     batch = Integer(std::min(int(batch) + 1, 32767));
 
     const ShapeRect& g = d.View.Grp;
-    const Area area{std::min<double>(g.Left, double(g.Left) + g.Width), std::min<double>(g.Top, double(g.Top) + g.Height),
-                    std::max<double>(g.Left, double(g.Left) + g.Width), std::max<double>(g.Top, double(g.Top) + g.Height)};
+    const Area area{std::min<double>(g.Left, double(g.Left) + g.Width),
+        std::min<double>(g.Top, double(g.Top) + g.Height), std::max<double>(g.Left, double(g.Left) + g.Width),
+        std::max<double>(g.Top, double(g.Top) + g.Height)};
 
     // The lines in the area, by element number, with the round each reaches.
     std::vector<Integer> collected(size_t(d.Counts.LineCounts[1]) + 1, -1);
@@ -137,7 +138,7 @@ bool MatchNoDialog(Document& d, Form1State& main)
         proposal = d.ToItem[size_t(e.ElemNo)].Text;
     }
     const auto answer = UI().InputBox(QStringLiteral("試合番号を指定した番号から振ることができます\n   例)　A1　"),
-                                      QStringLiteral("試合番号"), proposal);
+        QStringLiteral("試合番号"), proposal);
     if (!answer || answer->isEmpty() || *answer == proposal) return false;
     if (!List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku)) return false;
 

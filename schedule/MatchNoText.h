@@ -8,13 +8,13 @@
 // What differs between the match numbers of a run.
 struct MatchNoText {
     int Frame = 0;
-    Integer Page = -1;    // -1: the frame's page
+    Integer Page = -1;   // -1: the frame's page
     QString Text;
     QString Side;
     Integer PairNo = 0;   // the venue, or the batch of an area numbering
     Integer Row = 0;      // the slot at which the match was met
     Integer Round = 0;
-    Integer Link = 0;     // the first slot of the line out of the match
+    Integer Link = 0;   // the first slot of the line out of the match
 };
 
 // Appends the text in the match-number font: as wide as its text on the

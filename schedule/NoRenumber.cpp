@@ -38,7 +38,8 @@ bool No振直し(Document& d, Form1State& main, Integer row)
     const int cur = d.CurWaku;
     if (!List_Has(d.Waku, d.Counts.WakuCount, cur)) return false;
     if (d.Waku[size_t(cur)].NumbersShown == 0
-        && UI().MsgBox(QStringLiteral("Noは非表示になっていますが、表示しますか？"), MsgButtons::YesNo) != MsgResult::Yes)
+        && UI().MsgBox(QStringLiteral("Noは非表示になっていますが、表示しますか？"), MsgButtons::YesNo)
+            != MsgResult::Yes)
         return false;
     Index_NameItems(d);
     auto noText = [&](int f, int r) -> TextItem* {
@@ -48,7 +49,7 @@ bool No振直し(Document& d, Form1State& main, Integer row)
     const TextItem* proposed = noText(cur, row);
     const QString proposal = proposed ? proposed->Text : QString();
     const auto answer = UI().InputBox(QStringLiteral("選択したNoから後ろ全てを振り直すことができます\n   例)　A1　　"),
-                                      QStringLiteral("No振り直し"), proposal);
+        QStringLiteral("No振り直し"), proposal);
     if (!answer || answer->isEmpty()) return false;
     Integer scope = 0, first = 0, last = 0;
     Scope_AskWaku(d, scope, first, last, QStringLiteral("Ｎｏの振り直し"));

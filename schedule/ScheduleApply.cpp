@@ -46,7 +46,7 @@ void storeSettings(Document& d, const FormUState& s, int f)
     r.DateLinesShown = s.ChkView3 ? 1 : 0;
 }
 
-} // namespace
+}   // namespace
 
 QString Schedule_NormaliseList(const QString& text)
 {

@@ -8,8 +8,7 @@
 namespace {
 
 // The slots of a comma list ("3,4,"), in order.
-template <class F>
-void forEachSlot(const QString& rows, F f)
+template <class F> void forEachSlot(const QString& rows, F f)
 {
     int v = 0;
     bool any = false;
@@ -63,7 +62,7 @@ private:
     std::vector<Long> set_;
 };
 
-} // namespace
+}   // namespace
 
 RoundTable Schedule_RoundLines(const Document& d, int first, int last)
 {
@@ -94,8 +93,8 @@ void MatchSlots_Append(std::vector<MatchSlot>& list, Long outLine, Long nextLine
     list.push_back(MatchSlot{outLine, nextLine, 0, 0, 0});
 }
 
-void Schedule_FindTime(SlotGrid& grid, LineTimes& lineTime, const MatchSlot& match, int& timePtr, int place,
-                       int entryPlace)
+void Schedule_FindTime(
+    SlotGrid& grid, LineTimes& lineTime, const MatchSlot& match, int& timePtr, int place, int entryPlace)
 {
     const int last = grid.Times() - 1;
     int t = timePtr;
@@ -123,7 +122,7 @@ void Schedule_FindTime(SlotGrid& grid, LineTimes& lineTime, const MatchSlot& mat
 }
 
 void Schedule_PlaceMatch(std::vector<MatchSlot>& list, Long outLine, Long nextLine, int& timePtr, int placePtr,
-                         SlotGrid& grid, LineTimes& lineTime)
+    SlotGrid& grid, LineTimes& lineTime)
 {
     int place = placePtr;
     bool remembered = false;
@@ -146,7 +145,7 @@ void Schedule_PlaceMatch(std::vector<MatchSlot>& list, Long outLine, Long nextLi
 }
 
 void Schedule_AssignGroup(const Document& d, const std::vector<Long>& group, int& timePtr, int& placePtr, int r1,
-                          int r2, std::vector<MatchSlot>& list, SlotGrid& grid, LineTimes& lineTime)
+    int r2, std::vector<MatchSlot>& list, SlotGrid& grid, LineTimes& lineTime)
 {
     std::vector<std::pair<int, int>> cells;   // (slot, frame)
     for (Long i : group)
@@ -197,8 +196,8 @@ void Schedule_AssignGroup(const Document& d, const std::vector<Long>& group, int
     }
 }
 
-void Schedule_EmitTexts(Document& d, const std::vector<MatchSlot>& list, MeasureSurface& surface,
-                        const ScheduleTextParts& parts)
+void Schedule_EmitTexts(
+    Document& d, const std::vector<MatchSlot>& list, MeasureSurface& surface, const ScheduleTextParts& parts)
 {
     for (const MatchSlot& e : list) {
         if (e.Status != 0) continue;
@@ -243,7 +242,7 @@ void Schedule_FindFreeSlot(SlotGrid& grid, int& t, int& p)
 }
 
 void Schedule_TwoSidedFinal(Document& d, const ScheduleBlock& block, MeasureSurface& surface, int first, int last,
-                            SlotGrid& grid, const ScheduleTextParts& parts)
+    SlotGrid& grid, const ScheduleTextParts& parts)
 {
     if (!List_Has(d.Waku, d.Counts.WakuCount, first) || !CharIs(d.Waku[size_t(first)].Type, '3') || !block.FinalFlag)
         return;
@@ -270,14 +269,14 @@ void Schedule_TwoSidedFinal(Document& d, const ScheduleBlock& block, MeasureSurf
         }
         Schedule_FindFreeSlot(grid, t, p);
         const Integer round = List_Has(d.Waku, d.Counts.WakuCount, box.Waku) ? d.Waku[size_t(box.Waku)].RoundsL : 0;
-        Schedule_AddText(d, round, box.Waku, Integer(std::min(p, 32767)), Integer(std::min(t, 32767)), box, surface,
-                         parts);
+        Schedule_AddText(
+            d, round, box.Waku, Integer(std::min(p, 32767)), Integer(std::min(t, 32767)), box, surface, parts);
         ++counter;
     }
 }
 
 void Schedule_Assign(Document& d, ScheduleBlock& block, MeasureSurface& surface, int first, int last,
-                     const RoundTable& table, bool showPlaces, bool showTimes)
+    const RoundTable& table, bool showPlaces, bool showTimes)
 {
     ScheduleTextParts parts;
     parts.PlaceItems = block.Lines.split(QLatin1Char('\n'));
@@ -320,7 +319,8 @@ void Schedule_Assign(Document& d, ScheduleBlock& block, MeasureSurface& surface,
         const std::vector<Long>& lines = table[size_t(target)].Lines;
         int n = 0;
         for (size_t i = 0; i < lines.size(); i += size_t(chunk), ++n) {
-            const std::vector<Long> group(lines.begin() + long(i), lines.begin() + long(std::min(lines.size(), i + size_t(chunk))));
+            const std::vector<Long> group(
+                lines.begin() + long(i), lines.begin() + long(std::min(lines.size(), i + size_t(chunk))));
             int t = -1, p = n;
             Schedule_AssignGroup(d, group, t, p, block.FromRound, block.ToRound, list, grid, lineTime);
         }

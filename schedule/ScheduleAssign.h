@@ -41,8 +41,14 @@ public:
     bool In(int t, int p) const { return t >= 0 && t < times_ && p >= 0 && p < places_; }
     // A cell outside the grid counts as free.
     bool Free(int t, int p) const { return !In(t, p) || cells_[at(t, p)] == 0; }
-    void Mark(int t, int p) { if (In(t, p)) cells_[at(t, p)] = 1; }
-    void Clear(int t, int p) { if (In(t, p)) cells_[at(t, p)] = 0; }
+    void Mark(int t, int p)
+    {
+        if (In(t, p)) cells_[at(t, p)] = 1;
+    }
+    void Clear(int t, int p)
+    {
+        if (In(t, p)) cells_[at(t, p)] = 0;
+    }
 
 private:
     size_t at(int t, int p) const { return size_t(t) * size_t(places_) + size_t(p); }
@@ -60,7 +66,7 @@ RoundTable Schedule_RoundLines(const Document& d, int first, int last);
 // texts. The surface carries the match-number font. A block without places,
 // or a range without bracket lines, schedules nothing.
 void Schedule_Assign(Document& d, ScheduleBlock& block, MeasureSurface& surface, int first, int last,
-                     const RoundTable& table, bool showPlaces, bool showTimes);
+    const RoundTable& table, bool showPlaces, bool showTimes);
 
 // The smallest free time number at a place; 0 when none is free.
 int Schedule_FirstFreeTime(const SlotGrid& grid, int place);
@@ -68,22 +74,22 @@ void MatchSlots_Append(std::vector<MatchSlot>& list, Long outLine, Long nextLine
 // Finds and places, round by round from r1 to r2, the matches over the
 // slots of the group's lines.
 void Schedule_AssignGroup(const Document& d, const std::vector<Long>& group, int& timePtr, int& placePtr, int r1,
-                          int r2, std::vector<MatchSlot>& list, SlotGrid& grid, LineTimes& lineTime);
+    int r2, std::vector<MatchSlot>& list, SlotGrid& grid, LineTimes& lineTime);
 // Places a match at the place pointer, after the time pointer: a match some
 // other place already holds moves after this place's pointer (keeping its
 // place) or stays where it is.
 void Schedule_PlaceMatch(std::vector<MatchSlot>& list, Long outLine, Long nextLine, int& timePtr, int placePtr,
-                         SlotGrid& grid, LineTimes& lineTime);
+    SlotGrid& grid, LineTimes& lineTime);
 // The first time from the pointer at which the place is free and every
 // feeding match has been played; past the time list when there is none.
-void Schedule_FindTime(SlotGrid& grid, LineTimes& lineTime, const MatchSlot& match, int& timePtr, int place,
-                       int entryPlace);
+void Schedule_FindTime(
+    SlotGrid& grid, LineTimes& lineTime, const MatchSlot& match, int& timePtr, int place, int entryPlace);
 // One schedule text per open match of the list.
-void Schedule_EmitTexts(Document& d, const std::vector<MatchSlot>& list, MeasureSurface& surface,
-                        const ScheduleTextParts& parts);
+void Schedule_EmitTexts(
+    Document& d, const std::vector<MatchSlot>& list, MeasureSurface& surface, const ScheduleTextParts& parts);
 // The finals of two-sided frames, at their winner boxes.
 void Schedule_TwoSidedFinal(Document& d, const ScheduleBlock& block, MeasureSurface& surface, int first, int last,
-                            SlotGrid& grid, const ScheduleTextParts& parts);
+    SlotGrid& grid, const ScheduleTextParts& parts);
 // The latest time number among the live schedule texts of the matches that
 // feed a winner box; -1 none.
 int Schedule_LatestTime(const Document& d, const LineItem& box);

@@ -28,7 +28,9 @@ std::optional<Integer> boxNumber(const QString& text)
 
 QString hhmm(int minutes)
 {
-    return QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2")
+        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 // A number of a block header; 0 when it is missing or not a number.
@@ -44,7 +46,7 @@ bool refuse(FormUState& s, const QString& message, FormUBox box)
     return false;
 }
 
-} // namespace
+}   // namespace
 
 int Schedule_TimeOfDay(const QString& text)
 {

@@ -29,12 +29,12 @@ struct FormUState {
     bool ChkView2 = true;          // 試合時刻を表示する
     bool ChkView3 = true;          // 日付分割用の罫線を表示する
     bool CmdOKEnabled = false;
-    bool Label5Visible = false;    // "下は直接修正できます。" beside both lists
+    bool Label5Visible = false;   // "下は直接修正できます。" beside both lists
     QString BlockMark = QStringLiteral("--- ");
     // The two lists before their last change (one step of やり直し).
     QString SavedPlaces, SavedTimes;
-    QString ClipText;              // the text last cut or copied from a list
-    Integer MaxRound = 0;          // highest line round of the current frame's group
+    QString ClipText;       // the text last cut or copied from a list
+    Integer MaxRound = 0;   // highest line round of the current frame's group
     FormUBox Focus = FormUBox::None;
     std::vector<DateGroup> DateGroups{1};   // 1..n, rebuilt by every OK
 };
@@ -52,14 +52,14 @@ struct ScheduleBlock {
 };
 
 // Messages of 場所・時間追加.
-extern const QString MsgDateMissing;        // "日付を入力して下さい"
-extern const QString MsgRoundNotNumber;     // "回戦は数字を入力して下さい"
-extern const QString MsgPlaceCountMissing;  // "場所数(コート数)を入力して下さい"
-extern const QString MsgNotNumber;          // "数字を入力して下さい"
-extern const QString MsgStartMissing;       // "試合開始時間を入力して下さい"
-extern const QString MsgTimeFormat;         // "試合開始時間は　hh:mm のフォーマットで入力して下さい"
-extern const QString MsgIntervalMissing;    // "試合間隔を入力して下さい"
-extern const QString MsgIntervalRange;      // "試合間隔は1から180までの数字を入力して下さい"
+extern const QString MsgDateMissing;         // "日付を入力して下さい"
+extern const QString MsgRoundNotNumber;      // "回戦は数字を入力して下さい"
+extern const QString MsgPlaceCountMissing;   // "場所数(コート数)を入力して下さい"
+extern const QString MsgNotNumber;           // "数字を入力して下さい"
+extern const QString MsgStartMissing;        // "試合開始時間を入力して下さい"
+extern const QString MsgTimeFormat;   // "試合開始時間は　hh:mm のフォーマットで入力して下さい"
+extern const QString MsgIntervalMissing;   // "試合間隔を入力して下さい"
+extern const QString MsgIntervalRange;     // "試合間隔は1から180までの数字を入力して下さい"
 
 // Minutes since midnight of a time typed as hh:mm (half-width or full-width
 // digits), from 00:00 to 23:59; -1 for any other text.

@@ -31,7 +31,7 @@ QString Schedule_TextOf(const ScheduleTextParts& parts, int placeNo, int timeNo)
 }
 
 TextItem* Schedule_AddText(Document& d, Integer round, Integer frame, Integer placeNo, Integer timeNo,
-                           const LineItem& rec, MeasureSurface& surface, const ScheduleTextParts& parts)
+    const LineItem& rec, MeasureSurface& surface, const ScheduleTextParts& parts)
 {
     if (d.Counts.KindCounts[3] >= MaxListCount || d.Counts.ScheduleCount >= MaxListCount) return nullptr;
     const bool live = List_Has(d.Waku, d.Counts.WakuCount, frame);

@@ -35,4 +35,4 @@ QString Schedule_TextOf(const ScheduleTextParts& parts, int placeNo, int timeNo)
 // anchored at its match. Shown only while the frame shows its match numbers.
 // Null when the list or the table is full (nothing added).
 TextItem* Schedule_AddText(Document& d, Integer round, Integer frame, Integer placeNo, Integer timeNo,
-                           const LineItem& rec, MeasureSurface& surface, const ScheduleTextParts& parts);
+    const LineItem& rec, MeasureSurface& surface, const ScheduleTextParts& parts);

@@ -4,13 +4,12 @@
 #include "platform/Prompts.h"
 #include "platform/Runtime.h"
 
-const QString ScheduleMoveHint =
-    QStringLiteral("試合進行予定を移動させるには、ドラッグ。予定を入れ替えたいときはALTキーを押しながら相手先へドロップ");
+const QString ScheduleMoveHint = QStringLiteral(
+    "試合進行予定を移動させるには、ドラッグ。予定を入れ替えたいときはALTキーを押しながら相手先へドロップ");
 
 bool FormU_Load(Document& d, FormUState& s)
 {
-    if (!List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku) || size_t(d.CurWaku) >= d.WakuSchedule.size())
-        return false;
+    if (!List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku) || size_t(d.CurWaku) >= d.WakuSchedule.size()) return false;
     const WakuRec& w = d.Waku[size_t(d.CurWaku)];
     const ScheduleRec& r = d.WakuSchedule[size_t(d.CurWaku)];
     auto number = [](Integer v) { return v == 0 ? QString() : QString::number(v); };
@@ -50,7 +49,8 @@ void FormU_CmdUndo(FormUState& s)
 void FormU_CmdDelete(FormUState& s)
 {
     if (s.RTxtPlace.isEmpty() && s.RTxtTime.isEmpty()) return;
-    if (UI().MsgBox(QStringLiteral("試合場所と試合時間を削除します。よろしいですか？"), MsgButtons::YesNo) != MsgResult::Yes)
+    if (UI().MsgBox(QStringLiteral("試合場所と試合時間を削除します。よろしいですか？"), MsgButtons::YesNo)
+        != MsgResult::Yes)
         return;
     s.RTxtPlace.clear();
     s.RTxtTime.clear();

@@ -26,10 +26,9 @@ QString labelAt(int i)
     return i >= 0 && i < l.size() ? l[i] : QString();
 }
 
-} // namespace
+}   // namespace
 
-void FormX_RoundCounts(const Document& d, int first, int last, std::vector<Integer>& counts, int& highest,
-                       int& lowest)
+void FormX_RoundCounts(const Document& d, int first, int last, std::vector<Integer>& counts, int& highest, int& lowest)
 {
     const int top = List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku) ? d.Waku[size_t(d.CurWaku)].RoundsL + 10 : 10;
     counts.assign(size_t(std::max(top, 0)) + 1, 0);
@@ -46,8 +45,8 @@ void FormX_RoundCounts(const Document& d, int first, int last, std::vector<Integ
     }
 }
 
-std::vector<VenueRun> FormX_DealVenues(const Document& d, int first, int last, const std::vector<Integer>& counts,
-                                       int highest, int venues)
+std::vector<VenueRun> FormX_DealVenues(
+    const Document& d, int first, int last, const std::vector<Integer>& counts, int highest, int venues)
 {
     std::vector<VenueRun> out;
     if (venues < 1) return out;
@@ -85,7 +84,7 @@ std::vector<VenueRun> FormX_DealVenues(const Document& d, int first, int last, c
 }
 
 void FormX_NumberByVenue(Document& d, int first, int last, Integer& prefixStart, const QString& venueText,
-                         const QString& prefixText, const std::vector<Integer>& counts, int highest)
+    const QString& prefixText, const std::vector<Integer>& counts, int highest)
 {
     if (!List_Has(d.Waku, d.Counts.WakuCount, first)) return;
     const std::vector<VenueRun> runs =

@@ -32,7 +32,10 @@ namespace {
 constexpr std::array<int, 4> PairList{1, 2, 4, 8};
 constexpr std::array<int, 8> PageList{1, 2, 4, 8, 16, 32, 64, 128};
 
-bool holdsNumber(const QString& s) { return rt::IsNumeric(s); }
+bool holdsNumber(const QString& s)
+{
+    return rt::IsNumeric(s);
+}
 
 int numberOf(const QString& s)
 {
@@ -40,7 +43,10 @@ int numberOf(const QString& s)
     return v ? int(*v) : 0;
 }
 
-bool inList(int v, const auto& list) { return std::find(list.begin(), list.end(), v) != list.end(); }
+bool inList(int v, const auto& list)
+{
+    return std::find(list.begin(), list.end(), v) != list.end();
+}
 
 // The frames that make up the group of frame sp: a frame without a group id
 // stands alone.
@@ -64,7 +70,10 @@ void distribute(Document& d, const BasicSettings& s, int mode)
     (void)s;
 }
 
-int distributeMode(const BasicSettings& s) { return s.OptNew == 0 ? 1 : 2; }
+int distributeMode(const BasicSettings& s)
+{
+    return s.OptNew == 0 ? 1 : 2;
+}
 
 void forceNew(BasicSettings& s)
 {
@@ -88,7 +97,7 @@ void fightMessage(BasicSettings& s, const QString& text)
     s.Focus = QStringLiteral("TxtFight");
 }
 
-} // namespace
+}   // namespace
 
 // ---- loading ----------------------------------------------------------------
 
@@ -143,10 +152,8 @@ Form2LoadResult Form2_Load(Document& d, BasicSettings& s)
     s.CmbPage = inList(d.WorkWaku.Pages, PageList) ? d.WorkWaku.Pages : 0;
     s.Opt重視 = int(rt::Int(rt::Val(d.WorkWaku.Priority))) == 1 ? 1 : 0;
 
-    if (s.sp < s.ep)
-        s.Caption = QStringLiteral("第%1～%2枠の基本設定").arg(s.sp).arg(s.ep);
-    else
-        s.Caption = QStringLiteral("第%1枠の基本設定").arg(k);
+    if (s.sp < s.ep) s.Caption = QStringLiteral("第%1～%2枠の基本設定").arg(s.sp).arg(s.ep);
+    else s.Caption = QStringLiteral("第%1枠の基本設定").arg(k);
 
     const bool twoSided = d.WorkWaku.Type == QLatin1String("3");
     s.CmbPairEnabled = twoSided;
@@ -235,8 +242,7 @@ void Pages_Auto(Document& d, BasicSettings& s)
     double c = 0;
     if (type == QLatin1String("1")) c = rt::RoundHalfEven(cur.Width / 200.0);
     else if (type == QLatin1String("2") || type == QLatin1String("4")) c = rt::RoundHalfEven(cur.Height / 200.0);
-    else if (type == QLatin1String("3"))
-        c = rt::RoundHalfEven(cur.Height / 200.0 * d.WorkWaku.BlocksAcross * 2);
+    else if (type == QLatin1String("3")) c = rt::RoundHalfEven(cur.Height / 200.0 * d.WorkWaku.BlocksAcross * 2);
     for (int p : PageList) {
         if (rt::RoundHalfEven(n / p) <= c) {
             s.CmbPage = p;
@@ -258,7 +264,10 @@ void MaxRounds_Show(Document& d, BasicSettings& s)
     d.WorkWaku.RoundsL = Integer(m);
 }
 
-void OptAuto_Sync(Document& d, BasicSettings& s) { s.Opt重視Enabled = d.Sv.Auto_draw == QLatin1String("1"); }
+void OptAuto_Sync(Document& d, BasicSettings& s)
+{
+    s.Opt重視Enabled = d.Sv.Auto_draw == QLatin1String("1");
+}
 
 void OptNew_Init(Document& d, BasicSettings& s)
 {
@@ -408,7 +417,8 @@ bool Entries_Check(Document& d, BasicSettings& s)
     }
     const double n = rt::Val(s.TxtEntry);
     if (n > s.Limit) {
-        entryMessage(s, QStringLiteral("エントリー数が多すぎます\r") + QString::number(s.Limit) + QStringLiteral("までです。"));
+        entryMessage(
+            s, QStringLiteral("エントリー数が多すぎます\r") + QString::number(s.Limit) + QStringLiteral("までです。"));
         return false;
     }
     if (n <= 1) {
@@ -444,8 +454,9 @@ bool Rounds_Check(Document& d, BasicSettings& s)
     const int lo = std::max(1, m - 3);
     const int hi = m + 3;
     if (r < lo || r > hi) {
-        fightMessage(s, QStringLiteral("回戦数には ") + QString::number(lo) + QStringLiteral("以上 ") + QString::number(hi)
-                            + QStringLiteral("以下の数字を入力して下さい"));
+        fightMessage(s,
+            QStringLiteral("回戦数には ") + QString::number(lo) + QStringLiteral("以上 ") + QString::number(hi)
+                + QStringLiteral("以下の数字を入力して下さい"));
         return false;
     }
     d.WorkWaku.RoundsL = Integer(r);
@@ -512,8 +523,10 @@ bool Form2_CmdOK(Document& d, BasicSettings& s)
     const bool redraw = s.OptNew == 1;
     const bool lines = s.OptAuto == 1;
     if (redraw && lines && d.WorkWakuBackup.TreeLevels < levels) {
-        const MsgResult a = UI().MsgBox(QStringLiteral("やぐらの山の数が増えたため、\n罫線が繋がらない部分があります。\n\nこのまま再描画を続けますか？"),
-                                        MsgButtons::YesNo);
+        const MsgResult a = UI().MsgBox(
+            QStringLiteral(
+                "やぐらの山の数が増えたため、\n罫線が繋がらない部分があります。\n\nこのまま再描画を続けますか？"),
+            MsgButtons::YesNo);
         if (a != MsgResult::Yes) return false;
     }
 
@@ -582,9 +595,9 @@ bool Form2_CmdOK(Document& d, BasicSettings& s)
     Sel_HideGroup(d);
     if (d.Sv.Navi == 1) {
         ShellHooks::Call(d.Hooks.Hint_Set,
-                         rt::Val(d.Sv.Auto_draw) == 1
-                             ? QStringLiteral("選手名を直接入れるには「名前欄」をﾀﾞﾌﾞﾙｸﾘｯｸ。名簿を読み込むときは、「選手入力」から")
-                             : QStringLiteral("「名前欄」をクリックして罫線を描画。\u3000詳細はヘルプ参照"));
+            rt::Val(d.Sv.Auto_draw) == 1
+                ? QStringLiteral("選手名を直接入れるには「名前欄」をﾀﾞﾌﾞﾙｸﾘｯｸ。名簿を読み込むときは、「選手入力」から")
+                : QStringLiteral("「名前欄」をクリックして罫線を描画。\u3000詳細はヘルプ参照"));
     }
     Undo_Save(d, caption);
     ShellHooks::Call(d.Hooks.Form_SetEnabled, true);

@@ -12,27 +12,27 @@
 struct BasicSettings {
     // ---- controls ----
     QString Caption;
-    QString Label2;              // "(limit)まで"
+    QString Label2;   // "(limit)まで"
     QString TxtEntry;
     QString TxtFight;
     bool TxtFightEnabled = true;
     QString LblFightMax;
-    int CmbPair = 0;             // blocks across shown; 0 none
+    int CmbPair = 0;   // blocks across shown; 0 none
     bool CmbPairEnabled = false;
-    int CmbPage = 0;             // pages shown; 0 none
-    int Optype = 0;              // 1..4 shape option chosen
-    int Opt重視 = 0;             // 0 seeds first, 1 match order first
+    int CmbPage = 0;   // pages shown; 0 none
+    int Optype = 0;    // 1..4 shape option chosen
+    int Opt重視 = 0;   // 0 seeds first, 1 match order first
     bool Opt重視Enabled = true;
-    int OptAuto = 1;             // 1 names and lines, 2 names only
-    int OptNew = 0;              // 0 新規, 1 再描画
+    int OptAuto = 1;   // 1 names and lines, 2 names only
+    int OptNew = 0;    // 0 新規, 1 再描画
     bool OptNewEnabled[2] = {false, false};
     bool CmdGyosuEnabled = false;
-    QString Focus;               // control given the focus last ("TxtEntry", ...)
+    QString Focus;   // control given the focus last ("TxtEntry", ...)
 
     // ---- the window's own state ----
-    int sp = 0, ep = 0, ee = 0;  // first and last block frame at load; last after OK
-    int Limit = 0;               // entry limit
-    BlockTableT BlockCopy;       // GroupBlockTable as loaded
+    int sp = 0, ep = 0, ee = 0;   // first and last block frame at load; last after OK
+    int Limit = 0;                // entry limit
+    BlockTableT BlockCopy;        // GroupBlockTable as loaded
 };
 
 // The outcome of loading the window.

@@ -15,8 +15,8 @@
 
 namespace {
 
-QRadioButton* option(QWidget* parent, QLayout* layout, QButtonGroup* group, const char* name, int index,
-                     const QString& text)
+QRadioButton* option(
+    QWidget* parent, QLayout* layout, QButtonGroup* group, const char* name, int index, const QString& text)
 {
     auto* b = new QRadioButton(text, parent);
     b->setObjectName(QString::fromUtf8(name) + QString::number(index));
@@ -25,7 +25,7 @@ QRadioButton* option(QWidget* parent, QLayout* layout, QButtonGroup* group, cons
     return b;
 }
 
-} // namespace
+}   // namespace
 
 Form2::Form2(Document& d, QWidget* parent) : ClosingDialog(parent), d_(d)
 {
@@ -61,7 +61,7 @@ Form2::Form2(Document& d, QWidget* parent) : ClosingDialog(parent), d_(d)
     auto* shapeRow = new QHBoxLayout(shapes);
     auto* shapeGroup = new QButtonGroup(this);
     const QString shapeText[] = {{}, QStringLiteral("下やぐら"), QStringLiteral("左やぐら"), QStringLiteral("両やぐら"),
-                                 QStringLiteral("右やぐら")};
+        QStringLiteral("右やぐら")};
     for (int i = 1; i <= 4; ++i) Optype[size_t(i)] = option(this, shapeRow, shapeGroup, "Optype", i, shapeText[i]);
     top->addWidget(shapes);
 

@@ -33,10 +33,10 @@ public:
     QLabel *Label2 = nullptr, *LblFightMax = nullptr;
     QLineEdit *TxtEntry = nullptr, *TxtFight = nullptr;
     QComboBox *CmbPair = nullptr, *CmbPage = nullptr;
-    std::array<QRadioButton*, 5> Optype{};     // 1..4
-    std::array<QRadioButton*, 2> Opt重視{};     // 0..1
-    std::array<QRadioButton*, 3> OptAuto{};    // 1..2
-    std::array<QRadioButton*, 2> OptNew{};     // 0..1
+    std::array<QRadioButton*, 5> Optype{};    // 1..4
+    std::array<QRadioButton*, 2> Opt重視{};   // 0..1
+    std::array<QRadioButton*, 3> OptAuto{};   // 1..2
+    std::array<QRadioButton*, 2> OptNew{};    // 0..1
     QPushButton *CmdGyosu = nullptr, *CmdOK = nullptr;
 
 protected:

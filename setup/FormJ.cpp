@@ -15,18 +15,18 @@ StringGrid gridOf(const std::vector<BlockRow>& rows)
     StringGrid g;
     g.Resize(int(rows.size()) + 1, 5);
     const QString headings[5] = {QString(), QStringLiteral("ﾍﾟｰｼﾞ(枠)"), QStringLiteral("ﾍﾟｱｶｳﾝﾄ"),
-                                 QStringLiteral("左右"), QStringLiteral("行数")};
+        QStringLiteral("左右"), QStringLiteral("行数")};
     for (int c = 0; c < 5; ++c) g.Set(0, c, headings[c]);
     for (int i = 0; i < int(rows.size()); ++i) {
         const BlockRow& r = rows[size_t(i)];
-        const QString cells[5] = {QString(), QString::number(r.Page), r.Across ? QString::number(r.Across) : QString(),
-                                  r.Side, r.Count};
+        const QString cells[5] = {
+            QString(), QString::number(r.Page), r.Across ? QString::number(r.Across) : QString(), r.Side, r.Count};
         for (int c = 0; c < 5; ++c) g.Set(i + 1, c, cells[c]);
     }
     return g;
 }
 
-} // namespace
+}   // namespace
 
 FormJ::FormJ(Document& d, bool twoSided, QWidget* parent) : ClosingDialog(parent), d_(d), twoSided_(twoSided)
 {
@@ -57,7 +57,8 @@ std::vector<BlockRow> FormJ::GridRows() const
 {
     std::vector<BlockRow> rows;
     const StringGrid& g = GridView_Model(MSFlexGrid1)->Cells();
-    for (int r = 1; r < g.Rows; ++r) rows.push_back({g.Get(r, 1).toInt(), g.Get(r, 2).toInt(), g.Get(r, 3), g.Get(r, 4)});
+    for (int r = 1; r < g.Rows; ++r)
+        rows.push_back({g.Get(r, 1).toInt(), g.Get(r, 2).toInt(), g.Get(r, 3), g.Get(r, 4)});
     return rows;
 }
 

@@ -21,7 +21,8 @@ double factor(const FrameSizeState& s, int i)
 
 void show(FrameSizeState& s)
 {
-    for (int i = 1; i <= 4; ++i) s.Txt[size_t(i)] = QString::number(rt::RoundHalfEven(s.Twips[size_t(i)] / factor(s, i)));
+    for (int i = 1; i <= 4; ++i)
+        s.Txt[size_t(i)] = QString::number(rt::RoundHalfEven(s.Twips[size_t(i)] / factor(s, i)));
 }
 
 void loadValues(const Document& d, FrameSizeState& s)
@@ -39,7 +40,7 @@ bool refuse(FrameSizeState& s, int i, const QString& text)
     return false;
 }
 
-} // namespace
+}   // namespace
 
 void Form6_Load(Document& d, FrameSizeState& s, double tppX, double tppY)
 {
@@ -131,4 +132,7 @@ bool Form6_CmdOK(Document& d, FrameSizeState& s)
     return true;
 }
 
-void Form6_Unload(Document& d, FrameSizeState& s) { d.SizeUnit = s.Unit; }
+void Form6_Unload(Document& d, FrameSizeState& s)
+{
+    d.SizeUnit = s.Unit;
+}

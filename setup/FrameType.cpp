@@ -25,7 +25,7 @@ void showVH(const Document& d, FrameTypeState& s)
     if (s.VHShown) s.OptVH = d.Waku[size_t(d.CurWaku)].NameDir == QLatin1String("1") ? 1 : 2;
 }
 
-} // namespace
+}   // namespace
 
 bool FormA_Load(Document& d, FrameTypeState& s)
 {
@@ -34,7 +34,7 @@ bool FormA_Load(Document& d, FrameTypeState& s)
     s.Work = d.Waku[size_t(k)];
     s.Final = s.Work.Level == 1;
     s.Caption = QStringLiteral("第") + QString::number(k)
-                + (s.Final ? QStringLiteral("\u3000決勝枠の設定") : QStringLiteral("\u3000決定枠の設定"));
+        + (s.Final ? QStringLiteral("\u3000決勝枠の設定") : QStringLiteral("\u3000決定枠の設定"));
     showVH(d, s);
     s.Optype = s.Work.Type.toInt();
     s.OptypeEnabled[3] = s.Final && s.Work.EntryCount >= 4;
@@ -97,8 +97,7 @@ void FormA_CmdOK(Document& d, FrameTypeState& s)
         d.Waku[size_t(k)].Width = FinalWaku_Width(d, w.EntryCount, k);
         d.Waku[size_t(k)].Height = FinalWaku_Height(d, w.EntryCount, k);
         FinalWaku_Rebuild(d, k, old);
-    }
-    else if (w.Level > 1) PlayoffWaku_Build(d, k, w.Level);
+    } else if (w.Level > 1) PlayoffWaku_Build(d, k, w.Level);
     ShellHooks::Call(d.Hooks.Page_Redraw);
     Sel_HideGroup(d);
     Undo_Save(d, QStringLiteral("枠タイプ変更"));

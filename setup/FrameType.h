@@ -10,14 +10,14 @@
 
 struct FrameTypeState {
     QString Caption;
-    bool Final = false;              // level 1
-    int Optype = 0;                  // layout 1..4
+    bool Final = false;   // level 1
+    int Optype = 0;       // layout 1..4
     std::array<bool, 5> OptypeEnabled{false, true, true, true, true};
-    bool VHShown = false;            // writing-direction options shown (layout 1)
-    int OptVH = 2;                   // 1 縦書き, 2 横書き
-    int OptBest = 0;                 // 32, 16, 8, 4, 2 chosen; 0 none
+    bool VHShown = false;                    // writing-direction options shown (layout 1)
+    int OptVH = 2;                           // 1 縦書き, 2 横書き
+    int OptBest = 0;                         // 32, 16, 8, 4, 2 chosen; 0 none
     std::array<bool, 33> OptBestEnabled{};   // by best count
-    WakuRec Work;                    // work copy of the current frame
+    WakuRec Work;                            // work copy of the current frame
 };
 
 // False when there is no current frame or it is a block frame (level 0): the

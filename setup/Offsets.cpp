@@ -25,7 +25,10 @@ void FormW_Load(Document& d, OffsetsState& s)
     s.Saved = s.Text;
 }
 
-void FormW_CmdCancel(OffsetsState& s) { s.Text = s.Saved; }
+void FormW_CmdCancel(OffsetsState& s)
+{
+    s.Text = s.Saved;
+}
 
 bool FormW_CmdOK(Document& d, OffsetsState& s)
 {
@@ -55,9 +58,18 @@ bool FormW_CmdOK(Document& d, OffsetsState& s)
         if (!List_Has(d.Waku, d.Counts.WakuCount, k)) continue;
         WakuRec& w = d.Waku[size_t(k)];
         bool layout = false;
-        if (changed(0)) { w.NameGap = twips(0); layout = true; }
-        if (changed(1)) { w.BlockGap = twips(1); layout = true; }
-        if (changed(5)) { w.SyozokuGap = twips(5); layout = true; }
+        if (changed(0)) {
+            w.NameGap = twips(0);
+            layout = true;
+        }
+        if (changed(1)) {
+            w.BlockGap = twips(1);
+            layout = true;
+        }
+        if (changed(5)) {
+            w.SyozokuGap = twips(5);
+            layout = true;
+        }
         d.WakuBackup = w;
         if (size_t(k) < d.WakuMetricsList.size()) d.MetricsBackup = d.WakuMetricsList[size_t(k)];
         if (layout) Waku_Relayout(d, k);

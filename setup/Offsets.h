@@ -10,8 +10,8 @@
 
 struct OffsetsState {
     QString Caption;
-    std::array<QString, 6> Text;     // 0 names, 1 block gap, 2 words, 3 match numbers, 4 scores, 5 affiliations
-    std::array<QString, 6> Saved;    // the texts as loaded
+    std::array<QString, 6> Text;    // 0 names, 1 block gap, 2 words, 3 match numbers, 4 scores, 5 affiliations
+    std::array<QString, 6> Saved;   // the texts as loaded
     bool GapEnabled = false;
     int Focus = -1;
 };

@@ -6,8 +6,14 @@
 
 namespace {
 
-int downOf(const BlockRow& r) { return r.Side.isEmpty() || r.Side == QLatin1String("L") ? 1 : 2; }
-int acrossOf(const BlockRow& r) { return r.Across > 0 ? r.Across : 1; }
+int downOf(const BlockRow& r)
+{
+    return r.Side.isEmpty() || r.Side == QLatin1String("L") ? 1 : 2;
+}
+int acrossOf(const BlockRow& r)
+{
+    return r.Across > 0 ? r.Across : 1;
+}
 
 std::optional<int> countOf(const BlockRow& r)
 {
@@ -26,7 +32,7 @@ bool anyChanged(const Document& d, const std::vector<BlockRow>& rows)
     return false;
 }
 
-} // namespace
+}   // namespace
 
 std::vector<BlockRow> FormJ_Rows(const Document& d, bool twoSided)
 {
@@ -39,7 +45,8 @@ std::vector<BlockRow> FormJ_Rows(const Document& d, bool twoSided)
         }
         for (int a = 1; a <= d.WorkWaku.BlocksAcross; ++a)
             for (int s = 1; s <= d.WorkWaku.BlocksDown; ++s)
-                rows.push_back({p, a, s == 1 ? QStringLiteral("L") : QStringLiteral("R"), QString::number(t.Get(p, a, s))});
+                rows.push_back(
+                    {p, a, s == 1 ? QStringLiteral("L") : QStringLiteral("R"), QString::number(t.Get(p, a, s))});
     }
     return rows;
 }
@@ -59,7 +66,7 @@ bool FormJ_OK(Document& d, const std::vector<BlockRow>& rows)
     const int n = d.WorkWaku.EntryCount;
     if (total != n) {
         UI().MsgBox(QStringLiteral("行数を全て足した合計(%1 )がエントリー数(%2)と一致しません").arg(total).arg(n),
-                    MsgButtons::OK);
+            MsgButtons::OK);
         return false;
     }
     if (!anyChanged(d, rows)) return true;

@@ -9,10 +9,10 @@
 #include <vector>
 
 struct BlockRow {
-    int Page = 0;       // page position in the group
-    int Across = 0;     // block across (pair); 0 not shown
-    QString Side;       // "L" / "R", or "" when not shown
-    QString Count;      // rows of the block, as typed
+    int Page = 0;     // page position in the group
+    int Across = 0;   // block across (pair); 0 not shown
+    QString Side;     // "L" / "R", or "" when not shown
+    QString Count;    // rows of the block, as typed
 };
 
 // The rows of the grid: for a two-sided group page × across × side, else one

@@ -21,10 +21,16 @@ QPushButton* button(QWidget* parent, QLayout* layout, const char* name, const QS
     return b;
 }
 
-double tppX(const QWidget* w) { return 1440.0 / std::max(1, w->logicalDpiX()); }
-double tppY(const QWidget* w) { return 1440.0 / std::max(1, w->logicalDpiY()); }
+double tppX(const QWidget* w)
+{
+    return 1440.0 / std::max(1, w->logicalDpiX());
+}
+double tppY(const QWidget* w)
+{
+    return 1440.0 / std::max(1, w->logicalDpiY());
+}
 
-} // namespace
+}   // namespace
 
 // ---- FormA --------------------------------------------------------------------
 
@@ -37,7 +43,7 @@ FormA::FormA(Document& d, QWidget* parent) : QDialog(parent), d_(d)
     auto* row1 = new QHBoxLayout(frame1);
     auto* types = new QButtonGroup(this);
     const QString texts[] = {{}, QStringLiteral("１ﾌﾞﾛｯｸ　   横"), QStringLiteral("１ﾌﾞﾛｯｸ縦(左)"),
-                             QStringLiteral("2ﾌﾞﾛｯｸ 左右"), QStringLiteral("１ﾌﾞﾛｯｸ縦(右)")};
+        QStringLiteral("2ﾌﾞﾛｯｸ 左右"), QStringLiteral("１ﾌﾞﾛｯｸ縦(右)")};
     for (int i = 1; i <= 4; ++i) {
         Optype[size_t(i)] = new QRadioButton(texts[i], frame1);
         types->addButton(Optype[size_t(i)], i);
@@ -64,8 +70,14 @@ FormA::FormA(Document& d, QWidget* parent) : QDialog(parent), d_(d)
     }
     top->addWidget(Frame3);
     CmdOK = button(this, top, "CmdOK", QStringLiteral("OK"));
-    connect(types, &QButtonGroup::idClicked, this, [this](int i) { FormA_Optype_MouseUp(d_, s, i); Sync(); });
-    connect(bests, &QButtonGroup::idClicked, this, [this](int n) { FormA_OptBest_Click(d_, s, n); Sync(); });
+    connect(types, &QButtonGroup::idClicked, this, [this](int i) {
+        FormA_Optype_MouseUp(d_, s, i);
+        Sync();
+    });
+    connect(bests, &QButtonGroup::idClicked, this, [this](int n) {
+        FormA_OptBest_Click(d_, s, n);
+        Sync();
+    });
     connect(vh, &QButtonGroup::idClicked, this, [this](int i) { s.OptVH = i; });
     connect(CmdOK, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
 }
@@ -109,7 +121,8 @@ Form6::Form6(Document& d, QWidget* parent) : ClosingDialog(parent), d_(d)
     auto* top = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     top->addLayout(grid);
-    const QString labels[] = {{}, QStringLiteral("位置 X"), QStringLiteral("位置 Y"), QStringLiteral("幅"), QStringLiteral("高さ")};
+    const QString labels[] = {
+        {}, QStringLiteral("位置 X"), QStringLiteral("位置 Y"), QStringLiteral("幅"), QStringLiteral("高さ")};
     for (int i = 1; i <= 4; ++i) {
         grid->addWidget(new QLabel(labels[i], this), i, 0);
         Txt余白[size_t(i)] = new QLineEdit(this);
@@ -136,11 +149,26 @@ Form6::Form6(Document& d, QWidget* parent) : ClosingDialog(parent), d_(d)
     top->addLayout(row2);
     CmdBack = button(this, row2, "CmdBack", QStringLiteral("元に戻す"));
     CmdOK = button(this, row2, "CmdOK", QStringLiteral("更新OK"));
-    connect(Cmb単位, &QComboBox::activated, this, [this](int i) { Form6_UnitClick(d_, s, Cmb単位->itemText(i)); Sync(); });
-    connect(CmdLeft, &QPushButton::clicked, this, [this] { Form6_Align(d_, s, 0); Sync(); });
-    connect(CmdCenter, &QPushButton::clicked, this, [this] { Form6_Align(d_, s, 1); Sync(); });
-    connect(CmdRight, &QPushButton::clicked, this, [this] { Form6_Align(d_, s, 2); Sync(); });
-    connect(CmdBack, &QPushButton::clicked, this, [this] { Form6_Back(d_, s); Sync(); });
+    connect(Cmb単位, &QComboBox::activated, this, [this](int i) {
+        Form6_UnitClick(d_, s, Cmb単位->itemText(i));
+        Sync();
+    });
+    connect(CmdLeft, &QPushButton::clicked, this, [this] {
+        Form6_Align(d_, s, 0);
+        Sync();
+    });
+    connect(CmdCenter, &QPushButton::clicked, this, [this] {
+        Form6_Align(d_, s, 1);
+        Sync();
+    });
+    connect(CmdRight, &QPushButton::clicked, this, [this] {
+        Form6_Align(d_, s, 2);
+        Sync();
+    });
+    connect(CmdBack, &QPushButton::clicked, this, [this] {
+        Form6_Back(d_, s);
+        Sync();
+    });
     connect(CmdOK, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
 }
 
@@ -149,7 +177,6 @@ bool Form6::Form_Unload()
     Form6_Unload(d_, s);
     return true;
 }
-
 
 void Form6::Form_Load()
 {
@@ -181,20 +208,24 @@ FormW::FormW(Document& d, QWidget* parent) : QDialog(parent), d_(d)
     auto* grid = new QGridLayout;
     top->addLayout(grid);
     const QString labels[] = {QStringLiteral("名前欄"), QStringLiteral("ブロック間の隙間"), QStringLiteral("挿入単語"),
-                              QStringLiteral("試合順番進行予定結果詳細"), QStringLiteral("得点"), QStringLiteral("(所属)")};
+        QStringLiteral("試合順番進行予定結果詳細"), QStringLiteral("得点"), QStringLiteral("(所属)")};
     for (int i = 0; i < 6; ++i) {
         grid->addWidget(new QLabel(labels[i], this), i, 0);
         Text1[size_t(i)] = new QLineEdit(this);
         Text1[size_t(i)]->setObjectName(QStringLiteral("Text1_%1").arg(i));
         grid->addWidget(Text1[size_t(i)], i, 1);
         grid->addWidget(new QLabel(QStringLiteral("mm"), this), i, 2);
-        connect(Text1[size_t(i)], &QLineEdit::textChanged, this, [this, i](const QString& t) { s.Text[size_t(i)] = t; });
+        connect(
+            Text1[size_t(i)], &QLineEdit::textChanged, this, [this, i](const QString& t) { s.Text[size_t(i)] = t; });
     }
     auto* row = new QHBoxLayout;
     top->addLayout(row);
     CmdCancel = button(this, row, "CmdCancel", QStringLiteral("元に戻す"));
     CmdOK = button(this, row, "CmdOK", QStringLiteral("OK"));
-    connect(CmdCancel, &QPushButton::clicked, this, [this] { FormW_CmdCancel(s); Sync(); });
+    connect(CmdCancel, &QPushButton::clicked, this, [this] {
+        FormW_CmdCancel(s);
+        Sync();
+    });
     connect(CmdOK, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
 }
 
@@ -261,13 +292,15 @@ FormY::FormY(Document& d, QWidget* parent, bool autoLines) : QDialog(parent), d_
     setObjectName(QStringLiteral("FormY"));
     setWindowTitle(autoLines ? QStringLiteral("罫線自動の設定") : QStringLiteral("ワンクリック罫線の設定"));
     auto* top = new QVBoxLayout(this);
-    top->addWidget(new QLabel(autoLines ? QStringLiteral("罫線自動を押す際") : QStringLiteral("クリックして罫線を引く時"), this));
+    top->addWidget(
+        new QLabel(autoLines ? QStringLiteral("罫線自動を押す際") : QStringLiteral("クリックして罫線を引く時"), this));
     Combo1 = new QComboBox(this);
     Combo1->setEditable(true);
     top->addWidget(Combo1);
-    top->addWidget(new QLabel(autoLines ? QStringLiteral("初戦の空白位置に何回戦分の罫線を引くか、指定できます。")
-                                        : QStringLiteral("1回のクリックで何回戦分の罫線を引くかを指定することができます。"),
-                              this));
+    top->addWidget(
+        new QLabel(autoLines ? QStringLiteral("初戦の空白位置に何回戦分の罫線を引くか、指定できます。")
+                             : QStringLiteral("1回のクリックで何回戦分の罫線を引くかを指定することができます。"),
+            this));
     CmdOK = button(this, top, "CmdOK", QStringLiteral("OK"));
     connect(CmdOK, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
 }

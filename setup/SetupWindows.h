@@ -26,9 +26,9 @@ public:
     void CmdOK_Click();
     void Sync();
     FrameTypeState s;
-    std::array<QRadioButton*, 5> Optype{};   // 1..4
-    std::array<QRadioButton*, 33> OptBest{}; // 2, 4, 8, 16, 32
-    std::array<QRadioButton*, 3> OptVH{};    // 1..2
+    std::array<QRadioButton*, 5> Optype{};     // 1..4
+    std::array<QRadioButton*, 33> OptBest{};   // 2, 4, 8, 16, 32
+    std::array<QRadioButton*, 3> OptVH{};      // 1..2
     QGroupBox *Frame2 = nullptr, *Frame3 = nullptr;
     QPushButton* CmdOK = nullptr;
 

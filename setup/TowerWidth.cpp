@@ -10,7 +10,10 @@
 
 namespace {
 
-bool vertical(const WakuRec& w) { return w.Type == QLatin1String("1"); }
+bool vertical(const WakuRec& w)
+{
+    return w.Type == QLatin1String("1");
+}
 
 Single pitchOf(const Document& d, int k)
 {
@@ -19,9 +22,12 @@ Single pitchOf(const Document& d, int k)
     return vertical(d.Waku[size_t(k)]) ? m.PitchY : m.PitchX;
 }
 
-QString shown(Single twips) { return rt::Format(double(float(twips / Twip1mm + 0.05f)), QStringLiteral("##0.0")); }
+QString shown(Single twips)
+{
+    return rt::Format(double(float(twips / Twip1mm + 0.05f)), QStringLiteral("##0.0"));
+}
 
-} // namespace
+}   // namespace
 
 void FormE_Load(Document& d, TowerWidthState& s)
 {
@@ -45,8 +51,8 @@ bool FormE_CmdOK(Document& d, TowerWidthState& s)
     const Single w = s.Text == s.Saved ? s.Loaded : Single(rt::Val(s.Text) * Twip1mm);
     const WakuRec& cur = d.Waku[size_t(k0)];
     if (w <= 0 || (vertical(cur) && w > cur.Height) || (!vertical(cur) && w > cur.Width)) {
-        UI().MsgBox(w <= 0 ? QStringLiteral("数字を入力して下さい") : QStringLiteral("値が大きすぎるようです"),
-                    MsgButtons::OK);
+        UI().MsgBox(
+            w <= 0 ? QStringLiteral("数字を入力して下さい") : QStringLiteral("値が大きすぎるようです"), MsgButtons::OK);
         s.Text = s.Saved;
         return false;
     }

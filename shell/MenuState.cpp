@@ -3,8 +3,7 @@
 #include "canvas/PageMenu.h"
 #include "model/Document.h"
 
-const QString NoFrameStatusText =
-    QStringLiteral("現在枠が選択されていません。表の処理を行うには枠を選択してください");
+const QString NoFrameStatusText = QStringLiteral("現在枠が選択されていません。表の処理を行うには枠を選択してください");
 
 void CmbPageListSet(Form1State& s, int count, int page)
 {
@@ -31,8 +30,8 @@ void RateMenu_Set(Form1State& s, int zoom)
 
 void CommandButton_Enabled_Set(const Document& d, Form1State& s)
 {
-    for (ControlState* c : {&s.Cmd選手, &s.Cmd基本, &s.Cmd罫線, &s.Cmd結果, &s.編集, &s.試合進行予定,
-                            &s.試合番号, &s.優勝者Box})
+    for (ControlState* c :
+        {&s.Cmd選手, &s.Cmd基本, &s.Cmd罫線, &s.Cmd結果, &s.編集, &s.試合進行予定, &s.試合番号, &s.優勝者Box})
         c->Enabled = false;
     if (d.CurWaku <= 0 || !List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku)) {
         s.StatusText = NoFrameStatusText;
@@ -42,8 +41,8 @@ void CommandButton_Enabled_Set(const Document& d, Form1State& s)
     const bool type1 = d.Waku[size_t(d.CurWaku)].Type == QLatin1String("1");
     for (size_t i = 0; i < s.配置.size(); ++i) s.配置[i].Enabled = !(type1 && (i == 2 || i == 4));
     if (d.Waku[size_t(d.CurWaku)].EntryCount > 0)
-        for (ControlState* c : {&s.Cmd選手, &s.Cmd罫線, &s.Cmd結果, &s.編集, &s.試合進行予定, &s.試合番号,
-                                &s.優勝者Box})
+        for (ControlState* c :
+            {&s.Cmd選手, &s.Cmd罫線, &s.Cmd結果, &s.編集, &s.試合進行予定, &s.試合番号, &s.優勝者Box})
             c->Enabled = true;
 }
 

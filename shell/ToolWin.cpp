@@ -25,10 +25,9 @@ FormGeometryRec* Geometry(Document& d, Integer i)
 }
 
 // Window indexes.
-constexpr Integer F5 = 5, F6 = 6, F8 = 8, FC = 12, FD = 13, FH = 17, FK = 20, FT = 29, FU = 30,
-                  FW = 32, FX = 33;
+constexpr Integer F5 = 5, F6 = 6, F8 = 8, FC = 12, FD = 13, FH = 17, FK = 20, FT = 29, FU = 30, FW = 32, FX = 33;
 
-} // namespace
+}   // namespace
 
 Integer ToolWin_Index(const QString& windowName)
 {
@@ -38,8 +37,8 @@ Integer ToolWin_Index(const QString& windowName)
     return i < 0 ? 0 : i;
 }
 
-void ToolWin_Opened(Document& d, Form1State& s, const QString& windowName, ToolWinRect& place,
-                    Single screenWidth, Single screenHeight)
+void ToolWin_Opened(
+    Document& d, Form1State& s, const QString& windowName, ToolWinRect& place, Single screenWidth, Single screenHeight)
 {
     const Integer i = ToolWin_Index(windowName);
     d.View.FormOpen[size_t(i)] = 1;

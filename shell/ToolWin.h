@@ -28,8 +28,8 @@ Integer ToolWin_Index(const QString& windowName);
 // A registered window loads: it is marked open, takes its remembered place
 // (a negative side taken as 0; a side beyond the screen ignored) and size,
 // and File > Open is disabled.
-void ToolWin_Opened(Document& d, Form1State& s, const QString& windowName, ToolWinRect& place,
-                    Single screenWidth, Single screenHeight);
+void ToolWin_Opened(
+    Document& d, Form1State& s, const QString& windowName, ToolWinRect& place, Single screenWidth, Single screenHeight);
 // A registered window unloads: it is marked closed and its place
 // remembered. File > Open is enabled again once no registered window is
 // open any more.

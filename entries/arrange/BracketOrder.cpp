@@ -23,7 +23,7 @@ bool frameWithEntries(const Document& d)
     return List_Has(d.Waku, d.Counts.WakuCount, d.CurWaku) && d.Waku[size_t(d.CurWaku)].EntryCount > 0;
 }
 
-} // namespace
+}   // namespace
 
 void PlayerList::CmdSort_Click()
 {

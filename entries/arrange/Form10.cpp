@@ -4,8 +4,11 @@
 
 namespace {
 constexpr double Twips = 15.0;   // twips per screen pixel
-int px(double twips) { return int(twips / Twips + 0.5); }
-} // namespace
+int px(double twips)
+{
+    return int(twips / Twips + 0.5);
+}
+}   // namespace
 
 QString ErrLog_Paragraphs(const QString& errLogText)
 {

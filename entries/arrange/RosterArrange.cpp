@@ -13,9 +13,12 @@
 
 namespace {
 
-QString digits(int v, int width) { return rt::Format(v, QString(width, QLatin1Char('0'))); }
+QString digits(int v, int width)
+{
+    return rt::Format(v, QString(width, QLatin1Char('0')));
+}
 
-} // namespace
+}   // namespace
 
 void Affil_Add(std::vector<AffilRec>& table, const FlexGrid& grid, int row, int seed)
 {
@@ -127,8 +130,8 @@ void Roster_FixDup(int n, int maxCnt, const std::vector<int>& weights, FlexGrid&
     }
 }
 
-bool Roster_ReportDup(int n, int maxCnt, const std::vector<int>& weights, QString& log, FlexGrid& grid,
-                      const QString& priority)
+bool Roster_ReportDup(
+    int n, int maxCnt, const std::vector<int>& weights, QString& log, FlexGrid& grid, const QString& priority)
 {
     bool none = true;
     for (const PosRange& S : Roster_Sections(n, maxCnt, weights, priority))
@@ -170,7 +173,7 @@ void arrangePlain(FlexGrid& grid, int n, const std::vector<Integer>& seedPos)
     grid.SortRows(1, n, {7});
 }
 
-} // namespace
+}   // namespace
 
 bool Roster_Arrange(const Document& d, FlexGrid& grid, FlexGrid& work, int spread, QString& log, QString* errLog)
 {

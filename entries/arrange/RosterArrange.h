@@ -50,8 +50,8 @@ std::vector<PosRange> Roster_Sections(int n, int g, const std::vector<int>& weig
 void Roster_FixDup(int n, int maxCnt, const std::vector<int>& weights, FlexGrid& grid, const QString& priority);
 // Appends one line "j ：k 重複" per clash that remains (lines joined by CR).
 // True when no line was written.
-bool Roster_ReportDup(int n, int maxCnt, const std::vector<int>& weights, QString& log, FlexGrid& grid,
-                      const QString& priority);
+bool Roster_ReportDup(
+    int n, int maxCnt, const std::vector<int>& weights, QString& log, FlexGrid& grid, const QString& priority);
 
 // Arranges a roster grid (headings, rows 1..n, a trailing blank row; n from 1
 // to 2048) by the seed order of the current frame:
@@ -66,5 +66,5 @@ bool Roster_ReportDup(int n, int maxCnt, const std::vector<int>& weights, QStrin
 // work is the scratch table (row copies, keys and extra seeds stay in it).
 // False, with nothing changed, when the grid has no data row, more than 2048
 // or there is no current frame.
-bool Roster_Arrange(const Document& d, FlexGrid& grid, FlexGrid& work, int spread, QString& log,
-                    QString* errLog = nullptr);
+bool Roster_Arrange(
+    const Document& d, FlexGrid& grid, FlexGrid& work, int spread, QString& log, QString* errLog = nullptr);

@@ -51,8 +51,7 @@ void FlexGrid::RemoveRows(int r, int n)
     const int erase = std::min(all, Rows() - FixedRows - 1);
     if (erase > 0) {
         const int cols = Cols();
-        Cells.Cells.erase(Cells.Cells.begin() + qsizetype(r) * cols,
-                          Cells.Cells.begin() + qsizetype(r + erase) * cols);
+        Cells.Cells.erase(Cells.Cells.begin() + qsizetype(r) * cols, Cells.Cells.begin() + qsizetype(r + erase) * cols);
         Cells.Rows -= erase;
         Row = std::clamp(Row, 0, std::max(0, Rows() - 1));
     }
@@ -73,7 +72,8 @@ void FlexGrid::SwapCells(int a, int b, int from, int to)
     from = std::max(0, from);
     to = std::min(Cols() - 1, to);
     for (int c = from; c <= to; ++c)
-        std::swap(Cells.Cells[size_t(a) * size_t(Cols()) + size_t(c)], Cells.Cells[size_t(b) * size_t(Cols()) + size_t(c)]);
+        std::swap(
+            Cells.Cells[size_t(a) * size_t(Cols()) + size_t(c)], Cells.Cells[size_t(b) * size_t(Cols()) + size_t(c)]);
 }
 
 SortKey SortKey_Of(const QString& cell)
@@ -85,7 +85,10 @@ SortKey SortKey_Of(const QString& cell)
     if (n > 0 && n <= 15) {
         bool digits = true;
         for (QChar c : cell)
-            if (c < u'0' || c > u'9') { digits = false; break; }
+            if (c < u'0' || c > u'9') {
+                digits = false;
+                break;
+            }
         if (digits) {
             // Fifteen digits at most: the value is exact in a double.
             double v = 0;
@@ -117,9 +120,12 @@ inline int compareKeys(const SortKey& a, const SortKey& b, SortMix mix)
     // Compared as texts: a number by the cell's own text.
     return a.Text.compare(b.Text);
 }
-} // namespace
+}   // namespace
 
-int SortKey_Compare(const SortKey& a, const SortKey& b, SortMix mix) { return compareKeys(a, b, mix); }
+int SortKey_Compare(const SortKey& a, const SortKey& b, SortMix mix)
+{
+    return compareKeys(a, b, mix);
+}
 
 void FlexGrid::SortRows(int first, int last, const std::vector<int>& keyCols, bool descending, SortMix mix)
 {
@@ -145,7 +151,8 @@ void FlexGrid::SortRows(int first, int last, const std::vector<int>& keyCols, bo
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         for (int j = 0; j < keys; ++j) {
-            const int c = compareKeys(key[size_t(a) * size_t(keys) + size_t(j)], key[size_t(b) * size_t(keys) + size_t(j)], mix);
+            const int c =
+                compareKeys(key[size_t(a) * size_t(keys) + size_t(j)], key[size_t(b) * size_t(keys) + size_t(j)], mix);
             if (c != 0) return descending ? c > 0 : c < 0;
         }
         return false;

@@ -32,10 +32,10 @@ SortKey SortKey_Of(const QString& cell);
 int SortKey_Compare(const SortKey& a, const SortKey& b, SortMix mix = SortMix::NumbersFirst);
 
 struct FlexGrid {
-    StringGrid Cells;                         // Rows × Cols texts, row 0 the headings
+    StringGrid Cells;                             // Rows × Cols texts, row 0 the headings
     std::array<Integer, RosterCols> ColWidth{};   // twips; 0 hides the column
     int FixedRows = 1;
-    int Row = 0, Col = 0;                     // the current cell
+    int Row = 0, Col = 0;   // the current cell
 
     int Rows() const { return Cells.Rows; }
     int Cols() const { return Cells.Cols; }
@@ -64,8 +64,8 @@ struct FlexGrid {
     // another number; a number and a text compare as texts (SortMix::AsText)
     // or the number first (SortMix::NumbersFirst). Descending reverses every
     // column alike. Rows equal in every key keep their order. Whole rows move.
-    void SortRows(int first, int last, const std::vector<int>& keys, bool descending = false,
-                  SortMix mix = SortMix::AsText);
+    void SortRows(
+        int first, int last, const std::vector<int>& keys, bool descending = false, SortMix mix = SortMix::AsText);
 };
 
 // The seed number of a ｼｰﾄﾞ cell: its value rounded to a whole number

@@ -17,7 +17,7 @@ std::optional<int> wholeOf(const QString& text)
     return v ? int(*v) : 0;
 }
 
-} // namespace
+}   // namespace
 
 QString AffiliationBox_Check(const QString& text, bool start)
 {

@@ -12,7 +12,10 @@
 namespace {
 
 constexpr double Twips = 15.0;
-int px(double twips) { return int(twips / Twips + 0.5); }
+int px(double twips)
+{
+    return int(twips / Twips + 0.5);
+}
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width)
 {
@@ -22,7 +25,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
     return l;
 }
 
-} // namespace
+}   // namespace
 
 Form3::Form3(Document& d, PlayerList& list, QWidget* parent) : QDialog(parent), L(list), d_(d)
 {
@@ -90,8 +93,14 @@ void Form3::check(QLineEdit* box, bool start)
     box->setFocus();
 }
 
-void Form3::SrtID_Change(int index) { check(SrtID[size_t(index)], true); }
-void Form3::EndID_Change(int index) { check(EndID[size_t(index)], false); }
+void Form3::SrtID_Change(int index)
+{
+    check(SrtID[size_t(index)], true);
+}
+void Form3::EndID_Change(int index)
+{
+    check(EndID[size_t(index)], false);
+}
 
 void Form3::CmdOK_Click()
 {

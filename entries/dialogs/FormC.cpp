@@ -13,9 +13,12 @@
 namespace {
 
 constexpr double Twips = 15.0;
-int px(double twips) { return int(twips / Twips + 0.5); }
+int px(double twips)
+{
+    return int(twips / Twips + 0.5);
+}
 
-} // namespace
+}   // namespace
 
 FormC::FormC(Document& d, QWidget* parent) : ClosingDialog(parent), E(d)
 {
@@ -100,8 +103,14 @@ void FormC::step(bool next)
     if (Stored) Stored();
 }
 
-void FormC::CmdNext_Click() { step(true); }
-void FormC::CmdBack_Click() { step(false); }
+void FormC::CmdNext_Click()
+{
+    step(true);
+}
+void FormC::CmdBack_Click()
+{
+    step(false);
+}
 
 void FormC::CmdCancel_Click()
 {

@@ -19,7 +19,10 @@
 namespace {
 
 constexpr double Twips = 15.0;
-int px(double twips) { return int(twips / Twips + 0.5); }
+int px(double twips)
+{
+    return int(twips / Twips + 0.5);
+}
 
 QTableView* grid(QWidget* parent, const char* name)
 {
@@ -31,7 +34,7 @@ QTableView* grid(QWidget* parent, const char* name)
     return t;
 }
 
-} // namespace
+}   // namespace
 
 FormO::FormO(Document& d, PlayerList& list, QWidget* parent) : ClosingDialog(parent), S(d), L(list), d_(d)
 {
@@ -39,7 +42,8 @@ FormO::FormO(Document& d, PlayerList& list, QWidget* parent) : ClosingDialog(par
     setWindowTitle(QStringLiteral("ｼｰﾄﾞ入力"));
     auto* top = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
-    Label1 = new QLabel(QStringLiteral("■シードの設定は、各行をダブルクリック　　■見出しをクリックするとソートされます"), this);
+    Label1 = new QLabel(
+        QStringLiteral("■シードの設定は、各行をダブルクリック　　■見出しをクリックするとソートされます"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     head->addWidget(Label1, 1);
     CmdSheedUpdt = new QPushButton(QStringLiteral("シードﾞ更新"), this);
@@ -186,7 +190,8 @@ bool FormO::gridMouse(QTableView* t, QEvent* e)
 bool FormO::eventFilter(QObject* watched, QEvent* e)
 {
     const QEvent::Type t = e->type();
-    const bool mouse = t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick;
+    const bool mouse =
+        t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick;
     if (mouse) {
         if (watched == MSFlexGrid1->viewport()) return gridMouse(MSFlexGrid1, e);
         if (watched == MSFlexGrid2->viewport()) return gridMouse(MSFlexGrid2, e);
@@ -199,7 +204,8 @@ bool FormO::eventFilter(QObject* watched, QEvent* e)
                 afterDouble_ = false;
                 return true;
             }
-            const int c = MSFlexGrid1->horizontalHeader()->logicalIndexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+            const int c =
+                MSFlexGrid1->horizontalHeader()->logicalIndexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
             if (c >= 0) {
                 S.MSFlexGrid1_Click(0, c);
                 Sync();

@@ -12,11 +12,17 @@
 
 namespace {
 
-int lineCount(const QString& t) { return t.isEmpty() ? 1 : int(t.count(QLatin1Char('\n'))) + 1; }
+int lineCount(const QString& t)
+{
+    return t.isEmpty() ? 1 : int(t.count(QLatin1Char('\n'))) + 1;
+}
 
-bool hasFrame(const Document& d, int f) { return List_Has(d.Waku, d.Counts.WakuCount, f); }
+bool hasFrame(const Document& d, int f)
+{
+    return List_Has(d.Waku, d.Counts.WakuCount, f);
+}
 
-} // namespace
+}   // namespace
 
 TextItem* NameEditor::RowText(int i) const
 {
@@ -37,7 +43,10 @@ void NameEditor::Form_Load()
     if (d.Sv.Navi == 1) ShellHooks::Call(d.Hooks.Hint_Set, QStringLiteral("次の項目への移動は「Enter」キー押下"));
 }
 
-void NameEditor::Form_Unload() { ShellHooks::Call(d.Hooks.Hint_Set, QString()); }
+void NameEditor::Form_Unload()
+{
+    ShellHooks::Call(d.Hooks.Hint_Set, QString());
+}
 
 void NameEditor::NameRow_Load(Integer row)
 {
@@ -140,8 +149,14 @@ void NameEditor::NameRow_Store()
     Waku_RelayoutInPlace(d, d.CurWaku);
 }
 
-void NameEditor::CmdNext_Click() { step(1); }
-void NameEditor::CmdBack_Click() { step(-1); }
+void NameEditor::CmdNext_Click()
+{
+    step(1);
+}
+void NameEditor::CmdBack_Click()
+{
+    step(-1);
+}
 
 void NameEditor::step(int delta)
 {

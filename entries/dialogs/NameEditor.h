@@ -15,11 +15,11 @@ public:
     explicit NameEditor(Document& d) : d(d) {}
 
     Document& d;
-    Integer CurRow = 0;       // the row shown, 1 .. the frame's entry count
-    Integer CurBox = 0;       // its name box in OnItem (0: none)
+    Integer CurRow = 0;                 // the row shown, 1 .. the frame's entry count
+    Integer CurBox = 0;                 // its name box in OnItem (0: none)
     std::array<QString, 5> Text;        // Text1(1..4)
     std::array<QString, 5> ResetText;   // as the row was last shown
-    Integer KeyMode = 0;      // 13 after a plain Enter in a box
+    Integer KeyMode = 0;                // 13 after a plain Enter in a box
     bool CmdCancelEnabled = false;
     bool Enabled = true;
     QString Label2;

@@ -22,7 +22,7 @@ void setUp(FlexGrid& g, int cols)
     g.Col = 0;
 }
 
-} // namespace
+}   // namespace
 
 void SeedEntry::Form_Load(const FlexGrid& list)
 {
@@ -46,9 +46,15 @@ void SeedEntry::Form_Load(const FlexGrid& list)
     SheedUpdt_EnabledSet();
 }
 
-void SeedEntry::StatusBar_Set() { StatusText = QStringLiteral("ﾚｺｰﾄﾞ数:") + QString::number(MSFlexGrid1.Rows() - 1); }
+void SeedEntry::StatusBar_Set()
+{
+    StatusText = QStringLiteral("ﾚｺｰﾄﾞ数:") + QString::number(MSFlexGrid1.Rows() - 1);
+}
 
-void SeedEntry::SheedUpdt_EnabledSet() { CmdSheedUpdtEnabled = MSFlexGrid2.Rows() - 1 >= 1; }
+void SeedEntry::SheedUpdt_EnabledSet()
+{
+    CmdSheedUpdtEnabled = MSFlexGrid2.Rows() - 1 >= 1;
+}
 
 void SeedEntry::Grid_RemoveRow(FlexGrid& g, int row)
 {
@@ -64,7 +70,8 @@ void SeedEntry::SeedList_Renumber()
 
 void SeedEntry::toSeedList(int playerRow, int seedRow)
 {
-    for (int c = 0; c < PlayerGridCols; ++c) MSFlexGrid2.SetText(seedRow, ToSeedList[c], MSFlexGrid1.Text(playerRow, c));
+    for (int c = 0; c < PlayerGridCols; ++c)
+        MSFlexGrid2.SetText(seedRow, ToSeedList[c], MSFlexGrid1.Text(playerRow, c));
 }
 
 void SeedEntry::toPlayerGrid(int seedRow)
@@ -162,7 +169,8 @@ void SeedEntry::CmdSheedSet_Click()
     const int steps = MSFlexGrid1.Rows() - 1;
     int r = 1;
     for (int i = 0; i < steps && r < MSFlexGrid1.Rows(); ++i) {
-        const auto s = rt::IsNumeric(MSFlexGrid1.Text(r, SeedCol)) ? rt::TryCInt(MSFlexGrid1.Text(r, SeedCol)) : std::nullopt;
+        const auto s =
+            rt::IsNumeric(MSFlexGrid1.Text(r, SeedCol)) ? rt::TryCInt(MSFlexGrid1.Text(r, SeedCol)) : std::nullopt;
         if (s && *s >= 1 && *s < MSFlexGrid2.Rows()) {
             toSeedList(r, *s);
             Grid_RemoveRow(MSFlexGrid1, r);   // the next row moves up into r

@@ -20,8 +20,8 @@ public:
     explicit SeedEntry(Document& d) : d(d) {}
 
     Document& d;
-    FlexGrid MSFlexGrid1;   // the player grid: column 0 the list row, 1..5 No..その他
-    FlexGrid MSFlexGrid2;   // the seed list
+    FlexGrid MSFlexGrid1;                              // the player grid: column 0 the list row, 1..5 No..その他
+    FlexGrid MSFlexGrid2;                              // the seed list
     std::array<Integer, PlayerGridCols> SortOrder{};   // 1 ascending, 2 descending
     Integer DragRow = 0;
     Integer SeedCol = RcSeed;

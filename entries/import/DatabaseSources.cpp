@@ -25,8 +25,8 @@ std::vector<Kept> kept;
 
 // The answer for a file, read afresh unless kept; null with error set when
 // the reader failed or refused the file.
-std::shared_ptr<const ReaderAnswer> answerFor(ReaderKind kind, const QString& path,
-                                              const std::optional<QString>& table, QString& error)
+std::shared_ptr<const ReaderAnswer> answerFor(
+    ReaderKind kind, const QString& path, const std::optional<QString>& table, QString& error)
 {
     const QFileInfo info(path);
     const qint64 size = info.size();
@@ -50,8 +50,7 @@ class ReaderSource : public RosterSource {
 public:
     ReaderSource(ReaderKind kind, QString path, std::shared_ptr<const ReaderAnswer> list)
         : kind_(kind), path_(std::move(path)), list_(std::move(list))
-    {
-    }
+    {}
     QStringList Tables() const override { return list_->Names; }
     bool Start(const QString& table, QStringList* fieldNames, QString& error) override
     {
@@ -87,7 +86,7 @@ std::unique_ptr<RosterSource> open(ReaderKind kind, const QString& path, QString
     return std::make_unique<ReaderSource>(kind, path, std::move(list));
 }
 
-} // namespace
+}   // namespace
 
 std::unique_ptr<RosterSource> RosterSource_Excel(const QString& path, QString& error)
 {

@@ -24,8 +24,11 @@ const QString ImportColumnMime = QStringLiteral("application/x-quillox-import-co
 
 namespace {
 constexpr double Twips = 15.0;   // twips per screen pixel
-int px(double twips) { return int(twips / Twips + 0.5); }
-} // namespace
+int px(double twips)
+{
+    return int(twips / Twips + 0.5);
+}
+}   // namespace
 
 ImportTarget::ImportTarget(FormR* owner, int index) : QLabel(owner), owner_(owner), index_(index)
 {

@@ -38,7 +38,10 @@ QStringList elements(const QString& text)
     return out;
 }
 
-QStringList lines(const QString& caption) { return caption.isEmpty() ? QStringList{} : caption.split(QChar(10)); }
+QStringList lines(const QString& caption)
+{
+    return caption.isEmpty() ? QStringList{} : caption.split(QChar(10));
+}
 
 // The number before "列目" of a column item, when it is a whole number.
 std::optional<int> columnNumber(const QString& line)
@@ -55,7 +58,7 @@ void appendValue(QString& cell, const SourceValue& v)
     cell += *v;
 }
 
-} // namespace
+}   // namespace
 
 int RosterImport::headingRow() const
 {

@@ -31,8 +31,8 @@ int headingTarget(const QString& h)
     static const struct {
         const char* text;
         int target;
-    } table[] = {{"No", 1},     {"NO", 1},     {"選手名", 2}, {"名前", 2}, {"氏名", 2},   {"チーム名", 2},
-                 {"所属", 3},   {"団体", 3},   {"団体名", 3}, {"シード", 4}, {"その他", 5}, {"団体選手", 6}};
+    } table[] = {{"No", 1}, {"NO", 1}, {"選手名", 2}, {"名前", 2}, {"氏名", 2}, {"チーム名", 2}, {"所属", 3},
+        {"団体", 3}, {"団体名", 3}, {"シード", 4}, {"その他", 5}, {"団体選手", 6}};
     for (const auto& e : table)
         if (h == QString::fromUtf8(e.text)) return e.target;
     return 0;
@@ -40,7 +40,7 @@ int headingTarget(const QString& h)
 
 const char* const FoundWord[7] = {"", "No ", "選手名 ", "所属 ", "シード ", "その他 ", "団体選手 "};
 
-} // namespace
+}   // namespace
 
 RosterImport::RosterImport(Document& doc, PlayerList& list) : d(doc), L(list)
 {
@@ -118,9 +118,7 @@ bool RosterImport::CmdOpen_Click()
         List1 = QStringList{ImportFileName};
         Import_Preview();
         break;
-    case RosterKind::None:
-        UI().MsgBox(QStringLiteral("ファイルの拡張子を表示させて下さい"));
-        return false;
+    case RosterKind::None: UI().MsgBox(QStringLiteral("ファイルの拡張子を表示させて下さい")); return false;
     }
     if (d.View.FormOpen[7] == 1) L.Label1.clear();
     Visible = true;

@@ -32,32 +32,32 @@ public:
     PlayerList& L;
 
     // ---- the controls ----
-    QString Label3;                    // hint beside ﾌｧｲﾙの選択
-    QStringList List1;                 // sheets or tables; the file name of a text file
+    QString Label3;      // hint beside ﾌｧｲﾙの選択
+    QStringList List1;   // sheets or tables; the file name of a text file
     int List1Index = -1;
     bool List1Enabled = false;
-    bool List1White = false;           // white when it lists a database, light grey otherwise
-    QString StatusText;                // panel 1 of the status bar
-    bool Frame2Visible = false;        // the preview and everything below it
-    bool Frame4Visible = true;         // the rows-not-to-import box
-    StringGrid Preview;                // row 0 fixed
+    bool List1White = false;      // white when it lists a database, light grey otherwise
+    QString StatusText;           // panel 1 of the status bar
+    bool Frame2Visible = false;   // the preview and everything below it
+    bool Frame4Visible = true;    // the rows-not-to-import box
+    StringGrid Preview;           // row 0 fixed
     int PreviewFixedCols = 1;
-    std::vector<int> PreviewColWidth;  // twips
-    std::array<QString, 7> TxtIX;      // targets 1..6: one assignment item per line
-    bool Check1 = false;               // 見出しもｲﾝﾎﾟｰﾄする
-    QString NoImp;                     // rows not to import, "2-5,7"
-    bool NextCheck = false;            // 次回からこの設定とする
-    bool DBOKEnabled = false;          // インポート開始
+    std::vector<int> PreviewColWidth;   // twips
+    std::array<QString, 7> TxtIX;       // targets 1..6: one assignment item per line
+    bool Check1 = false;                // 見出しもｲﾝﾎﾟｰﾄする
+    QString NoImp;                      // rows not to import, "2-5,7"
+    bool NextCheck = false;             // 次回からこの設定とする
+    bool DBOKEnabled = false;           // インポート開始
     bool Visible = false;
     bool Enabled = true;
-    bool NoImpFocus = false;           // the rows box was given the focus
+    bool NoImpFocus = false;   // the rows box was given the focus
 
     // ---- the window's state ----
     QString ImportPath, ImportFileName;
     RosterKind Kind = RosterKind::None;
     Integer DragCol = 0;
-    Integer HeadRow = 0;               // source row of the headings (from 1); 0 unset, -1 none
-    std::vector<Integer> SkipRows;     // rows not to import, as listed
+    Integer HeadRow = 0;             // source row of the headings (from 1); 0 unset, -1 none
+    std::vector<Integer> SkipRows;   // rows not to import, as listed
 
     // Opens a source (the real files by default; tests put in their own).
     std::function<std::unique_ptr<RosterSource>(RosterKind, const QString&, QString&)> OpenSource;

@@ -4,7 +4,6 @@
 #include "platform/FileErrors.h"
 #include "platform/TextDecode.h"
 
-
 const QString RosterOpenFailedMessage = QStringLiteral("ファイルをオープンできません\n処理を中止します");
 const QString RosterTextUnreadableMessage = QStringLiteral("名簿のファイルを読み込めませんでした。処理を中止します。");
 
@@ -65,9 +64,12 @@ private:
     qsizetype next_ = 0;
 };
 
-} // namespace
+}   // namespace
 
-std::unique_ptr<RosterSource> RosterSource_Text(const QString& text) { return std::make_unique<TextSource>(text); }
+std::unique_ptr<RosterSource> RosterSource_Text(const QString& text)
+{
+    return std::make_unique<TextSource>(text);
+}
 
 std::unique_ptr<RosterSource> RosterSource_Open(RosterKind kind, const QString& path, QString& error)
 {

@@ -27,7 +27,7 @@ bool splitReplace(const QString& answer, QString& rep1, QString& rep2)
     return false;
 }
 
-} // namespace
+}   // namespace
 
 GridRelease PlayerList::NameGrid_MouseUp(int button, int shift, int row, int col)
 {
@@ -95,14 +95,21 @@ void PlayerList::Grid_SortByKeys(int setting)
     SortKeys_Clear();
 }
 
-void PlayerList::昇順ソート_Click() { columnSort(1); }
-void PlayerList::降順ソート_Click() { columnSort(2); }
+void PlayerList::昇順ソート_Click()
+{
+    columnSort(1);
+}
+void PlayerList::降順ソート_Click()
+{
+    columnSort(2);
+}
 
 void PlayerList::columnSort(int setting)
 {
     CellSave();
     const QString text = SortKeys_Caption()
-        + (setting == 1 ? QStringLiteral("の列が昇順になるようにソートします") : QStringLiteral("の列が降順になるようにソートします"));
+        + (setting == 1 ? QStringLiteral("の列が昇順になるようにソートします")
+                        : QStringLiteral("の列が降順になるようにソートします"));
     if (UI().MsgBox(text, MsgButtons::OKCancel) != MsgResult::OK) return;
     Enabled = false;
     GridSave(setting == 1 ? QStringLiteral("昇順ソート") : QStringLiteral("降順ソート"));
@@ -169,12 +176,14 @@ void PlayerList::文字の置換え_Click()
 void PlayerList::列削除_Click()
 {
     CellSave();
-    if (UI().MsgBox(SortKeys_Caption() + QStringLiteral("の列データを全て削除しますが、よろしいですか？"), MsgButtons::YesNo)
+    if (UI().MsgBox(
+            SortKeys_Caption() + QStringLiteral("の列データを全て削除しますが、よろしいですか？"), MsgButtons::YesNo)
         != MsgResult::Yes)
         return;
     Enabled = false;
     GridSave(QStringLiteral("削除"));
     for (int r = 1; r < NameGrid.Rows(); ++r)
-        for (int j = 1; j <= SortKeyCount && j < int(SortKeys.size()); ++j) NameGrid.SetText(r, SortKeys[size_t(j)], QString());
+        for (int j = 1; j <= SortKeyCount && j < int(SortKeys.size()); ++j)
+            NameGrid.SetText(r, SortKeys[size_t(j)], QString());
     Enabled = true;
 }

@@ -26,7 +26,10 @@ namespace {
 
 constexpr double Twips = 15.0;   // twips per screen pixel
 
-int px(double twips) { return int(twips / Twips + 0.5); }
+int px(double twips)
+{
+    return int(twips / Twips + 0.5);
+}
 
 QToolButton* button(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption, const QString& tip)
 {
@@ -40,7 +43,7 @@ QToolButton* button(QWidget* parent, QHBoxLayout* row, const char* name, const Q
     return b;
 }
 
-} // namespace
+}   // namespace
 
 Form7::Form7(Document& d, PlayerList& list, QWidget* parent) : ClosingDialog(parent), L(list), d_(d)
 {
@@ -65,12 +68,12 @@ Form7::Form7(Document& d, PlayerList& list, QWidget* parent) : ClosingDialog(par
     CmdImport = button(this, row, "CmdImport", QStringLiteral("名簿"), QStringLiteral("名簿を開く"));
     CmdDel = button(this, row, "CmdDel", QStringLiteral("削除"), QStringLiteral("グリッド内の全データ削除"));
     CmdSort = button(this, row, "CmdSort", QStringLiteral("並替1"),
-                     QStringLiteral("入力順のデータが離れた位置に来るように並び替え"));
+        QStringLiteral("入力順のデータが離れた位置に来るように並び替え"));
     CmdSortSd = button(this, row, "CmdSortSd", QStringLiteral("並替2"),
-                       QStringLiteral("標準罫線の時、所属ができるだけ均等になるよう並び替え"));
+        QStringLiteral("標準罫線の時、所属ができるだけ均等になるよう並び替え"));
     CmdSheedDown = button(this, row, "CmdSheedDown", QStringLiteral("ｼｰﾄﾞ"), QStringLiteral("「シード」のみを設定"));
-    CmdDownAll = button(this, row, "CmdDownAll", QStringLiteral("全↓"),
-                        QStringLiteral("全ドロップ(一覧の上から順番に表に落とします)"));
+    CmdDownAll = button(
+        this, row, "CmdDownAll", QStringLiteral("全↓"), QStringLiteral("全ドロップ(一覧の上から順番に表に落とします)"));
     CmdAllUp = button(this, row, "CmdAllUp", QStringLiteral("全↑"), QStringLiteral("一覧に全て戻す"));
     CmdUndo = button(this, row, "CmdUndo", QStringLiteral("戻す"), L.CmdUndoTip);
     row->addStretch();
@@ -102,11 +105,11 @@ Form7::Form7(Document& d, PlayerList& list, QWidget* parent) : ClosingDialog(par
     NameGrid->horizontalHeader()->viewport()->installEventFilter(this);
     Text2->installEventFilter(this);
     connect(NameGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& cur, const QModelIndex&) {
-                if (syncing_ || !cur.isValid()) return;
-                L.SetCurrentCell(cur.row() + 1, cur.column());
-                Sync();
-            });
+        [this](const QModelIndex& cur, const QModelIndex&) {
+            if (syncing_ || !cur.isValid()) return;
+            L.SetCurrentCell(cur.row() + 1, cur.column());
+            Sync();
+        });
     connect(NameGrid->horizontalHeader(), &QHeaderView::sectionPressed, this, [this](int c) {
         L.NameGrid_MouseDown(MouseLeft, 0, 0, c);
         Sync();

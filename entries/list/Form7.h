@@ -57,8 +57,8 @@ public:
 
     PlayerList& L;
     QTableView* NameGrid = nullptr;   // over the platform grid (platform/GridView_qt.h)
-    QLineEdit* Text2 = nullptr;   // the in-cell editor
-    QLineEdit* Text3 = nullptr;   // takes Tab out of the grid
+    QLineEdit* Text2 = nullptr;       // the in-cell editor
+    QLineEdit* Text3 = nullptr;       // takes Tab out of the grid
     QLabel* Label1 = nullptr;
     QToolButton *CmdImport = nullptr, *CmdDel = nullptr, *CmdSort = nullptr, *CmdSortSd = nullptr,
                 *CmdSheedDown = nullptr, *CmdDownAll = nullptr, *CmdAllUp = nullptr, *CmdUndo = nullptr;

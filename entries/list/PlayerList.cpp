@@ -11,7 +11,10 @@ namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
-bool isListRow(const FlexGrid& g, int r) { return r >= 1 && r <= g.Rows() - 2; }
+bool isListRow(const FlexGrid& g, int r)
+{
+    return r >= 1 && r <= g.Rows() - 2;
+}
 
 // A stored list always carries its heading row; the start-up placeholder is
 // all empty.
@@ -23,7 +26,7 @@ bool isPlaceholder(const StringGrid& store)
     return true;
 }
 
-} // namespace
+}   // namespace
 
 QString ListHint(int n)
 {
@@ -101,8 +104,8 @@ void PlayerList::Form_Unload()
     if (d.Sv.Navi == 1) {
         const int nn = d.NameIndex.Get(d.CurWaku, 1, ColNN);
         if (List_Has(d.NameItem, d.Counts.KindCounts[1], nn) && !d.NameItem[size_t(nn)].Text.isEmpty())
-            ShellHooks::Call(d.Hooks.Hint_Set,
-                             QStringLiteral("名前欄の内容を入れ替える時は「ALTｷｰ」を押しながらﾄﾞﾗｯｸﾞ&ﾄﾞﾛｯﾌﾟ"));
+            ShellHooks::Call(
+                d.Hooks.Hint_Set, QStringLiteral("名前欄の内容を入れ替える時は「ALTｷｰ」を押しながらﾄﾞﾗｯｸﾞ&ﾄﾞﾛｯﾌﾟ"));
     }
     Undo_SetButtons(d);
     d.View.FormOpen[7] = 0;
@@ -248,7 +251,10 @@ void PlayerList::Grid_StartEdit(int key, const QString& typed)
     EditOpen = true;
 }
 
-void PlayerList::NameGrid_KeyPress(int key, const QString& typed) { Grid_StartEdit(key, typed); }
+void PlayerList::NameGrid_KeyPress(int key, const QString& typed)
+{
+    Grid_StartEdit(key, typed);
+}
 
 void PlayerList::NameGrid_KeyDown(int key)
 {
@@ -299,9 +305,7 @@ bool PlayerList::Grid_EditKey(int key)
     const int last = NameGrid.Rows() - 1;
     const int row = NameGrid.Row, col = NameGrid.Col;
     switch (key) {
-    case KeyEsc:
-        EditOpen = false;
-        return true;
+    case KeyEsc: EditOpen = false; return true;
     case KeyEnter:
     case KeyTab:
         if (DoEvents) DoEvents();

@@ -13,8 +13,16 @@
 #include <vector>
 
 // Key codes the grid and the editor react to.
-enum ListKey : int { KeyBack = 8, KeyTab = 9, KeyEnter = 13, KeyEsc = 27, KeySpace = 32, KeyUp = 38, KeyDown = 40,
-                     KeyF2 = 113 };
+enum ListKey : int {
+    KeyBack = 8,
+    KeyTab = 9,
+    KeyEnter = 13,
+    KeyEsc = 27,
+    KeySpace = 32,
+    KeyUp = 38,
+    KeyDown = 40,
+    KeyF2 = 113
+};
 // Mouse buttons and the Alt shift state of a press on the grid.
 enum ListMouse : int { MouseLeft = 1, MouseRight = 2, ShiftAlt = 4 };
 
@@ -48,21 +56,21 @@ public:
 
     Document& d;
     FlexGrid NameGrid;
-    FlexGrid MSFlexGrid1;    // the unseen work grid of 並替2
+    FlexGrid MSFlexGrid1;   // the unseen work grid of 並替2
 
     // ---- public variables of the window ----
-    bool NoFlg = false;      // the list rows carry entry numbers
-    Integer UndoNo = 0;      // positions of the undo ring that can be taken back
+    bool NoFlg = false;   // the list rows carry entry numbers
+    Integer UndoNo = 0;   // positions of the undo ring that can be taken back
 
     // ---- the status line and the window's controls ----
     QString Label1;
     bool CmdUndoEnabled = false;
     QString CmdUndoTip = QStringLiteral("グリッド操作のやり直し");
     bool CmdSyozokuEnabled = false, CmdSheedEnabled = false, エラーログEnabled = false;
-    bool Enabled = true;     // false while a transfer runs
-    bool Busy = false;       // the hourglass pointer
-    bool Redraw = true;      // the grid's drawing
-    QString ErrLogText;      // the clash report of the last arrangement
+    bool Enabled = true;   // false while a transfer runs
+    bool Busy = false;     // the hourglass pointer
+    bool Redraw = true;    // the grid's drawing
+    QString ErrLogText;    // the clash report of the last arrangement
     Integer CopyRowNo = 0, MoveRowNo = 0;
     RowMenuState RowMenu;
     HeadingMenuState HeadingMenu;
@@ -86,19 +94,19 @@ public:
     std::array<StringGrid, RingSize + 1> GridUndoText;   // by slot; its row count is the snapshot's
 
     // ---- call-backs into the window (empty in tests) ----
-    std::function<double()> Rnd;            // uniform in [0, 1); the program's random source when empty
-    std::function<void()> DoEvents;         // let pending window messages run once
-    std::function<void()> MainToFront;      // bring the main window to the front
-    std::function<void()> ShowErrLog;       // the error log window Form10, modal
+    std::function<double()> Rnd;         // uniform in [0, 1); the program's random source when empty
+    std::function<void()> DoEvents;      // let pending window messages run once
+    std::function<void()> MainToFront;   // bring the main window to the front
+    std::function<void()> ShowErrLog;    // the error log window Form10, modal
 
     // Sets the undo history's call-backs for the list grid (its texts for a
     // snapshot, its refill after an undo, its status text).
     void InstallHooks();
 
     // ---- window life ----
-    void Form_Load();      // sets the grid up and fills it from the store
-    void Form_Unload();    // puts the grid into the store and tidies the main window
-    void Form_Activate();  // no current frame: frame 1 becomes current
+    void Form_Load();       // sets the grid up and fills it from the store
+    void Form_Unload();     // puts the grid into the store and tidies the main window
+    void Form_Activate();   // no current frame: frame 1 becomes current
     // The loading rule: fills a freshly set-up grid from a stored copy; the
     // start-up placeholder (no heading row) loads nothing.
     void GridLoad(const StringGrid& store);
@@ -180,17 +188,17 @@ public:
     // Copies name row BNo of frame ix into the existing grid row LNo and
     // empties the name row (its number becomes its entry number).
     void BoxToList(Integer BNo, Integer LNo, Integer ix);
-    void CmdAllUp_Click();       // 一覧に全て戻す
+    void CmdAllUp_Click();   // 一覧に全て戻す
     // Copies the ｼｰﾄﾞ and その他 cells of list row LNo into the entry records
     // of name row BNo of the current frame.
     void ListToEntry(Integer BNo, Integer LNo);
     // ---- bracket order (entries/arrange/BracketOrder.cpp) ----
-    void CmdSort_Click();     // 並替1: seeds to their positions, the rest spread in list order
-    void CmdSortSd_Click();   // 並替2: the roster arrangement with affiliations spread
-    void エラーログ_Click();  // the clash report of the last 並替2
+    void CmdSort_Click();      // 並替1: seeds to their positions, the rest spread in list order
+    void CmdSortSd_Click();    // 並替2: the roster arrangement with affiliations spread
+    void エラーログ_Click();   // the clash report of the last 並替2
 
     // ---- the CSV export (entries/import/PlayerListCsv.cpp) ----
-    void DataSave_Click();    // ｴｸｽﾎﾟｰﾄ
+    void DataSave_Click();   // ｴｸｽﾎﾟｰﾄ
 
 private:
     void moveMarkedRow(bool below);

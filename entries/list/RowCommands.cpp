@@ -8,7 +8,10 @@
 
 namespace {
 
-bool isListRow(const FlexGrid& g, int r) { return r >= 1 && r <= g.Rows() - 2; }
+bool isListRow(const FlexGrid& g, int r)
+{
+    return r >= 1 && r <= g.Rows() - 2;
+}
 
 // Moves row `from` to position `to` (an index of the grid without that row).
 void moveRow(FlexGrid& g, int from, int to)
@@ -19,9 +22,12 @@ void moveRow(FlexGrid& g, int from, int to)
     else if (to < from) std::rotate(at(to), at(from), at(from + 1));
 }
 
-} // namespace
+}   // namespace
 
-void PlayerList::行のコピー_Click() { CopyRowNo = Integer(NameGrid.Row); }
+void PlayerList::行のコピー_Click()
+{
+    CopyRowNo = Integer(NameGrid.Row);
+}
 
 void PlayerList::行の貼付_Click()
 {
@@ -34,10 +40,19 @@ void PlayerList::行の貼付_Click()
     CopyRowNo = 0;
 }
 
-void PlayerList::行の移動_Click() { MoveRowNo = Integer(NameGrid.Row); }
+void PlayerList::行の移動_Click()
+{
+    MoveRowNo = Integer(NameGrid.Row);
+}
 
-void PlayerList::この行の上に移動_Click() { moveMarkedRow(false); }
-void PlayerList::この行の下に移動_Click() { moveMarkedRow(true); }
+void PlayerList::この行の上に移動_Click()
+{
+    moveMarkedRow(false);
+}
+void PlayerList::この行の下に移動_Click()
+{
+    moveMarkedRow(true);
+}
 
 void PlayerList::moveMarkedRow(bool below)
 {

@@ -17,7 +17,7 @@ QString keyOf(const QString& no, const QString& name, const QString& syozoku, co
     return no + sep + name + sep + syozoku + sep + other;
 }
 
-} // namespace
+}   // namespace
 
 NameRowTexts NameRow_Texts(const Document& d, int w, int row)
 {

@@ -22,9 +22,12 @@ TextItem* nameText(Document& d, int f, int row, int col)
     return List_Has(d.NameItem, d.Counts.KindCounts[1], i) ? &d.NameItem[size_t(i)] : nullptr;
 }
 
-bool hasFrame(const Document& d, int f) { return List_Has(d.Waku, d.Counts.WakuCount, f); }
+bool hasFrame(const Document& d, int f)
+{
+    return List_Has(d.Waku, d.Counts.WakuCount, f);
+}
 
-} // namespace
+}   // namespace
 
 bool PlayerList::nameEmpty(int f, int row) const
 {

@@ -83,7 +83,7 @@ void balance(Integer N, SectionTable& T, Integer C, std::vector<int> S, int pass
     }
 }
 
-} // namespace
+}   // namespace
 
 void SectionTable::Resize(int sections, int items)
 {

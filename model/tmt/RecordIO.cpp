@@ -11,8 +11,7 @@ namespace {
 
 // Nonzero when s does not fill a Char(N) field as it is (N is 1 or 2): more
 // than N characters, or one that is not plain ASCII.
-template <int N>
-unsigned notPlain(const QString& s)
+template <int N> unsigned notPlain(const QString& s)
 {
     static_assert(N == 1 || N == 2);
     const qsizetype len = s.size();
@@ -26,8 +25,16 @@ unsigned notPlain(const QString& s)
 // Fixed fields written at a place the writer made room for.
 struct At {
     char* p;
-    void i16(Integer v) { qToLittleEndian<qint16>(v, p); p += 2; }
-    void i32(Long v) { qToLittleEndian<qint32>(v, p); p += 4; }
+    void i16(Integer v)
+    {
+        qToLittleEndian<qint16>(v, p);
+        p += 2;
+    }
+    void i32(Long v)
+    {
+        qToLittleEndian<qint32>(v, p);
+        p += 4;
+    }
     void f32(Single v)
     {
         quint32 u;
@@ -54,7 +61,7 @@ struct Through {
     void chr(const QString& s, int n) { w.Chr(s, n); }
 };
 
-} // namespace
+}   // namespace
 
 void Put(Writer& w, const PageSetupRec& r)
 {
@@ -82,7 +89,10 @@ void Put(Writer& w, const WakuRec& r)
     w.I16(r.Page);
     w.Chr(r.State, 1);
     w.Chr(r.Type, 1);
-    w.F32(r.X); w.F32(r.Y); w.F32(r.Width); w.F32(r.Height);
+    w.F32(r.X);
+    w.F32(r.Y);
+    w.F32(r.Width);
+    w.F32(r.Height);
     w.I16(r.FirstEntry);
     w.I16(r.EntryCount);
     w.I16(r.RoundsL);
@@ -119,7 +129,10 @@ void Put(Writer& w, const WakuRec& r)
     w.I16(r.NameBoxStyle);
     w.I16(r.WinBoxStyle);
     w.I16(r.BestBoxStyle);
-    w.F32(r.TangoGap); w.F32(r.ShiaiGap); w.F32(r.TokutenGap); w.F32(r.NameGap);
+    w.F32(r.TangoGap);
+    w.F32(r.ShiaiGap);
+    w.F32(r.TokutenGap);
+    w.F32(r.NameGap);
     w.Chr(r.SepAlign, 1);
     w.Chr(r.NoPosition, 1);
     w.I16(r.Level);
@@ -158,8 +171,7 @@ namespace {
 
 // The fixed fields of a text record before and after its text, and of a line
 // record before and after its row list, written to an At or a Through.
-template <class Out>
-void textHead(Out& o, const TextItem& r)
+template <class Out> void textHead(Out& o, const TextItem& r)
 {
     o.i16(r.No);
     o.chr(r.Kind, 2);
@@ -169,11 +181,13 @@ void textHead(Out& o, const TextItem& r)
     o.chr(r.Side, 1);
     o.i16(r.PairNo);
     o.i16(r.Row);
-    o.f32(r.X); o.f32(r.Y); o.f32(r.W); o.f32(r.H);
+    o.f32(r.X);
+    o.f32(r.Y);
+    o.f32(r.W);
+    o.f32(r.H);
 }
 
-template <class Out>
-void textTail(Out& o, const TextItem& r)
+template <class Out> void textTail(Out& o, const TextItem& r)
 {
     o.chr(r.Dir, 1);
     o.chr(r.Placement, 1);
@@ -187,8 +201,7 @@ void textTail(Out& o, const TextItem& r)
     o.i16(r.LineCount);
 }
 
-template <class Out>
-void lineHead(Out& o, const LineItem& r)
+template <class Out> void lineHead(Out& o, const LineItem& r)
 {
     o.i32(r.No);
     o.chr(r.Kind, 2);
@@ -198,12 +211,14 @@ void lineHead(Out& o, const LineItem& r)
     o.i16(r.StepCount);
     o.i16(r.Round);
     o.i16(r.Row);
-    o.f32(r.X); o.f32(r.Y); o.f32(r.dX); o.f32(r.dY);
+    o.f32(r.X);
+    o.f32(r.Y);
+    o.f32(r.dX);
+    o.f32(r.dY);
     o.i16(r.StyleNo);
 }
 
-template <class Out>
-void lineTail(Out& o, const LineItem& r, const PoolPlace& pool)
+template <class Out> void lineTail(Out& o, const LineItem& r, const PoolPlace& pool)
 {
     o.i16(r.RowKey);
     o.i16(r.WinRow);
@@ -242,12 +257,12 @@ void putAround(Writer& w, bool plainChars, Head head, const QString& middle, Tai
     tail(o);
 }
 
-} // namespace
+}   // namespace
 
 void Put(Writer& w, const TextItem& r)
 {
     const bool plainChars = (notPlain<2>(r.Kind) | notPlain<1>(r.State) | notPlain<1>(r.Side) | notPlain<1>(r.Dir)
-                             | notPlain<1>(r.Placement) | notPlain<1>(r.PosCode) | notPlain<1>(r.Relative))
+                                | notPlain<1>(r.Placement) | notPlain<1>(r.PosCode) | notPlain<1>(r.Relative))
         == 0;
     putAround<TextHeadBytes, TextTailBytes>(
         w, plainChars, [&](auto& o) { textHead(o, r); }, r.Text, [&](auto& o) { textTail(o, r); });
@@ -311,7 +326,10 @@ void Put(Writer& w, const PictureItem& r)
     w.I16(r.Page);
     w.I16(r.Waku);
     w.Chr(r.State, 1);
-    w.F32(r.X); w.F32(r.Y); w.F32(r.W); w.F32(r.H);
+    w.F32(r.X);
+    w.F32(r.Y);
+    w.F32(r.W);
+    w.F32(r.H);
     w.Str(r.FileName);
     w.I16(r.Slot);
 }
@@ -393,7 +411,10 @@ void Get(Reader& in, WakuRec& r)
     r.Page = in.I16();
     r.State = in.Chr(1);
     r.Type = in.Chr(1);
-    r.X = in.F32(); r.Y = in.F32(); r.Width = in.F32(); r.Height = in.F32();
+    r.X = in.F32();
+    r.Y = in.F32();
+    r.Width = in.F32();
+    r.Height = in.F32();
     r.FirstEntry = in.I16();
     r.EntryCount = in.I16();
     r.RoundsL = in.I16();
@@ -430,7 +451,10 @@ void Get(Reader& in, WakuRec& r)
     r.NameBoxStyle = in.I16();
     r.WinBoxStyle = in.I16();
     r.BestBoxStyle = in.I16();
-    r.TangoGap = in.F32(); r.ShiaiGap = in.F32(); r.TokutenGap = in.F32(); r.NameGap = in.F32();
+    r.TangoGap = in.F32();
+    r.ShiaiGap = in.F32();
+    r.TokutenGap = in.F32();
+    r.NameGap = in.F32();
     r.SepAlign = in.Chr(1);
     r.NoPosition = in.Chr(1);
     r.Level = in.I16();
@@ -469,8 +493,7 @@ namespace {
 
 // The fixed fields of a text or line record before and after its text, read
 // from a Reader or from bytes known to be there (Reader::At).
-template <class In>
-void getTextHead(In& in, TextItem& r)
+template <class In> void getTextHead(In& in, TextItem& r)
 {
     r.No = in.I16();
     r.Kind = in.Chr(2);
@@ -480,11 +503,13 @@ void getTextHead(In& in, TextItem& r)
     r.Side = in.Chr(1);
     r.PairNo = in.I16();
     r.Row = in.I16();
-    r.X = in.F32(); r.Y = in.F32(); r.W = in.F32(); r.H = in.F32();
+    r.X = in.F32();
+    r.Y = in.F32();
+    r.W = in.F32();
+    r.H = in.F32();
 }
 
-template <class In>
-void getTextTail(In& in, TextItem& r)
+template <class In> void getTextTail(In& in, TextItem& r)
 {
     r.Dir = in.Chr(1);
     r.Placement = in.Chr(1);
@@ -498,8 +523,7 @@ void getTextTail(In& in, TextItem& r)
     r.LineCount = in.I16();
 }
 
-template <class In>
-void getLineHead(In& in, LineItem& r)
+template <class In> void getLineHead(In& in, LineItem& r)
 {
     r.No = in.I32();
     r.Kind = in.Chr(2);
@@ -509,12 +533,14 @@ void getLineHead(In& in, LineItem& r)
     r.StepCount = in.I16();
     r.Round = in.I16();
     r.Row = in.I16();
-    r.X = in.F32(); r.Y = in.F32(); r.dX = in.F32(); r.dY = in.F32();
+    r.X = in.F32();
+    r.Y = in.F32();
+    r.dX = in.F32();
+    r.dY = in.F32();
     r.StyleNo = in.I16();
 }
 
-template <class In>
-void getLineTail(In& in, LineItem& r)
+template <class In> void getLineTail(In& in, LineItem& r)
 {
     r.RowKey = in.I16();
     r.WinRow = in.I16();
@@ -531,8 +557,7 @@ void getLineTail(In& in, LineItem& r)
 // Reads the fixed part with `fields` from the next `bytes` bytes at once when
 // the stream holds them, else field by field (a short stream fails at the
 // field it always failed at).
-template <class F>
-void fixedPart(Reader& in, qsizetype bytes, F fields)
+template <class F> void fixedPart(Reader& in, qsizetype bytes, F fields)
 {
     if (const char* p = in.Fixed(bytes)) {
         Reader::At at{p};
@@ -542,7 +567,7 @@ void fixedPart(Reader& in, qsizetype bytes, F fields)
     }
 }
 
-} // namespace
+}   // namespace
 
 void Get(Reader& in, TextItem& r)
 {
@@ -603,7 +628,10 @@ void Get(Reader& in, PictureItem& r)
     r.Page = in.I16();
     r.Waku = in.I16();
     r.State = in.Chr(1);
-    r.X = in.F32(); r.Y = in.F32(); r.W = in.F32(); r.H = in.F32();
+    r.X = in.F32();
+    r.Y = in.F32();
+    r.W = in.F32();
+    r.H = in.F32();
     r.FileName = in.Str();
     r.Slot = in.I16();
 }
@@ -652,4 +680,4 @@ void Get(Reader& in, ShareSettingsRec& r)
     for (QString& s : r.ReservedStrings) s = in.Str();
 }
 
-} // namespace tmt
+}   // namespace tmt

@@ -8,9 +8,9 @@
 namespace tmt {
 
 // Smallest stream sizes (all Strings empty).
-constexpr int MinPageSetup = 36, MinWaku = 174, MinKekka = 12, MinText = 48, MinLine = 55,
-              MinFont = 32, MinLineStyle = 16, MinBoxStyle = 23, MinPicture = 29, MinRec28 = 26,
-              MinString = 2, MinRec58 = 32, MinSchedule = 34, MinShare = 84;
+constexpr int MinPageSetup = 36, MinWaku = 174, MinKekka = 12, MinText = 48, MinLine = 55, MinFont = 32,
+              MinLineStyle = 16, MinBoxStyle = 23, MinPicture = 29, MinRec28 = 26, MinString = 2, MinRec58 = 32,
+              MinSchedule = 34, MinShare = 84;
 constexpr int CountsBytes = 186, LegacyCountsBytes = 104;
 // The fixed bytes before and after the one String of a text and a line record.
 constexpr int TextHeadBytes = 30, TextTailBytes = 16, LineHeadBytes = 35, LineTailBytes = 18;
@@ -59,4 +59,4 @@ void Get(Reader& in, ShareSettingsRec& r);
 using LegacyCounts = std::array<Integer, 52>;
 void Get(Reader& in, LegacyCounts& r);
 
-} // namespace tmt
+}   // namespace tmt

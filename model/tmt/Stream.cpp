@@ -38,7 +38,7 @@ qsizetype sameAsciiPrefix(const char* p, const char16_t* u, qsizetype n)
     while (i < n && static_cast<unsigned char>(p[i]) < 0x80 && u[i] == char16_t(p[i])) ++i;
     return i;
 }
-} // namespace
+}   // namespace
 
 Writer::Writer(QByteArray start) : buf_(std::move(start))
 {
@@ -97,7 +97,7 @@ bool copyAscii(const QString& s, qsizetype n, char* p)
     }
     return true;
 }
-} // namespace
+}   // namespace
 
 qsizetype Writer::Encode(const QString& s, char* p)
 {
@@ -117,7 +117,9 @@ void Writer::Str(const QString& s)
         len_ = start;
         if (Error.isEmpty())
             Error = QStringLiteral("%1 バイトを超える文字列は保存できません（%2 バイト: 「%3…」）。")
-                        .arg(0xFFFF).arg(m).arg(s.left(20));
+                        .arg(0xFFFF)
+                        .arg(m)
+                        .arg(s.left(20));
         return;
     }
     qToLittleEndian<quint16>(quint16(m), p);
@@ -247,15 +249,17 @@ bool Reader::CheckCount(int count, int minSize, const char* what)
 {
     if (!Ok()) return false;
     if (count < 0) {
-        Fail(QStringLiteral("ファイルの形式が正しくありません（%1 の数 %2）。").arg(QString::fromUtf8(what)).arg(count));
+        Fail(
+            QStringLiteral("ファイルの形式が正しくありません（%1 の数 %2）。").arg(QString::fromUtf8(what)).arg(count));
         return false;
     }
     if (qint64(count) * minSize > Remaining()) {
         Fail(QStringLiteral("ファイルが途中で終わっています（%1 %2 件分のデータがありません）。")
-                 .arg(QString::fromUtf8(what)).arg(count));
+                 .arg(QString::fromUtf8(what))
+                 .arg(count));
         return false;
     }
     return true;
 }
 
-} // namespace tmt
+}   // namespace tmt

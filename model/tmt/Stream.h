@@ -162,8 +162,18 @@ public:
     // Fixed fields read from bytes known to be there.
     struct At {
         const char* p;
-        Integer I16() { const Integer v = qFromLittleEndian<qint16>(p); p += 2; return v; }
-        Long I32() { const Long v = qFromLittleEndian<qint32>(p); p += 4; return v; }
+        Integer I16()
+        {
+            const Integer v = qFromLittleEndian<qint16>(p);
+            p += 2;
+            return v;
+        }
+        Long I32()
+        {
+            const Long v = qFromLittleEndian<qint32>(p);
+            p += 4;
+            return v;
+        }
         Single F32()
         {
             const quint32 u = qFromLittleEndian<quint32>(p);
@@ -172,7 +182,12 @@ public:
             std::memcpy(&v, &u, 4);
             return v;
         }
-        QString Chr(int n) { const char* q = p; p += n; return CharField(q, n); }
+        QString Chr(int n)
+        {
+            const char* q = p;
+            p += n;
+            return CharField(q, n);
+        }
     };
 
     // The text of a Char(n) field at p. The one- and two-character ASCII
@@ -180,7 +195,8 @@ public:
     // them neither allocates nor counts references.
     static QString CharField(const char* p, int n)
     {
-        if (const char16_t* s = shortChars(p, n)) return QString(QArrayDataPointer<char16_t>(nullptr, const_cast<char16_t*>(s), n));
+        if (const char16_t* s = shortChars(p, n))
+            return QString(QArrayDataPointer<char16_t>(nullptr, const_cast<char16_t*>(s), n));
         return charField(p, n);
     }
 
@@ -221,4 +237,4 @@ private:
     QString error_;
 };
 
-} // namespace tmt
+}   // namespace tmt

@@ -14,7 +14,7 @@
 namespace {
 // Largest tournament file the program opens.
 constexpr qint64 MaxFileBytes = qint64(512) << 20;
-}
+}   // namespace
 
 TmtResult Tmt_Open(Document& d, const QString& path)
 {

@@ -10,7 +10,11 @@ namespace tmt {
 // Where a stream holds its text and line lists (by list number); -1 for a
 // list read at once.
 struct ListPlaces {
-    ListPlaces() { Text.fill(-1); Line.fill(-1); }
+    ListPlaces()
+    {
+        Text.fill(-1);
+        Line.fill(-1);
+    }
     std::array<qsizetype, 11> Text;
     std::array<qsizetype, 6> Line;
 };
@@ -20,8 +24,7 @@ struct ListPlaces {
 // places noted, for ReadListsInto once everything else has been read (a
 // file's bracket lines, whose row lists its text pool gives, are read at
 // once).
-TmtResult ReadInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype* end,
-                   ListPlaces* later = nullptr);
+TmtResult ReadInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype* end, ListPlaces* later = nullptr);
 
 // The lists ReadInto put off, read into next over the lists of `from` (the
 // document next replaces), which next takes: each record is read over the
@@ -39,4 +42,4 @@ Document CopyToReadInto(Document& d);
 // first takes d's derived tables by move, so d ends up as if next had been
 // a whole copy.
 void Replace(Document& d, Document&& next);
-}
+}   // namespace tmt

@@ -36,15 +36,13 @@ void Counts_FromLegacy(DocCountsRec& c, const LegacyCounts& l)
         c.LineCounts[size_t(i)] = l[size_t(16 + i)];
         c.CatStyle[size_t(i)] = l[size_t(27 + i)];
     }
-    Integer* twelve[12] = {&c.PictureCount, &c.PicSlotCount, &c.FontCount, &c.LineStyleCount,
-                           &c.BoxStyleCount, &c.PageCount, &c.PagePrv, &c.YohakuPrv,
-                           &c.FormatMark, &c.Rec28KCount, &c.TextPoolCount, &c.MemberCount};
+    Integer* twelve[12] = {&c.PictureCount, &c.PicSlotCount, &c.FontCount, &c.LineStyleCount, &c.BoxStyleCount,
+        &c.PageCount, &c.PagePrv, &c.YohakuPrv, &c.FormatMark, &c.Rec28KCount, &c.TextPoolCount, &c.MemberCount};
     for (int i = 0; i < 12; ++i) *twelve[i] = l[size_t(38 + i)];
     c.ScheduleCount = l[51];
 }
 
-template <class T>
-bool readList(Reader& in, std::vector<T>& list, int count, int minSize, const char* what)
+template <class T> bool readList(Reader& in, std::vector<T>& list, int count, int minSize, const char* what)
 {
     if (!in.CheckCount(count, minSize, what)) return false;
     // Each record is made and read in one pass over its memory.
@@ -60,8 +58,8 @@ bool readList(Reader& in, std::vector<T>& list, int count, int minSize, const ch
 // its records checked whole. One that is not whole is read at once, so that
 // the read fails where and as it always did.
 template <class T>
-void noteList(Reader& in, std::vector<T>& list, int count, int minSize, const char* what, qsizetype& place,
-              int head, int tail)
+void noteList(
+    Reader& in, std::vector<T>& list, int count, int minSize, const char* what, qsizetype& place, int head, int tail)
 {
     if (!in.CheckCount(count, minSize, what)) return;
     place = in.Pos();
@@ -69,8 +67,7 @@ void noteList(Reader& in, std::vector<T>& list, int count, int minSize, const ch
 }
 
 // Reads count records at `at` over the records list holds (ReadListsInto).
-template <class T>
-void readOver(const QByteArray& bytes, qsizetype at, int count, std::vector<T>& list)
+template <class T> void readOver(const QByteArray& bytes, qsizetype at, int count, std::vector<T>& list)
 {
     list.resize(size_t(std::max(count, 0)) + 1);
     list[0] = T{};
@@ -107,10 +104,7 @@ public:
     }
 
 private:
-    size_t slot(uint64_t key) const
-    {
-        return size_t((key * 0x9E3779B97F4A7C15ull) >> 32) & (keys_.size() - 1);
-    }
+    size_t slot(uint64_t key) const { return size_t((key * 0x9E3779B97F4A7C15ull) >> 32) & (keys_.size() - 1); }
     void grow()
     {
         std::vector<std::pair<uint64_t, size_t>> old(std::max<size_t>(keys_.size() * 2, 256));
@@ -149,8 +143,7 @@ TmtResult readInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype
     // else: a text, a picture, random bytes. Refused for another reason, such
     // a file is reported as what it is rather than by the detail that failed.
     const bool tmtHeader = in.Ok() && in.Pos() - MinPageSetup <= MaxPrinterNameBytes && v >= 100 && v <= 9999;
-    if (in.Ok() && file && v < 100)
-        in.Fail(QStringLiteral("トーナメントファイルではありません（版 %1）。").arg(v));
+    if (in.Ok() && file && v < 100) in.Fail(QStringLiteral("トーナメントファイルではありません（版 %1）。").arg(v));
 
     // Counts block: files older than 510 have the 104-byte legacy block. The
     // bound is that layout's own version, not the version this program writes,
@@ -169,7 +162,10 @@ TmtResult readInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype
         const WakuRec& w = d.Waku[size_t(i)];
         if (!Waku_SizeReadable(w))
             in.Fail(QStringLiteral("ファイルの形式が正しくありません（枠 %1 のエントリー数 %2、回戦数 %3 / %4）。")
-                        .arg(i).arg(w.EntryCount).arg(w.RoundsL).arg(w.RoundsR));
+                        .arg(i)
+                        .arg(w.EntryCount)
+                        .arg(w.RoundsL)
+                        .arg(w.RoundsR));
     }
     if (in.Ok()) d.WakuColumnsList.assign(size_t(c.WakuCount) + 1, WakuColumns{});
     readList(in, d.KekkaList, c.KekkaCount, MinKekka, "試合結果");
@@ -178,17 +174,15 @@ TmtResult readInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype
     for (int k : TextListOrder) {
         if (later)
             noteList(in, *d.TextList(k), c.KindCounts[size_t(k)], MinText, "テキスト", later->Text[size_t(k)],
-                     TextHeadBytes, TextTailBytes);
-        else
-            readList(in, *d.TextList(k), c.KindCounts[size_t(k)], MinText, "テキスト");
+                TextHeadBytes, TextTailBytes);
+        else readList(in, *d.TextList(k), c.KindCounts[size_t(k)], MinText, "テキスト");
     }
     for (int k = 1; k <= 5; ++k) {
         // A file's text pool below gives the bracket lines their row lists.
         if (later && !(file && k == 1))
             noteList(in, *d.LineList(k), c.LineCounts[size_t(k)], MinLine, "罫線", later->Line[size_t(k)],
-                     LineHeadBytes, LineTailBytes);
-        else
-            readList(in, *d.LineList(k), c.LineCounts[size_t(k)], MinLine, "罫線");
+                LineHeadBytes, LineTailBytes);
+        else readList(in, *d.LineList(k), c.LineCounts[size_t(k)], MinLine, "罫線");
     }
 
     // Fonts 1..FontCount now, element 0 after the legacy table.
@@ -283,7 +277,7 @@ TmtResult readInto(Document& d, const QByteArray& bytes, TmtMode mode, qsizetype
     return res;
 }
 
-} // namespace
+}   // namespace
 
 const QString NotTmtMessage = QStringLiteral("トーナメントファイル（.tmt）ではありません。");
 
@@ -308,8 +302,7 @@ namespace {
 
 // The tables a document derives from its lists (indexes, metrics, the entry
 // list), by member, for a Document or a Derived.
-template <class A, class B, class F>
-void eachDerived(A& a, B& b, F f)
+template <class A, class B, class F> void eachDerived(A& a, B& b, F f)
 {
     f(a.EntryList, b.EntryList);
     f(a.ScheduleTable, b.ScheduleTable);
@@ -338,7 +331,7 @@ struct Derived {
     std::vector<EntryRec> WakuEntryList;
 };
 
-} // namespace
+}   // namespace
 
 Document tmt::CopyToReadInto(Document& d)
 {

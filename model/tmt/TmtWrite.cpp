@@ -138,14 +138,17 @@ public:
         std::vector<int> order(list.size());
         for (size_t k = 0; k < order.size(); ++k) order[k] = int(k);
         std::stable_sort(order.begin(), order.end(),
-                         [&](int a, int b) { return list[size_t(a)].Rows->size() > list[size_t(b)].Rows->size(); });
+            [&](int a, int b) { return list[size_t(a)].Rows->size() > list[size_t(b)].Rows->size(); });
         // The pool only grows at its end, so a list stays where it was first found.
         for (int k : order) {
             auto& e = list[size_t(k)];
             int found = 0, at = -1;
             for (size_t j = 1; j < pool.size(); ++j) {
                 at = int(pool[j].indexOf(*e.Rows));
-                if (at >= 0) { found = int(j); break; }
+                if (at >= 0) {
+                    found = int(j);
+                    break;
+                }
             }
             if (!found) {
                 pool.push_back(*e.Rows);
@@ -184,8 +187,7 @@ qsizetype sizeEstimate(const Document& d)
     const DocCountsRec& c = d.Counts;
     qsizetype n = 65536 + qsizetype(MinWaku + MinSchedule) * std::max<int>(0, c.WakuCount);
     for (int k = 1; k <= 10; ++k) n += qsizetype(std::max<int>(0, c.KindCounts[size_t(k)])) * (MinText + TextRoom);
-    for (int k = 1; k <= 5; ++k)
-        n += qsizetype(std::max<int>(0, c.LineCounts[size_t(k)])) * (MinLine + RowListRoom);
+    for (int k = 1; k <= 5; ++k) n += qsizetype(std::max<int>(0, c.LineCounts[size_t(k)])) * (MinLine + RowListRoom);
     return n + n / 8;
 }
 
@@ -212,7 +214,10 @@ bool copyPicture(const ViewState::PictureHolder& h, const QString& dest, QString
     } else {
         data = h.Image;
     }
-    if (data.isEmpty()) { *why = QStringLiteral("画像がありません。"); return false; }
+    if (data.isEmpty()) {
+        *why = QStringLiteral("画像がありません。");
+        return false;
+    }
     QSaveFile out(dest);
     if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit()) {
         *why = FileError_Reason(out.errorString(), dest);
@@ -221,7 +226,7 @@ bool copyPicture(const ViewState::PictureHolder& h, const QString& dest, QString
     return true;
 }
 
-} // namespace
+}   // namespace
 
 void PictureFolder(Document& d, const QString& folder)
 {

@@ -31,7 +31,10 @@ namespace {
 QString outDir;
 bool captions = false;
 
-void say(const QString& s) { std::fputs((s + u'\n').toUtf8().constData(), stdout); }
+void say(const QString& s)
+{
+    std::fputs((s + u'\n').toUtf8().constData(), stdout);
+}
 
 // The texts a user reads on a window.
 void printCaptions(QWidget* w)
@@ -59,8 +62,9 @@ void printMenus(const QList<QAction*>& actions, const QString& indent)
     if (!captions) return;
     for (QAction* a : actions) {
         if (a->isSeparator()) continue;
-        say(indent + a->text() + (a->toolTip() != a->text() && !a->toolTip().isEmpty()
-                                      ? QStringLiteral("  [tip: %1]").arg(a->toolTip()) : QString()));
+        say(indent + a->text()
+            + (a->toolTip() != a->text() && !a->toolTip().isEmpty() ? QStringLiteral("  [tip: %1]").arg(a->toolTip())
+                                                                    : QString()));
         if (a->menu()) printMenus(a->menu()->actions(), indent + QStringLiteral("  "));
     }
 }
@@ -69,8 +73,8 @@ void savePng(QWidget* w, const QString& name, double scale)
 {
     QImage img = w->grab().toImage();
     if (scale != 1.0)
-        img = img.scaled(int(img.width() * scale), int(img.height() * scale), Qt::KeepAspectRatio,
-                         Qt::SmoothTransformation);
+        img = img.scaled(
+            int(img.width() * scale), int(img.height() * scale), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     img = img.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AutoColor);
     if (!img.save(QDir(outDir).filePath(name), "PNG", 9)) say(QStringLiteral("not written: ") + name);
 }
@@ -127,7 +131,7 @@ void sampleBracket(Document& d)
     League_Build(d, g, 16);
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {
@@ -168,9 +172,9 @@ int main(int argc, char** argv)
     shoot([&] { w.ベストを送る_Click(99); }, QStringLiteral("senshu.png"), QSize(440, 420));
     shoot([&] { w.Cmd結果->click(); }, QStringLiteral("kekka.png"));
     // The windows of the menus, for their captions only.
-    for (const char* item : {"用紙設定(&T)", "印刷開始(&P)", "対戦票出力(&J)", "対戦一覧出力(&K)", "ﾘｰｸﾞ戦読込(&L)",
-                             "位置調整(&P)", "やぐら幅(&W)", "ワンクリック罫線(&C)", "自動罫線設定(&A)", "試合番号(&O)",
-                             "試合進行予定(&T)"}) {
+    for (const char* item :
+        {"用紙設定(&T)", "印刷開始(&P)", "対戦票出力(&J)", "対戦一覧出力(&K)", "ﾘｰｸﾞ戦読込(&L)", "位置調整(&P)",
+            "やぐら幅(&W)", "ワンクリック罫線(&C)", "自動罫線設定(&A)", "試合番号(&O)", "試合進行予定(&T)"}) {
         QAction* found = nullptr;
         std::function<void(const QList<QAction*>&)> find = [&](const QList<QAction*>& as) {
             for (QAction* a : as) {
@@ -180,8 +184,8 @@ int main(int argc, char** argv)
         };
         find(w.menuBar()->actions());
         if (!found) continue;
-        const QString shot = QString::fromUtf8(item) == QStringLiteral("対戦票出力(&J)") ? QStringLiteral("taisenhyo.png")
-                                                                                      : QString();
+        const QString shot =
+            QString::fromUtf8(item) == QStringLiteral("対戦票出力(&J)") ? QStringLiteral("taisenhyo.png") : QString();
         if (captions || !shot.isEmpty()) shoot([found] { found->trigger(); }, shot);
     }
     w.d.Modified = 0;

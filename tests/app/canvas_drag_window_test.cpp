@@ -45,7 +45,7 @@ protected:
         return {x * page()->width() / w->d.PageSetup.PaperWidth, y * page()->height() / w->d.PageSetup.PaperHeight};
     }
     void mouse(QEvent::Type t, Qt::MouseButton b, Qt::MouseButtons held, Single x, Single y,
-               Qt::KeyboardModifiers keys = Qt::NoModifier)
+        Qt::KeyboardModifiers keys = Qt::NoModifier)
     {
         const QPointF p = at(x, y);
         QMouseEvent e(t, p, page()->mapToGlobal(p), b, held, keys);
@@ -78,7 +78,7 @@ protected:
     TextItem& comment(Single x, Single y) { return PageComment(w->d, x, y, 600, 300); }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(CanvasDragWindow, ACommentIsDraggedWithItsGhostAndNoPageIsDrawnMeanwhile)
 {
@@ -208,8 +208,8 @@ TEST_F(CanvasDragWindow, OnlyTheProgramsOwnDragDataDropsOnThePage)
     plain->setText("Unt");
     EXPECT_FALSE(dropWith(plain, 5000, 5000));
     EXPECT_FLOAT_EQ(d.CtItem[1].X, 3000);
-    EXPECT_EQ(DragMime_Source(std::unique_ptr<QMimeData>(DragMime_Make(DragSource::NameGrid)).get()),
-              DragSource::NameGrid);
+    EXPECT_EQ(
+        DragMime_Source(std::unique_ptr<QMimeData>(DragMime_Make(DragSource::NameGrid)).get()), DragSource::NameGrid);
     d.View.VScroll1.Value = 3;   // another window's drag scrolls from where the view stands
     EXPECT_TRUE(dropWith(DragMime_Make(DragSource::Unt), 5100, 5100));
     EXPECT_FLOAT_EQ(d.Canvas.ScrollPosV, 3);
@@ -303,7 +303,7 @@ TEST_F(CanvasDragWindow, AListRowPressedWithAltIsDroppedOntoANameBox)
     QWidget* grid = list->NameGrid->viewport();
     const QRect cell = list->NameGrid->visualRect(list->NameGrid->model()->index(0, RcName));
     QMouseEvent alt(QEvent::MouseButtonPress, cell.center(), grid->mapToGlobal(cell.center()), Qt::LeftButton,
-                    Qt::LeftButton, Qt::AltModifier);
+        Qt::LeftButton, Qt::AltModifier);
     QApplication::sendEvent(grid, &alt);
     DragMime_SetStarter({});
     EXPECT_EQ(started, (std::vector<std::pair<DragSource, int>>{{DragSource::NameGrid, 0}}));

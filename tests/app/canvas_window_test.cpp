@@ -17,7 +17,7 @@ namespace {
 
 class CanvasWindow : public ::testing::Test, protected CanvasWindowRig {};
 
-} // namespace
+}   // namespace
 
 TEST_F(CanvasWindow, TheTextMenusFontItemChangesTheFontOfTheTextUnderTheMouse)
 {

@@ -66,10 +66,9 @@ protected:
     {
         return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
     }
-
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(ChartTextsWindow, TimeTextAndACopiedCommentComeThroughThePopUps)
 {
@@ -163,12 +162,12 @@ TEST_F(ChartTextsWindow, SearchWindowMarksTheTextsAndAClearOrRedrawDropsTheMarks
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->windowTitle(), QStringLiteral("検索"));
     EXPECT_TRUE(w->開く->isEnabled());   // no registered tool window
-    find->trigger();                      // the open window again
+    find->trigger();                     // the open window again
     EXPECT_EQ(w->SearchWindow(), f);
     EXPECT_EQ(w->findChildren<Form11*>().size(), 1);
 
     const int repaints = w->s.RepaintCount;
-    f->検索開始->click();                   // empty box: no redraw
+    f->検索開始->click();   // empty box: no redraw
     EXPECT_EQ(w->s.RepaintCount, repaints);
     f->Text1->setText(QStringLiteral("abc"));
     f->検索開始->click();

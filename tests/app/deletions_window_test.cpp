@@ -39,10 +39,9 @@ protected:
         return t;
     }
     QString caption() const { return w->d.Undo.UndoCaption[size_t(w->d.Undo.UndoCount)]; }
-
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(DeletionsWindow, ThePageMenuCopiesPastesDeletesAndInsertsFrames)
 {
@@ -121,8 +120,9 @@ TEST_F(DeletionsWindow, TheEditMenuHoldsTheDeletionsAndTheirItemsRun)
     QStringList captions;
     for (QAction* a : w->一括削除->actions())
         if (!a->isSeparator()) captions << a->text();
-    EXPECT_EQ(captions, (QStringList{"コメント以外削除", "コメントと枠以外削除", "試合進行予定削除(&Y)", "背景削除(&B)",
-                                     "名前削除(&N)", "罫線削除(&K)", "結果削除(&R)", "コメント削除(&C)", "単語削除(&T)"}));
+    EXPECT_EQ(captions,
+        (QStringList{"コメント以外削除", "コメントと枠以外削除", "試合進行予定削除(&Y)", "背景削除(&B)", "名前削除(&N)",
+            "罫線削除(&K)", "結果削除(&R)", "コメント削除(&C)", "単語削除(&T)"}));
     QAction* background = w->一括削除->findChild<QAction*>(QStringLiteral("背景削除1"));
     ASSERT_NE(background, nullptr);
     emit w->一括削除->aboutToShow();

@@ -50,7 +50,7 @@ struct Started {
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST(FileCommands, OpeningAnUnchangedDocumentAsksNothingAndStartsAFreshHistory)
 {
@@ -160,8 +160,8 @@ TEST(FileCommands, AFailedOpenKeepsEverythingAndSaysSo)
         t.d.Sv.FilePath[1] = "/keep/me.tmt";
         t.s.Caption = "me";
         const int count = t.d.Undo.UndoCount;
-        QString path = which == "missing" ? t.dir.filePath("none.tmt")
-                                          : t.file("bad.tmt", QByteArray("not a tournament"));
+        QString path =
+            which == "missing" ? t.dir.filePath("none.tmt") : t.file("bad.tmt", QByteArray("not a tournament"));
         ScriptedUi ui;
         ui.ExpectMsgBox("開けませんでした", MsgResult::OK);
         EXPECT_FALSE(FileOpen_Path(t.d, t.s, path));
@@ -207,8 +207,9 @@ TEST(FileCommands, AFailedSaveKeepsTheDocumentModifiedAndThePath)
     ui.ExpectMsgBox("保存できませんでした", MsgResult::OK);
     名前を付けて保存_Click(t.d, t.s);
     // The path once, the reason in Japanese.
-    EXPECT_EQ(ui.Asked().back().Text, QStringLiteral("ファイルを保存できませんでした。\n") + blocker
-                                          + QStringLiteral("/cup.tmt\nファイルまたはフォルダが見つかりません。"));
+    EXPECT_EQ(ui.Asked().back().Text,
+        QStringLiteral("ファイルを保存できませんでした。\n") + blocker
+            + QStringLiteral("/cup.tmt\nファイルまたはフォルダが見つかりません。"));
     EXPECT_EQ(t.s.SaveCancelled, -1);
     EXPECT_EQ(t.d.Modified, -1);
     EXPECT_EQ(t.d.Sv.FilePath[1], "/was/here.tmt");

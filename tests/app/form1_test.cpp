@@ -127,7 +127,11 @@ TEST(Form1Window, PageImageLeavesTheMarkersOut)
     const QImage shown = w.用紙->grab().toImage().convertToFormat(page.format());
     // Nothing but the empty page is drawn: the image is plain white, while
     // the widget shows the current frame's marker.
-    const QImage white = [&] { QImage i(page.size(), page.format()); i.fill(Qt::white); return i; }();
+    const QImage white = [&] {
+        QImage i(page.size(), page.format());
+        i.fill(Qt::white);
+        return i;
+    }();
     EXPECT_EQ(page.convertToFormat(QImage::Format_RGB32), white.convertToFormat(QImage::Format_RGB32));
     EXPECT_NE(shown.convertToFormat(QImage::Format_RGB32), white.convertToFormat(QImage::Format_RGB32));
     EXPECT_TRUE(w.close());

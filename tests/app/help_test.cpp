@@ -24,13 +24,16 @@ TEST(Help, OpensTheGuideBesideTheProgram)
     f.close();
     QList<QUrl> opened;
     ScriptedUi ui;
-    使用方法_Click(folder, [&](const QUrl& u) { opened << u; return true; });
+    使用方法_Click(folder, [&](const QUrl& u) {
+        opened << u;
+        return true;
+    });
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened[0].isLocalFile());
     EXPECT_EQ(opened[0].toLocalFile(), folder + "/guide/index.html");
 
-    ui.ExpectMsgBox("ヘルプファイルを表示できるプログラムがありません。\r" + folder + "/guide/index.html",
-                    MsgResult::OK);
+    ui.ExpectMsgBox(
+        "ヘルプファイルを表示できるプログラムがありません。\r" + folder + "/guide/index.html", MsgResult::OK);
     使用方法_Click(folder, [](const QUrl&) { return false; });
 }
 
@@ -41,7 +44,10 @@ TEST(Help, TheBuildPlacesTheGuideBesideTheProgram)
     const QString folder = QStringLiteral(QX_PROGRAM_BUILD_DIR);
     QList<QUrl> opened;
     ScriptedUi ui;
-    使用方法_Click(folder, [&](const QUrl& u) { opened << u; return true; });
+    使用方法_Click(folder, [&](const QUrl& u) {
+        opened << u;
+        return true;
+    });
     ASSERT_EQ(opened.size(), 1);
     QFile index(opened[0].toLocalFile());
     ASSERT_TRUE(index.open(QIODevice::ReadOnly)) << opened[0].toLocalFile().toStdString();
@@ -55,8 +61,8 @@ TEST(Help, TheBuildPlacesTheGuideBesideTheProgram)
         const QString text = QString::fromUtf8(f.readAll());
         for (auto m = link.globalMatch(text); m.hasNext(); ++links) {
             const QString target = m.next().captured(1);
-            EXPECT_TRUE(QFileInfo::exists(folder + "/guide/" + target)) << page.toStdString() << " -> "
-                                                                          << target.toStdString();
+            EXPECT_TRUE(QFileInfo::exists(folder + "/guide/" + target))
+                << page.toStdString() << " -> " << target.toStdString();
         }
     }
     EXPECT_GT(links, 10);
@@ -72,7 +78,10 @@ TEST(Help, MissingFileOrBrowserIsReported)
         return true;
     });
     QUrl page;
-    作者HP_Click(QString(), [&](const QUrl& u) { page = u; return true; });
+    作者HP_Click(QString(), [&](const QUrl& u) {
+        page = u;
+        return true;
+    });
     EXPECT_EQ(page.toString(), MakerHomePage);
     ui.ExpectMsgBox("ブラウザがありません", MsgResult::OK);
     作者HP_Click(QString(), [](const QUrl&) { return false; });
@@ -91,18 +100,23 @@ TEST(Help, MakersPageFromTheSettingsFileIsAWebAddress)
     Document d;
     Ini_Load(d, IniFile(dir.filePath("Init.ini")), dir.path());
     QUrl page;
-    作者HP_Click(d.Sv.HomePage, [&](const QUrl& u) { page = u; return true; });
+    作者HP_Click(d.Sv.HomePage, [&](const QUrl& u) {
+        page = u;
+        return true;
+    });
     EXPECT_EQ(page.toString(), "https://example.org/quillox/");
 
     Document none;
     Ini_Load(none, IniFile(dir.filePath("missing.ini")), dir.path());
     EXPECT_EQ(HomePage_Checked(none.Sv.HomePage), MakerHomePage);
 
-    struct Case { const char* address; const char* opened; };
+    struct Case {
+        const char* address;
+        const char* opened;
+    };
     for (Case c : {Case{"http://example.org", "http://example.org"},
-                   Case{" https://example.org/a?b=1 ", "https://example.org/a?b=1"},
-                   Case{"file:///etc/passwd", nullptr}, Case{"/usr/bin/xterm", nullptr},
-                   Case{"javascript:alert(1)", nullptr}, Case{"https://", nullptr},
-                   Case{"ftp://example.org", nullptr}, Case{"", nullptr}})
+             Case{" https://example.org/a?b=1 ", "https://example.org/a?b=1"}, Case{"file:///etc/passwd", nullptr},
+             Case{"/usr/bin/xterm", nullptr}, Case{"javascript:alert(1)", nullptr}, Case{"https://", nullptr},
+             Case{"ftp://example.org", nullptr}, Case{"", nullptr}})
         EXPECT_EQ(HomePage_Checked(c.address), c.opened ? QString(c.opened) : MakerHomePage) << c.address;
 }

@@ -43,8 +43,13 @@ struct Exported {
         for (int page : {1, 2}) {
             TextItem& t = fx::AddText(d, 6, "CT", 0, page);
             t.Text = page == 1 ? QStringLiteral("一") : QStringLiteral("二");
-            t.X = 1500; t.Y = 3000; t.W = 1000; t.H = 200;
-            t.FontNo = 1; t.Dir = "H"; t.Placement = "0";
+            t.X = 1500;
+            t.Y = 3000;
+            t.W = 1000;
+            t.H = 200;
+            t.FontNo = 1;
+            t.Dir = "H";
+            t.Placement = "0";
         }
         QImage img(8, 4, QImage::Format_RGB32);
         img.fill(Qt::blue);
@@ -62,7 +67,8 @@ struct Exported {
     {
         PictureItem& p = fx::AddPicture(d, 0, page, state);
         p.Kind = kind;
-        p.W = 120; p.H = 60;
+        p.W = 120;
+        p.H = 60;
         p.Slot = 1;
         p.FileName = QStringLiteral("../../escape.jpg");
     }
@@ -72,10 +78,13 @@ struct Exported {
         QFile f(folder() + name);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    QString done(int count) const { return folder() + QStringLiteral("フォルダーに%1件のHTMLを出力しました").arg(count); }
+    QString done(int count) const
+    {
+        return folder() + QStringLiteral("フォルダーに%1件のHTMLを出力しました").arg(count);
+    }
 };
 
-} // namespace
+}   // namespace
 
 TEST(HtmlExport, WritesEveryPageAndTheLivePicturesIntoTheDatedFolder)
 {
@@ -101,23 +110,27 @@ TEST(HtmlExport, WritesEveryPageAndTheLivePicturesIntoTheDatedFolder)
     EXPECT_FALSE(QFile::exists(t.folder() + "img/no3.jpg"));
     // Only the files of the export, all inside its folder.
     EXPECT_EQ(QDir(t.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              QStringList({"img", "p1.html", "p2.html"}));
+        QStringList({"img", "p1.html", "p2.html"}));
     EXPECT_EQ(QDir(t.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"261212"}));
 }
 
 TEST(HtmlExport, RefusesWithoutEntriesWithoutAFileOrWithoutAFolder)
 {
-    struct Case { const char* name; void (*setUp)(Exported&); const char* message; };
+    struct Case {
+        const char* name;
+        void (*setUp)(Exported&);
+        const char* message;
+    };
     const Case cases[] = {
         {"no entries", [](Exported& t) { t.d.Waku[1].EntryCount = 0; }, "先にトーナメント表を作成してください。"},
         {"unsaved", [](Exported& t) { t.d.Sv.FilePath[1].clear(); },
-         "表示中のものを、一度保存してください。\r保存名がHTMLのタイトルとなります。\r"},
+            "表示中のものを、一度保存してください。\r保存名がHTMLのタイトルとなります。\r"},
         {"folder blocked by a file",
-         [](Exported& t) {
-             QFile f(t.dir.filePath("261212"));
-             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-         },
-         "フォルダーを作成できませんでした。"},
+            [](Exported& t) {
+                QFile f(t.dir.filePath("261212"));
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            },
+            "フォルダーを作成できませんでした。"},
     };
     for (const Case& c : cases) {
         Exported t;
@@ -168,7 +181,7 @@ TEST(HtmlExport, APageThatCannotBeWrittenIsReportedAndTheOthersAreWritten)
     EXPECT_TRUE(QFileInfo(t.folder() + "p2.html").isDir());
     // No temporary or half-written file is left behind.
     EXPECT_EQ(QDir(t.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              QStringList({"img", "p1.html", "p2.html", "p3.html"}));
+        QStringList({"img", "p1.html", "p2.html", "p3.html"}));
 }
 
 TEST(HtmlExport, PicturesThatCannotBeWrittenAreReported)

@@ -66,7 +66,7 @@ Document docWithFrame1()
     return d;
 }
 
-} // namespace
+}   // namespace
 
 TEST(IniSettings, WithoutAFileTheDefaultsHold)
 {
@@ -98,9 +98,9 @@ TEST(IniSettings, WithoutAFileTheDefaultsHold)
     EXPECT_EQ(sv.jikesi, -1);
     EXPECT_EQ(sv.XNoPrv, -1);
     EXPECT_EQ((std::vector<float>{sv.DName1, sv.DName3, sv.DTango, sv.DShiai, sv.DTokuten, sv.DSyozoku}),
-              (std::vector<float>{170, 57, 40, 57, 28, 28}));
+        (std::vector<float>{170, 57, 40, 57, 28, 28}));
     EXPECT_EQ((std::vector<QString>(sv.Siaijyun.begin() + 1, sv.Siaijyun.begin() + 7)),
-              (std::vector<QString>{"D2", "D1", "S3", "S2", "S1", ""}));
+        (std::vector<QString>{"D2", "D1", "S3", "S2", "S1", ""}));
     EXPECT_EQ(sv.Range, "");
     EXPECT_EQ(sv.kmkcnt, 6);
     EXPECT_EQ(sv.Fmcnt, 37);
@@ -147,9 +147,9 @@ TEST(IniSettings, WritesTheSectionsInOrderAndReadsBackWhatItWrote)
         ASSERT_TRUE(f.Save());
     }
     IniFile f(path);
-    EXPECT_EQ(sectionsOf(f), (QStringList{"paper", "Normal", "Victer", "NameBox", "VicterBox", "BestBox",
-                                          "Form7", "Form8", "Sv", "admin", "Ip", "Form", "Rst", "Wd",
-                                          "TAISEN", "TAISEN2"}));
+    EXPECT_EQ(sectionsOf(f),
+        (QStringList{"paper", "Normal", "Victer", "NameBox", "VicterBox", "BestBox", "Form7", "Form8", "Sv", "admin",
+            "Ip", "Form", "Rst", "Wd", "TAISEN", "TAISEN2"}));
     EXPECT_EQ(f.GetString("Sv", "Kekka", ""), "01111");
     EXPECT_EQ(f.GetString("Sv", "ΔName1", ""), "170.1");
     EXPECT_FALSE(f.HasKey("Sv", "ΔName3"));   // frame 1 is of type "1"
@@ -179,24 +179,23 @@ TEST(IniSettings, WritesTheSectionsInOrderAndReadsBackWhatItWrote)
     EXPECT_EQ(r.DSyozoku, 30);
     EXPECT_EQ(r.kinto, 5);
     EXPECT_EQ(r.kiken, -1);
-    EXPECT_EQ(r.jikesi, -1);     // strike-out shown, stored as a flag
+    EXPECT_EQ(r.jikesi, -1);   // strike-out shown, stored as a flag
     EXPECT_EQ(r.XNoPrv, 0);
     EXPECT_EQ(r.center, 1);
     EXPECT_EQ(r.VicBoxPrv, "1");
     EXPECT_EQ(r.NameBoxPrv, "0");
     EXPECT_EQ(r.Best, 4);
     EXPECT_EQ(r.VLR, "1");
-    EXPECT_EQ(r.Kekka, 1111);    // everything shown comes back as 1111
+    EXPECT_EQ(r.Kekka, 1111);   // everything shown comes back as 1111
     EXPECT_EQ(r.Navi, 0);
     EXPECT_EQ(r.Range, "A1:Z200");
     EXPECT_EQ(r.Siaijyun[1], "団体1");
-    EXPECT_EQ(r.Siaijyun[3], "");     // written empty, not the default "S3"
-    EXPECT_EQ((std::vector<QString>(r.MarkList.begin(), r.MarkList.end())),
-              (std::vector<QString>{"", "ｷ", "不戦"}));
+    EXPECT_EQ(r.Siaijyun[3], "");   // written empty, not the default "S3"
+    EXPECT_EQ((std::vector<QString>(r.MarkList.begin(), r.MarkList.end())), (std::vector<QString>{"", "ｷ", "不戦"}));
     EXPECT_EQ(r.WordList[1].Col, 3);
     EXPECT_EQ(r.WordList[1].Txt, "決勝");
     EXPECT_EQ(r.KmkStr[1], "A\nB");
-    EXPECT_EQ(r.KmkStr[2], "\nx");       // a typed "#" comes back as a line feed
+    EXPECT_EQ(r.KmkStr[2], "\nx");   // a typed "#" comes back as a line feed
     EXPECT_EQ(r.GridColWidth7[1], 1234.56f);
     EXPECT_EQ(r.FormGeometry[22].Width, 700);
     EXPECT_EQ(r.FormGeometry[22].Left, 0);
@@ -225,14 +224,14 @@ TEST(IniSettings, ReadingRepairsAndKeepsAsTheFileSays)
     EXPECT_EQ(d.PageSetup.PaperCode, 13);   // out of the 16-bit range: kept
     EXPECT_EQ(d.PageSetup.Margins[0], 15);
     EXPECT_EQ(d.PageSetup.Margins[1], 15);
-    EXPECT_EQ(d.Sv.kinto, 0);               // type "1" without kinto
+    EXPECT_EQ(d.Sv.kinto, 0);   // type "1" without kinto
     EXPECT_EQ(d.Sv.kmkcnt, 6);
     EXPECT_EQ(d.Sv.Siaijyun[3], "");
     EXPECT_EQ(d.Sv.Siaijyun[1], "D");
     EXPECT_EQ(d.Sv.Range, "A1:");
     EXPECT_EQ(d.Sv.MarkList.size(), 2u);
     EXPECT_EQ(d.Sv.MarkList[1], "ｷ");
-    EXPECT_EQ(d.Sv.TaisenPath.Dir, "");     // length 2000 is refused
+    EXPECT_EQ(d.Sv.TaisenPath.Dir, "");          // length 2000 is refused
     EXPECT_EQ(d.Sv.Taisen2Path.Dir, "/longe");   // cut to the program folder's length
 }
 

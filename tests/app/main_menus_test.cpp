@@ -10,12 +10,12 @@
 namespace {
 
 struct Item {
-    const char* top;       // the menu bar's menu that holds it ("" any)
+    const char* top;   // the menu bar's menu that holds it ("" any)
     const char* caption;
     bool enabled;
 };
 
-} // namespace
+}   // namespace
 
 TEST(MainMenus, EveryCommandIsThereWithItsCaption)
 {
@@ -92,13 +92,16 @@ TEST(MainMenus, EveryCommandIsThereWithItsCaption)
         for (const char* caption : {"試合番号(&O)", "試合進行予定(&T)", "優勝者Boｘ(&V)"})
             EXPECT_NE(a->text(), QString::fromUtf8(caption));
 
-    struct Button { QToolButton* b; const char* text; const char* tip; bool enabled; };
+    struct Button {
+        QToolButton* b;
+        const char* text;
+        const char* tip;
+        bool enabled;
+    };
     for (const Button& b : {Button{w.Cmd基本, "基本設定", "枠内の基本設定", true},
-                            Button{w.Cmd選手, "選手入力", "選手名、またはチーム名の入力", true},
-                            Button{w.Cmd結果, "試合結果", "枠内の試合結果を入力", true},
-                            Button{w.Cmd罫線, "罫線自動", nullptr, true},
-                            Button{w.CmdOpn, nullptr, "ﾄｰﾅﾒﾝﾄを開く", true},
-                            Button{w.CmdPrint2, nullptr, "印刷開始", true}}) {
+             Button{w.Cmd選手, "選手入力", "選手名、またはチーム名の入力", true},
+             Button{w.Cmd結果, "試合結果", "枠内の試合結果を入力", true}, Button{w.Cmd罫線, "罫線自動", nullptr, true},
+             Button{w.CmdOpn, nullptr, "ﾄｰﾅﾒﾝﾄを開く", true}, Button{w.CmdPrint2, nullptr, "印刷開始", true}}) {
         ASSERT_TRUE(b.b);
         if (b.text) EXPECT_EQ(b.b->text(), QString::fromUtf8(b.text));
         if (b.tip) EXPECT_EQ(b.b->toolTip(), QString::fromUtf8(b.tip));
@@ -106,7 +109,7 @@ TEST(MainMenus, EveryCommandIsThereWithItsCaption)
     }
 
     for (auto [caption, enabled] : {std::pair{"枠ﾌﾟﾛﾊﾟﾃｨ", true}, {"枠タイプ", true}, {"単語挿入(&I)", true},
-                                    {"ｺﾒﾝﾄ挿入(&C)", true}, {"図  貼  付", true}}) {
+             {"ｺﾒﾝﾄ挿入(&C)", true}, {"図  貼  付", true}}) {
         QAction* a = MenuItem_Find(w.用紙編集->actions(), QString::fromUtf8(caption));
         ASSERT_TRUE(a) << caption;
         if (!enabled) EXPECT_FALSE(a->isEnabled()) << caption;

@@ -26,21 +26,23 @@ struct Started : StartedShell {
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST(MenuState, DisplayDigitsRoundTripThroughTheChecks)
 {
-    struct Case { Integer digits; std::array<bool, 5> checks; Integer code; };   // all, TK, lines, TP, TD
-    for (Case c : {Case{1010, {false, true, false, true, false}, 1010},
-                   Case{1111, {true, true, true, true, true}, -1},
-                   Case{-1, {true, true, true, true, true}, -1},
-                   Case{0, {false, false, false, false, false}, 0},
-                   Case{101, {false, false, true, false, true}, 101}}) {
+    struct Case {
+        Integer digits;
+        std::array<bool, 5> checks;
+        Integer code;
+    };   // all, TK, lines, TP, TD
+    for (Case c : {Case{1010, {false, true, false, true, false}, 1010}, Case{1111, {true, true, true, true, true}, -1},
+             Case{-1, {true, true, true, true, true}, -1}, Case{0, {false, false, false, false, false}, 0},
+             Case{101, {false, false, true, false, true}, 101}}) {
         Started t;
         t.w().ShowDigits = c.digits;
         Form_Change_by_Waku(t.d, t.s);
         const std::array<bool, 5> got{t.s.全て表示.Checked, t.s.勝上りチーム表示.Checked, t.s.勝者ラインを表示.Checked,
-                                      t.s.得点を表示.Checked, t.s.詳細を表示.Checked};
+            t.s.得点を表示.Checked, t.s.詳細を表示.Checked};
         EXPECT_EQ(got, c.checks) << c.digits;
         EXPECT_EQ(ShowFlags_Get(t.s), c.code) << c.digits;
     }

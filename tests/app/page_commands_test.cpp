@@ -33,7 +33,7 @@ struct Started : StartedShell {
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST(PageCommands, NewPagesGetAFrameAndTheListAndButtonsFollow)
 {
@@ -104,7 +104,7 @@ TEST(PageCommands, DeletingAMiddlePageMovesTheLaterPageUp)
     EXPECT_EQ(d.CurPage, 2);
     EXPECT_EQ(d.PageCopySource, 0);
     EXPECT_EQ(d.Counts.WakuCount, 2);
-    EXPECT_EQ(d.Waku[2].Page, 2);         // the frame of page 3
+    EXPECT_EQ(d.Waku[2].Page, 2);   // the frame of page 3
     EXPECT_EQ(d.CurWaku, 2);
     ASSERT_EQ(d.Counts.KindCounts[6], 1);
     EXPECT_EQ(d.CtItem[1].Text, "three");

@@ -34,7 +34,7 @@ struct Started : StartedShell {
     const PictureItem& pic(int i) const { return d.PicItem[size_t(i)]; }
 };
 
-} // namespace
+}   // namespace
 
 TEST(Pictures, TheSameFileTwiceSharesOneSlotAndEachTakesTheImageSize)
 {

@@ -46,7 +46,7 @@ struct Rig {
     ~Rig() { SetPrinterSystem(nullptr); }
 };
 
-} // namespace
+}   // namespace
 
 TEST(PrintCommands, MatchingPrinterPrintsRightAfterTheDialog)
 {
@@ -61,7 +61,7 @@ TEST(PrintCommands, QuestionsShowTheDialogAgainOrPrint)
 {
     struct Case {
         int paper, orient;
-        double userWidth;            // portrait width of a user paper
+        double userWidth;   // portrait width of a user paper
         std::vector<std::pair<QString, MsgResult>> asked;
         std::vector<Integer> cancels;
         int dialogs, prints;
@@ -158,8 +158,8 @@ struct PdfRig {
     ~PdfRig() { SetPrinterSystem(nullptr); }
 };
 
-#define QX_NEEDS_PDF_PRINTER()                                                                   \
-    if (!QPrinterInfo::availablePrinterNames().isEmpty())                                       \
+#define QX_NEEDS_PDF_PRINTER()                                                                                         \
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())                                                              \
     GTEST_SKIP() << "a printer is installed; the PDF pseudo printer is not offered"
 
 QStringList painterWarnings;

@@ -33,7 +33,7 @@ struct StartFixture {
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST(StartUp, WithoutASettingsFileGivesTheFreshDocument)
 {
@@ -63,9 +63,8 @@ TEST(StartUp, WithoutASettingsFileGivesTheFreshDocument)
     EXPECT_FALSE(t.s.編集.Enabled);
     EXPECT_EQ(d.Modified, 0);
     EXPECT_EQ(d.Sv.Tnmtype, "2");
-    EXPECT_EQ((std::vector<float>{d.Sv.DName1, d.Sv.DName3, d.Sv.DTango, d.Sv.DShiai, d.Sv.DTokuten,
-                                  d.Sv.DSyozoku}),
-              (std::vector<float>{170, 57, 40, 57, 28, 28}));
+    EXPECT_EQ((std::vector<float>{d.Sv.DName1, d.Sv.DName3, d.Sv.DTango, d.Sv.DShiai, d.Sv.DTokuten, d.Sv.DSyozoku}),
+        (std::vector<float>{170, 57, 40, 57, 28, 28}));
     EXPECT_EQ(d.Sv.Range, "A1:Z200");
     EXPECT_EQ(d.Sv.Range2, "A3:K3");
     EXPECT_EQ(d.Sv.CardMode, 1);
@@ -112,7 +111,10 @@ TEST(StartUp, AnUnusablePageIsReplacedWhole)
 
 TEST(StartUp, SpacingsAndTournamentTypeAreRepaired)
 {
-    struct Case { Single in; Single want; };
+    struct Case {
+        Single in;
+        Single want;
+    };
     for (Case c : {Case{567, 170.1f}, {566, 566}, {0, 170.1f}, {-3, 170.1f}, {566.9f, 566.9f}}) {
         Document d;
         d.Sv.DName1 = c.in;
@@ -125,8 +127,8 @@ TEST(StartUp, SpacingsAndTournamentTypeAreRepaired)
         Settings_Repair(d);
         EXPECT_EQ(d.Sv.DTango, c.want) << c.in;
     }
-    for (auto [in, want] : {std::pair<QString, QString>{"0", "2"}, {"5", "2"}, {"x", "2"}, {"", "2"},
-                            {"1", "1"}, {"4", "4"}, {"3", "3"}}) {
+    for (auto [in, want] : {std::pair<QString, QString>{"0", "2"}, {"5", "2"}, {"x", "2"}, {"", "2"}, {"1", "1"},
+             {"4", "4"}, {"3", "3"}}) {
         Document d;
         d.Sv.Tnmtype = in;
         Settings_Repair(d);
@@ -201,7 +203,7 @@ TEST(StartUp, ToolWindowSizesGetTheirDefaultsWhenOneIsMissing)
     EXPECT_EQ(d.Sv.FormGeometry[7].Left, -5);
     EXPECT_EQ(d.Sv.FormGeometry[7].Top, 7);
     EXPECT_EQ((std::vector<float>(d.Sv.GridColWidth7.begin() + 1, d.Sv.GridColWidth7.begin() + 7)),
-              (std::vector<float>{400, 1400, 700, 400, 700, 1400}));
+        (std::vector<float>{400, 1400, 700, 400, 700, 1400}));
     EXPECT_EQ(d.Sv.FormGeometry[8].Width, 6000);   // complete: kept
     EXPECT_EQ(d.Sv.GridColWidth8[1], 1000);
 }
@@ -213,7 +215,11 @@ TEST(StartUp, TheStrikeOutSwitchOfFrameOneSurvivesEveryRestart)
     StartFixture t;
     // One start each: the switch frame 1 has after start-up, then the one the
     // user gives it before the exit (none: left as it is).
-    struct Run { const char* what; Integer atStart; std::optional<Integer> set; };
+    struct Run {
+        const char* what;
+        Integer atStart;
+        std::optional<Integer> set;
+    };
     const Run runs[] = {
         {"no settings file: shown", -1, 0},
         {"switched off", 0, std::nullopt},
@@ -255,7 +261,7 @@ TEST(StartUp, ThePrinterIsCapturedGivenTheDocumentsPaperAndRestoredAtExit)
         EXPECT_EQ(t.d.PageSetup.PrinterName, "Office");
         EXPECT_EQ(t.d.PrinterSave.PaperCode, 8);
         EXPECT_EQ(t.d.PrinterSave.Orientation, 2);
-        EXPECT_EQ(printers.Current()->PaperSize, 9);      // the document's A4 portrait
+        EXPECT_EQ(printers.Current()->PaperSize, 9);   // the document's A4 portrait
         EXPECT_EQ(printers.Current()->Orientation, 1);
         EXPECT_TRUE(Form_Unload(t.d, t.s, t.env));
         EXPECT_EQ(printers.Current()->PaperSize, 8);

@@ -27,8 +27,14 @@ struct Windows {
             const QString name = "Form" + suffix;
             const Integer i = ToolWin_Index(name);
             if (i == 0) continue;
-            set.Show[size_t(i)] = [this, name] { open(name); log << "show " + name; };
-            set.Unload[size_t(i)] = [this, name] { close(name); log << "unload " + name; };
+            set.Show[size_t(i)] = [this, name] {
+                open(name);
+                log << "show " + name;
+            };
+            set.Unload[size_t(i)] = [this, name] {
+                close(name);
+                log << "unload " + name;
+            };
         }
     }
     void open(const QString& name)
@@ -40,13 +46,16 @@ struct Windows {
     Integer flag(const QString& name) const { return d.View.FormOpen[size_t(ToolWin_Index(name))]; }
 };
 
-} // namespace
+}   // namespace
 
 TEST(ToolWin, IndexesFollowTheSuffixList)
 {
-    struct Case { const char* name; Integer index; };
+    struct Case {
+        const char* name;
+        Integer index;
+    };
     for (Case c : {Case{"Form1", 1}, {"Form9", 9}, {"FormA", 10}, {"FormZ", 35}, {"Form10", 36}, {"Form12", 38},
-                   {"PrtDialog", 0}, {"Form0", 0}, {"Form", 0}, {"FormAA", 0}})
+             {"PrtDialog", 0}, {"Form0", 0}, {"Form", 0}, {"FormAA", 0}})
         EXPECT_EQ(ToolWin_Index(c.name), c.index) << c.name;
 }
 
@@ -92,7 +101,10 @@ TEST(ToolWin, PlacesAreRememberedAndKeptOnTheScreen)
 
 TEST(ToolWin, FrameChangeClosesAndShowsAgainByTheNewFrame)
 {
-    struct Case { Integer newWaku; QStringList shown; };
+    struct Case {
+        Integer newWaku;
+        QStringList shown;
+    };
     for (Case c : {Case{1, {"show Form6", "show Form8"}}, Case{2, {"show Form6"}}}) {
         Windows w;
         w.open("Form8");
@@ -113,15 +125,18 @@ TEST(ToolWin, FrameChangeClosesAndShowsAgainByTheNewFrame)
 
 TEST(ToolWin, SelectionCodesPickTheWindowsShownAgain)
 {
-    struct Case { const char* code; QStringList shown; };
+    struct Case {
+        const char* code;
+        QStringList shown;
+    };
     for (Case c : {Case{"N", {"show FormC", "show FormD"}}, Case{"L", {"show FormK", "show FormT"}},
-                   Case{"GL", {"show FormT"}}, Case{"GC", {"show Form5"}}, Case{"C", {}}, Case{"B", {}}}) {
+             Case{"GL", {"show FormT"}}, Case{"GC", {"show Form5"}}, Case{"C", {}}, Case{"B", {}}}) {
         Windows w;
         for (const char* n : {"Form5", "FormC", "FormD", "FormK", "FormT"}) w.open(n);
         w.log.clear();
         ToolWins_Refresh(w.d, w.s, w.set, c.code);
-        EXPECT_EQ(w.log, QStringList({"unload Form5", "unload FormC", "unload FormD", "unload FormK",
-                                      "unload FormT"}) + c.shown)
+        EXPECT_EQ(w.log,
+            QStringList({"unload Form5", "unload FormC", "unload FormD", "unload FormK", "unload FormT"}) + c.shown)
             << c.code;
         EXPECT_EQ(w.s.開く.Enabled, c.shown.isEmpty()) << c.code;
         for (Integer f : w.d.View.FormOpen) EXPECT_NE(f, 2);

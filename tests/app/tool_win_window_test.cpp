@@ -30,13 +30,12 @@ struct Window : MainWindowRig {
         w->show();
     }
     ~Window() { w->close(); }
-    template <class T = QDialog>
-    T* find(const char* name) const { return w->findChild<T*>(QString::fromUtf8(name)); }
+    template <class T = QDialog> T* find(const char* name) const { return w->findChild<T*>(QString::fromUtf8(name)); }
     bool openEnabled() const { return w->開く->isEnabled() && w->CmdOpn->isEnabled(); }
     static void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
-} // namespace
+}   // namespace
 
 TEST(ToolWinWindows, NewFrameClosesAndShowsTheWindowsAgainInTheirPlaces)
 {
@@ -179,11 +178,15 @@ TEST(ToolWinWindows, WindowWithoutLauncherClosesOnRefresh)
 // shown directly leave it on the page.
 TEST(ToolWinWindows, OnlyTheLauncherDropsTheGroupSelection)
 {
-    struct Case { const char* name; void (Form1::*open)(); bool dropped; };
+    struct Case {
+        const char* name;
+        void (Form1::*open)();
+        bool dropped;
+    };
     for (Case c : {Case{"枠サイズ", &Form1::枠サイズ_Click, true}, Case{"位置調整", &Form1::位置調整_Click, true},
-                   Case{"やぐら幅", &Form1::やぐら幅_Click, false},
-                   Case{"ワンクリック罫線", &Form1::ワンクリック罫線_Click, false},
-                   Case{"自動罫線設定", &Form1::自動罫線設定_Click, false}}) {
+             Case{"やぐら幅", &Form1::やぐら幅_Click, false},
+             Case{"ワンクリック罫線", &Form1::ワンクリック罫線_Click, false},
+             Case{"自動罫線設定", &Form1::自動罫線設定_Click, false}}) {
         Window t;
         Form1& w = *t.w;
         w.d.View.Unt.resize(3);

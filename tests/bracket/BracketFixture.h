@@ -27,14 +27,18 @@ struct Frame {
     FakeMeasure measure;
     int f = 0;
 
-    Frame() { Doc_InitDefaults(d); d.MeasurePic = &measure; }
+    Frame()
+    {
+        Doc_InitDefaults(d);
+        d.MeasurePic = &measure;
+    }
 
     // Adds a frame of the type with blocks[a-1][b-1] rows per block and half.
     // Level 1 of half 1 lies at X 500 + 3000 (a - 1); half 2 at X 5000 + 3000 (a - 1);
     // in type "1" level 1 is Y 8000. Every row gets an entry record with step
     // count 1 and a name box.
-    int Add(const QString& type, const std::vector<std::vector<int>>& blocks, int rounds, int maxRounds,
-            int treeLevels, bool entries = true)
+    int Add(const QString& type, const std::vector<std::vector<int>>& blocks, int rounds, int maxRounds, int treeLevels,
+        bool entries = true)
     {
         f = d.Counts.WakuCount + 1;
         d.Counts.WakuCount = Integer(f);
@@ -144,4 +148,4 @@ struct Frame {
     const LineItem& Ln(int i) const { return d.LnItem[size_t(i)]; }
 };
 
-} // namespace bx
+}   // namespace bx

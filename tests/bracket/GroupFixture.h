@@ -23,9 +23,17 @@ protected:
     {
         Integer rounds = 0;
         for (int k = 1; k < n; k *= 2) ++rounds;
-        const int f = addFrame({.type = "2", .x = 500, .y = y, .w = 15000, .h = h, .entries = Integer(n),
-                                .roundsL = rounds, .roundsR = rounds, .levels = Integer(rounds + 1),
-                                .group = Integer(group), .page = Integer(page)});
+        const int f = addFrame({.type = "2",
+            .x = 500,
+            .y = y,
+            .w = 15000,
+            .h = h,
+            .entries = Integer(n),
+            .roundsL = rounds,
+            .roundsR = rounds,
+            .levels = Integer(rounds + 1),
+            .group = Integer(group),
+            .page = Integer(page)});
         d.Waku[size_t(f)].Pages = Integer(pages);
         d.Waku[size_t(f)].State = "0";
         d.Waku[size_t(f)].NameBoxHidden = "0";

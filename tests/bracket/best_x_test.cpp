@@ -11,9 +11,12 @@ std::vector<Integer> best(Document& d, int n, int f)
     return {list.begin() + 1, list.end()};
 }
 
-int boxOf(Document& d, int f, int row) { return d.NameIndex.Get(f, row, int(ColON)); }
+int boxOf(Document& d, int f, int row)
+{
+    return d.NameIndex.Get(f, row, int(ColON));
+}
 
-} // namespace
+}   // namespace
 
 TEST_F(GroupTest, BestXFollowsTheResultsFromTheTopRoundDown)
 {

@@ -9,9 +9,12 @@ using bx::Frame;
 namespace {
 
 // Middle of row r's name box in a list frame (r counted inside its half-block).
-Single rowMid(int local) { return bx::RowTop + bx::RowPitch * Single(local - 1) + bx::BoxH / 2; }
+Single rowMid(int local)
+{
+    return bx::RowTop + bx::RowPitch * Single(local - 1) + bx::BoxH / 2;
+}
 
-} // namespace
+}   // namespace
 
 TEST(BuildLines, EightRowsFourLevelsMakeTwentyNineLines)
 {
@@ -87,10 +90,10 @@ TEST(BuildLines, ByesOddCountsAndStepCounts)
 {
     struct Case {
         const char* name;
-        std::vector<int> steps;      // per row; -1 no entry record
+        std::vector<int> steps;   // per row; -1 no entry record
         int levels;
         int lines;
-        std::vector<QString> kinds;  // expected kinds in list order
+        std::vector<QString> kinds;   // expected kinds in list order
     };
     const std::vector<Case> cases = {
         // Row 1 spans two rounds: rows 2-3 meet first, then row 1 meets their winner.
@@ -138,12 +141,27 @@ TEST(BuildLines, HandDrawnAndHiddenLinesAreRespected)
     for (int r = 1; r <= 4; ++r) t.d.EntryList[size_t(r)].LineSteps = 2;   // ignored: the block has a line
     // Row 2 has a hand-drawn line; row 3 only a hidden one.
     LineItem* hand = Lines_Append(t.d);
-    hand->Kind = "L1"; hand->Waku = Integer(f); hand->State = "0"; hand->Round = 1; hand->StepCount = 1;
-    hand->RowList = "2,"; hand->RowKey = 2; hand->Row = 2; hand->X = 500; hand->Y = rowMid(2); hand->dX = 400;
-    hand->Side = "L"; hand->StyleNo = 7;
+    hand->Kind = "L1";
+    hand->Waku = Integer(f);
+    hand->State = "0";
+    hand->Round = 1;
+    hand->StepCount = 1;
+    hand->RowList = "2,";
+    hand->RowKey = 2;
+    hand->Row = 2;
+    hand->X = 500;
+    hand->Y = rowMid(2);
+    hand->dX = 400;
+    hand->Side = "L";
+    hand->StyleNo = 7;
     LineItem* hidden = Lines_Append(t.d);
-    hidden->Kind = "L1"; hidden->Waku = Integer(f); hidden->State = "1"; hidden->Round = 1; hidden->StepCount = 1;
-    hidden->RowList = "3,"; hidden->RowKey = 3;
+    hidden->Kind = "L1";
+    hidden->Waku = Integer(f);
+    hidden->State = "1";
+    hidden->Round = 1;
+    hidden->StepCount = 1;
+    hidden->RowList = "3,";
+    hidden->RowKey = 3;
 
     Waku_BuildLines(t.d, f, f);
     // Rows 1, 3 and 4 get automatic one-round lines (not the records' 2), row 2 none.

@@ -14,7 +14,7 @@ const TextItem* heading(const Document& d, int f)
     return nullptr;
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(GroupTest, FinalFrameTypeSizeAndHeadingByQualifierCount)
 {
@@ -24,9 +24,9 @@ TEST_F(GroupTest, FinalFrameTypeSizeAndHeadingByQualifierCount)
         Single w, h;
         QString title;
     };
-    for (const Case& c : {Case{2, "1", 4500, 900, "決勝戦"}, Case{3, "1", 6800, 1200, "ベスト3"},
-                          Case{8, "2", 3800, 4000, "ベスト8"}, Case{16, "3", 5800, 4000, "ベスト16"},
-                          Case{20, "3", 6500, 4000, "ベスト20"}}) {
+    for (const Case& c :
+        {Case{2, "1", 4500, 900, "決勝戦"}, Case{3, "1", 6800, 1200, "ベスト3"}, Case{8, "2", 3800, 4000, "ベスト8"},
+            Case{16, "3", 5800, 4000, "ベスト16"}, Case{20, "3", 6500, 4000, "ベスト20"}}) {
         Document fresh;
         d = fresh;
         Doc_InitDefaults(d);
@@ -71,8 +71,8 @@ TEST_F(GroupTest, OneQualifierGetsNoFinalFrameAndTheAffiliationWidthIsCapped)
     d.Waku[size_t(g)].FinalSyozoku = "1";
     d.Waku[size_t(g)].Type = "1";
     d.Waku[size_t(g)].NameDir = "2";
-    EXPECT_FLOAT_EQ(FinalWaku_Width(d, 2, g), 5000);    // 4500 + 1000, capped
-    EXPECT_FLOAT_EQ(FinalWaku_Width(d, 8, g), 4800);    // 3800 + 1000
+    EXPECT_FLOAT_EQ(FinalWaku_Width(d, 2, g), 5000);   // 4500 + 1000, capped
+    EXPECT_FLOAT_EQ(FinalWaku_Width(d, 8, g), 4800);   // 3800 + 1000
     (void)h;
 }
 
@@ -86,7 +86,7 @@ TEST_F(GroupTest, FinalFrameOfAGroupOverTwoPagesGoesOnTheNextPage)
     ASSERT_GT(f, 0);
     EXPECT_EQ(d.Waku[size_t(f)].Page, 3);
     EXPECT_FLOAT_EQ(d.Waku[size_t(f)].Y, 600);   // at the outline's top on a page of its own
-    EXPECT_EQ(d.Waku[size_t(other)].Page, 3);     // a new final goes beside it
+    EXPECT_EQ(d.Waku[size_t(other)].Page, 3);    // a new final goes beside it
     EXPECT_EQ(d.Counts.PageCount, 3);
 
     // Calling again changes nothing.
@@ -177,8 +177,7 @@ TEST_F(GroupTest, BestEightFinalCopiesTheBlockFinalsAsItsFirstRound)
         const KekkaRec& k = d.KekkaList[size_t(i)];
         if (k.Waku == g) copied.emplace_back(k.Round, k.No, k.WinMark);
     }
-    const std::vector<std::tuple<int, int, QString>> want{
-        {1, 1, ""}, {1, 2, "*"}, {1, 3, "*"}, {1, 4, ""}};
+    const std::vector<std::tuple<int, int, QString>> want{{1, 1, ""}, {1, 2, "*"}, {1, 3, "*"}, {1, 4, ""}};
     EXPECT_EQ(copied, want);
 }
 

@@ -22,7 +22,7 @@ QString order(const Document& d)
     return s;
 }
 
-} // namespace
+}   // namespace
 
 TEST(KekkaSort, KeyIsZeroPaddedFields)
 {

@@ -33,7 +33,7 @@ void clickBox(Frame& t, int row)
     t.d.Canvas.HitLine = t.d.OnItem[size_t(row)];
 }
 
-} // namespace
+}   // namespace
 
 TEST(LineCommands, StartAndExtendByTheStepCount)
 {
@@ -115,7 +115,7 @@ TEST(LineCommands, UndoCaptions)
 namespace {
 
 int addLine(Frame& t, const QString& kind, int round, const QString& rows, Single x, Single y, Single dx, Single dy,
-            const QString& side = "L")
+    const QString& side = "L")
 {
     LineItem* l = Lines_Append(t.d);
     l->Kind = kind;
@@ -149,7 +149,7 @@ void selectLines(Frame& t, const std::vector<int>& lines)
     t.d.SelCount = Integer(lines.size());
 }
 
-} // namespace
+}   // namespace
 
 TEST(LineCommands, WinnerBoxCreateBringsTheTopLinesLevel)
 {

@@ -54,7 +54,7 @@ bool join(Frame& t, int p, const std::vector<int>& lines, Single split = 0)
     return Lines_Connect(t.d, p, t.d.Waku[size_t(t.f)], split, int(lines.size()), sel);
 }
 
-} // namespace
+}   // namespace
 
 TEST(LineJoin, TwoLinesMeetHalfWay)
 {

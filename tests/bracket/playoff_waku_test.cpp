@@ -96,7 +96,7 @@ TEST_F(PlayoffTest, MatchLabels)
         QString type, text, side, label;
     };
     for (const Case& c : {Case{"2", "12\n10:30", "R", "12"}, Case{"2", "A 12", "L", "12"}, Case{"2", "A 12", "R", "A"},
-                          Case{"1", "A 12", "L", "A"}, Case{"2", "7", "L", "7"}}) {
+             Case{"1", "A 12", "L", "A"}, Case{"2", "7", "L", "7"}}) {
         d.Waku[size_t(f)].Type = c.type;
         TextItem x;
         x.Waku = Integer(f);

@@ -16,7 +16,7 @@ void relayout(Frame& t, int f)
     Lines_RelayoutTree(t.d, f);
 }
 
-} // namespace
+}   // namespace
 
 TEST(Relayout, NarrowedFrameKeepsRoundsFlagsAndStyles)
 {

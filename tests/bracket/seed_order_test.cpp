@@ -11,11 +11,15 @@ std::vector<int> RowsOfSeeds(int n, const QString& option)
     return std::vector<int>(order.begin() + 1, order.begin() + 1 + n);
 }
 
-} // namespace
+}   // namespace
 
 TEST(SheedOrder, WorkedExamples)
 {
-    struct Case { int n; const char* option; std::vector<int> rows; };
+    struct Case {
+        int n;
+        const char* option;
+        std::vector<int> rows;
+    };
     const std::vector<Case> cases = {
         {2, "0", {1, 2}},
         {3, "1", {1, 3, 2}},
@@ -31,8 +35,7 @@ TEST(SheedOrder, WorkedExamples)
         {12, "0", {1, 12, 7, 6, 4, 9, 10, 3, 2, 11, 8, 5}},
         {12, "1", {1, 12, 7, 6, 4, 9, 10, 3, 2, 11, 8, 5}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(RowsOfSeeds(c.n, c.option), c.rows) << c.n << " option " << c.option;
+    for (const Case& c : cases) EXPECT_EQ(RowsOfSeeds(c.n, c.option), c.rows) << c.n << " option " << c.option;
 }
 
 TEST(SheedOrder, PermutationForEveryCountAndOption)

@@ -37,7 +37,7 @@ BlockTableT PerPage(std::initializer_list<int> perPage)
     return t;
 }
 
-} // namespace
+}   // namespace
 
 TEST(WakuGroupRebuild, GrowingOpensFramesAndRenumbersTheFramesBehind)
 {

@@ -14,19 +14,19 @@ void addFrame(Document& d, Integer group, Integer level, Integer entries, const 
     w->State = state;
 }
 
-} // namespace
+}   // namespace
 
 TEST(WakuGroup, EntryCountSumsLiveFramesOfTheGroupAtTheLevel)
 {
     Document d;
     addFrame(d, 1, 0, 16);
-    addFrame(d, 1, 0, 0);        // a block frame without entries counts as 0
+    addFrame(d, 1, 0, 0);   // a block frame without entries counts as 0
     addFrame(d, 1, 0, 12);
-    addFrame(d, 1, 0, 8, "2");   // deleted
-    addFrame(d, 2, 0, 32);       // another group
-    addFrame(d, 1, 1, 2);        // final
-    addFrame(d, 1, 3, 4);        // placement matches
-    addFrame(d, 1, 12, 2, "1");  // hidden still counts
+    addFrame(d, 1, 0, 8, "2");    // deleted
+    addFrame(d, 2, 0, 32);        // another group
+    addFrame(d, 1, 1, 2);         // final
+    addFrame(d, 1, 3, 4);         // placement matches
+    addFrame(d, 1, 12, 2, "1");   // hidden still counts
 
     EXPECT_EQ(WakuGroup_EntryCount(d, 1, 0), 28);
     EXPECT_EQ(WakuGroup_EntryCount(d, 4, 0), 28);   // the asking frame's own state does not matter
@@ -54,17 +54,17 @@ int addGroupFrame(Document& d, int group, int level, int entries, const QString&
     return w->No;
 }
 
-} // namespace
+}   // namespace
 
 TEST(WakuGroup, FindsTheFirstLiveFrameWithEntriesAtALevel)
 {
     Document d;
     const int b1 = addGroupFrame(d, 1, 0, 8);
-    addGroupFrame(d, 2, 1, 2);                     // another group's final
+    addGroupFrame(d, 2, 1, 2);   // another group's final
     const int deadFinal = addGroupFrame(d, 1, 1, 2, "2");
     EXPECT_EQ(WakuGroup_Find(d, b1, 1), 0);   // the group's final is deleted
     const int emptyFinal = addGroupFrame(d, 1, 1, 0);
-    EXPECT_EQ(WakuGroup_Find(d, b1, 1), 0);   // a final without entries is not found
+    EXPECT_EQ(WakuGroup_Find(d, b1, 1), 0);         // a final without entries is not found
     EXPECT_EQ(WakuGroup_EntryCount(d, b1, 1), 0);   // ...though it counts, as 0
     const int final1 = addGroupFrame(d, 1, 1, 2);
     EXPECT_EQ(WakuGroup_Find(d, b1, 1), final1);
@@ -86,8 +86,8 @@ TEST(WakuGroup, PageSpanOfTheBlockFrames)
     const int a = addGroupFrame(d, 1, 0, 4, "0", 2);
     addGroupFrame(d, 1, 0, 4, "0", 3);
     addGroupFrame(d, 1, 0, 4, "0", 5);
-    addGroupFrame(d, 1, 0, 4, "2", 9);   // deleted: does not widen the span
-    addGroupFrame(d, 1, 1, 2, "0", 12);  // a final is not a block frame
+    addGroupFrame(d, 1, 0, 4, "2", 9);    // deleted: does not widen the span
+    addGroupFrame(d, 1, 1, 2, "0", 12);   // a final is not a block frame
     EXPECT_EQ(WakuGroup_PageSpan(d, a), 4);
     Document e;
     const int b = addGroupFrame(e, 1, 0, 0, "0", 2);

@@ -44,6 +44,6 @@ protected:
     }
 
     Document d;
-    QStringList codes;        // tool-window refresh codes, in order
-    QList<bool> enabled;      // main window enabled / disabled, in order
+    QStringList codes;     // tool-window refresh codes, in order
+    QList<bool> enabled;   // main window enabled / disabled, in order
 };

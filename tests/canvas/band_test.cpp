@@ -63,7 +63,7 @@ TEST_F(BandTest, TheBandSpansThePressPointAndThePointerWhicheverWayItGoes)
     EXPECT_FLOAT_EQ(g.Height, 400);
     EXPECT_FALSE(用紙_MouseMove(d, 5000, 5000));   // back on the press point: unchanged
     EXPECT_FLOAT_EQ(g.Width, 500);
-    用紙_MouseMove(d, 4600, 4700);                 // up and to the left
+    用紙_MouseMove(d, 4600, 4700);   // up and to the left
     EXPECT_FLOAT_EQ(g.Left, 4600);
     EXPECT_FLOAT_EQ(g.Top, 4700);
     EXPECT_FLOAT_EQ(g.Width, 400);
@@ -107,13 +107,13 @@ TEST_F(BandTest, OneFrameIsNoFrameGroupAndTwoAreWhateverElseIsTouched)
 TEST_F(BandTest, ElementsTouchingTheBandAreTakenAndOthersNever)
 {
     // The band (5000, 5000)-(6000, 6000).
-    shown(6, "CT", 4700, 4900);               // its corner touches the band's corner
-    shown(6, "CT", 6000, 5500);               // its left edge on the band's right edge
-    shown(6, "CT", 6001, 5500);               // one twip beside
-    shown(6, "CT", 5500, 5500).State = "1";   // hidden
-    shown(6, "CT", 5500, 5500).State = "2";   // deleted
-    shown(6, "CT", 5500, 5500).Page = 2;      // another page
-    shown(6, "CT", 5500, 5500).Text.clear();  // empty
+    shown(6, "CT", 4700, 4900);                // its corner touches the band's corner
+    shown(6, "CT", 6000, 5500);                // its left edge on the band's right edge
+    shown(6, "CT", 6001, 5500);                // one twip beside
+    shown(6, "CT", 5500, 5500).State = "1";    // hidden
+    shown(6, "CT", 5500, 5500).State = "2";    // deleted
+    shown(6, "CT", 5500, 5500).Page = 2;       // another page
+    shown(6, "CT", 5500, 5500).Text.clear();   // empty
     ASSERT_TRUE(band(5000, 5000, 1000, 1000));
     ASSERT_EQ(d.SelCount, 2);
     EXPECT_EQ(d.SelList[1].ElemNo, 1);
@@ -241,13 +241,13 @@ TEST_F(BandTest, AlignmentItemsAreDisabledWhereTwoMembersWouldMeet)
     };
     using A = std::array<bool, 6>;   // left, right, top, under, across, down
     EXPECT_EQ(group({{0, 0, 500, 100}, {10, 1000, 500, 100}, {20, 3000, 500, 100}}),
-              (A{true, true, false, false, false, true}));   // one column
+        (A{true, true, false, false, false, true}));   // one column
     EXPECT_EQ(group({{0, 0, 300, 100}, {1000, 10, 300, 100}, {3000, 20, 300, 100}}),
-              (A{false, false, true, true, true, false}));   // one row
+        (A{false, false, true, true, true, false}));   // one row
     EXPECT_EQ(group({{0, 0, 500, 100}, {180, 1000, 500, 100}, {3000, 3000, 500, 100}}),
-              (A{true, true, true, true, true, true}));       // a difference equal to the tolerance
+        (A{true, true, true, true, true, true}));   // a difference equal to the tolerance
     EXPECT_EQ(group({{0, 0, 500, 100}, {0, 1000, 680, 100}, {3000, 3000, 500, 100}}),
-              (A{true, true, true, true, true, true}));       // left edges match, right ones do not
+        (A{true, true, true, true, true, true}));   // left edges match, right ones do not
     EXPECT_EQ(group({{0, 0, 500, 100}, {3000, 1000, 500, 100}}), (A{true, true, true, true, false, false}));
     EXPECT_EQ(group({{0, 0, 500, 100}}), (A{true, true, true, true, false, false}));
 }

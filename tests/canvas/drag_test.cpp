@@ -71,7 +71,7 @@ TEST_F(DragTest, ACommentFollowsThePointerAsAGhostAndTakesTheFrameUnderItsCorner
     EXPECT_EQ(redraws, 1);
     EXPECT_EQ(undoSteps(), 1);
     EXPECT_EQ(lastCaption(), "移動");
-    EXPECT_EQ(d.Canvas.DragMode, "CCT");   // a double-click or Delete may still follow
+    EXPECT_EQ(d.Canvas.DragMode, "CCT");                           // a double-click or Delete may still follow
     EXPECT_EQ(enabled, (QList<bool>{false, true, false, true}));   // hit test, then the move
 }
 
@@ -108,12 +108,15 @@ TEST_F(DragTest, ATextBelongsToTheLastFrameUnderItsCornerOrKeepsTheCurrentOne)
     EXPECT_EQ(Waku_AtPoint(d, 150, 250), 1);
     EXPECT_EQ(Waku_AtPoint(d, 1200, 2400), 2);   // edges included
     d.Waku[2].State = "1";
-    EXPECT_EQ(Waku_AtPoint(d, 500, 500), 1);    // hidden frames are passed over
+    EXPECT_EQ(Waku_AtPoint(d, 500, 500), 1);   // hidden frames are passed over
     d.Waku[2].State = "0";
     d.CurWaku = 3;
-    EXPECT_EQ(Waku_AtPoint(d, 9000, 9000), 3);  // no frame: the current one
+    EXPECT_EQ(Waku_AtPoint(d, 9000, 9000), 3);   // no frame: the current one
 
-    const struct { Single toX, toY; Integer owner; } cases[] = {
+    const struct {
+        Single toX, toY;
+        Integer owner;
+    } cases[] = {
         {600, 600, 2},     // where frames 1 and 2 overlap
         {8000, 8000, 1},   // outside every frame: the frame made current by the press
         {150, 250, 1},     // into its own frame: still placed by hand
@@ -133,7 +136,7 @@ TEST_F(DragTest, ATextBelongsToTheLastFrameUnderItsCornerOrKeepsTheCurrentOne)
 
 TEST_F(DragTest, FreeLinesBoxesAndPicturesMoveWholeAndKeepTheirShape)
 {
-    line(5, "L5", 1, 3000, 3000, -400, 300);    // drawn leftwards
+    line(5, "L5", 1, 3000, 3000, -400, 300);   // drawn leftwards
     LineItem& box = line(2, "BV", 1, 6000, 3000, 800, 400);
     box.FirstRow = 7;
     TextItem& tv = text(2, "TV", 1, 0, 0, 10, 10);

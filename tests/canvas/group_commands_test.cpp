@@ -32,8 +32,13 @@ protected:
             SelEntry e;
             if (kind == QLatin1String("GW")) {
                 const WakuRec& w = d.Waku[size_t(n)];
-                e = {.Kind = "GW", .Waku = Integer(n), .ElemNo = Integer(n), .X = w.X, .Y = w.Y, .W = w.Width,
-                     .H = w.Height};
+                e = {.Kind = "GW",
+                    .Waku = Integer(n),
+                    .ElemNo = Integer(n),
+                    .X = w.X,
+                    .Y = w.Y,
+                    .W = w.Width,
+                    .H = w.Height};
             } else if (kind == QLatin1String("P ")) {
                 Sel_FromPicture(d, d.PicItem[size_t(n)], e);
             } else if (kind == QLatin1String("L5")) {
@@ -93,7 +98,7 @@ TEST_F(GroupCommandsTest, AFrameGroupDeletesItsFramesButEmptiesFrameOneInPlace)
     EXPECT_EQ(f1.RoundsR, 0);
     EXPECT_EQ(f1.FirstEntry, 1);
     EXPECT_EQ(f1.Priority, "0");
-    EXPECT_FLOAT_EQ(d.Waku[3].X, 400);   // frame 4 is frame 3 now
+    EXPECT_FLOAT_EQ(d.Waku[3].X, 400);      // frame 4 is frame 3 now
     ASSERT_EQ(d.Counts.KindCounts[6], 1);   // the comments of frames 1 and 3 went with them
     EXPECT_EQ(d.CtItem[1].Waku, 3);
     EXPECT_EQ(d.Canvas.WakuClip, 0);
@@ -333,7 +338,7 @@ TEST_F(GroupCommandsTest, AlignmentsUseTheGroupBoxAsTheGroupWasPlaced)
     EXPECT_FLOAT_EQ(d.CtItem[1].X, 1300);
     EXPECT_FLOAT_EQ(d.CtItem[2].X, 1000);
     EXPECT_FLOAT_EQ(d.L5Item[1].X, 1900);   // max X − dX
-    RightOrder_Click(d);   // the same box again: the same places
+    RightOrder_Click(d);                    // the same box again: the same places
     EXPECT_FLOAT_EQ(d.CtItem[1].X, 1300);
     EXPECT_FLOAT_EQ(d.L5Item[1].X, 1900);
     EXPECT_EQ(lastCaption(), "右端揃え");
@@ -351,9 +356,9 @@ TEST_F(GroupCommandsTest, AlignmentsUseTheGroupBoxAsTheGroupWasPlaced)
 
 TEST_F(GroupCommandsTest, TopAlignmentOfFramesTakesTheirTextsAndLinesButNotPictures)
 {
-    comment(300, 500, 100, 100, 2);                       // frame 2's comment
-    line(1, "L1", 2, 300, 800, 400, 0);                    // frame 2's line
-    text(4, "TK", 2, 300, 900, 100, 100).Text = "adv";     // advancing name: stays
+    comment(300, 500, 100, 100, 2);                      // frame 2's comment
+    line(1, "L1", 2, 300, 800, 400, 0);                  // frame 2's line
+    text(4, "TK", 2, 300, 900, 100, 100).Text = "adv";   // advancing name: stays
     PictureItem& p = fx::AddPicture(d, 2, 1);
     p.X = 300;
     p.Y = 1000;

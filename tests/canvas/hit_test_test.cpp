@@ -6,11 +6,11 @@
 
 TEST_F(CanvasTest, ListOrderDecidesOverlapsAndTheLowerNumberWinsWithinAList)
 {
-    line(1, "L1", 1, 300, 500, 600, 0);              // bracket line under everything
-    text(3, "TO", 1, 300, 450, 200, 100);            // match number
+    line(1, "L1", 1, 300, 500, 600, 0);     // bracket line under everything
+    text(3, "TO", 1, 300, 450, 200, 100);   // match number
     text(6, "CT", 1, 350, 450, 200, 100).Text = "後";
     text(6, "CT", 1, 300, 450, 200, 100).Text = "前";   // number 2, same spot
-    text(7, "CW", 1, 800, 450, 200, 100);            // word on the line's far end
+    text(7, "CW", 1, 800, 450, 200, 100);               // word on the line's far end
 
     ASSERT_TRUE(Element_HitTest(d, 400, 500));
     EXPECT_EQ(d.CurElem.Kind, "CT");
@@ -28,8 +28,15 @@ TEST_F(CanvasTest, TextsAreFoundWithinTheToleranceAndPicturesOnlyInsideThemselve
     text(6, "CT", 1, 1000, 1000, 500, 200);
     text(6, "CT", 1, 3000, 1000, -500, 200);   // drawn leftwards: spans 2500..3000
     PictureItem& p = fx::AddPicture(d, 0, 1);
-    p.X = 5000; p.Y = 1000; p.W = 400; p.H = 300;
-    const struct { Single x, y; bool hit; int no; } cases[] = {
+    p.X = 5000;
+    p.Y = 1000;
+    p.W = 400;
+    p.H = 300;
+    const struct {
+        Single x, y;
+        bool hit;
+        int no;
+    } cases[] = {
         {1000 - HitTolerance, 1100, true, 1},
         {1500 + HitTolerance, 1200 + HitTolerance, true, 1},
         {1000 - HitTolerance - 1, 1100, false, 0},
@@ -61,9 +68,20 @@ TEST_F(CanvasTest, TextsAreFoundWithinTheToleranceAndPicturesOnlyInsideThemselve
 
 TEST_F(CanvasTest, HiddenBoxesAreFoundHiddenLinesAndDeletedElementsAreNot)
 {
-    const struct { int list; const char* kind; const char* state; bool found; } cases[] = {
-        {3, "ON", "1", true}, {2, "BV", "1", true}, {1, "L1", "1", false}, {5, "L5", "1", false},
-        {3, "ON", "2", false}, {2, "BV", "2", false}, {1, "L2", "0", true}, {5, "BL", "0", true},
+    const struct {
+        int list;
+        const char* kind;
+        const char* state;
+        bool found;
+    } cases[] = {
+        {3, "ON", "1", true},
+        {2, "BV", "1", true},
+        {1, "L1", "1", false},
+        {5, "L5", "1", false},
+        {3, "ON", "2", false},
+        {2, "BV", "2", false},
+        {1, "L2", "0", true},
+        {5, "BL", "0", true},
     };
     for (const auto& c : cases) {
         Document e;
@@ -71,7 +89,10 @@ TEST_F(CanvasTest, HiddenBoxesAreFoundHiddenLinesAndDeletedElementsAreNot)
         fx::AddWaku(e, 1, 4);
         e.CurWaku = 1;
         LineItem& l = fx::AddLine(e, c.list, c.kind, 1, 1, c.state);
-        l.X = 300; l.Y = 500; l.dX = 400; l.dY = 100;
+        l.X = 300;
+        l.Y = 500;
+        l.dX = 400;
+        l.dY = 100;
         EXPECT_EQ(Element_HitTest(e, 350, 550), c.found) << c.kind << " state " << c.state;
     }
     TextItem& t = text(6, "CT", 1, 300, 500, 400, 100);
@@ -130,9 +151,15 @@ TEST_F(CanvasTest, AWinnerTextShowsItsBoxOutlineWhenThereIsOne)
 TEST_F(CanvasTest, PicturesChangeTheFrameOnlyWhenTheyBelongToOne)
 {
     PictureItem& loose = fx::AddPicture(d, 0, 1);
-    loose.X = 3000; loose.Y = 3000; loose.W = 100; loose.H = 100;
+    loose.X = 3000;
+    loose.Y = 3000;
+    loose.W = 100;
+    loose.H = 100;
     PictureItem& owned = fx::AddPicture(d, 2, 1);
-    owned.X = 4000; owned.Y = 3000; owned.W = 100; owned.H = 100;
+    owned.X = 4000;
+    owned.Y = 3000;
+    owned.W = 100;
+    owned.H = 100;
     ASSERT_TRUE(Element_HitTest(d, 3050, 3050));
     EXPECT_EQ(d.CurWaku, 1);
     EXPECT_TRUE(codes.isEmpty());

@@ -103,12 +103,22 @@ TEST_F(MenusTest, PageMenuChecksAndBuffers)
 
 TEST_F(MenusTest, TheMenuOfEachCodeAndItsTextRules)
 {
-    const struct { const char* code; CanvasMenu menu; } choice[] = {
-        {"ON", CanvasMenu::名前編集}, {"L2", CanvasMenu::罫線右ボタン}, {"BL", CanvasMenu::罫線右ボタン},
-        {"TY", CanvasMenu::テキストコメント編集}, {"BV", CanvasMenu::テキストコメント編集},
-        {"TD", CanvasMenu::テキストコメント編集}, {"GT", CanvasMenu::グループ編集},
-        {"GV", CanvasMenu::罫線グループ編集}, {"GB", CanvasMenu::罫線グループ編集}, {"P ", CanvasMenu::画像編集},
-        {"TK", CanvasMenu::用紙編集}, {"OT", CanvasMenu::用紙編集},
+    const struct {
+        const char* code;
+        CanvasMenu menu;
+    } choice[] = {
+        {"ON", CanvasMenu::名前編集},
+        {"L2", CanvasMenu::罫線右ボタン},
+        {"BL", CanvasMenu::罫線右ボタン},
+        {"TY", CanvasMenu::テキストコメント編集},
+        {"BV", CanvasMenu::テキストコメント編集},
+        {"TD", CanvasMenu::テキストコメント編集},
+        {"GT", CanvasMenu::グループ編集},
+        {"GV", CanvasMenu::罫線グループ編集},
+        {"GB", CanvasMenu::罫線グループ編集},
+        {"P ", CanvasMenu::画像編集},
+        {"TK", CanvasMenu::用紙編集},
+        {"OT", CanvasMenu::用紙編集},
     };
     for (const auto& c : choice) EXPECT_EQ(ContextMenu_Prepare(d, m, c.code), c.menu) << c.code;
 
@@ -142,7 +152,10 @@ TEST_F(MenusTest, TheMenuOfEachCodeAndItsTextRules)
 
 TEST_F(MenusTest, PlacementChecksFollowTheTextUnderThePress)
 {
-    const struct { const char* placement; size_t checked; } cases[] = {{"5", 5}, {"0", 0}, {"9", 3}, {"", 3}};
+    const struct {
+        const char* placement;
+        size_t checked;
+    } cases[] = {{"5", 5}, {"0", 0}, {"9", 3}, {"", 3}};
     for (const auto& c : cases) {
         d.Canvas.HitText.Placement = c.placement;
         ContextMenu_Prepare(d, m, "TO");
@@ -251,8 +264,13 @@ TEST_F(LineMenusTest, GroupMenusOfferNumberingForALineWithItsNextRoundAndAlignOp
     EXPECT_FALSE(m.罫線の位置を揃える.Enabled);
 
     // The copy is offered for a "GO" group alone: the paste copies texts only.
-    const struct { const char* code; bool font, copy, numbering, lineStyle; } groups[] = {
-        {"GO", true, true, false, false}, {"GP", true, false, false, false}, {"GC", false, false, false, false},
+    const struct {
+        const char* code;
+        bool font, copy, numbering, lineStyle;
+    } groups[] = {
+        {"GO", true, true, false, false},
+        {"GP", true, false, false, false},
+        {"GC", false, false, false, false},
         {"G5", false, false, false, true},
     };
     for (const auto& g : groups) {

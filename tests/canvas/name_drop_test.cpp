@@ -25,8 +25,15 @@ protected:
         d.Hooks.Page_Redraw = [this] { ++redraws; };
         // Two frames of 8 empty rows on page 1, side by side.
         addFrame({.x = 1000, .y = 2000, .w = 5000, .h = 4000, .entries = 8, .roundsL = 3, .roundsR = 3, .levels = 4});
-        addFrame({.x = 7000, .y = 2000, .w = 5000, .h = 4000, .entries = 8, .firstEntry = 9, .roundsL = 3,
-                  .roundsR = 3, .levels = 4});
+        addFrame({.x = 7000,
+            .y = 2000,
+            .w = 5000,
+            .h = 4000,
+            .entries = 8,
+            .firstEntry = 9,
+            .roundsL = 3,
+            .roundsR = 3,
+            .levels = 4});
         for (int f : {1, 2}) d.Waku[size_t(f)].NameBoxHidden = "0";
         Roster_Redim(d, 16);
         Roster_ToWaku(d, 1, 1, 2);
@@ -113,7 +120,7 @@ TEST_F(NameDropTest, AListRowOnANamedBoxExchangesThePlayers)
     EXPECT_EQ(text(1, 5, ColNO).Text, "2年");
     EXPECT_EQ(text(1, 5, ColNI).Text, "5");   // numbers and seeds stay
     EXPECT_EQ(text(1, 5, ColNI).Round, 2);
-    ASSERT_EQ(L.NameGrid.Rows(), 3);          // the list row stays, with the box's player
+    ASSERT_EQ(L.NameGrid.Rows(), 3);   // the list row stays, with the box's player
     EXPECT_EQ(L.NameGrid.Text(1, RcName), "佐藤");
     EXPECT_EQ(L.NameGrid.Text(1, RcSyozoku), "(西高)");
     EXPECT_EQ(L.NameGrid.Text(1, RcOther), "3年");

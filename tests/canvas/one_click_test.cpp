@@ -59,7 +59,7 @@ protected:
     CanvasMenus m;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(OneClickTest, EachClickOnANameBoxLengthensTheRowsLineUpToTheTop)
 {

@@ -12,7 +12,7 @@ struct Kinds {
     const char* kind;
 };
 
-} // namespace
+}   // namespace
 
 class PressTest : public CanvasTest {
 protected:
@@ -26,7 +26,13 @@ protected:
 TEST_F(PressTest, ALeftPressSelectsTheElementAndStartsTheDragOfItsKind)
 {
     d.Waku[1].TreeLevels = 3;
-    const struct { Kinds k; int shift; Integer steps; const char* mode; DragSource drag; } cases[] = {
+    const struct {
+        Kinds k;
+        int shift;
+        Integer steps;
+        const char* mode;
+        DragSource drag;
+    } cases[] = {
         {{3, true, "ON"}, 0, 0, "CON", DragSource::None},
         {{3, true, "ON"}, 4, 0, "CON", DragSource::用紙},
         {{3, true, "ON"}, 5, 0, "CON", DragSource::None},   // Alt with Shift
@@ -63,7 +69,12 @@ TEST_F(PressTest, APressWithAGroupActsInsideTheGroupRectangleAndOtherwiseOnlyEnd
     d.SelCount = 1;
     d.SelList.resize(2);
     d.View.Grp = {.Left = 1000, .Top = 1000, .Width = 500, .Height = 400, .Visible = true};
-    const struct { const char* tag; int button; Single x, y; DragSource drag; } inside[] = {
+    const struct {
+        const char* tag;
+        int button;
+        Single x, y;
+        DragSource drag;
+    } inside[] = {
         {"GC", 1, 1000, 1000, DragSource::Grp},   // the border counts as inside
         {"GP", 1, 1500, 1400, DragSource::Grp},
         {"GO", 2, 1200, 1200, DragSource::None},
@@ -138,8 +149,15 @@ TEST_F(PressTest, ADoubleClickArmsTheEditorOnlyAfterALeftPress)
     text(6, "CT", 1, 300, 500, 400, 100);
     text(4, "TK", 1, 300, 900, 400, 100);
     text(3, "TY", 1, 300, 1300, 400, 100);
-    const struct { int button, shift; Single y; const char* after; } cases[] = {
-        {1, 0, 550, "DCT"}, {2, 0, 550, "CCT"}, {1, 0, 950, "CTK"}, {1, 4, 1350, "DTY"},
+    const struct {
+        int button, shift;
+        Single y;
+        const char* after;
+    } cases[] = {
+        {1, 0, 550, "DCT"},
+        {2, 0, 550, "CCT"},
+        {1, 0, 950, "CTK"},
+        {1, 4, 1350, "DTY"},
     };
     for (const auto& c : cases) {
         press(c.button, c.shift, 350, c.y);
@@ -157,14 +175,17 @@ TEST_F(PressTest, TheReleaseKeepsAnEditableSelectionAndOpensTheMenuOfTheRightBut
     EXPECT_EQ(用紙_MouseUp(d, menus, 350, 550).Action, ReleaseAction::None);
     EXPECT_EQ(d.Canvas.DragMode, "CCT");   // a double-click or Delete may follow
 
-    press(1, 0, 600, 1500);                 // an empty spot of a frame
+    press(1, 0, 600, 1500);   // an empty spot of a frame
     用紙_MouseUp(d, menus, 600, 1500);
     EXPECT_TRUE(d.Canvas.DragMode.isEmpty());
 
-    const struct { Single y; CanvasMenu menu; } cases[] = {
+    const struct {
+        Single y;
+        CanvasMenu menu;
+    } cases[] = {
         {550, CanvasMenu::テキストコメント編集},
-        {950, CanvasMenu::用紙編集},     // advancing teams have no menu of their own
-        {1500, CanvasMenu::用紙編集},    // an empty spot inside a frame
+        {950, CanvasMenu::用紙編集},    // advancing teams have no menu of their own
+        {1500, CanvasMenu::用紙編集},   // an empty spot inside a frame
     };
     for (const auto& c : cases) {
         press(2, 0, 350, c.y);

@@ -40,7 +40,7 @@ protected:
     int redraws = 0;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(SizingTest, AFrameHandleMovesItsEdgesByThePointersWay)
 {

@@ -23,8 +23,7 @@ protected:
         Form_Change_by_Waku(d, s);
     }
     // How many of the first count elements of a list belong to frame f.
-    template <class T>
-    int owned(const std::vector<T>& list, int count, int f) const
+    template <class T> int owned(const std::vector<T>& list, int count, int f) const
     {
         int n = 0;
         for (int i = 1; i <= count; ++i)

@@ -26,7 +26,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(AdvanceTextOptionsTest, BracketsGoOnOnceAndComeOffEntirely)
 {
@@ -79,9 +79,9 @@ TEST_F(AdvanceTextOptionsTest, ByeTextsFollowTheOptionAndTheWinnerLineDigit)
     d.CurWaku = Integer(f);
     struct Case {
         Integer startOption;
-        Integer digits;          // the current frame's display switches
-        Integer option;          // afterwards
-        const char* state;       // of the bye texts
+        Integer digits;      // the current frame's display switches
+        Integer option;      // afterwards
+        const char* state;   // of the bye texts
         const char* caption;
     };
     const Case cases[] = {

@@ -37,7 +37,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(ContentDeletionsTest, EverythingButCommentsOnTheOnlyFrameLeavesANewEmptyFrame)
 {
@@ -106,12 +106,12 @@ TEST_F(ContentDeletionsTest, EverythingButCommentsAndFramesKeepsTheFramesInPlace
     EXPECT_EQ(w.RoundsL, before.RoundsL);
     EXPECT_EQ(d.BlockTable.Get(f, 1, 1), 0);
     for (auto [n, what] : {std::pair{owned(d.NameItem, d.Counts.KindCounts[1], f), "names"},
-                           std::pair{owned(d.LnItem, d.Counts.LineCounts[1], f), "lines"},
-                           std::pair{owned(d.OnItem, d.Counts.LineCounts[3], f), "name boxes"},
-                           std::pair{owned(d.BvItem, d.Counts.LineCounts[2], f), "winner boxes"},
-                           std::pair{owned(d.KekkaList, d.Counts.KekkaCount, f), "results"},
-                           std::pair{owned(d.TkItem, d.Counts.KindCounts[4], f), "advancing names"},
-                           std::pair{owned(d.PicItem, d.Counts.PictureCount, f), "pictures"}})
+             std::pair{owned(d.LnItem, d.Counts.LineCounts[1], f), "lines"},
+             std::pair{owned(d.OnItem, d.Counts.LineCounts[3], f), "name boxes"},
+             std::pair{owned(d.BvItem, d.Counts.LineCounts[2], f), "winner boxes"},
+             std::pair{owned(d.KekkaList, d.Counts.KekkaCount, f), "results"},
+             std::pair{owned(d.TkItem, d.Counts.KindCounts[4], f), "advancing names"},
+             std::pair{owned(d.PicItem, d.Counts.PictureCount, f), "pictures"}})
         EXPECT_EQ(n, 0) << what;
     ASSERT_EQ(d.Counts.KindCounts[6], 1);
     EXPECT_EQ(d.CtItem[1].Waku, 0);
@@ -226,9 +226,15 @@ TEST_F(ContentDeletionsTest, ASingleTextIsDeletedByItsKindAndAWinnerTextOnlyEmpt
         bool deleted;
     };
     const Case cases[] = {
-        {&d.TmItem, 10, "TM", true}, {&d.TmItem, 10, "BT", true}, {&d.ToItem, 3, "TO", true},
-        {&d.ToItem, 3, "TY", true},  {&d.TpItem, 5, "TP", true},  {&d.CtItem, 6, "CT", true},
-        {&d.CwItem, 7, "CW", true},  {&d.TdItem, 9, "TD", true},  {&d.TkItem, 4, "TK", false},
+        {&d.TmItem, 10, "TM", true},
+        {&d.TmItem, 10, "BT", true},
+        {&d.ToItem, 3, "TO", true},
+        {&d.ToItem, 3, "TY", true},
+        {&d.TpItem, 5, "TP", true},
+        {&d.CtItem, 6, "CT", true},
+        {&d.CwItem, 7, "CW", true},
+        {&d.TdItem, 9, "TD", true},
+        {&d.TkItem, 4, "TK", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -243,7 +249,7 @@ TEST_F(ContentDeletionsTest, ASingleTextIsDeletedByItsKindAndAWinnerTextOnlyEmpt
         Undo_Save(d, QStringLiteral("before"));
         コメント削除_Click(d);
         EXPECT_EQ((*c.list)[size_t(t.No)].State, c.deleted ? QStringLiteral("2") : QStringLiteral("0"));
-        if (copyable) EXPECT_EQ(d.Canvas.CopyIdx, 0);   // forgotten: it went
+        if (copyable) EXPECT_EQ(d.Canvas.CopyIdx, 0);       // forgotten: it went
         EXPECT_EQ(lastCaption(), QStringLiteral("削除"));   // recorded even when nothing matched
     }
     ASSERT_GT(d.Counts.KindCounts[2], 0);

@@ -25,11 +25,11 @@ protected:
     const std::array<Single, 3>& parts(int f) { return d.WakuColumnsList[size_t(f)].NnParts; }
 };
 
-const QString Explanation = QStringLiteral(
-    "文字中の ・ で文字を揃える事ができます\r\r例)\r　　aaaa・bbbb　 \t⇒ 　aaaa ・bbbb   \r"
-    "    cccccc・ddddd\t⇒ 　ccccc・ddddd  ");
+const QString Explanation =
+    QStringLiteral("文字中の ・ で文字を揃える事ができます\r\r例)\r　　aaaa・bbbb　 \t⇒ 　aaaa ・bbbb   \r"
+                   "    cccccc・ddddd\t⇒ 　ccccc・ddddd  ");
 
-} // namespace
+}   // namespace
 
 TEST_F(DelimiterAlignTest, EveryFrameAlignsOnItsOwnDelimiterAndTheCheckFollowsTheFrame)
 {
@@ -86,10 +86,8 @@ TEST_F(DelimiterAlignTest, CancelOrNoAtEitherQuestionChangesNothing)
         MsgResult first;
         std::optional<MsgResult> scope;
     };
-    const Case cases[] = {{false, MsgResult::Cancel, std::nullopt},
-                          {false, MsgResult::OK, MsgResult::Cancel},
-                          {true, MsgResult::No, std::nullopt},
-                          {true, MsgResult::Yes, MsgResult::Cancel}};
+    const Case cases[] = {{false, MsgResult::Cancel, std::nullopt}, {false, MsgResult::OK, MsgResult::Cancel},
+        {true, MsgResult::No, std::nullopt}, {true, MsgResult::Yes, MsgResult::Cancel}};
     for (const Case& c : cases) {
         const QString before = c.checked ? "0" : "1";
         d.Waku[size_t(f)].SepAlign = before;

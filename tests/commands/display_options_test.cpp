@@ -33,7 +33,7 @@ protected:
     LineItem& box(int f, int row) { return d.OnItem[size_t(boxOf(f, row))]; }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(DisplayOptionsTest, AffiliationBracketsAreAddedAndStrippedOnceInTheChosenFrames)
 {
@@ -310,7 +310,7 @@ TEST_F(DisplayOptionsTest, BestXFillAppliesTheOppositeOfTheItemsCheck)
         ui.ExpectMsgBox(QStringLiteral("現在選択中の枠に対して、設定"), MsgResult::Cancel);
         ui.ExpectMsgBox(QStringLiteral("全ての枠に対して、設定"), MsgResult::Yes);
         const Integer level = d.Waku[size_t(f)].BestLevel;   // no item checked
-        ベストX塗り_Click(d, 4);           // Cancel: nothing changes
+        ベストX塗り_Click(d, 4);                             // Cancel: nothing changes
         EXPECT_EQ(d.Undo.UndoCount, 0);
         EXPECT_EQ(d.Waku[size_t(f)].BestLevel, level);
         ベストX塗り_Click(d, 4);
@@ -325,7 +325,7 @@ TEST_F(DisplayOptionsTest, BestXFillAppliesTheOppositeOfTheItemsCheck)
     struct Case {
         const char* what;
         Integer level;
-        const char* fill;    // before
+        const char* fill;   // before
         bool checked;
         const char* after;   // the fill switch after choosing ベスト4
     };

@@ -45,8 +45,8 @@ protected:
         Form_Change_by_Waku(d, s);
     }
     // Adds a text of the list k and returns its number.
-    int text(std::vector<TextItem>& list, int k, const char* kind, int w, const QString& t = "x",
-             const char* state = "0")
+    int text(
+        std::vector<TextItem>& list, int k, const char* kind, int w, const QString& t = "x", const char* state = "0")
     {
         TextItem& e = addText(list, k, kind, w, t);
         e.State = state;
@@ -73,7 +73,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(DisplayTogglesTest, AllResultsShowOrHideEveryResultKindAndSetTheChecks)
 {
@@ -97,7 +97,7 @@ TEST_F(DisplayTogglesTest, AllResultsShowOrHideEveryResultKindAndSetTheChecks)
     EXPECT_EQ(d.Waku[size_t(f)].ShowDigits, -1);
     EXPECT_EQ(lastCaption(), "試合結果を全て表示する");
     for (bool c : {s.全て表示.Checked, s.勝者ラインを表示.Checked, s.得点を表示.Checked, s.詳細を表示.Checked,
-                   s.勝上りチーム表示.Checked})
+             s.勝上りチーム表示.Checked})
         EXPECT_TRUE(c);
     EXPECT_EQ(d.TpItem[size_t(tp)].State, "0");
     EXPECT_EQ(d.TkItem[size_t(tk)].State, "0");
@@ -114,7 +114,7 @@ TEST_F(DisplayTogglesTest, AllResultsShowOrHideEveryResultKindAndSetTheChecks)
     EXPECT_EQ(d.Waku[size_t(f)].ShowDigits, 0);
     EXPECT_EQ(d.Waku[size_t(g)].ShowDigits, 0);
     for (bool c : {s.全て表示.Checked, s.勝者ラインを表示.Checked, s.得点を表示.Checked, s.詳細を表示.Checked,
-                   s.勝上りチーム表示.Checked})
+             s.勝上りチーム表示.Checked})
         EXPECT_FALSE(c);
     EXPECT_EQ(d.TpItem[size_t(tp)].State, "1");
     EXPECT_EQ(d.TvItem[size_t(tv)].State, "1");
@@ -130,11 +130,11 @@ TEST_F(DisplayTogglesTest, SingleResultTogglesStoreTheValueOfAllFourChecks)
 {
     struct Case {
         const char* name;
-        Integer start;                        // current frame's value
+        Integer start;   // current frame's value
         void (*cmd)(Document&, Form1State&);
         const char* label;
         Integer stored;
-        bool all;                             // 全て表示 checked afterwards
+        bool all;   // 全て表示 checked afterwards
     };
     const std::vector<Case> cases = {
         {"scores on beside details", 1, 得点を表示_Click, "得点を表示", 11, false},
@@ -219,11 +219,13 @@ TEST_F(DisplayTogglesTest, ElementTogglesHideTheirKindsInTheChosenFramesOnly)
         Integer WakuRec::*field;
     };
     const std::vector<Case> cases = {
-        {"comments", コメントを表示_Click, &Form1State::コメントを表示, "コメントを表示しない", &WakuRec::CommentsShown},
+        {"comments", コメントを表示_Click, &Form1State::コメントを表示, "コメントを表示しない",
+            &WakuRec::CommentsShown},
         {"words", 単語を表示_Click, &Form1State::単語を表示, "試合場所・時間を表示しない", &WakuRec::WordsShown},
-        {"match numbers", 試合番号を表示_Click, &Form1State::試合番号を表示, "試合番号を表示しない", &WakuRec::MatchNoShown},
+        {"match numbers", 試合番号を表示_Click, &Form1State::試合番号を表示, "試合番号を表示しない",
+            &WakuRec::MatchNoShown},
         {"schedule", 試合進行予定を表示_Click, &Form1State::試合進行予定を表示, "試合進行予定を表示しない",
-         &WakuRec::ScheduleShown},
+            &WakuRec::ScheduleShown},
     };
     for (int w : {f, g}) {
         d.Waku[size_t(w)].CommentsShown = -1;

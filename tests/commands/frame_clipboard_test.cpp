@@ -37,7 +37,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(FrameClipboardTest, ACopiedBlockOfASpreadGroupBecomesAOnePageBlockOfANewGroupAtTheClick)
 {
@@ -123,7 +123,8 @@ TEST_F(FrameClipboardTest, ACopiedFinalBecomesABlockOfANewGroup)
     EXPECT_EQ(n.Level, 0);
     EXPECT_EQ(n.GroupId, 2);
     EXPECT_EQ(n.FirstEntry, 5);
-    EXPECT_EQ(owned(d.NameItem, d.Counts.KindCounts[1], d.Counts.WakuCount), owned(d.NameItem, d.Counts.KindCounts[1], f));
+    EXPECT_EQ(
+        owned(d.NameItem, d.Counts.KindCounts[1], d.Counts.WakuCount), owned(d.NameItem, d.Counts.KindCounts[1], f));
     EXPECT_GT(owned(d.LnItem, d.Counts.LineCounts[1], d.Counts.WakuCount), 0);
 }
 

@@ -27,7 +27,7 @@ protected:
     Single pitch(int f) const { return d.WakuMetricsList[size_t(f)].PitchX; }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(FrameRoundsTest, RefusedAnswersAreAskedAgainWithThemselvesAsTheDefault)
 {
@@ -69,8 +69,8 @@ TEST_F(FrameRoundsTest, TheFramesOwnNumberEndsSilentlyUnlessTheWidthWasSetByHand
 {
     const int f = block(4);
     d.CurWaku = Integer(f);
-    for (std::optional<QString> answer : {std::optional<QString>{}, std::optional<QString>{""},
-                                          std::optional<QString>{"3"}}) {
+    for (std::optional<QString> answer :
+        {std::optional<QString>{}, std::optional<QString>{""}, std::optional<QString>{"3"}}) {
         ScriptedUi ui;
         ui.ExpectInput(answer);
         回戦数_Click(d, s);
@@ -133,8 +133,17 @@ TEST_F(FrameRoundsTest, TheWholeGroupOrTheCurrentFrame)
 
 TEST_F(FrameRoundsTest, TwoSidedFrameOpensTheLinesAtItsWinnerBoxesForMoreRounds)
 {
-    const int f = addFrame({.type = "3", .x = 500, .y = 600, .w = 15000, .h = 8000, .entries = 8, .roundsL = 2,
-                            .roundsR = 2, .levels = 3, .across = 1, .down = 2});
+    const int f = addFrame({.type = "3",
+        .x = 500,
+        .y = 600,
+        .w = 15000,
+        .h = 8000,
+        .entries = 8,
+        .roundsL = 2,
+        .roundsR = 2,
+        .levels = 3,
+        .across = 1,
+        .down = 2});
     d.WakuSchedule.resize(size_t(f) + 1);
     setBlock(f, 1, 1, 4);
     setBlock(f, 1, 2, 4);

@@ -44,8 +44,7 @@ protected:
         const int f = block(n);
         decideAll(f);
         for (auto [list, k, kind] : {std::tuple{&d.TpItem, 5, "TP"}, std::tuple{&d.TdItem, 9, "TD"},
-                                     std::tuple{&d.TkItem, 4, "TK"}, std::tuple{&d.CtItem, 6, "CT"},
-                                     std::tuple{&d.CwItem, 7, "CW"}})
+                 std::tuple{&d.TkItem, 4, "TK"}, std::tuple{&d.CtItem, 6, "CT"}, std::tuple{&d.CwItem, 7, "CW"}})
             addText(*list, k, QString::fromLatin1(kind), f, QStringLiteral("x"));
         LineItem* lj = List_Append(d.LjItem, d.Counts.LineCounts[4]);
         lj->No = d.Counts.LineCounts[4];
@@ -55,7 +54,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(KindDeletionsTest, CancelChangesNothingAndEachCommandAsksWithItsVerbAndRecordsItsCaption)
 {
@@ -120,8 +119,8 @@ TEST_F(KindDeletionsTest, ResultsGoAndTheBracketLinesLoseTheirWinners)
         ui.ExpectMsgBox(QStringLiteral("処理する"), MsgResult::No);
         枠内結果削除_Click(d, s);
     }
-    for (auto [list, k] : {std::pair{&d.TpItem, 5}, std::pair{&d.TvItem, 2}, std::pair{&d.TdItem, 9},
-                           std::pair{&d.TkItem, 4}})
+    for (auto [list, k] :
+        {std::pair{&d.TpItem, 5}, std::pair{&d.TvItem, 2}, std::pair{&d.TdItem, 9}, std::pair{&d.TkItem, 4}})
         EXPECT_EQ(live(*list, k, f), 0) << k;
     EXPECT_EQ(lines(d.LjItem, 4, f), 0);
     EXPECT_EQ(results(f), 0);

@@ -16,8 +16,17 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Undo_Init(d));
-        f = addFrame({.type = "3", .x = 500, .y = 600, .w = 15000, .h = 8000, .entries = 8, .roundsL = 2,
-                      .roundsR = 2, .levels = 3, .across = 1, .down = 2});
+        f = addFrame({.type = "3",
+            .x = 500,
+            .y = 600,
+            .w = 15000,
+            .h = 8000,
+            .entries = 8,
+            .roundsL = 2,
+            .roundsR = 2,
+            .levels = 3,
+            .across = 1,
+            .down = 2});
         d.WakuSchedule.resize(size_t(f) + 1);
         setBlock(f, 1, 1, 4);
         setBlock(f, 1, 2, 4);
@@ -38,7 +47,8 @@ protected:
     {
         for (int i = 1; i <= d.Counts.LineCounts[1]; ++i) {
             const LineItem& l = d.LnItem[size_t(i)];
-            if (l.Waku == f && l.State == "0" && l.StepCount == 3 && l.Side == side && (l.Kind == "L1" || l.Kind == "L3"))
+            if (l.Waku == f && l.State == "0" && l.StepCount == 3 && l.Side == side
+                && (l.Kind == "L1" || l.Kind == "L3"))
                 return i;
         }
         return 0;
@@ -70,7 +80,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(LineAlignTest, BothLinesMeetAtTheirMeanHeight)
 {
@@ -86,7 +96,7 @@ TEST_F(LineAlignTest, BothLinesMeetAtTheirMeanHeight)
     select("L1", l);
     select("BV", br);
     select("L1", r);
-    select("L3", 2);                    // a third line is passed over
+    select("L3", 2);   // a third line is passed over
     TextItem& t = d.TvItem[size_t(d.Counts.KindCounts[2])];
     t.X = t.Y = 0;
     const int text = t.No;

@@ -16,7 +16,7 @@ protected:
     void TearDown() override { Undo_Close(d); }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(LineAutoFinalTest, CompleteBlocksBringTheGroupsFinalFrame)
 {

@@ -21,7 +21,7 @@ void addBox(Document& d, int frame, const QString& rows)
     b->FirstRow = rows.section(',', 0, 0).toShort();
 }
 
-} // namespace
+}   // namespace
 
 TEST(LineAuto, CheckWantsOneBoxPerBlockColumnOverExactlyItsRows)
 {

@@ -138,7 +138,7 @@ TEST_F(TextCopyPasteTest, PasteBelongsToTheHighestShownFrameUnderThePoint)
     d.Waku[size_t(b)].State = "1";   // hidden: not found
     コメント貼付_Click(d);
     EXPECT_EQ(d.CtItem[3].Waku, a);
-    pressAt(100, 100);                // empty paper: the current frame
+    pressAt(100, 100);   // empty paper: the current frame
     コメント貼付_Click(d);
     EXPECT_EQ(d.CtItem[4].Waku, other);
     EXPECT_EQ(d.CtItem[4].Page, 1);
@@ -179,8 +179,8 @@ TEST_F(TextCopyPasteTest, GroupPasteMovesEveryTextByTheOutlineOffsetAndSelectsTh
     t.Page = 1;
     addText(d.TpItem, 5, "TP", f, QStringLiteral("2")).Page = 1;
     d.SelList.assign(1, SelEntry{});
-    for (auto [kind, no] : {std::pair{"CT", 1}, std::pair{"L1", 1}, std::pair{"TM", 1}, std::pair{"TP", 1},
-                            std::pair{"P ", 1}}) {
+    for (auto [kind, no] :
+        {std::pair{"CT", 1}, std::pair{"L1", 1}, std::pair{"TM", 1}, std::pair{"TP", 1}, std::pair{"P ", 1}}) {
         SelEntry e;
         e.Kind = kind;
         e.ElemNo = Integer(no);

@@ -9,8 +9,8 @@
 
 class TextMergeTest : public CommandTest {
 protected:
-    TextItem& slotText(std::vector<TextItem>& list, int k, const char* kind, int f, int round, int row,
-                       const QString& text)
+    TextItem& slotText(
+        std::vector<TextItem>& list, int k, const char* kind, int f, int round, int row, const QString& text)
     {
         TextItem& t = addText(list, k, kind, f, text);
         t.Round = Integer(round);
@@ -49,23 +49,23 @@ TEST_F(TextMergeTest, ListOrderDecidesWhoAbsorbsWhat)
     const int f = block(8);
     select(f);
     // Slot (1,1): a schedule text before its match number, then a word.
-    slotText(d.ToItem, 3, "TY", f, 1, 1, "ty1");       // 1
-    slotText(d.ToItem, 3, "TO", f, 1, 1, "to1");       // 2
-    slotText(d.CwItem, 7, "CW", f, 1, 1, "w1");        // 1
+    slotText(d.ToItem, 3, "TY", f, 1, 1, "ty1");   // 1
+    slotText(d.ToItem, 3, "TO", f, 1, 1, "to1");   // 2
+    slotText(d.CwItem, 7, "CW", f, 1, 1, "w1");    // 1
     // Slot (1,3): a match number, two schedule texts, two words.
-    slotText(d.ToItem, 3, "TO", f, 1, 3, "to3");       // 3
-    slotText(d.ToItem, 3, "TY", f, 1, 3, "tyA");       // 4
-    slotText(d.ToItem, 3, "TY", f, 1, 3, "tyB");       // 5
-    slotText(d.CwItem, 7, "CW", f, 1, 3, "wA");        // 2
-    slotText(d.CwItem, 7, "CW", f, 1, 3, "wB");        // 3
+    slotText(d.ToItem, 3, "TO", f, 1, 3, "to3");   // 3
+    slotText(d.ToItem, 3, "TY", f, 1, 3, "tyA");   // 4
+    slotText(d.ToItem, 3, "TY", f, 1, 3, "tyB");   // 5
+    slotText(d.CwItem, 7, "CW", f, 1, 3, "wA");    // 2
+    slotText(d.CwItem, 7, "CW", f, 1, 3, "wB");    // 3
     // Slot (1,5): empty texts take no part; a hidden one does.
-    slotText(d.ToItem, 3, "TO", f, 1, 5, "");          // 6
+    slotText(d.ToItem, 3, "TO", f, 1, 5, "");                  // 6
     slotText(d.ToItem, 3, "TY", f, 1, 5, "ty5").State = "1";   // 7
-    slotText(d.CwItem, 7, "CW", f, 1, 5, "");          // 4
+    slotText(d.CwItem, 7, "CW", f, 1, 5, "");                  // 4
     // Slot (1,7): a deleted word is passed over.
-    slotText(d.ToItem, 3, "TO", f, 1, 7, "to7");       // 8
+    slotText(d.ToItem, 3, "TO", f, 1, 7, "to7");                // 8
     slotText(d.CwItem, 7, "CW", f, 1, 7, "gone").State = "2";   // 5
-    slotText(d.CwItem, 7, "CW", f, 1, 7, "w7");        // 6
+    slotText(d.CwItem, 7, "CW", f, 1, 7, "w7");                 // 6
 
     Texts_MergeIntoMatchNumbers(d, f, f);
     // The schedule text before its match number is not absorbed; in the
@@ -129,7 +129,8 @@ TEST_F(TextMergeTest, CommandAsksTwiceRecordsAndUndoes)
     Undo_Save(d, QStringLiteral("用意"));
     {
         ScriptedUi ui;
-        ui.ExpectMsgBox(QStringLiteral("文字統合を行うと、統合された文字は\n\n全て「試合番号」となります"), MsgResult::Cancel);
+        ui.ExpectMsgBox(
+            QStringLiteral("文字統合を行うと、統合された文字は\n\n全て「試合番号」となります"), MsgResult::Cancel);
         試合番号と単語_Click(d);
     }
     EXPECT_EQ(d.ToItem[1].Text, "1");

@@ -59,7 +59,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST(WinnerBoxLabels, AnAnswerNumbersItsBoxes)
 {
@@ -68,16 +68,11 @@ TEST(WinnerBoxLabels, AnAnswerNumbersItsBoxes)
         std::vector<const char*> labels;   // boxes 1, 2, 3
     };
     const Case cases[] = {
-        {"*", {"", "", ""}},
-        {"Ａ", {"Ａ", "Ｂ", "Ｃ"}},
-        {"Ａ1", {"Ａ1", "Ａ2", "Ａ3"}},
-        {"7", {"7", "8", "9"}},
-        {"Ｙ", {"Ｙ", "Ｚ", "A"}},          // on into the half-width series
-        {"優", {"Ａ", "Ｂ", "Ｃ"}},          // no label character: the table's first
-        {"優2", {"Ａ2", "Ａ3", "Ａ4"}},
-        {"⑲", {"⑲", "⑳", ""}},             // past the table's end: no label
-        {"a10", {"a10", "a11", "a12"}},
-        {"Ｂ２", {"Ｂ2", "Ｂ3", "Ｂ4"}},       // full-width digits read as digits
+        {"*", {"", "", ""}}, {"Ａ", {"Ａ", "Ｂ", "Ｃ"}}, {"Ａ1", {"Ａ1", "Ａ2", "Ａ3"}}, {"7", {"7", "8", "9"}},
+        {"Ｙ", {"Ｙ", "Ｚ", "A"}},                                         // on into the half-width series
+        {"優", {"Ａ", "Ｂ", "Ｃ"}},                                        // no label character: the table's first
+        {"優2", {"Ａ2", "Ａ3", "Ａ4"}}, {"⑲", {"⑲", "⑳", ""}},             // past the table's end: no label
+        {"a10", {"a10", "a11", "a12"}}, {"Ｂ２", {"Ｂ2", "Ｂ3", "Ｂ4"}},   // full-width digits read as digits
     };
     for (const Case& c : cases)
         for (int n = 1; n <= 3; ++n)
@@ -150,9 +145,9 @@ TEST_F(WinnerBoxesTest, CancelOrAnEmptyAnswerChangesNothing)
         ASSERT_EQ(ui.Asked().size(), 1u);
         EXPECT_EQ(ui.Asked()[0].Caption, "優勝者Box");
         EXPECT_EQ(ui.Asked()[0].DefaultText, "*");
-        EXPECT_TRUE(ui.Asked()[0].Text.endsWith(QStringLiteral(
-            "Boxに振る文字を入力して下さい\r\n\r\n   例)\r\n　　*　  ：　優勝者Boxのみ\r\n"
-            "　　Ａ　 ：　Ａ 　Ｂ 　Ｃ 　・・・\r\n　　Ａ1　：　Ａ1　Ａ2　Ａ3　・・・")));
+        EXPECT_TRUE(ui.Asked()[0].Text.endsWith(
+            QStringLiteral("Boxに振る文字を入力して下さい\r\n\r\n   例)\r\n　　*　  ：　優勝者Boxのみ\r\n"
+                           "　　Ａ　 ：　Ａ 　Ｂ 　Ｃ 　・・・\r\n　　Ａ1　：　Ａ1　Ａ2　Ａ3　・・・")));
     }
     run(QString());
     run(QStringLiteral("Ａ"), MsgResult::Cancel);
@@ -166,15 +161,15 @@ TEST_F(WinnerBoxesTest, WhichLinesAreFreeTops)
 {
     const int f = addFrame({.type = "3", .entries = 16, .roundsL = 2, .roundsR = 2});
     d.CurWaku = Integer(f);
-    line(f, "L3", 2, "L", 1, "1,2,3,4,");      // two-sided: left line at the left rounds
-    line(f, "L3", 2, "R", 5, "5,6,7,8,");      // the right side is no top
-    line(f, "L2", 1, "L", 3, "3,");            // nor a line below the left rounds
+    line(f, "L3", 2, "L", 1, "1,2,3,4,");   // two-sided: left line at the left rounds
+    line(f, "L3", 2, "R", 5, "5,6,7,8,");   // the right side is no top
+    line(f, "L2", 1, "L", 3, "3,");         // nor a line below the left rounds
     line(f, "L1", 3, "L", 13, "13,").State = "2";
-    line(f, "L1", 3, "L", 7, "7,8,");          // decided: its winner has a name
+    line(f, "L1", 3, "L", 7, "7,8,");   // decided: its winner has a name
     winner(f, 7, QStringLiteral("F1-7"));
-    line(f, "L1", 3, "L", 9, "9,10,");         // an empty winner text
+    line(f, "L1", 3, "L", 9, "9,10,");   // an empty winner text
     winner(f, 9, QString());
-    line(f, "L1", 3, "L", 11, "11,12,");       // a deleted name before a blank text
+    line(f, "L1", 3, "L", 11, "11,12,");   // a deleted name before a blank text
     winner(f, 11, QStringLiteral("F1-11"), "2");
     winner(f, 11, WinnerPlaceholder);
     line(f, "L1", 3, "L", 1, "1,2,3,4,5,6,7,8,");   // a later line with the same first row

@@ -25,13 +25,13 @@ std::vector<int> enabledRates(const Form1State& s)
     return out;
 }
 
-} // namespace
+}   // namespace
 
 TEST(ZoomLimits, RatesPastTheLimitAreDisabledAtAnyCurrentZoom)
 {
     struct Case {
-        double w, h;      // page twips
-        int zoom;         // checked zoom
+        double w, h;   // page twips
+        int zoom;      // checked zoom
         double tppX, tppY;
         std::vector<int> enabled;
     };

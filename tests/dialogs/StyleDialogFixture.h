@@ -23,8 +23,12 @@ protected:
         d.VicterLine = {.Kind = 0, .Color = 0x0000FF, .Width = 2};
         LineStyle_Intern(d, d.NormalLine);
         LineStyle_Intern(d, d.VicterLine);
-        d.NameBoxStyle = {.BoxType = 1, .BorderColor = 0xE0E0E0, .BorderWidth = 1, .FillStyle = 1,
-                          .FillColor = 0xFFFFFF, .LineKind = 0};
+        d.NameBoxStyle = {.BoxType = 1,
+            .BorderColor = 0xE0E0E0,
+            .BorderWidth = 1,
+            .FillStyle = 1,
+            .FillColor = 0xFFFFFF,
+            .LineKind = 0};
         d.VicterBoxStyle = d.BestBoxStyle = d.NameBoxStyle;
         d.BoxStyles.assign(1, BoxStyle{});   // the pool holds that style alone
         d.Counts.BoxStyleCount = 0;

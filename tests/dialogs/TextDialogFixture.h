@@ -25,13 +25,42 @@ public:
     void SetText(const QString& t) override { text = t; }
     void SetSelStart(int s) override { selStart = s; }
     void SetSelLength(int l) override { selLength = l; }
-    void SetSelFontName(const QString& n) override { font.Name = n; fontSelLength = selLength; ++calls; }
-    void SetSelFontSize(Single s) override { font.Size = s; ++calls; }
-    void SetSelBold(bool on) override { font.Bold = on ? -1 : 0; ++calls; }
-    void SetSelItalic(bool on) override { font.Italic = on ? -1 : 0; ++calls; }
-    void SetSelStrikeThru(bool on) override { font.Strike = on ? -1 : 0; ++calls; }
-    void SetSelUnderline(bool on) override { font.Underline = on ? -1 : 0; ++calls; }
-    void SetSelColor(Long c) override { font.Color = c; ++calls; }
+    void SetSelFontName(const QString& n) override
+    {
+        font.Name = n;
+        fontSelLength = selLength;
+        ++calls;
+    }
+    void SetSelFontSize(Single s) override
+    {
+        font.Size = s;
+        ++calls;
+    }
+    void SetSelBold(bool on) override
+    {
+        font.Bold = on ? -1 : 0;
+        ++calls;
+    }
+    void SetSelItalic(bool on) override
+    {
+        font.Italic = on ? -1 : 0;
+        ++calls;
+    }
+    void SetSelStrikeThru(bool on) override
+    {
+        font.Strike = on ? -1 : 0;
+        ++calls;
+    }
+    void SetSelUnderline(bool on) override
+    {
+        font.Underline = on ? -1 : 0;
+        ++calls;
+    }
+    void SetSelColor(Long c) override
+    {
+        font.Color = c;
+        ++calls;
+    }
     bool LoadFile(const QString& p, QString* error) override
     {
         if (failFiles) {

@@ -38,11 +38,11 @@ protected:
 
 bool sameStyle(const BoxStyle& a, const BoxStyle& b)
 {
-    return a.BoxType == b.BoxType && a.BorderColor == b.BorderColor && a.BorderWidth == b.BorderWidth &&
-           a.FillStyle == b.FillStyle && a.FillColor == b.FillColor && a.LineKind == b.LineKind;
+    return a.BoxType == b.BoxType && a.BorderColor == b.BorderColor && a.BorderWidth == b.BorderWidth
+        && a.FillStyle == b.FillStyle && a.FillColor == b.FillColor && a.LineKind == b.LineKind;
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(BoxStylesTest, CaptionsHeightsAndPanelsByKind)
 {

@@ -47,19 +47,19 @@ protected:
     QString lastCaption() const { return d.Undo.UndoCaption[size_t(d.Undo.UndoCount)]; }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(CoordinatesTest, ListShowsTheElementsSortedByTheirSelectedPositions)
 {
     text(d.CwItem, 7, "CW", 567, 100);        // 10 mm
     text(d.CtItem, 6, "CT", 564.732f, 200);   // 9.96 mm
     text(d.ToItem, 3, "TY", 1134, 300);
-    text(d.TmItem, 10, "BT", 1134, 400);      // the same X: both listed
+    text(d.TmItem, 10, "BT", 1134, 400);   // the same X: both listed
     select("TY", 1, 3000, 30);
     select("CW", 1, 1000, 10);
     select("BT", 1, 3000, 40);
     select("CT", 1, 2000, 20);
-    select("LJ", 1, 0, 0);                    // a kind the dialog does not move
+    select("LJ", 1, 0, 0);   // a kind the dialog does not move
 
     d.CoordAxis = "X";
     Form5_Load(d, s);
@@ -115,7 +115,8 @@ TEST_F(CoordinatesTest, EveryElementTakesTheCoordinateOnItsAxisAlone)
         const char* typed;
         Single twips;
     };
-    for (const Case& c : {Case{"X", "0", 0}, Case{"Y", "-5", Single(-5 * 56.7)}, Case{"X", "12.5", Single(12.5 * 56.7)}}) {
+    for (const Case& c :
+        {Case{"X", "0", 0}, Case{"Y", "-5", Single(-5 * 56.7)}, Case{"X", "12.5", Single(12.5 * 56.7)}}) {
         Undo_Close(d);
         d = Document{};
         Doc_InitDefaults(d);

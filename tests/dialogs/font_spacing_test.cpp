@@ -19,7 +19,7 @@ FontSpec fontSpec(const QString& name, double size)
     return f;
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(FontSpacingTest, LoadShowsTheCategoryWithTheFieldsItUses)
 {
@@ -107,7 +107,7 @@ TEST_F(FontSpacingTest, NamePopupShowsTheRowUnderTheMouse)
     d.CurElem = {};
     d.CurElem.Row = 3;
     for (const auto& [kind, caption] : {std::pair{"NI", QStringLiteral("第1枠の名前欄フォント・文字間隔")},
-                                        std::pair{"NN", QStringLiteral("第1枠のフォント・文字間隔")}}) {
+             std::pair{"NN", QStringLiteral("第1枠のフォント・文字間隔")}}) {
         d.CurElem.Kind = kind;
         load(1, "P");
         EXPECT_EQ(s.Caption, caption);
@@ -159,8 +159,8 @@ TEST_F(FontSpacingTest, ScopeChoosesTheFramesAndCancelKeepsTheWindowOpen)
 {
     addText(d.CwItem, 7, "CW", 1, QStringLiteral("単語"));
     addText(d.CwItem, 7, "CW", 2, QStringLiteral("単語"));
-    for (auto [answer, changed2] : {std::pair{MsgResult::Cancel, false}, std::pair{MsgResult::No, false},
-                                    std::pair{MsgResult::Yes, true}}) {
+    for (auto [answer, changed2] :
+        {std::pair{MsgResult::Cancel, false}, std::pair{MsgResult::No, false}, std::pair{MsgResult::Yes, true}}) {
         d.CwItem[1].FontNo = d.CwItem[2].FontNo = 2;
         const Integer undo = d.Undo.UndoCount;
         const auto cat = d.Counts.CatStyle;
@@ -212,9 +212,9 @@ TEST_F(FontSpacingTest, CategoriesWriteTheirSlotsAndReachTheirTexts)
         std::vector<std::pair<const TextItem*, bool>> texts;
     };
     const Case cases[] = {
-        {6, 6, {{&d.ToItem[1], true}, {&d.ToItem[2], true}}},    // the whole list of the frame
-        {12, 6, {{&d.ToItem[1], false}, {&d.ToItem[2], true}}},  // schedule texts alone
-        {11, 8, {{&d.TmItem[1], true}, {&d.TmItem[2], false}}},  // current times alone
+        {6, 6, {{&d.ToItem[1], true}, {&d.ToItem[2], true}}},     // the whole list of the frame
+        {12, 6, {{&d.ToItem[1], false}, {&d.ToItem[2], true}}},   // schedule texts alone
+        {11, 8, {{&d.TmItem[1], true}, {&d.TmItem[2], false}}},   // current times alone
         {13, 8, {{&d.TmItem[1], true}, {&d.TmItem[2], true}}},
         {8, 8, {{&d.TgItem[1], true}}},
     };
@@ -229,7 +229,8 @@ TEST_F(FontSpacingTest, CategoriesWriteTheirSlotsAndReachTheirTexts)
         ASSERT_TRUE(FormD_CmdOK(d, s));
         const Integer i = d.Counts.CatStyle[size_t(c.slot)];
         EXPECT_FLOAT_EQ(d.FontTable[size_t(i)].Size, size) << c.mode;
-        for (const auto& [t, changed] : c.texts) EXPECT_EQ(t->FontNo == i, changed) << c.mode << " " << t->Kind.toStdString();
+        for (const auto& [t, changed] : c.texts)
+            EXPECT_EQ(t->FontNo == i, changed) << c.mode << " " << t->Kind.toStdString();
         size += 1;
     }
     EXPECT_EQ(d.Counts.CatStyle[11], 11);   // the slots no category uses stay

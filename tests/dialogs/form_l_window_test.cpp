@@ -66,9 +66,11 @@ protected:
     static void click(QListWidget* l, int row, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
         const QPoint p = l->visualItemRect(l->item(row)).center();
-        QMouseEvent press(QEvent::MouseButtonPress, p, l->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, mods);
+        QMouseEvent press(
+            QEvent::MouseButtonPress, p, l->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, mods);
         QApplication::sendEvent(l->viewport(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, p, l->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, mods);
+        QMouseEvent release(
+            QEvent::MouseButtonRelease, p, l->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, mods);
         QApplication::sendEvent(l->viewport(), &release);
     }
     // Sends a drag of the program's own data to a widget; true when taken.
@@ -90,7 +92,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(FormLWindow, OpensFromThePagePopupAndClosesWithItsWordsStored)
 {
@@ -165,7 +167,8 @@ TEST_F(FormLWindow, TheRightButtonShowsTheListMenuAndPastes)
     QApplication::clipboard()->setText(QStringLiteral("A\nB"));
     QListWidget* l = f->List1[2];
     const QPoint p(5, 5);
-    QMouseEvent press(QEvent::MouseButtonPress, p, l->viewport()->mapToGlobal(p), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QMouseEvent press(
+        QEvent::MouseButtonPress, p, l->viewport()->mapToGlobal(p), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(l->viewport(), &press);
     EXPECT_TRUE(f->List編集->isVisible());
     EXPECT_FALSE(f->昇順ソート->isVisible());
@@ -186,7 +189,8 @@ TEST_F(FormLWindow, TheDragButtonsDropOnThePageAddsOneWordText)
     click(f->List1[1], 0);
     click(f->List1[3], 0);
     const QPoint b = f->CmdDrag->rect().center();
-    QMouseEvent press(QEvent::MouseButtonPress, b, f->CmdDrag->mapToGlobal(b), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(
+        QEvent::MouseButtonPress, b, f->CmdDrag->mapToGlobal(b), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(f->CmdDrag, &press);
     DragMime_SetStarter({});
     EXPECT_EQ(started, (std::vector<std::pair<DragSource, int>>{{DragSource::CmdDrag, 0}}));

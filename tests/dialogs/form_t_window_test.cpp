@@ -69,8 +69,8 @@ protected:
     void mouse(QEvent::Type type, Qt::MouseButton button, Single x, Single y)
     {
         QWidget* page = w->用紙;
-        const QPointF at(x * page->width() / w->d.PageSetup.PaperWidth,
-                         y * page->height() / w->d.PageSetup.PaperHeight);
+        const QPointF at(
+            x * page->width() / w->d.PageSetup.PaperWidth, y * page->height() / w->d.PageSetup.PaperHeight);
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
         QMouseEvent e(type, at, page->mapToGlobal(at), button, held, Qt::NoModifier);
         QApplication::sendEvent(page, &e);
@@ -112,7 +112,9 @@ protected:
         d.SelCount = 0;
         Single l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
         for (auto [kind, n] : members) {
-            const std::vector<LineItem>& list = QString(kind) == "L5" ? d.L5Item : QString(kind) == "BV" ? d.BvItem : d.LnItem;
+            const std::vector<LineItem>& list = QString(kind) == "L5" ? d.L5Item
+                : QString(kind) == "BV"                               ? d.BvItem
+                                                                      : d.LnItem;
             const LineItem& x = list[size_t(n)];
             SelEntry* e = List_Append(d.SelList, d.SelCount);
             Sel_FromLine(d, x, *e);
@@ -128,7 +130,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(FormTWindow, TheLinePopupOpensItModelessForTheLineUnderTheMouse)
 {

@@ -21,7 +21,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(FrameLineStylesTest, LoadShowsTheFrameStylesWithDottedLinesOnlyOnePixelWide)
 {

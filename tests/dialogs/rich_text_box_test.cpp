@@ -36,7 +36,7 @@ FontRec sample()
     return f;
 }
 
-} // namespace
+}   // namespace
 
 TEST(RichTextBox, FontGoesOnTheWholeText)
 {

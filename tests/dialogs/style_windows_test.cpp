@@ -35,7 +35,7 @@ struct Window : MainWindowRig {
     static void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
-} // namespace
+}   // namespace
 
 TEST(StyleWindows, FrameLineStylesFromTheFormatMenuRestyleTheCurrentFrame)
 {
@@ -81,11 +81,11 @@ TEST(StyleWindows, BoxStylesOpenFromTheFillMenuForEachKindOfBox)
         const char* caption;
         bool best, note;
     } kinds[] = {{"優勝者", "第1枠 優勝者囲み枠ﾌﾟﾛﾊﾟﾃｨ", false, false},
-                 {"名前欄", "第1枠 名前囲み枠ﾌﾟﾛﾊﾟﾃｨ", false, true},
-                 {"ベストX", "ベストX囲み枠ﾌﾟﾛﾊﾟﾃｨ", true, false}};
+        {"名前欄", "第1枠 名前囲み枠ﾌﾟﾛﾊﾟﾃｨ", false, true}, {"ベストX", "ベストX囲み枠ﾌﾟﾛﾊﾟﾃｨ", true, false}};
     QPointer<FormP> last;
     for (const auto& k : kinds) {
-        QAction* a = MenuItem_AtPath(w, {QStringLiteral("書式(&O)"), QStringLiteral("面の塗り"), QString::fromUtf8(k.item)});
+        QAction* a =
+            MenuItem_AtPath(w, {QStringLiteral("書式(&O)"), QStringLiteral("面の塗り"), QString::fromUtf8(k.item)});
         ASSERT_TRUE(a) << k.item;
         ASSERT_TRUE(a->isEnabled()) << k.item;
         a->trigger();

@@ -14,7 +14,7 @@ FontRec sized(FontRec f, Single size)
     return f;
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(TextDialogTest, InsertPutsANewCommentAtTheClickedPointInTheCommentFont)
 {
@@ -49,7 +49,7 @@ TEST_F(TextDialogTest, InsertPutsANewCommentAtTheClickedPointInTheCommentFont)
     EXPECT_FLOAT_EQ(t.X, 1000);   // the box kept its loaded text: the point exactly
     EXPECT_FLOAT_EQ(t.Y, 2000);
     EXPECT_EQ(t.Page, 2);
-    EXPECT_EQ(t.Waku, 0);         // a comment belongs to no frame
+    EXPECT_EQ(t.Waku, 0);   // a comment belongs to no frame
     EXPECT_EQ(t.Dir, "H");
     EXPECT_EQ(t.Placement, "0");
     EXPECT_EQ(t.PosCode, " ");
@@ -88,8 +88,8 @@ TEST_F(TextDialogTest, PositionFromTheBoxesAndTheFrame)
         Single wantX, wantY;
     };
     const Case cases[] = {
-        {"18", "35", 0, 1000, 2000},         // untouched boxes keep the loaded point
-        {"18.0", "35", 0, 1020.6f, 2000},    // a typed value is millimetres × 56.7
+        {"18", "35", 0, 1000, 2000},        // untouched boxes keep the loaded point
+        {"18.0", "35", 0, 1020.6f, 2000},   // a typed value is millimetres × 56.7
         {"12.5", "10", 0, 708.75f, 567},
         {"0", "0", 1, 1000, 0},
         {"100", "20", 2, 1000 + (10000 - 240) / 2.0f, 1134},
@@ -323,7 +323,11 @@ TEST(TextDialog, DirectionRelabelsTheSpacingBoxes)
 TEST(TextDialog, StoredTextDropsCarriageReturnsAndOneFinalLineFeed)
 {
     const std::pair<QString, QString> cases[] = {
-        {"A\r\nB\r\n", "A\nB"}, {"A\r\n\r\n", "A\n"}, {"A\nB", "A\nB"}, {"", ""}, {"\r\n", ""},
+        {"A\r\nB\r\n", "A\nB"},
+        {"A\r\n\r\n", "A\n"},
+        {"A\nB", "A\nB"},
+        {"", ""},
+        {"\r\n", ""},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(TextDialog_StoredText(in), out) << in.toStdString();
 }
@@ -445,7 +449,6 @@ TEST_F(TextDialogTest, ATextWithAFontPastTheTableIsEditedInTheFontItIsDrawnWith)
     EXPECT_EQ(d.FontTable[size_t(f)].Name, d.FontTable[1].Name);
     EXPECT_FLOAT_EQ(d.FontTable[size_t(f)].Size, 11);
 }
-
 
 TEST_F(TextDialogTest, AWinnerBoxHandsOverTheWinnerTextUnderThePoint)
 {

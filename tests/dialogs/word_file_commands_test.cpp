@@ -34,7 +34,7 @@ protected:
     QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(WordFileCommandsTest, SaveWritesTheBytesUnderTheChosenName)
 {
@@ -51,7 +51,11 @@ TEST_F(WordFileCommandsTest, SaveWritesTheBytesUnderTheChosenName)
     ASSERT_TRUE(FormL_CmdSave(d, s));
     EXPECT_EQ(ui.Asked().back().File.InitialPath, "/old/words.txt");
     EXPECT_EQ(ui.Asked().back().File.Filter, QStringLiteral("テキスト|*.txt;*.rtf"));
-    EXPECT_EQ(bytesOf(path("w")), QByteArray("A\x01" "1\nB\x01" "1\nC\x01" "3"));
+    EXPECT_EQ(bytesOf(path("w")),
+        QByteArray("A\x01"
+                   "1\nB\x01"
+                   "1\nC\x01"
+                   "3"));
     EXPECT_EQ(d.Sv.FilePath[3], path("w"));
 
     ui.ExpectSaveFile(path("w.rtf"));

@@ -25,4 +25,4 @@ inline void writeBytes(const QString& path, const QByteArray& b)
     f.write(b);
 }
 
-} // namespace wordfile_test
+}   // namespace wordfile_test

@@ -19,14 +19,14 @@ protected:
     QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(WordFileTest, TheTextOfTheListsAndItsEndings)
 {
     EXPECT_EQ(WordFile_Text({QStringList{"A", "B"}, QStringList{}, QStringList{"C"}}),
-              QString("A") + Sep + "1\nB" + Sep + "1\nC" + Sep + "3");
-    EXPECT_EQ(WordFile_Text({QStringList{"A"}, QStringList{"B"}, QStringList{}}),
-              QString("A") + Sep + "1\nB" + Sep + "2\n");
+        QString("A") + Sep + "1\nB" + Sep + "1\nC" + Sep + "3");
+    EXPECT_EQ(
+        WordFile_Text({QStringList{"A"}, QStringList{"B"}, QStringList{}}), QString("A") + Sep + "1\nB" + Sep + "2\n");
     EXPECT_TRUE(WordFile_Text({}).isEmpty());
 }
 
@@ -60,16 +60,20 @@ TEST_F(WordFileTest, NamesChooseRichOrPlainTextAndTheRichTextKeepsTheWords)
     EXPECT_FALSE(WordFile_IsRtfName("w.txt"));
     EXPECT_FALSE(WordFile_IsRtfName("w"));
 
-    const QString text = WordFile_Text({QStringList{"A", QStringLiteral("第1コート")}, QStringList{}, QStringList{"C"}});
+    const QString text =
+        WordFile_Text({QStringList{"A", QStringLiteral("第1コート")}, QStringList{}, QStringList{"C"}});
     const QByteArray plain = WordFile_Encode(text, false);
-    EXPECT_TRUE(plain.startsWith(QByteArray("A\x01" "1\n", 4)));
-    EXPECT_TRUE(plain.endsWith(QByteArray("C\x01" "3", 3)));
+    EXPECT_TRUE(plain.startsWith(QByteArray("A\x01"
+                                            "1\n",
+        4)));
+    EXPECT_TRUE(plain.endsWith(QByteArray("C\x01"
+                                          "3",
+        3)));
     const QByteArray rich = WordFile_Encode(text, true);
     EXPECT_TRUE(rich.startsWith("{\\rtf"));
     const auto back = WordFile_Decode(rich);
     ASSERT_TRUE(back);
-    EXPECT_EQ(Words_FromText(*back, 0),
-              (std::vector<FileWord>{{1, "A"}, {1, QStringLiteral("第1コート")}, {3, "C"}}));
+    EXPECT_EQ(Words_FromText(*back, 0), (std::vector<FileWord>{{1, "A"}, {1, QStringLiteral("第1コート")}, {3, "C"}}));
     QString error;
     EXPECT_FALSE(WordFile_Decode("{\\rtf1 {unclosed", &error));
     EXPECT_FALSE(error.isEmpty());
@@ -80,7 +84,11 @@ TEST_F(WordFileTest, FilesAreWrittenWholeOrNotAtAllAndReadOrRefused)
     const QString text = QString("A") + Sep + "1\nB" + Sep + "1\nC" + Sep + "3";
     QString error;
     ASSERT_TRUE(WordFile_Save(path("w"), text, &error));
-    EXPECT_EQ(bytesOf(path("w")), QByteArray("A\x01" "1\nB\x01" "1\nC\x01" "3"));
+    EXPECT_EQ(bytesOf(path("w")),
+        QByteArray("A\x01"
+                   "1\nB\x01"
+                   "1\nC\x01"
+                   "3"));
     ASSERT_TRUE(WordFile_Save(path("w.rtf"), text, &error));
     EXPECT_TRUE(bytesOf(path("w.rtf")).startsWith("{\\rtf"));
     ASSERT_TRUE(WordFile_Save(path("w.RTF"), text, &error));

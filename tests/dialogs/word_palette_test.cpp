@@ -36,7 +36,7 @@ protected:
     std::vector<bool> sel(int k) { return FormL_Selected(s, k); }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(WordPaletteTest, LoadShowsListsOneToThreeAndUnloadStoresThemInListOrder)
 {
@@ -164,7 +164,7 @@ TEST_F(WordPaletteTest, PressesOfferTheMenuOrTheMoveDrag)
     EXPECT_EQ(FormL_ListMouseDown(s, 1, 1, 4), ListPress::Drag);
     EXPECT_EQ(FormL_ListMouseDown(s, 1, 1, 0), ListPress::None);
     EXPECT_EQ(FormL_ListMouseDown(s, 1, 1, 5), ListPress::None);   // Alt with Shift
-    FormL_ListClick(s, 1, 1);   // current, not selected
+    FormL_ListClick(s, 1, 1);                                      // current, not selected
     EXPECT_EQ(FormL_ListMouseDown(s, 1, 1, 4), ListPress::None);
 
     FormL_Paste(s, 2, QStringLiteral("10:00\n第2コート"));

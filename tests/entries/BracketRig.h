@@ -10,7 +10,10 @@
 #include <QPushButton>
 #include <QToolButton>
 
-inline void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+inline void FlushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 struct BracketRig : MainWindowRig {
     explicit BracketRig(int entries)

@@ -19,7 +19,7 @@ AffiliationLines line(const char* s, const char* e, const char* z)
     return l;
 }
 
-} // namespace
+}   // namespace
 
 TEST(AffiliationBox, ChecksWarnOnlyAboutNumbers)
 {
@@ -57,18 +57,18 @@ TEST_F(AffiliationTest, RangesWriteTheAffiliationOfTheirRows)
         {line("1", "20", ""), {"", "", "", "", "", "", "", "", "", "", "", "", ""}},
     };
     for (const Case& k : cases) {
-        names(10);                                // rows 1..10 and the blank row 11
-        L.NameGrid.SetText(11, RcName, "x");      // row 11: a list row without a No
+        names(10);                             // rows 1..10 and the blank row 11
+        L.NameGrid.SetText(11, RcName, "x");   // row 11: a list row without a No
         L.NameGrid.AddRow();
         L.NameGrid.SetText(12, RcNo, "-1");
         L.NameGrid.AddRow();
-        L.NameGrid.SetText(13, RcNo, "5");        // the blank last row is never written
+        L.NameGrid.SetText(13, RcNo, "5");   // the blank last row is never written
         if (k.lines.zokusei[0].isEmpty())
             for (int r = 1; r <= 12; ++r) L.NameGrid.SetText(r, RcSyozoku, "旧");
         d.Undo.UndoCaption[size_t(d.Undo.UndoCount)].clear();
         Affiliation_Apply(d, L.NameGrid, k.lines);
-        EXPECT_EQ(column(RcSyozoku), k.lines.zokusei[0].isEmpty()
-                                         ? QStringList({"", "", "", "", "", "", "", "", "", "", "旧", "旧", ""})
+        EXPECT_EQ(column(RcSyozoku),
+            k.lines.zokusei[0].isEmpty() ? QStringList({"", "", "", "", "", "", "", "", "", "", "旧", "旧", ""})
                                          : k.syozoku)
             << k.lines.SrtID[0].toStdString() << "-" << k.lines.EndID[0].toStdString();
         EXPECT_EQ(d.Undo.UndoCaption[size_t(d.Undo.UndoCount)], "所属更新");   // also when nothing matched
@@ -83,7 +83,8 @@ TEST_F(AffiliationTest, TheLastLineWinsWhereRangesOverlap)
     l.EndID = {"10", "6", ""};
     l.zokusei = {"東高", "西高", "南高"};
     Affiliation_Apply(d, L.NameGrid, l);
-    EXPECT_EQ(column(RcSyozoku), QStringList({"東高", "東高", "東高", "東高", "西高", "西高", "東高", "東高", "東高", "東高", ""}));
+    EXPECT_EQ(column(RcSyozoku),
+        QStringList({"東高", "東高", "東高", "東高", "西高", "西高", "東高", "東高", "東高", "東高", ""}));
     EXPECT_FALSE(Affiliation_NeedsNumbers(L.NameGrid));
     L.NameGrid.SetText(4, RcNo, "");
     EXPECT_TRUE(Affiliation_NeedsNumbers(L.NameGrid));

@@ -10,7 +10,10 @@ namespace {
 
 class AllUpTest : public DropTest {
 protected:
-    AllUpTest() { L.Rnd = [] { return 0.0; }; }
+    AllUpTest()
+    {
+        L.Rnd = [] { return 0.0; };
+    }
     void named(int f, int row, const QString& name, const QString& syozoku = QString())
     {
         text(f, row, ColNN).Text = name;
@@ -24,7 +27,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(AllUpTest, NamedRowsComeBackWithTheirColumnsAndLeaveTheirNumbers)
 {
@@ -37,7 +40,7 @@ TEST_F(AllUpTest, NamedRowsComeBackWithTheirColumnsAndLeaveTheirNumbers)
     text(1, 3, ColNI).Round = 5;
     named(1, 4, "鈴木", "北高");
     text(1, 4, ColNI).MemberNo = 1;
-    named(1, 5, "", "南高");         // no name: stays
+    named(1, 5, "", "南高");   // no name: stays
     named(1, 6, "田中");
     text(1, 6, ColNI).MemberNo = 9;   // names no entry: passed over
     d.MemberList.resize(2);

@@ -54,7 +54,7 @@ struct OrderTest : ::testing::Test {
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(OrderTest, Sort1PutsSeedsAtTheirPositionsAndSpreadsTheRestInListOrder)
 {
@@ -108,8 +108,8 @@ TEST_F(OrderTest, Sort1AsksNothingWithoutRowsFrameOrEntriesAndNoChangesNothing)
 
 TEST_F(OrderTest, Sort2ArrangesWithTheWaitingTextAndOneUndoStep)
 {
-    rows({{"a", "東高", ""}, {"b", "東高", ""}, {"c", "東高", ""}, {"d", "東高", "x"},
-          {"e", "西高", ""}, {"f", "西高", ""}, {"g", "西高", ""}, {"h", "西高", ""}});
+    rows({{"a", "東高", ""}, {"b", "東高", ""}, {"c", "東高", ""}, {"d", "東高", "x"}, {"e", "西高", ""},
+        {"f", "西高", ""}, {"g", "西高", ""}, {"h", "西高", ""}});
     const StringGrid before = L.NameGrid.Cells;
     QStringList seen;
     bool mainEnabled = true;
@@ -146,7 +146,7 @@ TEST_F(OrderTest, Sort2ShowsTheClashReportAndKeepsItForTheMenu)
 {
     // Five of one school among six entries cannot be kept apart.
     rows({{"a", "東高", ""}, {"b", "東高", ""}, {"c", "東高", ""}, {"d", "西高", ""}, {"e", "東高", ""},
-          {"f", "東高", ""}});
+        {"f", "東高", ""}});
     int logShown = 0;
     L.ShowErrLog = [&] { ++logShown; };
     ScriptedUi ui;

@@ -26,7 +26,7 @@ struct EditTest : ::testing::Test {
     std::pair<int, int> cell() const { return {L.NameGrid.Row, L.NameGrid.Col}; }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(EditTest, KeysOpenTheEditorWithTheTypedCharacterOrTheCellText)
 {
@@ -38,8 +38,8 @@ TEST_F(EditTest, KeysOpenTheEditorWithTheTypedCharacterOrTheCellText)
         int caret;
     };
     for (const Case& c : {Case{RcName, 'a', "a", true, "a", 1}, Case{RcName, KeyBack, "", true, "山田", 0},
-                          Case{RcName, KeySpace, "", true, "山田", 0}, Case{RcNo, 'a', "a", false, "", 0},
-                          Case{RcRowNo, 'a', "a", false, "", 0}}) {
+             Case{RcName, KeySpace, "", true, "山田", 0}, Case{RcNo, 'a', "a", false, "", 0},
+             Case{RcRowNo, 'a', "a", false, "", 0}}) {
         L.EditOpen = false;
         L.NameGrid.Row = 1;
         L.NameGrid.Col = c.col;
@@ -80,10 +80,10 @@ TEST_F(EditTest, NavigationStopsAtTheEdges)
     struct Case {
         int row, col, key, toRow, toCol;
     };
-    for (const Case& c : {Case{1, RcMember, KeyEnter, 2, RcName}, Case{3, RcMember, KeyEnter, 3, RcMember},
-                          Case{1, RcName, KeyTab, 1, RcSyozoku}, Case{1, RcName, KeyUp, 1, RcName},
-                          Case{2, RcName, KeyUp, 1, RcName}, Case{3, RcName, KeyDown, 3, RcName},
-                          Case{1, RcSeed, KeyDown, 2, RcSeed}}) {
+    for (const Case& c :
+        {Case{1, RcMember, KeyEnter, 2, RcName}, Case{3, RcMember, KeyEnter, 3, RcMember},
+            Case{1, RcName, KeyTab, 1, RcSyozoku}, Case{1, RcName, KeyUp, 1, RcName}, Case{2, RcName, KeyUp, 1, RcName},
+            Case{3, RcName, KeyDown, 3, RcName}, Case{1, RcSeed, KeyDown, 2, RcSeed}}) {
         L.EditOpen = false;
         L.NameGrid.Row = c.row;
         L.NameGrid.Col = c.col;
@@ -147,7 +147,7 @@ TEST_F(EditTest, PressesOnTheGrid)
         GridPress press;
     };
     for (const Case& c : {Case{1, MouseLeft, ShiftAlt, GridPress::Drag}, Case{3, MouseLeft, ShiftAlt, GridPress::Edit},
-                          Case{0, MouseLeft, ShiftAlt, GridPress::Nothing}, Case{1, MouseLeft, 6, GridPress::Edit}}) {
+             Case{0, MouseLeft, ShiftAlt, GridPress::Nothing}, Case{1, MouseLeft, 6, GridPress::Edit}}) {
         d.Canvas.DragMode.clear();
         L.EditOpen = false;
         EXPECT_EQ(L.NameGrid_MouseDown(c.button, c.shift, c.row, RcName), c.press) << c.row << " " << c.shift;
@@ -164,7 +164,7 @@ TEST_F(EditTest, PressesOnTheGrid)
     // The row menu on a No cell: all seven items off on the blank row.
     EXPECT_EQ(L.NameGrid_MouseDown(MouseRight, 0, 3, RcNo), GridPress::RowMenu);
     EXPECT_FALSE(L.RowMenu.行の削除 || L.RowMenu.行のコピー || L.RowMenu.空白行挿入 || L.RowMenu.行の移動
-                 || L.RowMenu.行の貼付 || L.RowMenu.この行の上に移動 || L.RowMenu.この行の下に移動);
+        || L.RowMenu.行の貼付 || L.RowMenu.この行の上に移動 || L.RowMenu.この行の下に移動);
     L.CopyRowNo = 2;
     EXPECT_EQ(L.NameGrid_MouseDown(MouseRight, 0, 1, RcNo), GridPress::RowMenu);
     EXPECT_TRUE(L.RowMenu.行の削除 && L.RowMenu.行の貼付);

@@ -32,12 +32,12 @@ protected:
     {
         const FlexGrid& g = L.NameGrid;
         return {g.Text(r, RcNo), g.Text(r, RcName), g.Text(r, RcSyozoku), g.Text(r, RcSeed), g.Text(r, RcOther),
-                g.Text(r, RcMember)};
+            g.Text(r, RcMember)};
     }
     QString lastStep() const { return L.GridUndoCaption[size_t(L.UndoNo)]; }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(ChartToListTest, OneRowGoesIntoTheEmptyLastRowUnlessTheListHoldsIt)
 {
@@ -47,7 +47,8 @@ TEST_F(ChartToListTest, OneRowGoesIntoTheEmptyLastRowUnlessTheListHoldsIt)
     ASSERT_EQ(L.NameGrid.Rows(), 2);
     NameRow_SendToList(L, f, 2);
     ASSERT_EQ(L.NameGrid.Rows(), 3);
-    EXPECT_EQ(dataRow(1), (QStringList{"7", QStringLiteral("山田"), QStringLiteral("(A)"), "", QStringLiteral("主将"), ""}));
+    EXPECT_EQ(
+        dataRow(1), (QStringList{"7", QStringLiteral("山田"), QStringLiteral("(A)"), "", QStringLiteral("主将"), ""}));
     EXPECT_EQ(dataRow(2), (QStringList{"", "", "", "", "", ""}));
     EXPECT_EQ(lastStep(), "選手一覧へ送る");
     const Integer steps = L.UndoNo;
@@ -70,7 +71,7 @@ TEST_F(ChartToListTest, AnEmptyNameBoxLeavesTwoEmptyRowsOnceOnly)
     NameRow_SendToList(L, f, 3);
     ASSERT_EQ(L.NameGrid.Rows(), 3);   // an empty data row and the empty last row
     EXPECT_EQ(dataRow(1), (QStringList{"", "", "", "", "", ""}));
-    NameRow_SendToList(L, f, 3);       // that data row is now a duplicate
+    NameRow_SendToList(L, f, 3);   // that data row is now a duplicate
     EXPECT_EQ(L.NameGrid.Rows(), 3);
 }
 
@@ -78,12 +79,12 @@ TEST_F(ChartToListTest, AllRowsOnceEachAcrossTheFramesSkippingEmptyNames)
 {
     const int a = block(4), b = block(4);
     row(a, 1, "1", "A", "(X)", "");
-    row(a, 2, "1", "A", "(X)", "");    // the same four texts twice
-    row(a, 3, "3", "", "(Y)", "");     // no name: skipped
+    row(a, 2, "1", "A", "(X)", "");   // the same four texts twice
+    row(a, 3, "3", "", "(Y)", "");    // no name: skipped
     row(a, 4, "4", "D", "", "o");
-    row(b, 1, "1", "A", "(X)", "");    // again in the next frame
+    row(b, 1, "1", "A", "(X)", "");   // again in the next frame
     row(b, 2, "2", "B", "", "");
-    row(b, 3, "1", "A", "X", "");      // another affiliation text: a new row
+    row(b, 3, "1", "A", "X", "");   // another affiliation text: a new row
     row(b, 4, "", "", "", "");
     BestRows_SendToList(L, 99, a, b);
     EXPECT_EQ(lastStep(), "ベストを送る");
@@ -106,8 +107,7 @@ TEST_F(ChartToListTest, BestRowsComeInTheOrderOfTheResults)
     std::vector<Integer> boxes;
     BestX_Rows(d, 4, boxes, f);
     ASSERT_EQ(boxes.size(), 5u);
-    for (int i = 1; i <= 4; ++i)
-        EXPECT_EQ(dataRow(i)[1], text(f, d.OnItem[size_t(boxes[size_t(i)])].Row, ColNN)) << i;
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(dataRow(i)[1], text(f, d.OnItem[size_t(boxes[size_t(i)])].Row, ColNN)) << i;
     EXPECT_EQ(dataRow(1)[1], text(f, 1, ColNN));
 }
 

@@ -16,7 +16,7 @@ void choose(PlayerList& L, std::initializer_list<int> cols)
     for (int c : cols) L.NameGrid_MouseUp(MouseLeft, 0, 0, c);
 }
 
-} // namespace
+}   // namespace
 
 TEST(ColumnSort, NumbersBeforeTextsEqualKeysKeepTheirOrder)
 {
@@ -54,7 +54,8 @@ TEST(ColumnSort, ManyRowsTravelWholeAsAStableSortOrdersThem)
     std::vector<std::array<QString, cols>> rows;
     for (int r = 1; r <= n; ++r) {
         const int k = (r * 7919) % n;
-        std::array<QString, cols> row{QString::number(r), QStringLiteral("所属%1").arg(k % 13), QString::number(k % 37), QStringLiteral("t%1").arg(r)};
+        std::array<QString, cols> row{QString::number(r), QStringLiteral("所属%1").arg(k % 13), QString::number(k % 37),
+            QStringLiteral("t%1").arg(r)};
         for (int c = 0; c < cols; ++c) g.SetText(r, c, row[size_t(c)]);
         rows.push_back(row);
     }
@@ -122,7 +123,7 @@ TEST_F(ColumnTools, ColumnSortByChosenColumnsInClickOrder)
     ScriptedUi ui;
     ui.ExpectMsgBox("（No）の列が降順になるようにソートします", MsgResult::OK);
     L.降順ソート_Click();
-    EXPECT_EQ(column(RcNo), QStringList({"10", "3", "2", "2", "1", ""}));   // 10 as a number
+    EXPECT_EQ(column(RcNo), QStringList({"10", "3", "2", "2", "1", ""}));    // 10 as a number
     EXPECT_EQ(column(RcName), QStringList({"D", "A", "B", "E", "C", ""}));   // the 2s keep their order
     L.CmdUndo_Click();
     EXPECT_EQ(column(RcName), QStringList({"B", "D", "E", "A", "C", ""}));
@@ -158,7 +159,7 @@ TEST_F(ColumnTools, ReplaceAnswersAndTheirEffects)
             EXPECT_EQ(L.CmdUndoTip, "文字の置換えのやり直し");
         }
         EXPECT_EQ(column(RcName), QStringList({"東", "x", "y", "z", ""})) << k.answer;   // not chosen
-        EXPECT_EQ(L.SortKeyCount, 1);   // the tools keep the choice
+        EXPECT_EQ(L.SortKeyCount, 1);                                                    // the tools keep the choice
         L.SortKeys_Clear();
     }
     // A half-width comma splits first: rep2 keeps the full-width one.

@@ -20,7 +20,7 @@ namespace {
 void mouse(QWidget* w, QEvent::Type t, Qt::MouseButton b, QPoint p)
 {
     QMouseEvent e(t, QPointF(p), w->mapToGlobal(QPointF(p)), b, t == QEvent::MouseButtonRelease ? Qt::NoButton : b,
-                  Qt::NoModifier);
+        Qt::NoModifier);
     QCoreApplication::sendEvent(w, &e);
 }
 
@@ -45,7 +45,10 @@ struct OpenList : MainWindowRig {
         f->close();
         FlushDeletes();
     }
-    QPoint cell(int row, int col) const { return f->NameGrid->visualRect(f->NameGrid->model()->index(row - 1, col)).center(); }
+    QPoint cell(int row, int col) const
+    {
+        return f->NameGrid->visualRect(f->NameGrid->model()->index(row - 1, col)).center();
+    }
     QPoint heading(int col) const
     {
         QHeaderView* h = f->NameGrid->horizontalHeader();
@@ -53,7 +56,7 @@ struct OpenList : MainWindowRig {
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST(Form7Menus, RowMenuLayoutStatesAndCommands)
 {
@@ -61,8 +64,9 @@ TEST(Form7Menus, RowMenuLayoutStatesAndCommands)
     Form7* f = o.f;
     QStringList captions;
     for (QAction* a : f->行編集->actions()) captions << a->text();
-    EXPECT_EQ(captions, QStringList({"行のｺﾋﾟｰ(&C)", "行の貼付(&P)", "------------", "行の移動(&M)", "この行の上に移動",
-                                     "この行の下に移動", "------------", "行の削除(&D)", "------------", "空白行挿入"}));
+    EXPECT_EQ(captions,
+        QStringList({"行のｺﾋﾟｰ(&C)", "行の貼付(&P)", "------------", "行の移動(&M)", "この行の上に移動",
+            "この行の下に移動", "------------", "行の削除(&D)", "------------", "空白行挿入"}));
     QStringList sub;
     for (QAction* a : f->空白行挿入->actions()) sub << a->text();
     EXPECT_EQ(sub, QStringList({"行の上に挿入", "行の下に挿入"}));
@@ -98,20 +102,24 @@ TEST(Form7Menus, HeadingReleaseChoosesColumnsAndOpensTheHeadingMenu)
     QWidget* hv = f->NameGrid->horizontalHeader()->viewport();
     mouse(hv, QEvent::MouseButtonPress, Qt::LeftButton, o.heading(RcName));
     mouse(hv, QEvent::MouseButtonRelease, Qt::LeftButton, o.heading(RcName));
-    EXPECT_EQ(f->NameGrid->model()->headerData(RcName, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(), QColor(128, 128, 255));
-    EXPECT_EQ(f->NameGrid->model()->headerData(RcSyozoku, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(), QColor(224, 224, 224));
+    EXPECT_EQ(f->NameGrid->model()->headerData(RcName, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(),
+        QColor(128, 128, 255));
+    EXPECT_EQ(f->NameGrid->model()->headerData(RcSyozoku, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(),
+        QColor(224, 224, 224));
     mouse(hv, QEvent::MouseButtonRelease, Qt::RightButton, o.heading(RcName));
     f->見出し->hide();
     QStringList captions;
     for (QAction* a : f->見出し->actions()) captions << a->text();
-    EXPECT_EQ(captions, QStringList({"昇順ソート", "降順ソート", "特定文字削除", "文字の置換え(&R)", "No振直し", "削 除(&D)"}));
+    EXPECT_EQ(captions,
+        QStringList({"昇順ソート", "降順ソート", "特定文字削除", "文字の置換え(&R)", "No振直し", "削 除(&D)"}));
     EXPECT_TRUE(f->降順ソート->isEnabled());
     EXPECT_FALSE(f->No振直し->isEnabled());
     ScriptedUi ui;
     ui.ExpectMsgBox("（選手名）の列が降順になるようにソートします", MsgResult::OK);
     f->降順ソート->trigger();
     EXPECT_EQ(f->NameGrid->model()->index(0, RcName).data().toString(), "C");
-    EXPECT_EQ(f->NameGrid->model()->headerData(RcName, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(), QColor(224, 224, 224));
+    EXPECT_EQ(f->NameGrid->model()->headerData(RcName, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(),
+        QColor(224, 224, 224));
     EXPECT_EQ(f->CmdUndo->toolTip(), "降順ソートのやり直し");
 }
 

@@ -21,7 +21,10 @@
 
 namespace {
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 void key(QWidget* w, int k, const QString& text = QString())
 {
@@ -31,7 +34,7 @@ void key(QWidget* w, int k, const QString& text = QString())
 
 using MainWindow = MainWindowRig;
 
-} // namespace
+}   // namespace
 
 TEST(Form7Window, OpensTypesClosesAndReopensWithItsList)
 {

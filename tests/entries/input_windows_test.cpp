@@ -70,7 +70,7 @@ struct Bracket : BracketRig {
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST(InputWindows, SeedWindowHoldsTheListUntilItCloses)
 {
@@ -145,7 +145,7 @@ TEST(InputWindows, AffiliationWindowTakesNumbersFromNoCells)
     for (int row : {4, 2, 3}) {
         const QPoint p = f->NameGrid->visualRect(f->NameGrid->model()->index(row - 1, RcNo)).center();
         QMouseEvent e(QEvent::MouseButtonPress, QPointF(p), f->NameGrid->viewport()->mapToGlobal(QPointF(p)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(f->NameGrid->viewport(), &e);
     }
     EXPECT_EQ(a->SrtID[0]->text(), "4");

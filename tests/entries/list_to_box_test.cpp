@@ -28,8 +28,8 @@ TEST_F(DropTest, ListToBoxCopiesTheColumnsByTheirRules)
     d.MemberList[1] = "earlier";
     d.Counts.MemberCount = 1;
 
-    ASSERT_TRUE(L.ListToBox(1, 1, 1, true));   // an empty No with numbers in the list: the number empties
-    ASSERT_TRUE(L.ListToBox(1, 2, 1, false));  // without: the number stays
+    ASSERT_TRUE(L.ListToBox(1, 1, 1, true));    // an empty No with numbers in the list: the number empties
+    ASSERT_TRUE(L.ListToBox(1, 2, 1, false));   // without: the number stays
     ASSERT_TRUE(L.ListToBox(1, 3, 1, false));
     text(1, 4, ColNO).Text = "old";
     text(1, 4, ColNI).MemberNo = 1;
@@ -38,7 +38,7 @@ TEST_F(DropTest, ListToBoxCopiesTheColumnsByTheirRules)
     EXPECT_EQ(listNames(), QStringList{"x"});
 
     EXPECT_EQ(text(1, 1, ColNI).Text, "");
-    EXPECT_EQ(text(1, 1, ColNI).Round, 2);    // 2.5 rounds to the even 2
+    EXPECT_EQ(text(1, 1, ColNI).Round, 2);   // 2.5 rounds to the even 2
     EXPECT_EQ(text(1, 1, ColNS).Text, "(東高)");
     EXPECT_EQ(text(1, 1, ColNO).Text, "2年");
     const int slot = text(1, 1, ColNI).MemberNo;
@@ -47,15 +47,15 @@ TEST_F(DropTest, ListToBoxCopiesTheColumnsByTheirRules)
     EXPECT_EQ(d.OnItem[size_t(d.NameIndex.Get(1, 1, ColON))].State, "1");   // named: the box hides
 
     EXPECT_EQ(text(1, 2, ColNI).Text, "keep");
-    EXPECT_EQ(text(1, 2, ColNI).Round, 5);    // "A" is no seed
+    EXPECT_EQ(text(1, 2, ColNI).Round, 5);   // "A" is no seed
     EXPECT_EQ(text(1, 2, ColNS).Text, "（西高)");
 
     EXPECT_EQ(text(1, 3, ColNI).Text, "7");
-    EXPECT_EQ(text(1, 3, ColNI).Round, 0);    // 40000 does not fit: the seed stays
+    EXPECT_EQ(text(1, 3, ColNI).Round, 0);                                  // 40000 does not fit: the seed stays
     EXPECT_EQ(d.OnItem[size_t(d.NameIndex.Get(1, 3, ColON))].State, "0");   // no name: the box shows
 
-    EXPECT_EQ(text(1, 4, ColNO).Text, "");    // その他 is always copied
-    EXPECT_EQ(text(1, 4, ColNI).MemberNo, 1);  // its own slot is reused
+    EXPECT_EQ(text(1, 4, ColNO).Text, "");      // その他 is always copied
+    EXPECT_EQ(text(1, 4, ColNI).MemberNo, 1);   // its own slot is reused
     EXPECT_EQ(d.MemberList[1], "丙");
     EXPECT_EQ(d.Counts.MemberCount, 2);
 
@@ -115,10 +115,8 @@ TEST_F(DropTest, DropAllOverAGroupFollowsTheScopeAnswer)
     QStringList p1to16, p17to18{"P17", "P18"}, p1to5{"P1", "P2", "P3", "P4", "P5"};
     for (int i = 1; i <= 16; ++i) p1to16 << QStringLiteral("P%1").arg(i);
     QStringList second = p17to18 + QStringList(14, QString()), firstRows = p1to5 + QStringList(11, QString());
-    for (const Case& c : {Case{MsgResult::Yes, 1, p1to16, second, {}},
-                          Case{MsgResult::No, 2, none, firstRows, {}},
-                          Case{MsgResult::No, 1, p1to16, none, {"P17", "P18"}},
-                          Case{MsgResult::Cancel, 1, none, none, {}}}) {
+    for (const Case& c : {Case{MsgResult::Yes, 1, p1to16, second, {}}, Case{MsgResult::No, 2, none, firstRows, {}},
+             Case{MsgResult::No, 1, p1to16, none, {"P17", "P18"}}, Case{MsgResult::Cancel, 1, none, none, {}}}) {
         SCOPED_TRACE(int(c.answer) * 10 + c.current);
         d = Document{};
         Doc_InitDefaults(d);
@@ -152,17 +150,11 @@ TEST_F(DropTest, SeedDropPlacesSeedsAtTheirSeedOrderPositions)
     ASSERT_EQ(table[1], 1);
     ASSERT_EQ(table[2], 16);
     text(1, table[4], ColNN).Text = "named";
-    list({{"U1", "", ""},
-          {"S3a", "", "3"},
-          {"S3b", "", "3"},   // the upper one takes the seed
-          {"S4", "", "4"},    // its entry is named already
-          {"Z0", "", "0"},
-          {"M1", "", "-1"},
-          {"S17", "", "17"},
-          {"SA", "", "A"},
-          {"S5", "", "4.5"},  // counts as 4, whose entry is named
-          {"S1", "", "1"},
-          {"S2", "", "2.5"}});
+    list({{"U1", "", ""}, {"S3a", "", "3"}, {"S3b", "", "3"},   // the upper one takes the seed
+        {"S4", "", "4"},                                        // its entry is named already
+        {"Z0", "", "0"}, {"M1", "", "-1"}, {"S17", "", "17"}, {"SA", "", "A"},
+        {"S5", "", "4.5"},   // counts as 4, whose entry is named
+        {"S1", "", "1"}, {"S2", "", "2.5"}});
     ScriptedUi ui;
     L.CmdSheedDown_Click();
     EXPECT_EQ(name(1, table[1]), "S1");
@@ -249,8 +241,10 @@ TEST(FlexGridRows, RemoveRowsMatchesRemovingOneByOne)
         g.Row = rows - 1;
         return g;
     };
-    const struct { int rows, r, n; } cases[] = {{10, 1, 3}, {10, 1, 8}, {10, 1, 9}, {10, 1, 20}, {10, 4, 3},
-                                                {10, 8, 5}, {3, 1, 1}, {2, 1, 1}, {10, 0, 2}, {10, 1, 0}};
+    const struct {
+        int rows, r, n;
+    } cases[] = {{10, 1, 3}, {10, 1, 8}, {10, 1, 9}, {10, 1, 20}, {10, 4, 3}, {10, 8, 5}, {3, 1, 1}, {2, 1, 1},
+        {10, 0, 2}, {10, 1, 0}};
     for (const auto& c : cases) {
         FlexGrid many = grid(c.rows), one = grid(c.rows);
         many.RemoveRows(c.r, c.n);

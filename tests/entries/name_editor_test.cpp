@@ -13,7 +13,10 @@ protected:
     NameEditor E{d};
     QString hint = "-";
 
-    EditorTest() { d.Hooks.Hint_Set = [this](const QString& s) { hint = s; }; }
+    EditorTest()
+    {
+        d.Hooks.Hint_Set = [this](const QString& s) { hint = s; };
+    }
     int box(int f, int row) const { return d.NameIndex.Get(f, row, ColON); }
     void open(int f, int row)
     {
@@ -24,7 +27,7 @@ protected:
     QString caption() const { return d.Undo.UndoCaption[size_t(d.Undo.UndoCount)]; }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(EditorTest, OpensOnTheHitRowWithTheAffiliationBare)
 {
@@ -69,10 +72,10 @@ TEST_F(EditorTest, EnterMovesOnAndCtrlEnterBreaksTheLine)
     EXPECT_EQ(E.Text[2], "山\n田");
     EXPECT_EQ(E.BoxHeight[2], 700);
     E.Text1_KeyDown(4, 13, 0);
-    EXPECT_EQ(E.Text1_Change(4, "x\n"), 5);      // box 4: on to "→次 "
-    E.Text1_KeyDown(3, 13, 2);                    // Ctrl+Enter
+    EXPECT_EQ(E.Text1_Change(4, "x\n"), 5);   // box 4: on to "→次 "
+    E.Text1_KeyDown(3, 13, 2);                // Ctrl+Enter
     EXPECT_EQ(E.Text1_Change(3, "東\n西"), 0);
-    EXPECT_EQ(E.BoxHeight[3], 350);               // grows at the next layout
+    EXPECT_EQ(E.BoxHeight[3], 350);   // grows at the next layout
     E.NameRow_Layout();
     EXPECT_EQ(E.BoxHeight[3], 700);
     EXPECT_TRUE(E.CmdCancelEnabled);
@@ -91,7 +94,7 @@ TEST_F(EditorTest, StoresAffiliationsByTheParenthesisOption)
         const char* typed;
         const char* stored;
     } cases[] = {{0, "東高", "(東高)"}, {0, "（東高）", "（東高）"}, {0, "(東高", "(東高)"}, {0, "", ""},
-                 {0, "東高\n", "(東高\n)"}, {1, "東高", "東高"}, {0, "東高\n\n", "(東高\n\n)"}};
+        {0, "東高\n", "(東高\n)"}, {1, "東高", "東高"}, {0, "東高\n\n", "(東高\n\n)"}};
     for (const Case& k : cases) {
         d.Waku[1].KakkoOpt = Integer(k.option);
         open(1, 2);
@@ -117,7 +120,7 @@ TEST_F(EditorTest, StepsStoreRecordAndMoveTheOutline)
     E.CmdNext_Click();   // the last row: stored and shown again
     EXPECT_EQ(E.CurRow, 4);
     EXPECT_EQ(d.Undo.UndoCount, before + 1);
-    EXPECT_EQ(caption(), "名前・所属更新");   // also without a change
+    EXPECT_EQ(caption(), "名前・所属更新");              // also without a change
     EXPECT_EQ(d.OnItem[size_t(box(1, 4))].State, "1");   // named: hidden
     EXPECT_EQ(redraws, 1);
 

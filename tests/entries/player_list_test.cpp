@@ -39,7 +39,7 @@ struct ListTest : ::testing::Test {
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(ListTest, FirstOpeningShowsHeadingsABlankRowAndHintOne)
 {

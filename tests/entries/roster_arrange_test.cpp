@@ -78,7 +78,7 @@ struct ArrangeTest : ::testing::Test {
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(ArrangeTest, SectionsCutByWeightAndListedInDealingOrder)
 {
@@ -124,8 +124,7 @@ TEST_F(ArrangeTest, TwoSchoolsOfFourMeetOnlyInTheSecondRound)
     ASSERT_TRUE(Roster_Arrange(d, grid, work, 1, log));
     expectPermutation(8);
     EXPECT_EQ(grid.Cols(), 7);
-    for (int p = 1; p <= 7; p += 2)
-        EXPECT_NE(grid.Text(p, RcSyozoku), grid.Text(p + 1, RcSyozoku)) << p;
+    for (int p = 1; p <= 7; p += 2) EXPECT_NE(grid.Text(p, RcSyozoku), grid.Text(p + 1, RcSyozoku)) << p;
     EXPECT_TRUE(log.isEmpty());
 }
 
@@ -185,8 +184,7 @@ TEST_F(ArrangeTest, SeedCellsThatAreNoUsableSeedAreArrangedAsUnseeded)
     const std::vector<Case> cases = {
         {"text", {{"a", "A", "補欠"}, {"b", "A"}, {"c", "B", "1"}, {"d", "B"}, {"e", "C"}, {"f", "C"}}, "c"},
         {"repeat", {{"a", "A", "1"}, {"b", "A"}, {"c", "B", "1"}, {"d", "B"}, {"e", "C"}, {"f", "C"}}, "a"},
-        {"range", {{"a", "A", "0"}, {"b", "A", "99"}, {"c", "B", "-3"}, {"d", "B", "1"}, {"e", "C"}, {"f", "C"}},
-         "d"},
+        {"range", {{"a", "A", "0"}, {"b", "A", "99"}, {"c", "B", "-3"}, {"d", "B", "1"}, {"e", "C"}, {"f", "C"}}, "d"},
     };
     for (const Case& c : cases) {
         fill(c.rows);
@@ -240,8 +238,8 @@ TEST_F(ArrangeTest, ReportListsEveryRemainingClashJoinedByCarriageReturns)
     const std::vector<int> w = Roster_Weights(16, order);
     std::vector<QString> affs(16);
     for (int i = 0; i < 16; ++i) affs[size_t(i)] = QString::number(i);
-    affs[2] = affs[6] = "東";   // positions 3 and 7, first section
-    affs[11] = affs[14] = "西";  // positions 12 and 15, second section
+    affs[2] = affs[6] = "東";     // positions 3 and 7, first section
+    affs[11] = affs[14] = "西";   // positions 12 and 15, second section
     fillAffiliations(affs);
     EXPECT_FALSE(Roster_ReportDup(16, 2, w, log, grid, "0"));
     EXPECT_EQ(log, "3 ：7 重複\r12 ：15 重複");
@@ -267,17 +265,17 @@ TEST_F(ArrangeTest, RepairExchangesOneClashPerSectionWithAnUnseededPartner)
     };
     const std::vector<Case> cases = {
         {"seeded later entry moves",
-         {{"1", "A"}, {"2", "B"}, {"3", "C"}, {"4", "A", "2"}, {"5", "D"}, {"6", "E"}, {"7", "F"}, {"8", "G"}},
-         {"1", "2", "3", "5", "4", "6", "7", "8"}, ""},
+            {{"1", "A"}, {"2", "B"}, {"3", "C"}, {"4", "A", "2"}, {"5", "D"}, {"6", "E"}, {"7", "F"}, {"8", "G"}},
+            {"1", "2", "3", "5", "4", "6", "7", "8"}, ""},
         {"every other section holds one",
-         {{"1", "A"}, {"2", "B"}, {"3", "C"}, {"4", "A"}, {"5", "A"}, {"6", "E"}, {"7", "F"}, {"8", "G"}},
-         {"1", "2", "3", "4", "5", "6", "7", "8"}, "1 ：4 重複"},
+            {{"1", "A"}, {"2", "B"}, {"3", "C"}, {"4", "A"}, {"5", "A"}, {"6", "E"}, {"7", "F"}, {"8", "G"}},
+            {"1", "2", "3", "4", "5", "6", "7", "8"}, "1 ：4 重複"},
         {"one of two clashes",
-         {{"1", "A"}, {"2", "A"}, {"3", "B"}, {"4", "B"}, {"5", "C"}, {"6", "D"}, {"7", "E"}, {"8", "F"}},
-         {"1", "5", "3", "4", "2", "6", "7", "8"}, "3 ：4 重複"},
+            {{"1", "A"}, {"2", "A"}, {"3", "B"}, {"4", "B"}, {"5", "C"}, {"6", "D"}, {"7", "E"}, {"8", "F"}},
+            {"1", "5", "3", "4", "2", "6", "7", "8"}, "3 ：4 重複"},
         {"partner seeded or of S's affiliations",
-         {{"1", "A"}, {"2", "B"}, {"3", "A"}, {"4", "C"}, {"5", "B"}, {"6", "X", "1"}, {"7", "C"}, {"8", "D"}},
-         {"1", "2", "8", "4", "5", "6", "7", "3"}, ""},
+            {{"1", "A"}, {"2", "B"}, {"3", "A"}, {"4", "C"}, {"5", "B"}, {"6", "X", "1"}, {"7", "C"}, {"8", "D"}},
+            {"1", "2", "8", "4", "5", "6", "7", "3"}, ""},
     };
     for (const Case& c : cases) {
         fill(c.rows);

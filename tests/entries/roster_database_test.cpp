@@ -23,7 +23,10 @@
 
 namespace {
 
-QString fixture(const char* name) { return qEnvironmentVariable("QX_TEST_DATA") + "/roster/" + name; }
+QString fixture(const char* name)
+{
+    return qEnvironmentVariable("QX_TEST_DATA") + "/roster/" + name;
+}
 
 // The roster table of the database tests: 25 players, a null, an empty text,
 // a line feed and characters only code page 932 has.
@@ -32,14 +35,15 @@ MdbTableSpec rosterTable(int records = 25)
     MdbTableSpec t;
     t.Name = QStringLiteral("名簿");
     t.Columns = {{"ID", MdbColumnSpec::Long}, {"選手名", MdbColumnSpec::Text}, {"所属", MdbColumnSpec::Text},
-                 {"シード", MdbColumnSpec::Integer}};
+        {"シード", MdbColumnSpec::Integer}};
     for (int i = 1; i <= records; ++i)
-        t.Rows.push_back({QString::number(i), QStringLiteral("選手%1").arg(i), i % 2 ? QStringLiteral("東高") : QStringLiteral("西高"),
-                          i <= 2 ? std::optional<QString>(QString::number(i)) : std::nullopt});
+        t.Rows.push_back({QString::number(i), QStringLiteral("選手%1").arg(i),
+            i % 2 ? QStringLiteral("東高") : QStringLiteral("西高"),
+            i <= 2 ? std::optional<QString>(QString::number(i)) : std::nullopt});
     if (records >= 4) {
-        t.Rows[1][1] = std::nullopt;                        // a null name
-        t.Rows[2][2] = QStringLiteral("①～\n二行目");        // line feed and CP932 characters
-        t.Rows[3][1] = QString();                           // an empty text reads as null
+        t.Rows[1][1] = std::nullopt;                    // a null name
+        t.Rows[2][2] = QStringLiteral("①～\n二行目");   // line feed and CP932 characters
+        t.Rows[3][1] = QString();                       // an empty text reads as null
     }
     return t;
 }
@@ -69,12 +73,12 @@ protected:
     }
 };
 
-#define NEED_XLS()                                                                                            \
+#define NEED_XLS()                                                                                                     \
     if (!XlsWorkbook::Available()) GTEST_SKIP() << "built without freexl (libfreexl-dev): .xls rosters refused"
-#define NEED_MDB()                                                                                            \
+#define NEED_MDB()                                                                                                     \
     if (!MdbDatabase::Available()) GTEST_SKIP() << "built without libmdb (mdbtools-dev): .mdb rosters refused"
 
-} // namespace
+}   // namespace
 
 TEST_F(DatabaseTest, WorkbookSheetsPreviewLikeATextFile)
 {
@@ -90,8 +94,8 @@ TEST_F(DatabaseTest, WorkbookSheetsPreviewLikeATextFile)
     EXPECT_EQ(previewRow(1), (QStringList{"2", "1", "選手1", "東高", "1", "2.5"}));
     EXPECT_EQ(previewRow(2), (QStringList{"3", "2", "選手2", "西高", "2", "①～\n二行目"}));
     EXPECT_EQ(previewRow(3), (QStringList{"4", "3", "選手3", "東高", "", ""}));
-    EXPECT_EQ(R.Preview.Rows, 21);   // 26 sheet rows: 20 shown and an empty row
-    EXPECT_EQ(R.TxtIX[2], "選手名");  // headings matched on sheet row 1
+    EXPECT_EQ(R.Preview.Rows, 21);     // 26 sheet rows: 20 shown and an empty row
+    EXPECT_EQ(R.TxtIX[2], "選手名");   // headings matched on sheet row 1
 }
 
 TEST_F(DatabaseTest, ASheetImportSkipsItsRowsNotToImport)
@@ -100,7 +104,7 @@ TEST_F(DatabaseTest, ASheetImportSkipsItsRowsNotToImport)
     ASSERT_TRUE(choose(fixture("roster.xls")));
     R.List1_Click(0);
     ScriptedUi ui;
-    import({{1, "No"}, {2, "選手名"}, {5, "その他"}}, "2-5,7");
+    import({{1, "No"}, {2, "選手名"}, { 5, "その他" }}, "2-5,7");
     const QStringList no = listColumn(RcNo);
     ASSERT_EQ(no.size(), 26 - 6);
     EXPECT_EQ(no.first(), "5");   // sheet rows 1 (heading), 2-5 and 7 left out
@@ -110,7 +114,7 @@ TEST_F(DatabaseTest, ASheetImportSkipsItsRowsNotToImport)
     L.NameGrid.SetRows(1);
     L.空白行追加();
     R.Check1 = true;
-    import({{2, "3列目"}}, "");
+    import({{ 2, "3列目" }}, "");
     EXPECT_EQ(listColumn(RcName).first(), "所属");   // the heading row imported as data
 }
 
@@ -133,16 +137,16 @@ TEST_F(DatabaseTest, DatabaseTablesListPreviewAndImport)
 
     ScriptedUi ui;
     ui.ExpectMsgBox("IDの見出しが存在しません", MsgResult::OK);
-    import({{2, "ID"}});
+    import({{ 2, "ID" }});
     ui.ExpectMsgBox("1行目は見出しのため、", MsgResult::OK);
-    import({{2, "選手名"}}, "1");
-    import({{1, "0列目"}, {2, "選手名\n所属"}}, "2-5");
+    import({{ 2, "選手名" }}, "1");
+    import({{1, "0列目"}, { 2, "選手名\n所属" }}, "2-5");
     const QStringList names = listColumn(RcName);
-    ASSERT_EQ(names.size(), 25);                 // every record, whatever the rows box says
+    ASSERT_EQ(names.size(), 25);   // every record, whatever the rows box says
     EXPECT_EQ(listColumn(RcNo).first(), "1");
     EXPECT_EQ(names.at(0), "選手1\n東高");
-    EXPECT_EQ(names.at(1), "西高");               // a null first field: no line feed before the second
-    EXPECT_EQ(names.at(3), "西高");               // an empty text reads as null
+    EXPECT_EQ(names.at(1), "西高");   // a null first field: no line feed before the second
+    EXPECT_EQ(names.at(3), "西高");   // an empty text reads as null
 }
 
 TEST_F(DatabaseTest, FilesTheReadersCannotOpenAreRefusedWithAMessage)
@@ -223,7 +227,7 @@ TEST_F(DatabaseTest, ReportedFaultFilesEndInAMessageAndChangeNothing)
     NEED_MDB();
     const int undo = d.Undo.UndoCount;
     for (const char* name : {"roster-xls-reader-crash-a.xls", "roster-xls-reader-crash-b.xls",
-                             "roster-mdb-reader-crash.mdb", "roster-xls-slow-770mb.xls"}) {
+             "roster-mdb-reader-crash.mdb", "roster-xls-slow-770mb.xls"}) {
         const QString path = TestData(QStringLiteral("repro/") + QString::fromUtf8(name));
         ScriptedPrompts ui;   // messages are looked at below, whichever come
         Prompts* before = CurrentPrompts();

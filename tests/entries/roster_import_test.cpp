@@ -39,7 +39,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(ImportTest, KindsGoByTheLastThreeLettersOfThePath)
 {
@@ -68,8 +68,8 @@ TEST_F(ImportTest, TextPreviewSplitsLinesAtCrLfOrCrAndFieldsAtEveryComma)
     EXPECT_FALSE(R.List1Enabled);
     EXPECT_EQ(R.Preview.Rows, 3);
     EXPECT_EQ(previewRow(0), (QStringList{"1", "No", "氏名", ""}));
-    EXPECT_EQ(previewRow(1), (QStringList{"2", "1", "山田", "太郎"}));   // the quoted comma splits too
-    EXPECT_EQ(previewRow(2), (QStringList{"3", "2", "①～\n続き", ""}));  // a lone LF stays in its line
+    EXPECT_EQ(previewRow(1), (QStringList{"2", "1", "山田", "太郎"}));    // the quoted comma splits too
+    EXPECT_EQ(previewRow(2), (QStringList{"3", "2", "①～\n続き", ""}));   // a lone LF stays in its line
     EXPECT_EQ(R.PreviewColWidth[0], 350);
 
     // 20 lines give 20 rows; 21 or more give 20 filled rows and an empty row 20.
@@ -117,7 +117,7 @@ TEST_F(ImportTest, DroppedColumnsReplaceOrAppendAndEnableTheStart)
     EXPECT_FALSE(R.MSFlexGrid1_MouseDown(1, 0));   // the number column
     EXPECT_FALSE(R.MSFlexGrid1_MouseDown(2, 2));   // right button
     ASSERT_TRUE(R.MSFlexGrid1_MouseDown(1, 2));
-    R.TxtIX_DragDrop(2, "Text1");                   // not the preview: ignored
+    R.TxtIX_DragDrop(2, "Text1");   // not the preview: ignored
     EXPECT_EQ(R.TxtIX[2], "");
     R.TxtIX_DragDrop(2, ImportPreviewName);
     R.TxtIX_DragDrop(2, ImportPreviewName);
@@ -241,7 +241,8 @@ TEST_F(ImportTest, AnUnreadableSourceChangesNothing)
     ScriptedUi ui;
     ui.ExpectMsgBox("処理を中止します", MsgResult::OK);
     importWith({{2, "1列目"}});
-    EXPECT_EQ(ui.Asked().back().Text, RosterTextUnreadableMessage + "\n" + path + "\nファイルまたはフォルダが見つかりません。");
+    EXPECT_EQ(ui.Asked().back().Text,
+        RosterTextUnreadableMessage + "\n" + path + "\nファイルまたはフォルダが見つかりません。");
     EXPECT_EQ(L.NameGrid.Rows(), 2);
     EXPECT_FALSE(L.CmdUndoEnabled);
     EXPECT_EQ(d.Undo.UndoCaption[1], before);
@@ -375,9 +376,10 @@ TEST_F(ImportTest, ExportWritesTheListAndReadsBackAsARoster)
     }
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), cp932::Encode("\"No\",\"所属\",\"選手名\",\"シード\",\"その他\",\"登録選手\"\r\n"
-                                         "\"1\",\"東高\",\"山田\",\"1\",\"\",\"\"\r\n"
-                                         "\"\",\"西高\",\"\",\"\",\"\",\"\"\r\n"));
+    EXPECT_EQ(f.readAll(),
+        cp932::Encode("\"No\",\"所属\",\"選手名\",\"シード\",\"その他\",\"登録選手\"\r\n"
+                      "\"1\",\"東高\",\"山田\",\"1\",\"\",\"\"\r\n"
+                      "\"\",\"西高\",\"\",\"\",\"\",\"\"\r\n"));
     f.close();
     EXPECT_EQ(d.Sv.FilePath[4], path);
 
@@ -405,8 +407,9 @@ TEST_F(ImportTest, AFailedExportSaysSo)
     ui.ExpectSaveFile(dir.filePath("missing/list.csv"), QStringLiteral("ｴｸｽﾎﾟｰﾄ"));
     ui.ExpectMsgBox("書込み中エラーが発生しました\n", MsgResult::OK);
     L.DataSave_Click();
-    EXPECT_EQ(ui.Asked().back().Text, QStringLiteral("書込み中エラーが発生しました\n") + dir.filePath("missing/list.csv")
-                                          + QStringLiteral("\nファイルまたはフォルダが見つかりません。"));
+    EXPECT_EQ(ui.Asked().back().Text,
+        QStringLiteral("書込み中エラーが発生しました\n") + dir.filePath("missing/list.csv")
+            + QStringLiteral("\nファイルまたはフォルダが見つかりません。"));
     EXPECT_FALSE(QFile::exists(dir.filePath("missing/list.csv")));
 }
 

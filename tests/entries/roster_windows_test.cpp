@@ -31,11 +31,14 @@
 
 namespace {
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 using MainWindow = MainWindowRig;
 
-} // namespace
+}   // namespace
 
 TEST(RosterWindows, Sort2ShowsTheErrorLogAndTheMenuReopensIt)
 {

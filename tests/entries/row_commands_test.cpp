@@ -9,7 +9,7 @@ using RowCommands = ListFixture;
 
 const QStringList NoBlank{""};
 
-} // namespace
+}   // namespace
 
 TEST_F(RowCommands, PasteCopiesTheRowThatStandsAtTheCopiedNumberWhenPasting)
 {

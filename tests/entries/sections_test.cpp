@@ -36,9 +36,9 @@ struct SectionsTest : ::testing::Test {
     {
         for (auto [round, n] : {std::pair{2, 8}, {3, 4}, {4, 2}, {5, 1}})
             for (int i = 0; i < n; ++i) line(round, 1 << (round - 1), round == 2 ? "L1" : "L3");
-        line(3, 4, "L1", 2);          // another frame
-        line(3, 4, "L1", 1, "2");     // deleted
-        line(12, 4, "L3");            // beyond the tally
+        line(3, 4, "L1", 2);        // another frame
+        line(3, 4, "L1", 1, "2");   // deleted
+        line(12, 4, "L3");          // beyond the tally
     }
     static SectionTable table(std::vector<std::vector<int>> marks, std::vector<std::vector<int>> fixed = {})
     {
@@ -46,8 +46,8 @@ struct SectionsTest : ::testing::Test {
         t.Resize(int(marks.size()), int(marks[0].size()));
         for (int k = 0; k < t.Sections; ++k)
             for (int i = 0; i < t.Items; ++i)
-                t.Set(k + 1, i + 1, {Integer(marks[size_t(k)][size_t(i)]),
-                                     Integer(fixed.empty() ? 0 : fixed[size_t(k)][size_t(i)])});
+                t.Set(k + 1, i + 1,
+                    {Integer(marks[size_t(k)][size_t(i)]), Integer(fixed.empty() ? 0 : fixed[size_t(k)][size_t(i)])});
         return t;
     }
     static std::vector<std::vector<int>> marks(const SectionTable& t)
@@ -59,7 +59,7 @@ struct SectionsTest : ::testing::Test {
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(SectionsTest, FindRound)
 {

@@ -27,12 +27,13 @@ struct SeedTest : ListFixture {
     QStringList seeds() const
     {
         QStringList out;
-        for (int r = 1; r < S.MSFlexGrid2.Rows(); ++r) out << S.MSFlexGrid2.Text(r, SlSeed) + ":" + S.MSFlexGrid2.Text(r, SlName);
+        for (int r = 1; r < S.MSFlexGrid2.Rows(); ++r)
+            out << S.MSFlexGrid2.Text(r, SlSeed) + ":" + S.MSFlexGrid2.Text(r, SlName);
         return out;
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(SeedTest, LoadsTheListWithoutItsBlankRow)
 {
@@ -68,7 +69,7 @@ TEST_F(SeedTest, DoubleClicksMovePlayersInAndOut)
     S.MSFlexGrid2_DblClick(2);      // B back; the player grid sorted by No (descending now)
     EXPECT_EQ(seeds(), QStringList({"1:A", "2:C"}));
     EXPECT_EQ(grid1(RcName), QStringList({"D", "B"}));
-    S.MSFlexGrid2_DblClick(0);      // the heading: nothing
+    S.MSFlexGrid2_DblClick(0);   // the heading: nothing
     EXPECT_EQ(seeds().size(), 2);
 
     S.CmdBack_Click();   // everyone back, in list order, with the seed text of the opening
@@ -97,8 +98,8 @@ TEST_F(SeedTest, SeedOnlySetChecksTheSequence)
 {
     struct Case {
         std::vector<const char*> cells;
-        int listed;              // players double-clicked first
-        QStringList expect;      // seed list afterwards; empty: nothing moves
+        int listed;           // players double-clicked first
+        QStringList expect;   // seed list afterwards; empty: nothing moves
         bool message;
     } cases[] = {
         {{"", "3", "x", "1", "2"}, 0, {"1:D", "2:E", "3:B"}, false},
@@ -129,9 +130,9 @@ TEST_F(SeedTest, DragExchangesPlayersAndUpdateWritesSeedsIntoTheList)
 {
     fill({{"1", "A", "", "", "", "甲"}, {"2", "B"}, {"3", "C", "", "2"}, {"4", "D"}});
     S.Form_Load(L.NameGrid);
-    S.MSFlexGrid1_DblClick(1);   // A
-    S.MSFlexGrid1_DblClick(1);   // B
-    S.MSFlexGrid1_DblClick(2);   // D
+    S.MSFlexGrid1_DblClick(1);                     // A
+    S.MSFlexGrid1_DblClick(1);                     // B
+    S.MSFlexGrid1_DblClick(2);                     // D
     EXPECT_FALSE(S.MSFlexGrid2_MouseDown(2, 1));   // another button: no drag
     EXPECT_FALSE(S.MSFlexGrid2_MouseDown(1, 0));   // the heading: no drag
     ASSERT_TRUE(S.MSFlexGrid2_MouseDown(1, 1));

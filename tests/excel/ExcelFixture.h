@@ -34,7 +34,10 @@ private:
         bool SetCellText(int b, int s, int r, int c, const QString& t) override { return a.SetCellText(b, s, r, c, t); }
         bool SetCellNumber(int b, int s, int r, int c, double v) override { return a.SetCellNumber(b, s, r, c, v); }
         bool SetLeftAligned(int b, int s, int r, int c) override { return a.SetLeftAligned(b, s, r, c); }
-        bool SetTopBorderDashed(int b, int s, int r, int c1, int c2) override { return a.SetTopBorderDashed(b, s, r, c1, c2); }
+        bool SetTopBorderDashed(int b, int s, int r, int c1, int c2) override
+        {
+            return a.SetTopBorderDashed(b, s, r, c1, c2);
+        }
         bool SaveAs(int b, const QString& p, QString* e) override { return a.SaveAs(b, p, e); }
         void Quit() override { a.Quit(); }
     };

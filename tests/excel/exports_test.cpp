@@ -53,9 +53,8 @@ protected:
     }
 };
 
-const std::vector<std::pair<QString, QString>> CardTemplate = {
-    {"A2", "試合番号_1"}, {"B2", "回戦_1"}, {"A3", "No1_1"}, {"B3", "チーム名1_1"}, {"C3", "所属1_1"},
-    {"A4", "No2_1"}, {"B4", "チーム名2_1"}, {"C4", "所属2_1"},
+const std::vector<std::pair<QString, QString>> CardTemplate = {{"A2", "試合番号_1"}, {"B2", "回戦_1"}, {"A3", "No1_1"},
+    {"B3", "チーム名1_1"}, {"C3", "所属1_1"}, {"A4", "No2_1"}, {"B4", "チーム名2_1"}, {"C4", "所属2_1"},
     {"A12", "試合番号_2"}, {"B12", "回戦_2"}, {"A13", "No1_2"}, {"B13", "チーム名1_2"}, {"C13", "所属1_2"},
     {"A14", "No2_2"}, {"B14", "チーム名2_2"}, {"C14", "所属2_2"}, {"D1", "タイトル"}};
 
@@ -201,8 +200,8 @@ TEST_F(ExportsTest, ListRowsBordersAndSheet)
 {
     const int f = frame(8, 4);
     setTemplate({{"A3", "NO_1"}, {"B3", "回戦_1"}, {"C3", "試合番号_1"}, {"D3", "NO1_1"}, {"E3", "チーム名1_1"},
-                 {"F3", "所属1_1"}, {"G3", "NO2_1"}, {"H3", "チーム名2_1"}, {"I3", "所属2_1"}, {"K3", "会場_1"},
-                 {"J3", "時刻 (時刻_1)"}, {"A1", "一覧"}});
+        {"F3", "所属1_1"}, {"G3", "NO2_1"}, {"H3", "チーム名2_1"}, {"I3", "所属2_1"}, {"K3", "会場_1"},
+        {"J3", "時刻 (時刻_1)"}, {"A1", "一覧"}});
     ScriptedUi ui;
     Form12State s;
     ASSERT_TRUE(Form12_Load(d, s));
@@ -246,4 +245,4 @@ TEST_F(ExportsTest, ListRefusals)
     EXPECT_FALSE(Form12_Load(d, s));
 }
 
-} // namespace
+}   // namespace

@@ -16,7 +16,10 @@
 
 namespace {
 
-QString fixture(const char* name) { return qEnvironmentVariable("QX_TEST_DATA") + "/excel/" + name; }
+QString fixture(const char* name)
+{
+    return qEnvironmentVariable("QX_TEST_DATA") + "/excel/" + name;
+}
 
 #define NEED_FREEXL()                                                                                                  \
     if (!XlsWorkbook::Available()) GTEST_SKIP() << "built without freexl (libfreexl-dev)"
@@ -46,12 +49,10 @@ TEST(LeagueImport, SheetColumnsByHeading)
         const char* file;
         LeagueRead result;
         int n;
-    } cases[] = {{"nosheet3.xls", LeagueRead::NoSheet3, 0},
-                 {"noname.xls", LeagueRead::NoName, 0},
-                 {"headonly.xls", LeagueRead::Ok, 0},
-                 {"trailing.xls", LeagueRead::Ok, 3},   // bordered empty rows after the roster are no entries
-                 {"toomany.xls", LeagueRead::Ok, 2049},
-                 {"missing.xls", LeagueRead::OpenFailed, 0}};
+    } cases[] = {{"nosheet3.xls", LeagueRead::NoSheet3, 0}, {"noname.xls", LeagueRead::NoName, 0},
+        {"headonly.xls", LeagueRead::Ok, 0},
+        {"trailing.xls", LeagueRead::Ok, 3},   // bordered empty rows after the roster are no entries
+        {"toomany.xls", LeagueRead::Ok, 2049}, {"missing.xls", LeagueRead::OpenFailed, 0}};
     for (const Case& c : cases) {
         FlexGrid h;
         EXPECT_EQ(League_ReadSheet(fixture(c.file), h, n), c.result) << c.file;
@@ -61,7 +62,8 @@ TEST(LeagueImport, SheetColumnsByHeading)
     // program; the message names the file.
     FlexGrid h;
     QString error;
-    EXPECT_EQ(League_ReadSheet(TestData("repro/roster-xls-reader-crash-a.xls"), h, n, &error), LeagueRead::ReaderFailed);
+    EXPECT_EQ(
+        League_ReadSheet(TestData("repro/roster-xls-reader-crash-a.xls"), h, n, &error), LeagueRead::ReaderFailed);
     EXPECT_EQ(n, 0);
     EXPECT_TRUE(error.contains("roster-xls-reader-crash-a.xls")) << error.toStdString();
 }
@@ -213,11 +215,9 @@ TEST(LeagueImport, RefusalsChangeNothing)
     EXPECT_EQ(r.d.Sv.FilePath[8], "/kept/league.xls");
     struct Case {
         QString file, message;
-    } cases[] = {{junk.fileName(), LeagueOpenFailedMessage},
-                 {fixture("nosheet3.xls"), LeagueNoSheet3Message},
-                 {fixture("noname.xls"), LeagueNoNameMessage},
-                 {fixture("headonly.xls"), LeagueNoSheet3Message},
-                 {fixture("toomany.xls"), LeagueTooManyMessage}};
+    } cases[] = {{junk.fileName(), LeagueOpenFailedMessage}, {fixture("nosheet3.xls"), LeagueNoSheet3Message},
+        {fixture("noname.xls"), LeagueNoNameMessage}, {fixture("headonly.xls"), LeagueNoSheet3Message},
+        {fixture("toomany.xls"), LeagueTooManyMessage}};
     for (const Case& c : cases) {
         ScriptedUi ui;
         ui.ExpectOpenFile(c.file);
@@ -308,4 +308,4 @@ TEST(LeagueImport, ShippedWorkbookBuildsTheBracketOfSheet1)
     EXPECT_EQ(names.size(), 16) << names.join(',').toStdString();
 }
 
-} // namespace
+}   // namespace

@@ -54,7 +54,7 @@ TEST_F(FakeOffice, AnOfficeThatHangsStopsOrEndsIsToldWithinSeconds)
         const char* body;
         QString message;
     } cases[] = {
-        {"exec sleep 600", LibreOfficeSheet::HungMessage},                 // never answers
+        {"exec sleep 600", LibreOfficeSheet::HungMessage},   // never answers
         {"sleep 8; kill -STOP $$; sleep 600", LibreOfficeSheet::HungMessage},
         {"sleep 8; kill -KILL $$", LibreOfficeSheet::DiedMessage},
     };
@@ -94,7 +94,8 @@ TEST_F(FakeOffice, TheProgressWindowStopsARun)
 // soffice's process id and waits to be killed.
 TEST_F(FakeOffice, ChildStartsOfficeAndWaits)
 {
-    if (qEnvironmentVariable("QX_LO_CHILD") != QLatin1String("1")) GTEST_SKIP() << "run by KilledProgramTakesItsOfficeAlong";
+    if (qEnvironmentVariable("QX_LO_CHILD") != QLatin1String("1"))
+        GTEST_SKIP() << "run by KilledProgramTakesItsOfficeAlong";
     LibreOfficeSheet lo;
     ASSERT_TRUE(lo.Start(nullptr));
     std::printf("office %lld\n", lo.ProcessId());
@@ -110,14 +111,15 @@ TEST_F(FakeOffice, AKilledProgramTakesItsOfficeAlongAndTheNextStartRemovesItsFol
     env.insert(QStringLiteral("QX_LO_CHILD"), QStringLiteral("1"));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=FakeOffice.ChildStartsOfficeAndWaits")});
+        {QStringLiteral("--gtest_filter=FakeOffice.ChildStartsOfficeAndWaits")});
     QByteArray out;
     long long office = 0;
     for (int i = 0; i < 300 && !office; ++i) {
         child.waitForReadyRead(100);
         out += child.readAllStandardOutput();
         const qsizetype at = out.indexOf("office ");
-        if (at >= 0 && out.indexOf('\n', at) > at) office = out.mid(at + 7, out.indexOf('\n', at) - at - 7).toLongLong();
+        if (at >= 0 && out.indexOf('\n', at) > at)
+            office = out.mid(at + 7, out.indexOf('\n', at) - at - 7).toLongLong();
     }
     ASSERT_GT(office, 0) << out.toStdString();
     ASSERT_NE(ChildProcess_State(office), 0);
@@ -137,4 +139,4 @@ TEST_F(FakeOffice, AKilledProgramTakesItsOfficeAlongAndTheNextStartRemovesItsFol
     EXPECT_FALSE(QDir::temp().exists(left.first()));
 }
 
-} // namespace
+}   // namespace

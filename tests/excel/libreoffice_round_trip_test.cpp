@@ -89,7 +89,7 @@ TEST(LibreOffice, TemplateCopiedFilledAndSavedAsXls)
     for (int i = 0; i < formulaLike.size(); ++i) EXPECT_EQ(valueAt(s1, 10 + i, 1), formulaLike[i]);
     // Nothing of LibreOffice's own (lock or temporary files) beside the output.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{QStringLiteral("Judge.xls"), QStringLiteral("out 対戦表.xls")}));
+        (QStringList{QStringLiteral("Judge.xls"), QStringLiteral("out 対戦表.xls")}));
 
     // The saved workbook is a real .xls: the program's own workbook reader
     // (freexl) finds its sheets and texts too.
@@ -126,4 +126,4 @@ TEST(LibreOffice, MissingProgramIsReported)
     qunsetenv("QX_SOFFICE");
 }
 
-} // namespace
+}   // namespace

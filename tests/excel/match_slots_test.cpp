@@ -119,8 +119,8 @@ TEST_F(MatchSlotsTest, MatchNumbersFromTexts)
 {
     const int f = frame(8, 4);
     addText("TO", f, 1, 2, QStringLiteral("A1\n第1コート\n10:00"));
-    addText("TO", f, 1, 3, QStringLiteral("A2"), "1");      // hidden: counts
-    addText("TO", f, 1, 5, QStringLiteral("A3"), "2");      // deleted: does not
+    addText("TO", f, 1, 3, QStringLiteral("A2"), "1");   // hidden: counts
+    addText("TO", f, 1, 5, QStringLiteral("A3"), "2");   // deleted: does not
     addText("TO", f, 1, 7, QStringLiteral("A4\n第1コート\n10:00"));
     addText("TY", f, 1, 7, QStringLiteral("第2コート\n09:30"));
     addText("TY", f, 1, 1, QStringLiteral("第3コート\n09：30"));
@@ -133,7 +133,7 @@ TEST_F(MatchSlotsTest, MatchNumbersFromTexts)
     EXPECT_EQ(c.SlotMatchNo[5], QString());
     ListSlots l;
     list(f, 1, &l);
-    EXPECT_EQ(l.SlotMatchNo[1], QString());              // the list takes the carrying row only
+    EXPECT_EQ(l.SlotMatchNo[1], QString());   // the list takes the carrying row only
     EXPECT_EQ(l.SlotPlace[1], QStringLiteral("第3コート 09：30"));
     EXPECT_EQ(l.SlotMatchNo[7], QStringLiteral("A4"));
     EXPECT_EQ(l.SlotPlace[7], QStringLiteral("第1コート 第2コート"));
@@ -150,4 +150,4 @@ TEST_F(MatchSlotsTest, TwoSidedFinal)
     EXPECT_EQ(list(f, r).value(0).count(u','), 1);
 }
 
-} // namespace
+}   // namespace

@@ -80,7 +80,7 @@ TEST_F(ShippedTemplates, CardsOneSheetPerMatch)
     ASSERT_TRUE(FormH_Load(d, s));
     auto at = shipped("Judge.xls", s.TxtPath);
     ASSERT_TRUE(at.count(QStringLiteral("回戦_1")) && at.count(QStringLiteral("チーム名1_1"))
-                && at.count(QStringLiteral("チーム名2_1")));
+        && at.count(QStringLiteral("チーム名2_1")));
     const auto round = at[QStringLiteral("回戦_1")], side1 = at[QStringLiteral("チーム名1_1")],
                side2 = at[QStringLiteral("チーム名2_1")];
 
@@ -107,7 +107,7 @@ TEST_F(ShippedTemplates, CardsOneSheetPerMatch)
         if (k < 8) {   // round 1: rows 2k+1 and 2k+2
             EXPECT_EQ(a, nameOf(2 * k + 1)) << k;
             EXPECT_EQ(b, nameOf(2 * k + 2)) << k;
-        } else {       // later rounds are not decided yet
+        } else {   // later rounds are not decided yet
             EXPECT_EQ(a, QString()) << k;
             EXPECT_EQ(b, QString()) << k;
         }
@@ -158,4 +158,4 @@ TEST_F(ShippedTemplates, ListOneRowPerMatch)
     EXPECT_EQ(out.Cell(0, 0).value_or(QString()), QStringLiteral("対　戦　一　覧"));   // the title kept
 }
 
-} // namespace
+}   // namespace

@@ -75,7 +75,9 @@ TEST(OpenTemplate, UnsavedDocumentCardsAfterStartListBefore)
     {
         OpenRig rig(TemplateKind::Cards);
         ScriptedUi ui;
-        ui.ExpectMsgBox(QStringLiteral("表示中のものを、一度保存してください。\r保存名が対戦表のタイトルとなります。\r"), MsgResult::OK);
+        ui.ExpectMsgBox(
+            QStringLiteral("表示中のものを、一度保存してください。\r保存名が対戦表のタイトルとなります。\r"),
+            MsgResult::OK);
         EXPECT_FALSE(Excel_OpenTemplate(rig.run, rig.args(QString())));
         EXPECT_EQ(rig.fake.app.Started, 1);
         // The failed opening ends the instance it started at once.
@@ -85,7 +87,9 @@ TEST(OpenTemplate, UnsavedDocumentCardsAfterStartListBefore)
     {
         OpenRig rig(TemplateKind::List);
         ScriptedUi ui;
-        ui.ExpectMsgBox(QStringLiteral("表示中のものを、一度保存してください。\r保存名が対戦一覧のタイトルとなります。\r"), MsgResult::OK);
+        ui.ExpectMsgBox(
+            QStringLiteral("表示中のものを、一度保存してください。\r保存名が対戦一覧のタイトルとなります。\r"),
+            MsgResult::OK);
         EXPECT_FALSE(Excel_OpenTemplate(rig.run, rig.args(QString())));
         EXPECT_EQ(rig.fake.app.Started, 0);
     }
@@ -105,9 +109,10 @@ TEST(OpenTemplate, MissingApplicationAndUnreadableTemplate)
         OpenRig rig(kind);
         rig.fake.app.Files.clear();
         ScriptedUi ui;
-        ui.ExpectMsgBox(kind == TemplateKind::Cards ? QStringLiteral("元となるExcelファイルを") + rig.tmpl + QStringLiteral("に置いて下さい")
-                                                    : QStringLiteral("元となるExcelファイルが読み込めません\r\n処理を中止します"),
-                        MsgResult::OK);
+        ui.ExpectMsgBox(kind == TemplateKind::Cards
+                ? QStringLiteral("元となるExcelファイルを") + rig.tmpl + QStringLiteral("に置いて下さい")
+                : QStringLiteral("元となるExcelファイルが読み込めません\r\n処理を中止します"),
+            MsgResult::OK);
         EXPECT_FALSE(Excel_OpenTemplate(rig.run, rig.args(rig.tmt)));
         EXPECT_EQ(rig.fake.app.Quits, 1);
     }
@@ -166,12 +171,12 @@ TEST(TemplateScan, CardsNumberedByOrderOrBySuffix)
     const std::vector<ScanCase> cases = {
         // Three cells, no "_": card n is the n-th cell row by row.
         {{{"C2", "試合番号"}, {"A5", "試合番号"}, {"B9", "試合番号"}}, 3, 0,
-         {{1, 1, "R2C3"}, {1, 2, "R5C1"}, {1, 3, "R9C2"}}},
+            {{1, 1, "R2C3"}, {1, 2, "R5C1"}, {1, 3, "R9C2"}}},
         // The range's first cell is found last.
         {{{"A1", "試合番号"}, {"B1", "試合番号"}}, 2, 0, {{1, 1, "R1C2"}, {1, 2, "R1C1"}}},
         // Suffixes decide, whatever the order found.
         {{{"A1", "試合番号_2"}, {"A7", "試合番号_1"}, {"B2", "No1_2"}}, 2, 1,
-         {{1, 1, "R7C1"}, {1, 2, "R1C1"}, {3, 2, "R2C2"}}},
+            {{1, 1, "R7C1"}, {1, 2, "R1C1"}, {3, 2, "R2C2"}}},
         // A suffix that is no number: card 0, never written.
         {{{"A2", "試合番号_x"}, {"A3", "回戦_1"}}, 1, 1, {{1, 0, "R2C1"}, {1, 1, ""}, {2, 1, "R3C1"}}},
         // Nothing in the range.
@@ -191,8 +196,8 @@ TEST(TemplateScan, CardsNumberedByOrderOrBySuffix)
 
 TEST(TemplateScan, BadRangeFindsNothingAndListTakesTheFirstHit)
 {
-    OpenRig rig(TemplateKind::List, FakeBook_Make(QStringLiteral("Sheet1"),
-                                                  {{"A3", "NO_1"}, {"B3", "回戦_1"}, {"C4", "回戦_1"}}));
+    OpenRig rig(TemplateKind::List,
+        FakeBook_Make(QStringLiteral("Sheet1"), {{"A3", "NO_1"}, {"B3", "回戦_1"}, {"C4", "回戦_1"}}));
     ScriptedUi ui;
     ASSERT_TRUE(Excel_OpenTemplate(rig.run, rig.args(rig.tmt)));
     EXPECT_TRUE(Template_Scan(rig.run, 1, QStringLiteral("nonsense")));
@@ -207,7 +212,8 @@ TEST(TemplateScan, BadRangeFindsNothingAndListTakesTheFirstHit)
 
 TEST(TemplateRun, WriteReplacesWholeCellsThenSaveKeepsOnlyFrameSheets)
 {
-    OpenRig rig(TemplateKind::Cards, FakeBook_Make(QStringLiteral("Sheet1"), {{"B2", "No1 (記入)"}, {"B3", "チーム名1"}}));
+    OpenRig rig(
+        TemplateKind::Cards, FakeBook_Make(QStringLiteral("Sheet1"), {{"B2", "No1 (記入)"}, {"B3", "チーム名1"}}));
     ScriptedUi ui;
     ASSERT_TRUE(Excel_OpenTemplate(rig.run, rig.args(rig.tmt)));
     ASSERT_TRUE(Template_Scan(rig.run, 1, QStringLiteral("A1:Z200")));
@@ -225,7 +231,8 @@ TEST(TemplateRun, WriteReplacesWholeCellsThenSaveKeepsOnlyFrameSheets)
     EXPECT_TRUE(Excel_SaveOutput(rig.run));
     ASSERT_EQ(rig.fake.app.Saved[out].Sheets.size(), 1u);
     EXPECT_EQ(rig.fake.app.Saved[out].Sheets[0].Name, QStringLiteral("枠1～1_1"));
-    EXPECT_EQ(rig.status.last(), rig.run.OutFolder + QStringLiteral(" に ") + rig.run.OutName + QStringLiteral("を出力しました"));
+    EXPECT_EQ(rig.status.last(),
+        rig.run.OutFolder + QStringLiteral(" に ") + rig.run.OutName + QStringLiteral("を出力しました"));
     EXPECT_FALSE(rig.run.XlApp);
     Excel_Quit(rig.run);   // nothing open: harmless
 }
@@ -262,4 +269,4 @@ TEST(TemplateBrowse, CancelKeepsAndChoiceSetsFolderFileAndPath)
     EXPECT_TRUE(ui.Asked().back().File.Filter.contains(QStringLiteral("*.xls")));
 }
 
-} // namespace
+}   // namespace

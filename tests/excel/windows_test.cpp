@@ -50,4 +50,4 @@ TEST(ExcelWindows, FileMenuOpensCardAndListWindowsOrRefuses)
     EXPECT_EQ(w.d.View.FormOpen[17], 0);
 }
 
-} // namespace
+}   // namespace

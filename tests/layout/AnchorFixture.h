@@ -25,8 +25,7 @@ protected:
     }
 
     // Appends frame type t at (x, y) size (w, h) with `rounds` rounds.
-    int addWaku(const char* type, Single x, Single y, Single w, Single h, int rounds = 2,
-                int entries = 4)
+    int addWaku(const char* type, Single x, Single y, Single w, Single h, int rounds = 2, int entries = 4)
     {
         WakuRec* f = List_Append(d.Waku, d.Counts.WakuCount);
         f->No = d.Counts.WakuCount;
@@ -63,8 +62,8 @@ protected:
     }
 
     // Appends a bracket line (kind "L1", "L2" or "L3").
-    LineItem& addLine(int w, const char* kind, int round, int steps, const char* rows, Single x,
-                      Single y, Single dx, Single dy, const char* side = "L", int pair = 1)
+    LineItem& addLine(int w, const char* kind, int round, int steps, const char* rows, Single x, Single y, Single dx,
+        Single dy, const char* side = "L", int pair = 1)
     {
         LineItem* l = List_Append(d.LnItem, d.Counts.LineCounts[1]);
         l->No = d.Counts.LineCounts[1];
@@ -99,8 +98,8 @@ protected:
     }
 
     // Appends a text to text list k.
-    TextItem& addText(int k, const char* kind, int w, const QString& text = QString(),
-                      Single x = 0, Single y = 0, Single width = 0, Single height = 0)
+    TextItem& addText(int k, const char* kind, int w, const QString& text = QString(), Single x = 0, Single y = 0,
+        Single width = 0, Single height = 0)
     {
         TextItem* t = List_Append(*d.TextList(k), *d.TextCountRef(k));
         t->No = *d.TextCountRef(k);

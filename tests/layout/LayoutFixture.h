@@ -16,7 +16,7 @@ struct FrameSpec {
     Integer firstEntry = 1;
     Integer roundsL = 4, roundsR = 4, levels = 5;
     Integer across = 1, down = 1;
-    Single gap = 0;          // name spacing
+    Single gap = 0;   // name spacing
     Integer group = 1, level = 0, page = 1;
     QString nameDir = "2";
     QString noPos = "0";

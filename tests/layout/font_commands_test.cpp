@@ -15,12 +15,12 @@ namespace {
 
 bool sameFont(const FontRec& a, const FontRec& b)
 {
-    return a.Color == b.Color && a.Name == b.Name && a.Size == b.Size && a.Underline == b.Underline
-        && a.Bold == b.Bold && a.Italic == b.Italic && a.Strike == b.Strike && a.LineSpacing == b.LineSpacing
+    return a.Color == b.Color && a.Name == b.Name && a.Size == b.Size && a.Underline == b.Underline && a.Bold == b.Bold
+        && a.Italic == b.Italic && a.Strike == b.Strike && a.LineSpacing == b.LineSpacing
         && a.CharSpacing == b.CharSpacing && a.ItemGap == b.ItemGap;
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(LayoutTest, FontDialogCancelKeepsTheRecordAndConfirmReadsTheChoiceBack)
 {
@@ -162,7 +162,7 @@ TEST_F(LayoutTest, NameFontIsTheLargestWholeSizeThatFitsTheFirstFrame)
         int size;
     };
     for (const Case& c : {Case{41, 1, 10, 9}, Case{10, 1, 30, 25}, Case{10, 2, 30, 12}, Case{0, 1, 30, 25},
-                          Case{400, 1, 10, 10}, Case{1, 1, 10.5f, 10}, Case{1, 1, 11.5f, 12}}) {
+             Case{400, 1, 10, 10}, Case{1, 1, 10.5f, 10}, Case{1, 1, 11.5f, 12}}) {
         fm.SetFont(FontSpec{.Name = "x", .Size = 7.4});
         EXPECT_EQ(Font_FitNames(d, p, c.longest, c.lines, c.start, fm), c.size) << c.longest << " " << c.lines;
         EXPECT_EQ(fm.Font().Size, 7);   // the surface's size is put back, whole

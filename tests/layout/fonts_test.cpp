@@ -13,7 +13,7 @@ public:
     double TextHeight(const QString&) override { return 0; }
     std::vector<FontSpec> fonts;
 };
-}
+}   // namespace
 
 TEST(Fonts, TableInitGivesTwentyOneDefaultEntries)
 {
@@ -32,7 +32,7 @@ TEST(Fonts, TableInitGivesTwentyOneDefaultEntries)
         EXPECT_EQ(f.Size, DefaultFontSize) << i;
         EXPECT_EQ(f.Color, DefaultFontColor) << i;
         EXPECT_EQ(f.CharSpacing, 10) << i;
-        EXPECT_EQ(f.LineSpacing, 0) << i;          // the previous table is discarded
+        EXPECT_EQ(f.LineSpacing, 0) << i;   // the previous table is discarded
         EXPECT_FLOAT_EQ(f.ItemGap, i == 0 ? 56.7f : 0.0f) << i;
         EXPECT_EQ(d.Counts.CatStyle[size_t(i)], i) << i;
     }

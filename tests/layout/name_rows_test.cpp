@@ -5,10 +5,16 @@
 
 namespace {
 
-TextItem& textAt(Document& d, int w, int row, int col) { return d.NameItem[d.NameIndex.Get(w, row, col)]; }
-LineItem& boxAt(Document& d, int w, int row) { return d.OnItem[d.NameIndex.Get(w, row, 5)]; }
+TextItem& textAt(Document& d, int w, int row, int col)
+{
+    return d.NameItem[d.NameIndex.Get(w, row, col)];
+}
+LineItem& boxAt(Document& d, int w, int row)
+{
+    return d.OnItem[d.NameIndex.Get(w, row, 5)];
+}
 
-} // namespace
+}   // namespace
 
 TEST_F(LayoutTest, ListRowsGrowAroundTheirCentre)
 {
@@ -71,8 +77,8 @@ TEST_F(LayoutTest, EmptyRowIsAThinBox)
 
 TEST_F(LayoutTest, TwoSidedRowsRestartAtTheTopOfEachList)
 {
-    const int p = addFrame({.type = "3", .entries = 6, .roundsL = 1, .roundsR = 1, .levels = 1,
-                            .across = 2, .down = 2, .gap = 100});
+    const int p = addFrame(
+        {.type = "3", .entries = 6, .roundsL = 1, .roundsR = 1, .levels = 1, .across = 2, .down = 2, .gap = 100});
     setBlock(p, 1, 1, 2);
     setBlock(p, 1, 2, 1);
     setBlock(p, 2, 1, 2);
@@ -96,7 +102,7 @@ TEST_F(LayoutTest, RowFrameNamesOnAWholeTwipBase)
     // Level 0 is 8471.65 (name area 1500); the rows hang from 8472.
     ASSERT_NEAR(coord(1, 0, 1, p), 8471.65, kTol);
     const WakuMetrics& m = metrics(p);
-    EXPECT_NEAR(textAt(d, p, 1, 1).Y, 8472, kTol);                      // number at the top
+    EXPECT_NEAR(textAt(d, p, 1, 1).Y, 8472, kTol);   // number at the top
     EXPECT_NEAR(textAt(d, p, 1, 2).Y, 8472 + m.ColHeight[1] + 500, kTol);
     EXPECT_NEAR(boxAt(d, p, 1).Y, 8472 - 17.01, kTol);
     EXPECT_NEAR(boxAt(d, p, 1).dY, 1500 + 34.02, kTol);

@@ -90,4 +90,4 @@ TEST_F(RelayoutBracket, AWordDroppedOnASlotTakesItsMatch)
     EXPECT_NEAR(d.CwItem[1].Y, up.Y - d.CwItem[1].H / 2, kTol);
 }
 
-} // namespace
+}   // namespace

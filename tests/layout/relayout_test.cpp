@@ -24,7 +24,7 @@ TEST_F(Relayout, RelativeTextsKeepTheirProportionalPlace)
     EXPECT_NEAR(d.L5Item[1].X, 2000, 0.01);
     EXPECT_NEAR(d.L5Item[1].dX, 800, 0.01);   // doubles with the width
     EXPECT_NEAR(d.L5Item[1].dY, 100, 0.01);
-    EXPECT_EQ(d.Canvas.DragMode, "");         // selection marks hidden
+    EXPECT_EQ(d.Canvas.DragMode, "");   // selection marks hidden
 
     // Moved by 500 without resizing: relative texts move by 500.
     d.WakuBackup = d.Waku[size_t(w)];
@@ -135,4 +135,4 @@ TEST_F(Relayout, FrameDragMovesEverythingButAdvancingNamesPageNumbersAndPictures
     EXPECT_EQ(d.PicItem[1].X, 100);
 }
 
-} // namespace
+}   // namespace

@@ -10,8 +10,7 @@ std::vector<std::string> namesOf(const Document& d, int w)
     std::vector<std::string> out;
     for (int i = 1; i <= d.Counts.KindCounts[1]; ++i) {
         const TextItem& t = d.NameItem[i];
-        if (t.Waku == w)
-            out.push_back((t.Kind + ":" + QString::number(t.Row) + ":" + t.Text).toStdString());
+        if (t.Waku == w) out.push_back((t.Kind + ":" + QString::number(t.Row) + ":" + t.Text).toStdString());
     }
     return out;
 }
@@ -32,7 +31,7 @@ const LineItem* boxOf(const Document& d, int w, int row)
     return nullptr;
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(LayoutTest, NewBracketGetsNumbersAndEmptyNames)
 {
@@ -137,8 +136,8 @@ TEST_F(LayoutTest, GroupEntriesAreNumberedAcrossFrames)
 
 TEST_F(LayoutTest, TwoSidedFrameNumbersBlockByBlock)
 {
-    const int p = addFrame({.type = "3", .entries = 12, .roundsL = 2, .roundsR = 2, .levels = 2,
-                            .across = 2, .down = 2, .gap = 100});
+    const int p = addFrame(
+        {.type = "3", .entries = 12, .roundsL = 2, .roundsR = 2, .levels = 2, .across = 2, .down = 2, .gap = 100});
     setBlock(p, 1, 1, 3);
     setBlock(p, 1, 2, 2);
     setBlock(p, 2, 1, 4);
@@ -146,8 +145,19 @@ TEST_F(LayoutTest, TwoSidedFrameNumbersBlockByBlock)
     Roster_Redim(d, 12);
     Roster_ToWaku(d, p, p, p);
 
-    struct { int row; const char* side; int pair; } rows[] = {
-        {1, "L", 1}, {3, "L", 1}, {4, "R", 1}, {5, "R", 1}, {6, "L", 2}, {9, "L", 2}, {10, "R", 2}, {12, "R", 2},
+    struct {
+        int row;
+        const char* side;
+        int pair;
+    } rows[] = {
+        {1, "L", 1},
+        {3, "L", 1},
+        {4, "R", 1},
+        {5, "R", 1},
+        {6, "L", 2},
+        {9, "L", 2},
+        {10, "R", 2},
+        {12, "R", 2},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.row);

@@ -14,14 +14,14 @@ TEST_F(HitTest, ListFrameSlotsLieBetweenTheTwoLinesOfAMatch)
         long line;
         int round, row;
     } cases[] = {
-        {2500, 1700, 5, 2, 1},  // round 2, between rows 1 and 2
-        {2000, 1500, 5, 2, 1},  // exactly on the level and on line A
-        {1850, 1700, 5, 2, 1},  // 150 on the names' side of level 1
-        {1790, 1700, 0, 0, 0},  // beyond the tolerance
-        {2500, 3250, 6, 2, 3},  // the second match
-        {2500, 2500, 0, 0, 0},  // between the matches
-        {3150, 1700, 0, 0, 0},  // 150 beyond level 2, and above round 3's lines
-        {3500, 2000, 7, 3, 1},  // round 3: between the two round-2 lines
+        {2500, 1700, 5, 2, 1},   // round 2, between rows 1 and 2
+        {2000, 1500, 5, 2, 1},   // exactly on the level and on line A
+        {1850, 1700, 5, 2, 1},   // 150 on the names' side of level 1
+        {1790, 1700, 0, 0, 0},   // beyond the tolerance
+        {2500, 3250, 6, 2, 3},   // the second match
+        {2500, 2500, 0, 0, 0},   // between the matches
+        {3150, 1700, 0, 0, 0},   // 150 beyond level 2, and above round 3's lines
+        {3500, 2000, 7, 3, 1},   // round 3: between the two round-2 lines
     };
     for (const Case& c : cases) {
         const SlotHit h = Slot_HitTest(d, c.x, c.y);
@@ -40,8 +40,8 @@ TEST_F(HitTest, RowFrameBandsRiseFromTheNames)
     coord(w, 1, {5000, 4943.3f, 4000, 3000});
     d.BlockTable.Set(4, w, 1, 1);
     for (int r = 1; r <= 4; ++r)
-        addLine(w, "L3", 1, 1, QString::number(r).append(',').toLatin1().constData(), Single(500 + 1000 * r),
-                4943.3f, 0, -943.3f);
+        addLine(w, "L3", 1, 1, QString::number(r).append(',').toLatin1().constData(), Single(500 + 1000 * r), 4943.3f,
+            0, -943.3f);
     addLine(w, "L1", 2, 2, "1,2,", 2000, 4000, 0, -1000);
     addLine(w, "L1", 2, 2, "3,", 4000, 4000, 0, -1000);   // a single row is never a match
     Index_Lines(d);
@@ -49,8 +49,13 @@ TEST_F(HitTest, RowFrameBandsRiseFromTheNames)
         Single x, y;
         long line;
     } cases[] = {
-        {2200, 4500, 5}, {2200, 5100, 5}, {2200, 5200, 0}, {1500, 4000, 5}, {3000, 4500, 0},
-        {4200, 4500, 0}, {2200, 3900, 0},
+        {2200, 4500, 5},
+        {2200, 5100, 5},
+        {2200, 5200, 0},
+        {1500, 4000, 5},
+        {3000, 4500, 0},
+        {4200, 4500, 0},
+        {2200, 3900, 0},
     };
     for (const Case& c : cases) {
         const SlotHit h = Slot_HitTest(d, c.x, c.y);
@@ -85,12 +90,17 @@ TEST_F(HitTest, WinnerBoxZoneAroundTheBottomEdge)
     other.Page = 2;   // other pages never hit
     LineItem& b = addLineTo(2, w, "BV", 3000, 2000, 1000, 400);
     b.RowList = "5,6,7,8,";
-    b.State = "1";    // any state counts
+    b.State = "1";   // any state counts
     struct Case {
         Single x, y;
         long line;
     } cases[] = {
-        {3500, 2150, 0}, {3500, 2750, 2}, {3500, 2200, 2}, {2800, 2500, 2}, {2790, 2500, 0}, {3500, 2801, 0},
+        {3500, 2150, 0},
+        {3500, 2750, 2},
+        {3500, 2200, 2},
+        {2800, 2500, 2},
+        {2790, 2500, 0},
+        {3500, 2801, 0},
     };
     for (const Case& c : cases) {
         const SlotHit h = Box_HitTest(d, c.x, c.y);
@@ -121,7 +131,7 @@ TEST_F(HitTest, SnapTriesTheBoxOnlyForTwoSidedFramesAfterTheSlot)
     EXPECT_EQ(t.Round, 2);   // the frame's round count
     EXPECT_EQ(t.Row, 1);
     EXPECT_EQ(t.PairNo, 1);
-    EXPECT_NEAR(t.W, 240, 0.01);   // measured
+    EXPECT_NEAR(t.W, 240, 0.01);                        // measured
     EXPECT_NEAR(t.X, 4600 + (800 - 240) / 2.0, 0.01);   // centred under the box of its link
     EXPECT_NEAR(t.Y, 2300 + 300 + 56.7, 0.01);
 }
@@ -138,10 +148,10 @@ TEST_F(HitTest, ReattachScalesRelativeTextsAnchorsSlottedOnesAndSnapsTheRest)
     TextItem& slotted = addText(5, "TP", w, "2", 0, 0, 100, 200);
     slotted.Round = 1;
     slotted.Row = 2;
-    slotted.State = "2";   // deleted ones too
+    slotted.State = "2";                              // deleted ones too
     addText(5, "TP", w, "3", 2400, 3150, 200, 200);   // on the slot of rows 3 and 4
     addText(5, "TP", w, "4", 100, 100, 200, 200);     // over no slot
-    addText(5, "TP", 0, "5", 100, 100, 200, 200);   // another frame's text
+    addText(5, "TP", 0, "5", 100, 100, 200, 200);     // another frame's text
     Texts_Reattach(d, d.Counts.KindCounts[5], w, d.TpItem);
     EXPECT_NEAR(d.TpItem[1].X, 4000, 0.01);
     EXPECT_NEAR(d.TpItem[1].Y, 1500, 0.01);
@@ -159,7 +169,7 @@ TEST_F(HitTest, ReattachScalesRelativeTextsAnchorsSlottedOnesAndSnapsTheRest)
     EXPECT_NEAR(d.TpItem[1].X, 2028.35, 0.01);   // now placed by its slot
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -193,7 +203,7 @@ TEST_F(HitTest, SnapUsesTheTextsOwnFrame)
     EXPECT_EQ(Slot_HitTest(d, 2500, 1600).Line, 5);   // the current frame's own test
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -220,4 +230,4 @@ TEST_F(HitTest, RowListsThatAreNotPlainPairs)
     for (const Case& c : cases) EXPECT_EQ(Slot_HitTest(d, 2500, c.y).Line, c.line) << c.y;
 }
 
-} // namespace
+}   // namespace

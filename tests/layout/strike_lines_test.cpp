@@ -8,14 +8,13 @@ namespace {
 class StrikeLines : public AnchorDoc {
 protected:
     // Row r of frame w: name, affiliation and other texts in boxes 1000 wide.
-    void addRow(int w, int r, const QString& nn, const QString& ns, const QString& no,
-                const char* side = "L", const char* placement = "3")
+    void addRow(int w, int r, const QString& nn, const QString& ns, const QString& no, const char* side = "L",
+        const char* placement = "3")
     {
         const QString texts[] = {nn, ns, no};
         const char* kinds[] = {"NN", "NS", "NO"};
         for (int c = 0; c < 3; ++c) {
-            TextItem& t = addText(1, kinds[c], w, texts[c], Single(1000 + 1200 * c), Single(500 * r),
-                                  1000, 200);
+            TextItem& t = addText(1, kinds[c], w, texts[c], Single(1000 + 1200 * c), Single(500 * r), 1000, 200);
             t.Row = Integer(r);
             t.Side = QString::fromLatin1(side);
             t.Placement = QString::fromLatin1(placement);
@@ -42,7 +41,7 @@ TEST_F(StrikeLines, OnlyTheExactWalkoverMarkStrikesARow)
     mark(w, 2, WalkoverMark);
     mark(w, 3, " ｷ");
     mark(w, 4, "キ");
-    mark(other, 3, WalkoverMark);            // another frame's mark
+    mark(other, 3, WalkoverMark);   // another frame's mark
     Index_NameItems(d);
     d.CurWaku = Integer(w);
     d.Waku[size_t(w)].StrikeShown = -1;
@@ -80,8 +79,14 @@ TEST_F(StrikeLines, PlacementCodesFitTheLineToTheText)
         const char* side;
         double x, dx;
     } cases[] = {
-        {"0", "L", 1000, 400}, {"1", "L", 1300, 400}, {"2", "L", 1600, 400}, {"2", "R", 1000, 400},
-        {"4", "R", 1600, 400}, {"4", "L", 1000, 400}, {"5", "R", 1600, 400}, {"3", "L", 1000, 1000},
+        {"0", "L", 1000, 400},
+        {"1", "L", 1300, 400},
+        {"2", "L", 1600, 400},
+        {"2", "R", 1000, 400},
+        {"4", "R", 1600, 400},
+        {"4", "L", 1000, 400},
+        {"5", "R", 1600, 400},
+        {"3", "L", 1000, 1000},
         {"", "L", 1000, 1000},
     };
     const int w = addWaku("2", 0, 0, 6000, 4000);
@@ -123,4 +128,4 @@ TEST_F(StrikeLines, RowFramesAreStruckVerticallyAndTheMenuTickHidesThem)
     EXPECT_EQ(d.LjItem[1].State, "0");
 }
 
-} // namespace
+}   // namespace

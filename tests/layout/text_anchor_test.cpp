@@ -17,7 +17,11 @@ TEST_F(TextAnchor, CommentsStandOnTheFrameOrMoveWithIt)
         const char* code;
         double x, y;
     } cases[] = {
-        {"1", 1000, 5700}, {"2", 3000, 5700}, {"3", 5000, 5700}, {"", 2300, 4900}, {"4", 2300, 4900},
+        {"1", 1000, 5700},
+        {"2", 3000, 5700},
+        {"3", 5000, 5700},
+        {"", 2300, 4900},
+        {"4", 2300, 4900},
     };
     for (const Case& c : cases) {
         TextItem t = addText(6, "CT", w, "x", 2000, 5000, 2000, 300);
@@ -43,8 +47,8 @@ TEST_F(TextAnchor, PageNumberInTheBottomMargin)
     View_SetSize(d);
     Text_Anchor(d, t, 0);
     const double printable = 11904 - 2 * 850.5;
-    EXPECT_NEAR(t.X, 850.5 + (printable - 400) / 2, 0.01);   // centred on the printable width
-    EXPECT_NEAR(t.Y, 16836 - 850.5 + (850.5 - 200) / 2, 0.01); // centred in the 850.5 band
+    EXPECT_NEAR(t.X, 850.5 + (printable - 400) / 2, 0.01);       // centred on the printable width
+    EXPECT_NEAR(t.Y, 16836 - 850.5 + (850.5 - 200) / 2, 0.01);   // centred in the 850.5 band
 
     d.PageSetup.Margins = {10, 20, 15, 20};
     View_SetSize(d);
@@ -59,18 +63,18 @@ TEST_F(TextAnchor, ScoresBesideTheirLineAndAroundATwoSidedFinal)
     d.Waku[size_t(w)].RoundsR = 2;
     redimTables();
     addLine(w, "L3", 1, 1, "1,", 1000, 1000, 500, 0, "L");
-    addLine(w, "L1", 2, 2, "1,2,", 1000, 2000, 500, 0, "L");   // left finalist, meets at 1500
-    addLine(w, "L1", 2, 2, "3,4,", 2000, 2000, -500, 0, "R");  // right finalist
+    addLine(w, "L1", 2, 2, "1,2,", 1000, 2000, 500, 0, "L");    // left finalist, meets at 1500
+    addLine(w, "L1", 2, 2, "3,4,", 2000, 2000, -500, 0, "R");   // right finalist
     Index_Lines(d);
     const double s = 28.35;
     struct Case {
         int round, row;
         double x, y;
     } cases[] = {
-        {1, 1, 1000 + s, 1000 - 100},                   // beside the start of its line
-        {2, 1, 1500 - s - 300 - 28.35, 2000 - 200 - s}, // ends s + 28.35 before the meeting point
-        {2, 3, 1500 + s + 56.7, 2000 - 200 - s},        // starts s + 56.7 after it
-        {3, 1, 77, 88},                                 // no line: stays
+        {1, 1, 1000 + s, 1000 - 100},                     // beside the start of its line
+        {2, 1, 1500 - s - 300 - 28.35, 2000 - 200 - s},   // ends s + 28.35 before the meeting point
+        {2, 3, 1500 + s + 56.7, 2000 - 200 - s},          // starts s + 56.7 after it
+        {3, 1, 77, 88},                                   // no line: stays
     };
     for (const Case& c : cases) {
         TextItem t = addText(5, "TP", w, "3", 77, 88, 300, 200);
@@ -112,11 +116,11 @@ TEST_F(TextAnchor, AdvancingNames)
         int round, row;
         double x, y;
     } cases[] = {
-        {1, 3, 2000 - 300 - 28.35, 2600 + 28.35}, // first half of the next match: left
-        {1, 5, 3000 + 28.35, 2600 + 28.35},       // second half: right
-        {1, 1, 50, 60},                           // no round r + 2 line: stays
-        {3, 3, 50, 60},                           // the last round never moves
-        {0, 3, 150, 60},                          // round 0 moves with the frame
+        {1, 3, 2000 - 300 - 28.35, 2600 + 28.35},   // first half of the next match: left
+        {1, 5, 3000 + 28.35, 2600 + 28.35},         // second half: right
+        {1, 1, 50, 60},                             // no round r + 2 line: stays
+        {3, 3, 50, 60},                             // the last round never moves
+        {0, 3, 150, 60},                            // round 0 moves with the frame
     };
     for (const Case& c : cases) {
         TextItem t = addText(4, "TK", w, "x", 50, 60, 300, 200);
@@ -183,9 +187,9 @@ TEST_F(TextAnchor, WinnerTextAndItsBox)
     t.Round = 3;
     t.Link = 1;
     Text_Anchor(d, t, w);
-    EXPECT_NEAR(t.X, 2100, 0.01);              // centred over the top of the tree
+    EXPECT_NEAR(t.X, 2100, 0.01);   // centred over the top of the tree
     EXPECT_NEAR(t.Y, 1500 - 200 - 28.35, 0.01);
-    const LineItem& b = d.BvItem[1];           // a hidden box is fitted too
+    const LineItem& b = d.BvItem[1];   // a hidden box is fitted too
     EXPECT_NEAR(b.X, 2100 - 28.35, 0.01);
     EXPECT_NEAR(b.Y, t.Y - 28.35, 0.01);
     EXPECT_NEAR(b.dX, 856.7, 0.01);
@@ -244,4 +248,4 @@ TEST_F(TextAnchor, DateHeadingsBetweenLevels)
     }
 }
 
-} // namespace
+}   // namespace

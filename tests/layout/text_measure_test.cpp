@@ -14,14 +14,12 @@ TEST_F(TextMeasure, LinesCountedAsTheProgramCountsThem)
         const char* dir;
         double w, h;
     } cases[] = {
-        {"A\n\nB", "H", 120, 660},          // three lines
-        {"A\n\n", "H", 120, 220},           // one line: final feeds close nothing
-        {"A\n", "H", 120, 220},
-        {"", "H", 0, 220},                  // one spaced reference cell high
-        {"", "V", 220, 0},
-        {"AB\r\nC", "H", 240, 440},         // a carriage return has no extent
-        {"織織", "V", 220, 440},             // a column of two characters
-        {"ab\ncd\ne", "V", 660, 440},        // three columns, the longest two high
+        {"A\n\nB", "H", 120, 660},                           // three lines
+        {"A\n\n", "H", 120, 220},                            // one line: final feeds close nothing
+        {"A\n", "H", 120, 220}, {"", "H", 0, 220},           // one spaced reference cell high
+        {"", "V", 220, 0}, {"AB\r\nC", "H", 240, 440},       // a carriage return has no extent
+        {"織織", "V", 220, 440},                             // a column of two characters
+        {"ab\ncd\ne", "V", 660, 440},                        // three columns, the longest two high
         {QString::fromUcs4(U"\U00020B9F"), "H", 220, 220},   // a surrogate pair is one character
     };
     for (const Case& c : cases) {
@@ -67,8 +65,7 @@ TEST_F(TextMeasure, FontIndexBeyondTheTableBecomesOne)
 }
 
 // One detail line: No, row, mark, score, No, row, mark, score, names, order.
-QString detailLine(const QString& row, const QString& s1, const QString& s2, const QString& n1,
-                   const QString& n2)
+QString detailLine(const QString& row, const QString& s1, const QString& s2, const QString& n1, const QString& n2)
 {
     return "1#$" + row + "#$*#$" + s1 + "#$2#$7#$#$" + s2 + "#$" + n1 + "#$" + n2 + "#$#$#%";
 }
@@ -84,17 +81,17 @@ TEST_F(TextMeasure, DetailTableExtentsRowAndCategoryFont)
     t.Row = 9;
     t.X = 11;
     t.Y = 22;
-    t.Text = detailLine("3", "2", "10", "山田", "川") + detailLine("5", "", "", "", "")
-             + detailLine("5", "1", "", "", "");
+    t.Text =
+        detailLine("3", "2", "10", "山田", "川") + detailLine("5", "", "", "", "") + detailLine("5", "1", "", "", "");
     d.Counts.CatStyle[0] = 4;
     Detail_Measure(d, t);
     // Three lines: 3 x 200 + 2 text gaps = 656.7.
     EXPECT_NEAR(t.H, 656.7, 0.01);
     // 山田 400 + gap, score 100 + gap, centre 200 + gap, score 200 + gap, 川 200 + gap.
     EXPECT_NEAR(t.W, 400 + 100 + 200 + 200 + 200 + 5 * 56.7, 0.01);
-    EXPECT_EQ(t.Row, 5);                // field 1 of the second line
-    EXPECT_EQ(d.Counts.CatStyle[0], 0); // new details take this font
-    EXPECT_EQ(t.X, 11);                 // no line to anchor to: it stays
+    EXPECT_EQ(t.Row, 5);                  // field 1 of the second line
+    EXPECT_EQ(d.Counts.CatStyle[0], 0);   // new details take this font
+    EXPECT_EQ(t.X, 11);                   // no line to anchor to: it stays
     EXPECT_EQ(t.Y, 22);
 }
 
@@ -140,4 +137,4 @@ TEST_F(TextMeasure, TextAfterDetailIsMeasuredInItsOwnFont)
     EXPECT_NEAR(a.W, 240, 0.01);
 }
 
-} // namespace
+}   // namespace

@@ -6,11 +6,10 @@ namespace {
 
 void expectLevels(LayoutTest* t, std::function<Single(int)> at, std::vector<double> want)
 {
-    for (size_t k = 0; k < want.size(); ++k)
-        EXPECT_NEAR(at(int(k)), want[k], kTol) << "level " << k;
+    for (size_t k = 0; k < want.size(); ++k) EXPECT_NEAR(at(int(k)), want[k], kTol) << "level " << k;
 }
 
-} // namespace
+}   // namespace
 
 // The worked list example: 16 entries, name area 2000 wide (number "12" 200,
 // spacing 1000, name "ＡＢＣＤ" 800), widest winner text 500.
@@ -24,8 +23,8 @@ TEST_F(LayoutTest, ListFrameOnTheLeft)
     EXPECT_NEAR(metrics(p).PitchY, 485.825, kTol);
     EXPECT_NEAR(metrics(p).PitchX, 1465.98, kTol);
     EXPECT_NEAR(d.Waku[p].CenterLine, 6000, kTol);
-    expectLevels(this, [&](int k) { return coord(1, k, 1, p); },
-                 {1028.35, 3085.05, 4551.03, 6017.01, 7482.99, 8948.97});
+    expectLevels(
+        this, [&](int k) { return coord(1, k, 1, p); }, {1028.35, 3085.05, 4551.03, 6017.01, 7482.99, 8948.97});
 }
 
 // The same frame as a row of vertical names: name area 1500 high (number one
@@ -39,8 +38,8 @@ TEST_F(LayoutTest, RowFrameAlongTheBottom)
     EXPECT_NEAR(metrics(p).NameHeight, 1500, kTol);
     EXPECT_NEAR(metrics(p).PitchY, 1211.65, kTol);
     EXPECT_NEAR(metrics(p).PitchX, 625, kTol);
-    expectLevels(this, [&](int k) { return coord(1, k, 1, p); },
-                 {8471.65, 8414.95, 7203.30, 5991.65, 4780.00, 3568.35});
+    expectLevels(
+        this, [&](int k) { return coord(1, k, 1, p); }, {8471.65, 8414.95, 7203.30, 5991.65, 4780.00, 3568.35});
 }
 
 TEST_F(LayoutTest, ListFrameOnTheRight)
@@ -50,8 +49,8 @@ TEST_F(LayoutTest, ListFrameOnTheRight)
     Waku_Layout(d, p);
 
     EXPECT_NEAR(metrics(p).PitchX, 1465.98, kTol);
-    expectLevels(this, [&](int k) { return coord(1, k, 2, p); },
-                 {10971.65, 8914.95, 7448.97, 5982.99, 4517.01, 3051.03});
+    expectLevels(
+        this, [&](int k) { return coord(1, k, 2, p); }, {10971.65, 8914.95, 7448.97, 5982.99, 4517.01, 3051.03});
     EXPECT_EQ(coord(1, 0, 1, p), 0);   // side 1 is not used
 }
 
@@ -59,8 +58,8 @@ TEST_F(LayoutTest, ListFrameOnTheRight)
 // levels up to the round count only.
 TEST_F(LayoutTest, TwoSidedFrameWithTwoPairs)
 {
-    const int p = addFrame({.type = "3", .entries = 14, .roundsL = 2, .roundsR = 2, .levels = 2,
-                            .across = 2, .down = 2, .gap = 200});
+    const int p = addFrame(
+        {.type = "3", .entries = 14, .roundsL = 2, .roundsR = 2, .levels = 2, .across = 2, .down = 2, .gap = 200});
     setBlock(p, 1, 1, 4);
     setBlock(p, 1, 2, 3);
     setBlock(p, 2, 1, 4);

@@ -35,8 +35,8 @@ inline Integer AddWaku(Document& d, Integer page, Integer entries = 0, const QSt
     return n;
 }
 
-inline TextItem& AddText(Document& d, int list, const QString& kind, Integer waku, Integer page,
-                         Integer round = 0, const QString& state = "0")
+inline TextItem& AddText(Document& d, int list, const QString& kind, Integer waku, Integer page, Integer round = 0,
+    const QString& state = "0")
 {
     Integer& count = *d.TextCountRef(list);
     TextItem* t = List_Append(*d.TextList(list), count);
@@ -49,8 +49,8 @@ inline TextItem& AddText(Document& d, int list, const QString& kind, Integer wak
     return *t;
 }
 
-inline LineItem& AddLine(Document& d, int list, const QString& kind, Integer waku, Integer page,
-                         const QString& state = "0")
+inline LineItem& AddLine(
+    Document& d, int list, const QString& kind, Integer waku, Integer page, const QString& state = "0")
 {
     Integer& count = *d.LineCountRef(list);
     LineItem* l = List_Append(*d.LineList(list), count);
@@ -94,8 +94,7 @@ inline KekkaRec& AddKekka(Document& d, Integer waku, Integer round, Integer no =
 
 // True when records 1..count carry the numbers 1..count and the list holds
 // exactly 0..count.
-template <class T>
-bool NumberedInOrder(const std::vector<T>& list, int count)
+template <class T> bool NumberedInOrder(const std::vector<T>& list, int count)
 {
     if (list.size() != size_t(count) + 1) return false;
     for (int i = 1; i <= count; ++i)
@@ -103,4 +102,4 @@ bool NumberedInOrder(const std::vector<T>& list, int count)
     return true;
 }
 
-} // namespace fx
+}   // namespace fx

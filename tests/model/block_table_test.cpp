@@ -26,7 +26,7 @@ bool planeEquals(const BlockTableT& a, int fa, const BlockTableT& b, int fb)
             if (a.Get(fa, p, s) != b.Get(fb, p, s)) return false;
     return true;
 }
-}
+}   // namespace
 
 TEST(BlockTable, SetWakuStoresPagesAndDropsThoseBeyondTheTable)
 {
@@ -143,7 +143,7 @@ Document coordsDoc()
     d.Waku[3].RoundsL = 1;
     return d;
 }
-}
+}   // namespace
 
 TEST(Coords, ResizeFromLargestFrames)
 {

@@ -3,7 +3,9 @@
 
 namespace {
 // Reference answers computed by plain bit arithmetic, independent of the table.
-struct Ref { int base, first, byes, ceil, rounds; };
+struct Ref {
+    int base, first, byes, ceil, rounds;
+};
 Ref reference(int n)
 {
     if (n < 2 || n > 2048) return {0, 0, 0, n == 1 ? 1 : 0, 0};
@@ -15,7 +17,7 @@ Ref reference(int n)
     int first = base == n ? n : 2 * (n - base);
     return {base, first, n - first, ceil, rounds};
 }
-}
+}   // namespace
 
 TEST(BracketMath, TableOfPowers)
 {
@@ -39,13 +41,24 @@ TEST(BracketMath, EveryCountAgreesWithReference)
 
 TEST(BracketMath, KnownCases)
 {
-    struct C { int n, base, first, byes, ceil, rounds; };
+    struct C {
+        int n, base, first, byes, ceil, rounds;
+    };
     const C cases[] = {
-        {-1, 0, 0, 0, 0, 0},  {0, 0, 0, 0, 0, 0},          {1, 0, 0, 0, 1, 0},
-        {2, 2, 2, 0, 2, 1},   {3, 2, 2, 1, 4, 2},          {5, 4, 2, 3, 8, 3},
-        {6, 4, 4, 2, 8, 3},   {7, 4, 6, 1, 8, 3},          {8, 8, 8, 0, 8, 3},
-        {1025, 1024, 2, 1023, 2048, 11}, {2047, 1024, 2046, 1, 2048, 11},
-        {2048, 2048, 2048, 0, 2048, 11}, {2049, 0, 0, 0, 0, 0}, {40000, 0, 0, 0, 0, 0},
+        {-1, 0, 0, 0, 0, 0},
+        {0, 0, 0, 0, 0, 0},
+        {1, 0, 0, 0, 1, 0},
+        {2, 2, 2, 0, 2, 1},
+        {3, 2, 2, 1, 4, 2},
+        {5, 4, 2, 3, 8, 3},
+        {6, 4, 4, 2, 8, 3},
+        {7, 4, 6, 1, 8, 3},
+        {8, 8, 8, 0, 8, 3},
+        {1025, 1024, 2, 1023, 2048, 11},
+        {2047, 1024, 2046, 1, 2048, 11},
+        {2048, 2048, 2048, 0, 2048, 11},
+        {2049, 0, 0, 0, 0, 0},
+        {40000, 0, 0, 0, 0, 0},
     };
     for (const C& c : cases) {
         Integer base, first, byes;

@@ -29,7 +29,7 @@ void copy(Document& d, const char* mode, Integer idx)
     d.Canvas.CopyIdx = idx;
 }
 
-} // namespace
+}   // namespace
 
 TEST(CopyBuffer, ForgetsACopiedTextWhenItsListClosesUpOrItIsDeleted)
 {
@@ -47,11 +47,11 @@ TEST(CopyBuffer, ForgetsACopiedTextWhenItsListClosesUpOrItIsDeleted)
         {"the elements of a frame cleared", "TM", 1, [](Document& d) { Waku_DeleteItems(d, "3", false); }, false},
         {"a frame deleted", "CW", 1, [](Document& d) { Waku_Delete(d, "3"); }, false},
         {"the deleted records purged", "TO", 1,
-         [](Document& d) {
-             d.ToItem[2].State = "2";
-             Items_PurgeDeleted(d);
-         },
-         false},
+            [](Document& d) {
+                d.ToItem[2].State = "2";
+                Items_PurgeDeleted(d);
+            },
+            false},
         {"another element deleted", "CT", 2, [](Document& d) { CopyBuffer_ElementDeleted(d, 6, 1); }, true},
         {"the element itself deleted", "CT", 2, [](Document& d) { CopyBuffer_ElementDeleted(d, 6, 2); }, false},
         {"the same number in another list", "CT", 2, [](Document& d) { CopyBuffer_ElementDeleted(d, 7, 2); }, true},

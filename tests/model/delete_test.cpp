@@ -29,7 +29,7 @@ Document ThreeFrames()
     return d;
 }
 
-} // namespace
+}   // namespace
 
 TEST(WakuDelete, MiddleFrameClosesUpEveryRecordThatNamesAFrame)
 {
@@ -143,11 +143,15 @@ TEST(ItemsDeleteByKind, KindCodesClearTheirWholeList)
         SCOPED_TRACE(c.kinds);
         Document d;
         for (Integer f = 1; f <= 4; ++f) AddWaku(d, 1);
-        const struct { int list; const char* kind; } texts[] = {
-            {1, "NI"}, {1, "NN"}, {2, "TV"}, {3, "TO"}, {3, "TY"}, {4, "TK"}, {5, "TP"},
-            {6, "CT"}, {7, "CW"}, {9, "TD"}, {10, "TM"}, {10, "BT"}};
-        const struct { int list; const char* kind; } lines[] = {
-            {1, "L1"}, {1, "L3"}, {2, "BV"}, {3, "ON"}, {4, "LJ"}, {5, "L5"}, {5, "BL"}};
+        const struct {
+            int list;
+            const char* kind;
+        } texts[] = {{1, "NI"}, {1, "NN"}, {2, "TV"}, {3, "TO"}, {3, "TY"}, {4, "TK"}, {5, "TP"}, {6, "CT"}, {7, "CW"},
+            {9, "TD"}, {10, "TM"}, {10, "BT"}};
+        const struct {
+            int list;
+            const char* kind;
+        } lines[] = {{1, "L1"}, {1, "L3"}, {2, "BV"}, {3, "ON"}, {4, "LJ"}, {5, "L5"}, {5, "BL"}};
         for (Integer f : {Integer(3), Integer(4)}) {
             for (auto t : texts) AddText(d, t.list, t.kind, f, 1);
             for (auto l : lines) AddLine(d, l.list, l.kind, f, 1);

@@ -26,7 +26,7 @@ std::vector<int> Steps(const std::vector<EntryRec>& l)
     return s;
 }
 
-} // namespace
+}   // namespace
 
 TEST(EntriesCreate, SeedOrderWithByesForTheBestSeeds)
 {
@@ -160,8 +160,8 @@ TEST(EntriesStore, ReplacesTheGroupsRecordsBlockByBlock)
     Entries_Store(d, list, 2, 3, 3);
     ASSERT_EQ(d.Counts.EntryCount, 6);
     EXPECT_EQ(d.EntryList[1].Waku, 1);
-    EXPECT_EQ(d.EntryList[2].Waku, 4);     // frames after the group stay, in front
-    EXPECT_EQ(d.EntryList[2].No, 4);       // unchanged, number included
+    EXPECT_EQ(d.EntryList[2].Waku, 4);   // frames after the group stay, in front
+    EXPECT_EQ(d.EntryList[2].No, 4);     // unchanged, number included
     EXPECT_EQ(d.EntryList[2].Name, "kept");
     const int frames[] = {2, 2, 2, 3};
     const int rows[] = {1, 2, 3, 1};

@@ -41,8 +41,7 @@ struct Fixture {
         b->State = state;
         return int(b->No);
     }
-    int line(const char* kind, int waku, int round, int steps, const char* rows,
-             const char* state = "0")
+    int line(const char* kind, int waku, int round, int steps, const char* rows, const char* state = "0")
     {
         LineItem* l = List_Append(d.LnItem, d.Counts.LineCounts[1]);
         l->No = d.Counts.LineCounts[1];
@@ -55,19 +54,19 @@ struct Fixture {
         return int(l->No);
     }
 };
-}
+}   // namespace
 
 TEST(Indexes, NameItemsByFrameRowAndColumn)
 {
     Fixture f;
     const int ni = f.text("NI", 1, 1);
     const int nnOld = f.text("NN", 1, 2);
-    const int nnNew = f.text("NN", 1, 2);        // later one wins
-    const int ns = f.text("NS", 1, 3, "1");      // hidden: indexed
-    f.text("NO", 1, 4, "2");                     // deleted: not indexed
-    const int no = f.text("NO", 2, 8);           // row above the frame's own count, within R
-    f.text("NN", 2, 9);                          // beyond R: left out
-    f.text("TV", 1, 5);                          // not a name kind
+    const int nnNew = f.text("NN", 1, 2);     // later one wins
+    const int ns = f.text("NS", 1, 3, "1");   // hidden: indexed
+    f.text("NO", 1, 4, "2");                  // deleted: not indexed
+    const int no = f.text("NO", 2, 8);        // row above the frame's own count, within R
+    f.text("NN", 2, 9);                       // beyond R: left out
+    f.text("TV", 1, 5);                       // not a name kind
     const int on = f.box(2, 3, "1");
     f.box(1, 3, "2");
     Index_NameItems(f.d);
@@ -101,12 +100,12 @@ TEST(Indexes, NoEntriesMeansOnlyRowZero)
 
 TEST(Indexes, LinesOfAllFrames)
 {
-    Fixture f;                                   // M = 3, R = 8
+    Fixture f;   // M = 3, R = 8
     const int l1 = f.line("L1", 1, 1, 2, "3,4,");
     const int l2 = f.line("L2", 1, 2, 3, "1,2,3,4,");
-    const int l3 = f.line("L3", 1, 2, 4, "5,8,");     // step count M + 1: still indexed
-    f.line("L3", 2, 1, 5, "1,2,");                    // step count above M + 1: not indexed
-    f.line("L1", 1, 1, 1, "6,", "1");                 // hidden: not indexed
+    const int l3 = f.line("L3", 1, 2, 4, "5,8,");   // step count M + 1: still indexed
+    f.line("L3", 2, 1, 5, "1,2,");                  // step count above M + 1: not indexed
+    f.line("L1", 1, 1, 1, "6,", "1");               // hidden: not indexed
     f.line("L1", 1, 1, 1, "7,", "2");
     Index_Lines(f.d);
 
@@ -115,9 +114,9 @@ TEST(Indexes, LinesOfAllFrames)
     EXPECT_EQ(t.Get(1, LkStep, 2, 3), l1);
     EXPECT_EQ(t.Get(1, LkStep, 2, 4), l1);
     EXPECT_EQ(t.Get(1, LkRound, 1, 3), l1);
-    EXPECT_EQ(t.Get(1, LkStep, 2, 5), 0);             // nothing past the trailing comma
+    EXPECT_EQ(t.Get(1, LkStep, 2, 5), 0);   // nothing past the trailing comma
     EXPECT_EQ(t.Get(1, LkJoinedStep, 3, 2), l2);
-    EXPECT_EQ(t.Get(1, LkRound, 2, 2), 0);            // L2 has no round cell
+    EXPECT_EQ(t.Get(1, LkRound, 2, 2), 0);   // L2 has no round cell
     EXPECT_EQ(t.Get(1, LkStep, 4, 8), l3);
     EXPECT_EQ(t.Get(1, LkRound, 2, 5), l3);
     EXPECT_EQ(t.Get(2, LkRound, 1, 1), 0);
@@ -127,7 +126,7 @@ TEST(Indexes, LinesOfAllFrames)
 
 TEST(Indexes, OneFramesLinesBroughtUpToDateAsAWholeRebuildWould)
 {
-    Fixture f;                                   // M = 3, R = 8
+    Fixture f;   // M = 3, R = 8
     f.line("L1", 1, 1, 2, "3,4,");
     f.line("L1", 2, 1, 2, "1,2,");
     const int moved = f.line("L2", 2, 1, 2, "1,2,");
@@ -136,11 +135,11 @@ TEST(Indexes, OneFramesLinesBroughtUpToDateAsAWholeRebuildWould)
     f.d.LnItem[1 + 1].State = "2";
     f.d.LnItem[size_t(moved)].RowList = "3,4,";
     f.line("L3", 2, 2, 3, "1,2,3,4,");
-    f.line("L1", 1, 1, 2, "5,");                 // frame 1 changes too, but is not asked for
+    f.line("L1", 1, 1, 2, "5,");   // frame 1 changes too, but is not asked for
     Index_LinesOfWaku(f.d, 2);
     Table<Long, 4> part = f.d.LineIndex;
     Index_Lines(f.d);
-    EXPECT_EQ(part.Get(1, LkStep, 2, 5), 0);     // frame 1 as it was indexed before
+    EXPECT_EQ(part.Get(1, LkStep, 2, 5), 0);   // frame 1 as it was indexed before
     part.Set(f.d.LineIndex.Get(1, LkStep, 2, 5), 1, LkStep, 2, 5);
     part.Set(f.d.LineIndex.Get(1, LkRound, 1, 5), 1, LkRound, 1, 5);
     EXPECT_TRUE(part == f.d.LineIndex);
@@ -158,11 +157,11 @@ TEST(Indexes, LinesOfOneFrame)
 {
     Fixture f;
     f.line("L1", 1, 1, 2, "1,2,");
-    const int right = f.line("L3", 2, 1, 5, "1,2,");  // within T = 1 + rounds right
+    const int right = f.line("L3", 2, 1, 5, "1,2,");   // within T = 1 + rounds right
     const int joined = f.line("L2", 2, 2, 3, "3,");
     f.line("L1", 2, 1, 1, "4,", "1");
-    f.line("BV", 2, 1, 1, "4,");                       // not a bracket line kind
-    f.line("L1", 2, 1, 1, "5,");                       // beyond E: left out
+    f.line("BV", 2, 1, 1, "4,");   // not a bracket line kind
+    f.line("L1", 2, 1, 1, "5,");   // beyond E: left out
     Index_LinesWaku(f.d, 2);
 
     const auto& t = f.d.LineIndexWaku;
@@ -172,14 +171,14 @@ TEST(Indexes, LinesOfOneFrame)
     EXPECT_EQ(t.Get(LkRound, 1, 2), right);
     EXPECT_EQ(t.Get(LkJoinedStep, 3, 3), joined);
     EXPECT_EQ(t.Get(LkStep, 1, 4), 0);
-    EXPECT_EQ(t.Get(LkStep, 2, 1), 0);                 // frame 1's line
+    EXPECT_EQ(t.Get(LkStep, 2, 1), 0);   // frame 1's line
 
-    Index_LinesWaku(f.d, 1);                          // replaces the previous frame's table
+    Index_LinesWaku(f.d, 1);   // replaces the previous frame's table
     EXPECT_EQ(f.d.LineIndexWaku.UBounds(), (Table<Long, 3>::Bounds{3, 4, 8}));
     EXPECT_EQ(f.d.LineIndexWaku.Get(LkStep, 2, 1), 1);
     EXPECT_EQ(f.d.LineIndexWaku.Get(LkStep, 5, 1), 0);
 
-    Index_LinesWaku(f.d, 9);                          // no such frame: an empty table
+    Index_LinesWaku(f.d, 9);   // no such frame: an empty table
     EXPECT_EQ(f.d.LineIndexWaku.UBounds(), (Table<Long, 3>::Bounds{3, 1, 0}));
 }
 
@@ -189,14 +188,14 @@ TEST(Indexes, LinesAppendedToOneFrameAddedAsAWholeRebuildWould)
     f.line("L1", 2, 1, 1, "1,");
     f.line("L1", 2, 1, 1, "2,");
     Index_LinesWaku(f.d, 2);
-    f.d.LnItem[1].Kind = "L3";                       // a round line turned L3 indexes alike
+    f.d.LnItem[1].Kind = "L3";   // a round line turned L3 indexes alike
     const int from = f.d.Counts.LineCounts[1] + 1;
     f.line("L2", 2, 1, 1, "1,");
     f.line("L2", 2, 1, 1, "2,");
-    f.line("L1", 1, 2, 2, "1,2,");                    // another frame's: left out
+    f.line("L1", 1, 2, 2, "1,2,");   // another frame's: left out
     f.line("L1", 2, 2, 2, "1,2,");
-    f.line("L1", 2, 2, 2, "2,");                      // a later line takes the cell over
-    f.line("L1", 2, 2, 2, "3,", "1");                 // hidden: left out
+    f.line("L1", 2, 2, 2, "2,");        // a later line takes the cell over
+    f.line("L1", 2, 2, 2, "3,", "1");   // hidden: left out
     Index_LinesWakuAdd(f.d, 2, from);
     const Table<Long, 3> added = f.d.LineIndexWaku;
     Index_LinesWaku(f.d, 2);
@@ -221,8 +220,8 @@ TEST(Indexes, TextsByKind)
     };
     const int to = add("TO", 1, 2, 1, "2");   // the state is not examined
     const int ty = add("TY", 1, 2, 1, "0");
-    const int high = add("TO", 1, 1, 5, "0");  // round M + 2
-    add("TO", 1, 1, 6, "0");                   // beyond M + 2
+    const int high = add("TO", 1, 1, 5, "0");   // round M + 2
+    add("TO", 1, 1, 6, "0");                    // beyond M + 2
     Table<Integer, 3> table;
     Index_Texts(f.d, int(list.size()) - 1, list, table, "TO");
     EXPECT_EQ(table.UBounds(), (Table<Integer, 3>::Bounds{2, 8, 5}));
@@ -230,9 +229,9 @@ TEST(Indexes, TextsByKind)
     EXPECT_EQ(table.Get(1, 1, 5), high);
     Index_Texts(f.d, int(list.size()) - 1, list, table, "");
     EXPECT_EQ(table.Get(1, 2, 1), ty);
-    Index_Texts(f.d, 2, list, table, "");      // only items 1..count
+    Index_Texts(f.d, 2, list, table, "");   // only items 1..count
     EXPECT_EQ(table.Get(1, 1, 5), 0);
-    Index_Texts(f.d, 99, list, table, "");     // a count beyond the list stops at its end
+    Index_Texts(f.d, 99, list, table, "");   // a count beyond the list stops at its end
     EXPECT_EQ(table.Get(1, 1, 5), high);
 }
 
@@ -260,11 +259,11 @@ TEST(Indexes, AbsurdBoundsFromADamagedDocumentLeaveTablesEmpty)
     Fixture f;
     f.line("L1", 1, 1, 1, "1,");
     f.d.Waku[1].EntryCount = 32767;
-    f.d.Waku[1].RoundsL = 32767;      // the line index would need many gigabytes
+    f.d.Waku[1].RoundsL = 32767;   // the line index would need many gigabytes
     Index_Lines(f.d);
     EXPECT_TRUE(f.d.LineIndex.Empty());
     EXPECT_EQ(f.d.LineIndex.Get(1, 1, 1, 1), 0);
-    Index_NameItems(f.d);             // small enough: built as usual
+    Index_NameItems(f.d);   // small enough: built as usual
     EXPECT_EQ(f.d.NameIndex.UBound(1), 32767);
 
     f.d.Waku[1].BlocksAcross = 32767;

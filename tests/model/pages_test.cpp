@@ -11,7 +11,7 @@ TEST(PagesRemoveEmpty, LaterPagesCloseUp)
     Document d;
     AddWaku(d, 1);
     AddWaku(d, 3);
-    AddWaku(d, 2, 0, "2");     // a deleted frame does not keep page 2
+    AddWaku(d, 2, 0, "2");   // a deleted frame does not keep page 2
     d.Counts.PageCount = 4;
     AddText(d, 1, "NN", 2, 3);
     AddText(d, 4, "TK", 2, 3);
@@ -39,7 +39,7 @@ TEST(PagesRemoveEmpty, LaterPagesCloseUp)
 TEST(PagesRemoveEmpty, EveryPageInUseChangesNothing)
 {
     Document d;
-    AddWaku(d, 1, 0, "1");     // hidden frames count
+    AddWaku(d, 1, 0, "1");   // hidden frames count
     AddText(d, 6, "CT", 0, 2, 0, "1");
     AddPicture(d, 0, 3);
     d.Counts.PageCount = 3;
@@ -91,7 +91,10 @@ TEST(ShiftMatchNo, RoundsMoveAndTextsOutsideTheFrameAreMarked)
     AddWaku(d, 1);
     AddWaku(d, 1);
     d.Waku[1].RoundsL = 3;
-    struct Case { Integer round, delta, newRound; const char* state; };
+    struct Case {
+        Integer round, delta, newRound;
+        const char* state;
+    };
     const Case cases[] = {
         {2, -2, 0, "2"},
         {4, 1, 5, "2"},   // rounds left + 2

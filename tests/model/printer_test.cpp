@@ -35,7 +35,7 @@ struct PrinterTest : ::testing::Test {
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(PrinterTest, SelectsTheNamedPrinterAndAppliesItsSettings)
 {
@@ -59,8 +59,8 @@ TEST_F(PrinterTest, UnknownNameKeepsTheCurrentPrinterButAppliesTheRecord)
     EXPECT_EQ(fake.DeviceName(), "Office");
     EXPECT_EQ(fake.PaperSize(), 11);
     EXPECT_EQ(fake.Orientation(), 2);
-    EXPECT_EQ(fake.PaperBin(), 1);          // bin 0: not set
-    EXPECT_EQ(fake.PrintQuality(), -4);     // quality 0: not set
+    EXPECT_EQ(fake.PaperBin(), 1);        // bin 0: not set
+    EXPECT_EQ(fake.PrintQuality(), -4);   // quality 0: not set
 }
 
 TEST_F(PrinterTest, UnsetPaperOrNoPrinterChangesOnlyWhatItMay)
@@ -77,7 +77,10 @@ TEST_F(PrinterTest, UnsetPaperOrNoPrinterChangesOnlyWhatItMay)
 
 TEST_F(PrinterTest, UserPaperTakesItsSidesByOrientation)
 {
-    struct Case { int orientation; double height, width; };
+    struct Case {
+        int orientation;
+        double height, width;
+    };
     for (Case c : {Case{2, 20000, 15000}, Case{1, 15000, 20000}}) {
         PageSetupRec r = Rec("Office", 256, c.orientation);
         r.PaperWidth = 20000.4f;

@@ -93,16 +93,16 @@ TEST(TextsPurge, ScheduleTextsFirstStillCompactTheTable)
 TEST(TextsPurge, ScheduleTableKeptOnlyWhenNothingMoves)
 {
     struct Case {
-        std::vector<int> held;    // slot per TY text; a negative slot marks the text deleted
+        std::vector<int> held;   // slot per TY text; a negative slot marks the text deleted
         int tableCount;
         std::vector<int> times;   // TimeNo of slots 1.. afterwards
     };
     const Case cases[] = {
         {{1, 2, 3}, 3, {1, 2, 3}},
         {{1, 0, 2}, 2, {1, 2}},
-        {{1, 2}, 3, {1, 2}},        // slot 3 held by nobody: dropped
-        {{2, 1}, 2, {2, 1}},        // out of order: renumbered
-        {{1, -2, 3}, 3, {1, 3}},    // a deleted text's slot goes
+        {{1, 2}, 3, {1, 2}},       // slot 3 held by nobody: dropped
+        {{2, 1}, 2, {2, 1}},       // out of order: renumbered
+        {{1, -2, 3}, 3, {1, 3}},   // a deleted text's slot goes
         {{}, 0, {}},
     };
     for (const Case& c : cases) {

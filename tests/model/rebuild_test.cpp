@@ -20,8 +20,13 @@ Document Bracket()
     DocCountsRec& c = d.Counts;
     c.PageCount = 1;
     WakuRec w;
-    w.No = 1; w.Page = 1; w.State = "0"; w.Type = "2";
-    w.EntryCount = 4; w.RoundsL = 3; w.TreeLevels = 3;
+    w.No = 1;
+    w.Page = 1;
+    w.State = "0";
+    w.Type = "2";
+    w.EntryCount = 4;
+    w.RoundsL = 3;
+    w.TreeLevels = 3;
     Add(d.Waku, c.WakuCount, w);
     for (int r = 1; r <= 4; ++r) {
         TextItem ni = Text("NI", 1, r, QString::number(r));
@@ -36,13 +41,13 @@ Document Bracket()
         Add(d.LnItem, c.LineCounts[1], l);
         d.LnItem[size_t(c.LineCounts[1])].No = c.LineCounts[1];
     };
-    line("L1", 1, 1, 1, "1,", "1");           // 1: row 1, round 1, won
-    line("L1", 2, 1, 1, "2,", "0");           // 2: row 2, round 1
-    line("L2", 1, 1, 1, "1,2,", "1");         // 3: joins rows 1 and 2
-    line("L1", 3, 1, 3, "3,", "0");           // 4: row 3 skips two rounds
-    line("L3", 1, 2, 3, "1,2,", "1");         // 5: winner of rows 1-2 up to round 3
+    line("L1", 1, 1, 1, "1,", "1");     // 1: row 1, round 1, won
+    line("L1", 2, 1, 1, "2,", "0");     // 2: row 2, round 1
+    line("L2", 1, 1, 1, "1,2,", "1");   // 3: joins rows 1 and 2
+    line("L1", 3, 1, 3, "3,", "0");     // 4: row 3 skips two rounds
+    line("L3", 1, 2, 3, "1,2,", "1");   // 5: winner of rows 1-2 up to round 3
     d.LnItem[5].WinRow = 1;
-    line("L2", 1, 3, 3, "1,2,3,", "1");       // 6: joins in round 3, winner row unset
+    line("L2", 1, 3, 3, "1,2,3,", "1");   // 6: joins in round 3, winner row unset
     TextItem tp = Text("TP", 1, 1, "6-4");
     tp.Round = 1;
     Add(d.TpItem, c.KindCounts[5], tp);
@@ -55,7 +60,7 @@ void Indexes(Document& d)
     Index_NameItems(d);
 }
 
-} // namespace
+}   // namespace
 
 TEST(Rebuild, EntriesFromNameTextsAndLines)
 {
@@ -100,7 +105,11 @@ TEST(Rebuild, ResultsFromWinnerFlagsAndScores)
     // One record per first-list line reached by a row; line 5 serves rows 1
     // and 2 but gives one record.
     ASSERT_EQ(d.Counts.KekkaCount, 4);
-    struct Want { int round, no; const char* mark; const char* score; };
+    struct Want {
+        int round, no;
+        const char* mark;
+        const char* score;
+    };
     const Want want[] = {
         {1, 1, "*", "6-4"},   // round 1, row 1: mark from the L2 of round 1
         {1, 2, "*", ""},      // row 2: the same L2 (won) gives the mark
@@ -190,9 +199,17 @@ Document OldDoc(int version)
     DocCountsRec& c = d.Counts;
     auto frame = [&](const char* type, int page, int first, int level, int group, int entries) {
         WakuRec w;
-        w.No = Integer(c.WakuCount + 1); w.Page = Integer(page); w.State = "0"; w.Type = type;
-        w.FirstEntry = Integer(first); w.Level = Integer(level); w.GroupId = Integer(group);
-        w.EntryCount = Integer(entries); w.NameDir = " "; w.NameBoxHidden = "0"; w.WinnerBoxHidden = "0";
+        w.No = Integer(c.WakuCount + 1);
+        w.Page = Integer(page);
+        w.State = "0";
+        w.Type = type;
+        w.FirstEntry = Integer(first);
+        w.Level = Integer(level);
+        w.GroupId = Integer(group);
+        w.EntryCount = Integer(entries);
+        w.NameDir = " ";
+        w.NameBoxHidden = "0";
+        w.WinnerBoxHidden = "0";
         Add(d.Waku, c.WakuCount, w);
     };
     frame("1", 1, 1, 0, 7, 8);   // 1: block 1 of group 7, page 1
@@ -220,7 +237,7 @@ Document OldDoc(int version)
     return d;
 }
 
-} // namespace
+}   // namespace
 
 TEST(TmtUpgrade, FilesBelow440GetEveryStep)
 {
@@ -228,13 +245,13 @@ TEST(TmtUpgrade, FilesBelow440GetEveryStep)
     Tmt_UpgradeOld(d);
     EXPECT_NEAR(d.NameItem[1].W, 1000.0f, 0.01);
     EXPECT_EQ(d.NameItem[1].Placement, "1");
-    EXPECT_EQ(d.NameItem[2].W, 0.0f);                // another frame's NI
+    EXPECT_EQ(d.NameItem[2].W, 0.0f);   // another frame's NI
     EXPECT_EQ(d.Waku[1].NameBoxHidden, "1");
     EXPECT_EQ(d.Waku[2].WinnerBoxHidden, "1");
     EXPECT_EQ(d.Waku[1].WinnerBoxHidden, "0");
     const int group[6] = {0, 1, 1, 1, 1, 2};
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(d.Waku[size_t(i)].GroupId, group[i]) << i;
-    EXPECT_EQ(d.Waku[1].Pages, 3);                   // pages 1..3 of old group 7
+    EXPECT_EQ(d.Waku[1].Pages, 3);   // pages 1..3 of old group 7
     EXPECT_EQ(d.Waku[5].Pages, 1);
     EXPECT_EQ(d.Waku[3].FinalSyozoku, "F");
     EXPECT_EQ(d.Waku[4].FinalSyozoku, "P");

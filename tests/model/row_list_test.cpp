@@ -9,7 +9,7 @@
 TEST(RowList, EachWholeNumberInOrderAsTheSplitListGivesThem)
 {
     const char* lists[] = {"3,4,", "", ",", "1,2,3,4,5,6,7,8,", "12, 5 ,x,,7", "-1,+2,", "0007,",
-                           "123456789,1234567890,", "99999999999,8,", "1a,b1,", "5"};
+        "123456789,1234567890,", "99999999999,8,", "1a,b1,", "5"};
     for (const char* text : lists) {
         const QString list = QString::fromLatin1(text);
         std::vector<int> want;

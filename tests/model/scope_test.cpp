@@ -16,7 +16,7 @@ QString Question(const QString& all, const QString& current, const QString& v)
         + "取りやめる場合は「キャンセル」を押下して下さい";
 }
 
-} // namespace
+}   // namespace
 
 TEST(ScopeAskWaku, AsksWithTheExactTextAndButtonsWhenSeveralFramesLive)
 {
@@ -25,10 +25,12 @@ TEST(ScopeAskWaku, AsksWithTheExactTextAndButtonsWhenSeveralFramesLive)
     AddWaku(d, 1, 0, "1");   // hidden frames count
     AddWaku(d, 2);
     d.CurWaku = 2;
-    struct Case { MsgResult a; Integer answer, first, last; };
+    struct Case {
+        MsgResult a;
+        Integer answer, first, last;
+    };
     const Case cases[] = {
-        {MsgResult::Yes, 6, 1, 3},
-        {MsgResult::No, 7, 2, 2},
+        {MsgResult::Yes, 6, 1, 3}, {MsgResult::No, 7, 2, 2},
         {MsgResult::Cancel, 2, -5, -5},   // Cancel leaves the range alone
     };
     for (const Case& c : cases) {
@@ -93,9 +95,9 @@ TEST(ScopeAskGroup, GroupAtTheCurrentLevel)
 {
     Document d;
     for (Integer p = 1; p <= 3; ++p) AddWaku(d, p, 8);   // 1..3 one group over pages 1..3
-    AddWaku(d, 3, 4);                                   // 4 its final
-    AddWaku(d, 3, 4);                                   // 5 a placement match of it
-    AddWaku(d, 4, 4);                                   // 6 another group
+    AddWaku(d, 3, 4);                                    // 4 its final
+    AddWaku(d, 3, 4);                                    // 5 a placement match of it
+    AddWaku(d, 4, 4);                                    // 6 another group
     for (Integer f = 1; f <= 5; ++f) d.Waku[size_t(f)].GroupId = 7;
     d.Waku[4].Level = 1;
     d.Waku[5].Level = 3;
@@ -107,7 +109,8 @@ TEST(ScopeAskGroup, GroupAtTheCurrentLevel)
         ScriptedUi ui;
         ui.ExpectMsgBox("", MsgResult::Yes);
         Scope_AskGroup(d, answer, first, last, "塔幅を変更する");
-        EXPECT_EQ(ui.Asked()[0].Text, Question("連続する全ての枠に対して、", "現在選択中の枠に対して、", "塔幅を変更する"));
+        EXPECT_EQ(
+            ui.Asked()[0].Text, Question("連続する全ての枠に対して、", "現在選択中の枠に対して、", "塔幅を変更する"));
         EXPECT_EQ(answer, 6);
         EXPECT_EQ(first, 1);
         EXPECT_EQ(last, 3);
@@ -145,9 +148,17 @@ TEST(WakuGroupRange, LevelKeys)
     d.Waku[8].GroupId = 0;
     AddWaku(d, 1, 0, "2");
     d.Waku[9].GroupId = 4;
-    struct Case { Integer key, n, first, last; };
+    struct Case {
+        Integer key, n, first, last;
+    };
     const Case cases[] = {
-        {99, 7, 1, 7}, {98, 4, 4, 7}, {0, 2, 1, 2}, {1, 1, 3, 3}, {12, 1, 7, 7}, {100, 0, 0, 0}, {2, 0, 0, 0},
+        {99, 7, 1, 7},
+        {98, 4, 4, 7},
+        {0, 2, 1, 2},
+        {1, 1, 3, 3},
+        {12, 1, 7, 7},
+        {100, 0, 0, 0},
+        {2, 0, 0, 0},
     };
     for (const Case& c : cases) {
         Integer first = -1, last = -1;

@@ -41,18 +41,20 @@ Document Overlapping()
     return d;
 }
 
-} // namespace
+}   // namespace
 
 TEST(WakuHitTest, HighestShownFrameOfThePageWinsBordersIncluded)
 {
-    struct Case { Single x, y; bool hit; Integer frame; };
+    struct Case {
+        Single x, y;
+        bool hit;
+        Integer frame;
+    };
     const Case cases[] = {
-        {2500, 1800, true, 2},   // both frames: the higher number wins
-        {1500, 1200, true, 1},
-        {3000, 2000, true, 2},   // right and bottom borders of frame 1, inside 2
-        {1000, 2000, true, 1},   // bottom-left corner exactly
-        {999, 1500, false, 0},
-        {500, 500, false, 0},    // only the hidden frame and the other page's frame
+        {2500, 1800, true, 2},                          // both frames: the higher number wins
+        {1500, 1200, true, 1}, {3000, 2000, true, 2},   // right and bottom borders of frame 1, inside 2
+        {1000, 2000, true, 1},                          // bottom-left corner exactly
+        {999, 1500, false, 0}, {500, 500, false, 0},    // only the hidden frame and the other page's frame
     };
     for (const Case& c : cases) {
         Document d = Overlapping();
@@ -90,7 +92,10 @@ TEST(WakuHitTest, AlreadyCurrentFrameIsHitButNotSelectedAgain)
 
 TEST(WakuEdgeHitTest, BandOfOneMillimetreAroundTheBorder)
 {
-    struct Case { Single x, y; bool hit; };
+    struct Case {
+        Single x, y;
+        bool hit;
+    };
     const Case cases[] = {
         {950, 950, true},      // 50 left of and above the top-left corner
         {943, 1500, false},    // 57 left of the left border, level with the middle
@@ -133,7 +138,7 @@ TEST(CatStyleFromWaku, CopiesTheFontsOfTheFramesOwnTexts)
     TextItem& name = AddText(d, 1, "NN", 2, 1);
     name.Row = 1;
     name.FontNo = 0;
-    AddText(d, 1, "NS", 1, 1).FontNo = 4;   // another frame
+    AddText(d, 1, "NS", 1, 1).FontNo = 4;            // another frame
     AddText(d, 3, "TO", 2, 1, 0, "1").FontNo = 11;   // hidden
     AddText(d, 3, "TO", 2, 1).FontNo = 12;
     AddText(d, 3, "TY", 2, 1).FontNo = 13;
@@ -142,9 +147,9 @@ TEST(CatStyleFromWaku, CopiesTheFontsOfTheFramesOwnTexts)
     d.NameIndex.Set(1, 2, 1, 2);
     d.NameIndex.Set(2, 1, 1, 3);
     Waku_Select(d, 2);
-    EXPECT_EQ(d.Counts.CatStyle[2], 0);    // the name font, even 0
+    EXPECT_EQ(d.Counts.CatStyle[2], 0);   // the name font, even 0
     EXPECT_EQ(d.Counts.CatStyle[3], 9);
-    EXPECT_EQ(d.Counts.CatStyle[5], 9);    // no score texts: kept
+    EXPECT_EQ(d.Counts.CatStyle[5], 9);   // no score texts: kept
     EXPECT_EQ(d.Counts.CatStyle[6], 12);
     EXPECT_EQ(d.Counts.CatStyle[12], 9);   // TY category never changes here
     EXPECT_EQ(d.Counts.CatStyle[14], 14);

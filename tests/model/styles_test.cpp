@@ -12,11 +12,11 @@ TEST(Styles, FontInternReusesEqualAndAppendsNew)
     EXPECT_EQ(d.Counts.FontCount, 1);
 
     FontRec reserved = f;
-    reserved.Reserved = 7;                       // not compared
+    reserved.Reserved = 7;   // not compared
     EXPECT_EQ(Font_Intern(d, reserved), 1);
 
     FontRec other = f;
-    other.Name = "ｍｓ 明朝";                    // letter case differs: another font
+    other.Name = "ｍｓ 明朝";   // letter case differs: another font
     EXPECT_EQ(Font_Intern(d, other), 2);
     EXPECT_EQ(Font_Intern(d, other), 2);
     ASSERT_EQ(d.FontTable.size(), 3u);
@@ -59,7 +59,7 @@ TEST(Styles, LineAndBoxInternCompareOnlyTheirFields)
     a.Index = 9;
     a.Reserved[0] = 3;
     EXPECT_EQ(LineStyle_Intern(d, a), 1);
-    EXPECT_EQ(d.LineStyles[1].Index, 0);         // only width, colour and kind are copied
+    EXPECT_EQ(d.LineStyles[1].Index, 0);   // only width, colour and kind are copied
     EXPECT_EQ(d.LineStyles[1].Reserved[0], 0);
     LineStyle b = a;
     b.Index = 2;
@@ -115,10 +115,10 @@ TEST(Styles, DefaultsFromTemplateLine)
     EXPECT_EQ(d.VicterLine.Index, 2);
     EXPECT_EQ(d.VicterLine.Color, 0xFF0000);
     EXPECT_EQ(d.VicterLine.Width, 2);
-    EXPECT_EQ(d.StrikeLineStyle.Index, 1);      // same width, colour and kind as the ordinary line
+    EXPECT_EQ(d.StrikeLineStyle.Index, 1);   // same width, colour and kind as the ordinary line
     EXPECT_EQ(d.L5LineStyle.Index, 1);
     EXPECT_EQ(d.Counts.LineStyleCount, 2);
-    EXPECT_EQ(d.NameBoxStyle.Index, 1);         // three equal zero records share one index
+    EXPECT_EQ(d.NameBoxStyle.Index, 1);   // three equal zero records share one index
     EXPECT_EQ(d.VicterBoxStyle.Index, 1);
     EXPECT_EQ(d.BestBoxStyle.Index, 1);
 }
@@ -129,7 +129,7 @@ TEST(Styles, DefaultsKeepSettingsValues)
     d.NormalLine.Color = 0x0000FF;
     d.NormalLine.Width = 3;
     d.NormalLine.Kind = 2;
-    d.VicterLine = d.NormalLine;                 // equal to the ordinary line
+    d.VicterLine = d.NormalLine;   // equal to the ordinary line
     d.VicterBoxStyle.BoxType = 1;
     Styles_InternDefaults(d, 0x123456, 1);
     EXPECT_EQ(d.NormalLine.Index, 1);

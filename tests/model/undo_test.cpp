@@ -45,7 +45,7 @@ struct UndoTest : ::testing::Test {
     void TearDown() override { Undo_Close(d); }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(UndoTest, StepsBackAndForthWithCaptionsAndButtons)
 {
@@ -166,7 +166,11 @@ TEST_F(UndoTest, AnUnchangedDocumentRecordedAgainKeepsItsOwnSnapshot)
     ASSERT_TRUE(Undo_Init(fresh));
     ASSERT_TRUE(Undo_SaveUnchanged(fresh, "初期表示"));
     EXPECT_EQ(fresh.Undo.UndoCount, 1);
-    EXPECT_EQ(bytesAt(fresh, 1), [&] { QByteArray b; Undo_WriteSnapshot(fresh, b); return b; }());
+    EXPECT_EQ(bytesAt(fresh, 1), [&] {
+        QByteArray b;
+        Undo_WriteSnapshot(fresh, b);
+        return b;
+    }());
     Undo_Close(fresh);
 }
 
@@ -194,8 +198,9 @@ TEST_F(UndoTest, PrivateFolderRemovedAtClose)
     const QString folder = QFileInfo(d.Undo.UndoFile[1]).absolutePath();
     const auto perms = QFileInfo(folder).permissions();
     EXPECT_TRUE(perms.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-    EXPECT_FALSE(perms & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                          | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
+    EXPECT_FALSE(perms
+        & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+            | QFileDevice::WriteOther | QFileDevice::ExeOther));
     for (int s = 1; s <= 8; ++s) EXPECT_TRUE(QFileInfo::exists(d.Undo.UndoFile[size_t(s)])) << s;
     Undo_Close(d);
     EXPECT_FALSE(QFileInfo::exists(folder));
@@ -327,30 +332,35 @@ TEST_F(UndoTest, PlayerListTravelsWithTheSnapshot)
     d.Hooks.Form7_GridTexts = [&] { return list; };
     d.Hooks.Form7_GridRestore = [&](const StringGrid& g) { restored.push_back(g); };
     d.Hooks.Form7_StatusBar_Set = [&](int n) { status.push_back(n); };
-    d.Hooks.Form7_Show = [&] { ++shown; d.View.FormOpen[7] = 1; };
-    d.Hooks.Form7_Unload = [&] { ++unloaded; d.View.FormOpen[7] = 0; };
+    d.Hooks.Form7_Show = [&] {
+        ++shown;
+        d.View.FormOpen[7] = 1;
+    };
+    d.Hooks.Form7_Unload = [&] {
+        ++unloaded;
+        d.View.FormOpen[7] = 0;
+    };
     d.Hooks.Form8_Show = [&] { ++f8shown; };
     d.Hooks.Form8_Unload = [&] { ++f8unloaded; };
 
-    Edit(d, "初期表示");           // list window closed
+    Edit(d, "初期表示");   // list window closed
     d.View.FormOpen[7] = 1;
-    Edit(d, "A");                  // list window open: its grid is copied
+    Edit(d, "A");   // list window open: its grid is copied
     EXPECT_EQ(d.Undo.UndoGrid, list);
     list.Set(3, 1, "changed");
     Edit(d, "B");
 
     d.View.FormOpen[8] = 1;
-    ASSERT_TRUE(Undo_Undo(d));     // to A, list open: refilled from A's copy
+    ASSERT_TRUE(Undo_Undo(d));   // to A, list open: refilled from A's copy
     ASSERT_EQ(restored.size(), 1u);
     EXPECT_EQ(restored[0].Get(3, 1), "3-1");
     EXPECT_EQ(status, std::vector<int>{3});
     EXPECT_EQ(f8unloaded, 1);
     EXPECT_EQ(f8shown, 1);
 
-    ASSERT_TRUE(Undo_Undo(d));     // to the start: the list was closed then
+    ASSERT_TRUE(Undo_Undo(d));   // to the start: the list was closed then
     EXPECT_EQ(unloaded, 1);
-    ASSERT_TRUE(Undo_Redo(d));     // to A again: the list window opens
+    ASSERT_TRUE(Undo_Redo(d));   // to A again: the list window opens
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(d.Undo.UndoGrid.Get(3, 1), "3-1");
 }
-

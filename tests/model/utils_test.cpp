@@ -10,9 +10,12 @@ struct PathCase {
     QString path, folder, file, base;
 };
 
-QString slashes(QString s) { return s.replace(u'\\', u'/'); }
+QString slashes(QString s)
+{
+    return s.replace(u'\\', u'/');
+}
 
-} // namespace
+}   // namespace
 
 TEST(PathUtils, PiecesInBothSpellings)
 {
@@ -98,7 +101,7 @@ TEST(CsvList, FirstItem)
     EXPECT_FALSE(CsvList_First("99999"));
     EXPECT_EQ(CsvList_First("32767,1,"), 32767);   // the largest row, read directly
     EXPECT_FALSE(CsvList_First("32768,1,"));
-    EXPECT_EQ(CsvList_First(" 7,"), 7);            // not plain digits: the general conversion
+    EXPECT_EQ(CsvList_First(" 7,"), 7);   // not plain digits: the general conversion
 }
 
 TEST(TextUtils, Parentheses)
@@ -108,7 +111,9 @@ TEST(TextUtils, Parentheses)
     d.Waku.resize(2);
     d.CurWaku = 1;
     const QString fo = QStringLiteral("（"), fc = QStringLiteral("）");
-    struct { QString in, added, stripped; } cases[] = {
+    struct {
+        QString in, added, stripped;
+    } cases[] = {
         {"abc", "(abc)", "abc"},
         {"(abc", "(abc)", "abc"},
         {"abc)", "(abc)", "abc"},
@@ -132,8 +137,7 @@ TEST(TextUtils, Parentheses)
 
 TEST(TextUtils, IntegerAlphaAndControlChecks)
 {
-    for (const char* t : {"5", "0", "-3", "-32768", "32767"})
-        EXPECT_TRUE(Str_IsInteger(t)) << t;
+    for (const char* t : {"5", "0", "-3", "-32768", "32767"}) EXPECT_TRUE(Str_IsInteger(t)) << t;
     for (const char* t : {"05", " 5", "+5", "5.0", "1e2", "40000", "", "-0", "a", "5 "})
         EXPECT_FALSE(Str_IsInteger(t)) << t;
 
@@ -176,11 +180,11 @@ TEST(TextUtils, ExtentsByReferenceCharacter)
         n->Text = text;
     };
     EXPECT_FLOAT_EQ(Waku_MaxNameHeight(d, 1), 0);
-    add(1, "0", "a\r\nb");          // two lines
-    add(1, "1", "a\nb\nc\nd");      // hidden: not counted
-    add(1, "2", "a\nb\nc\nd");      // deleted: not counted
-    add(1, "0", "a\n\n\n");         // empty lines do not count
-    add(2, "0", "a\nb\nc");         // another frame
+    add(1, "0", "a\r\nb");       // two lines
+    add(1, "1", "a\nb\nc\nd");   // hidden: not counted
+    add(1, "2", "a\nb\nc\nd");   // deleted: not counted
+    add(1, "0", "a\n\n\n");      // empty lines do not count
+    add(2, "0", "a\nb\nc");      // another frame
     EXPECT_FLOAT_EQ(Waku_MaxNameHeight(d, 1), 420);
 
     EXPECT_FALSE(Waku_AnyEntries(d));

@@ -37,13 +37,13 @@ TEST(WakuCopy, CopiesFollowTheOldRecordsInSourceOrder)
     EXPECT_TRUE(NumberedInOrder(d.ToItem, 5));
     const TextItem& c = d.ToItem[4];
     EXPECT_EQ(c.Kind, "TY");
-    EXPECT_EQ(c.State, "2");          // copied whatever its state
+    EXPECT_EQ(c.State, "2");   // copied whatever its state
     EXPECT_EQ(c.Waku, 3);
     EXPECT_EQ(c.Page, 2);
     EXPECT_EQ(c.X, 1100);
     EXPECT_EQ(c.Y, 150);
     EXPECT_EQ(c.Round, 2);
-    EXPECT_EQ(c.ScheduleNo, 4);       // the same schedule slot as its source
+    EXPECT_EQ(c.ScheduleNo, 4);   // the same schedule slot as its source
     EXPECT_EQ(d.ToItem[5].Text, "second");
     EXPECT_EQ(d.ToItem[2].Waku, 2);   // other frames' records stay in place
 

@@ -25,7 +25,7 @@ Document A4Document()
     return d;
 }
 
-} // namespace
+}   // namespace
 
 TEST(ViewSize, PrintableAreaFromTheMargins)
 {
@@ -103,7 +103,14 @@ TEST(WakuNew, FirstFrameTakesTheSettingsAndThePrintableArea)
 
 TEST(WakuNew, TypeAndSeparatorSettings)
 {
-    struct Case { const char* type; Integer center; Integer down; const char* dir; Single gap; const char* sep; };
+    struct Case {
+        const char* type;
+        Integer center;
+        Integer down;
+        const char* dir;
+        Single gap;
+        const char* sep;
+    };
     const Case cases[] = {
         {"3", 0, 2, "2", 56.7f, "・"},
         {"1", 2, 1, "1", 170.1f, ""},
@@ -209,9 +216,9 @@ TEST(WakuNew, EmptyFramesOfTheCurrentPageMakeWay)
 
     // An empty frame with a live comment stays; one with a deleted comment goes.
     Document e = A4Document();
-    AddWaku(e, 1);        // 1: empty, live comment
-    AddWaku(e, 1);        // 2: empty, deleted comment
-    AddWaku(e, 1, 8);     // 3: entries, current
+    AddWaku(e, 1);      // 1: empty, live comment
+    AddWaku(e, 1);      // 2: empty, deleted comment
+    AddWaku(e, 1, 8);   // 3: entries, current
     AddText(e, 6, "CT", 1, 1);
     AddText(e, 6, "CT", 2, 1, 0, "2");
     Waku_Select(e, 3);
@@ -221,7 +228,7 @@ TEST(WakuNew, EmptyFramesOfTheCurrentPageMakeWay)
     EXPECT_EQ(e.Counts.WakuCount, 3);
     EXPECT_EQ(f, 3);
     EXPECT_EQ(WakuMap_Apply(map, 3), 2);
-    EXPECT_EQ(e.CurWaku, 2);               // the current frame follows its renumbering
+    EXPECT_EQ(e.CurWaku, 2);   // the current frame follows its renumbering
     EXPECT_EQ(e.Waku[2].EntryCount, 8);
     EXPECT_EQ(e.Waku[3].X, e.Waku[2].X);   // the marker lay on the current frame
 }

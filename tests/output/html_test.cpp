@@ -22,17 +22,20 @@ TextItem Elem(int font, Single w = 0, Single h = 0)
     return e;
 }
 
-PictureItem& Picture(Document& d, const QString& kind, int page, Single x, Single y, Single w, Single h,
-                     const QString& state = "0")
+PictureItem& Picture(
+    Document& d, const QString& kind, int page, Single x, Single y, Single w, Single h, const QString& state = "0")
 {
     PictureItem& p = fx::AddPicture(d, 0, page, state);
     p.Kind = kind;
-    p.X = x; p.Y = y; p.W = w; p.H = h;
+    p.X = x;
+    p.Y = y;
+    p.W = w;
+    p.H = h;
     p.Slot = 1;
     return p;
 }
 
-} // namespace
+}   // namespace
 
 TEST(HtmlUnits, ColoursFontSizesNumbersAndTitles)
 {
@@ -43,14 +46,12 @@ TEST(HtmlUnits, ColoursFontSizesNumbersAndTitles)
     const std::pair<Single, double> sizes[] = {{9, 12}, {10.5f, 14}, {11, 15}, {7.5f, 10}, {0, 12}};
     for (const auto& [pt, px] : sizes) EXPECT_EQ(Html_FontPx(pt), px) << pt;
 
-    const std::pair<double, const char*> numbers[] = {
-        {12, "12"}, {93.5, "93.5"}, {-6.5, "-6.5"}, {0.0, "0"}, {-0.0, "0"},
-        {99 - 21 * 0.3 / 2, "95.85"}, {0.00001, "0.00001"}, {1234567.25, "1234567.25"}, {-3, "-3"}};
+    const std::pair<double, const char*> numbers[] = {{12, "12"}, {93.5, "93.5"}, {-6.5, "-6.5"}, {0.0, "0"},
+        {-0.0, "0"}, {99 - 21 * 0.3 / 2, "95.85"}, {0.00001, "0.00001"}, {1234567.25, "1234567.25"}, {-3, "-3"}};
     for (const auto& [v, text] : numbers) EXPECT_EQ(Html_Num(v), text) << v;
 
-    const std::pair<const char*, const char*> titles[] = {
-        {"", ""}, {"/x/cup.tmt", "cup"}, {"/x/CUP.TMT", "CUP.TMT"}, {"C:\\a\\b.tmt", "b"},
-        {"/x/cup", "cup"}, {"/x/a.tmt.tmt", "a"}, {"/x.tmt/大会.tmt", "大会"}};
+    const std::pair<const char*, const char*> titles[] = {{"", ""}, {"/x/cup.tmt", "cup"}, {"/x/CUP.TMT", "CUP.TMT"},
+        {"C:\\a\\b.tmt", "b"}, {"/x/cup", "cup"}, {"/x/a.tmt.tmt", "a"}, {"/x.tmt/大会.tmt", "大会"}};
     for (const auto& [path, title] : titles) {
         Document d;
         d.Sv.FilePath[1] = QString::fromUtf8(path);
@@ -63,33 +64,31 @@ TEST(HtmlTextDiv, PlacesTheBlockAndEnlargesALoneCircle)
     RenderDoc r;
     Document& d = r.d;
     d.FontTable[2].Size = 12;
-    EXPECT_EQ(Html_TextDiv(d, 1500, 1500, "A", Elem(1)),
-              "    <div class=\"tx1\" style=\"top:99px; left:100px;\">A</div>");
+    EXPECT_EQ(
+        Html_TextDiv(d, 1500, 1500, "A", Elem(1)), "    <div class=\"tx1\" style=\"top:99px; left:100px;\">A</div>");
     EXPECT_EQ(Html_TextDiv(d, 1500, 1500, "○", Elem(2)),
-              "    <div class=\"tx2\" style=\"font-size:21px; top:95.85px; left:96.85px;\">○</div>");
-    EXPECT_EQ(Html_TextDiv(d, 1500, 1500, "a○", Elem(2)),
-              "    <div class=\"tx2\" style=\"top:99px; left:100px;\">a○</div>");
+        "    <div class=\"tx2\" style=\"font-size:21px; top:95.85px; left:96.85px;\">○</div>");
+    EXPECT_EQ(
+        Html_TextDiv(d, 1500, 1500, "a○", Elem(2)), "    <div class=\"tx2\" style=\"top:99px; left:100px;\">a○</div>");
     EXPECT_EQ(Html_TextDiv(d, 1500, 1500, "", Elem(1)), "");
     EXPECT_EQ(Html_TextDiv(d, 0, 0, "B", Elem(0)), "    <div class=\"tx0\" style=\"top:-1px; left:0px;\">B</div>");
 
     // The screen's pixel size is the one set on the view.
     d.View.TwipsPerPixelX = 10;
     d.View.TwipsPerPixelY = 20;
-    EXPECT_EQ(Html_TextDiv(d, 1500, 1500, "A", Elem(1)),
-              "    <div class=\"tx1\" style=\"top:74px; left:150px;\">A</div>");
+    EXPECT_EQ(
+        Html_TextDiv(d, 1500, 1500, "A", Elem(1)), "    <div class=\"tx1\" style=\"top:74px; left:150px;\">A</div>");
 }
 
 TEST(HtmlTextDiv, DocumentTextCannotInjectMarkupAndKeepsCharactersOutsideTheCodePage)
 {
     RenderDoc r;
-    const std::pair<const char*, const char*> cases[] = {
-        {"<b>&\"", "&lt;b&gt;&amp;&quot;"},
-        {"</div><script>", "&lt;/div&gt;&lt;script&gt;"},
-        {"𠮷田", "&#134071;田"},
-        {"髙①", "髙①"}};
+    const std::pair<const char*, const char*> cases[] = {{"<b>&\"", "&lt;b&gt;&amp;&quot;"},
+        {"</div><script>", "&lt;/div&gt;&lt;script&gt;"}, {"𠮷田", "&#134071;田"}, {"髙①", "髙①"}};
     for (const auto& [text, written] : cases) {
         const QString line = Html_TextDiv(r.d, 1500, 1500, QString::fromUtf8(text), Elem(1));
-        EXPECT_EQ(line, "    <div class=\"tx1\" style=\"top:99px; left:100px;\">" + QString::fromUtf8(written) + "</div>")
+        EXPECT_EQ(
+            line, "    <div class=\"tx1\" style=\"top:99px; left:100px;\">" + QString::fromUtf8(written) + "</div>")
             << text;
         EXPECT_TRUE(cp932::CanEncode(line)) << text;
     }
@@ -104,13 +103,21 @@ TEST(HtmlBracket, EachKindIsOnePrintOfPixelsStrokesAndRules)
     };
     auto stroke = [](int h, int y, int x) {
         return QStringLiteral("    <div class=\"kakko2_1\" style=\"height:%1; top:%2; left:%3;\"></div>\n")
-            .arg(h).arg(y).arg(x);
+            .arg(h)
+            .arg(y)
+            .arg(x);
     };
     auto rule = [](int top, int left, int w) {
         return QStringLiteral("    <div style=\"top:%1; left:%2; position:absolute;\"><hr noshade width=\"%3\" "
-                              "size=\"1\" color=\"#FF0000\"></div>\n").arg(top).arg(left).arg(w);
+                              "size=\"1\" color=\"#FF0000\"></div>\n")
+            .arg(top)
+            .arg(left)
+            .arg(w);
     };
-    struct Case { const char* kind; QString expected; };
+    struct Case {
+        const char* kind;
+        QString expected;
+    };
     const Case cases[] = {
         {"1", rule(194, 102, 16) + px(201, 101) + px(202, 100) + px(201, 118) + px(202, 119)},
         {"2", px(200, 100) + px(201, 101) + px(200, 118) + px(201, 117) + rule(196, 102, 16)},
@@ -141,9 +148,11 @@ TEST(HtmlPictures, LivePicturesOfThePageOnlyWithNegativePositionsKept)
     Picture(d, "P ", 1, -100, -40, 30, 30);
     QStringList out;
     Html_Pictures(d, 1, out);
-    EXPECT_EQ(out, QStringList({
-        "   <div style=\"top:200; left:100; position:absolute;\"><img src=img/no1.jpg width=200 height=100 border=\"0\"></div>",
-        "   <div style=\"top:-3; left:-7; position:absolute;\"><img src=img/no6.jpg width=2 height=2 border=\"0\"></div>"}));
+    EXPECT_EQ(out,
+        QStringList({"   <div style=\"top:200; left:100; position:absolute;\"><img src=img/no1.jpg width=200 "
+                     "height=100 border=\"0\"></div>",
+            "   <div style=\"top:-3; left:-7; position:absolute;\"><img src=img/no6.jpg width=2 height=2 "
+            "border=\"0\"></div>"}));
 }
 
 TEST(HtmlLines, RulesAcrossBordersDownAndTheElementsLeftOut)
@@ -152,19 +161,27 @@ TEST(HtmlLines, RulesAcrossBordersDownAndTheElementsLeftOut)
     Document& d = r.d;
     const Integer thin = r.AddLineStyle(0, 0, 1);
     const Integer dotted = r.AddLineStyle(2, 0x0000FF, 2);
-    struct Case { Single x, y, dx, dy; Integer style; const char* expected; };
+    struct Case {
+        Single x, y, dx, dy;
+        Integer style;
+        const char* expected;
+    };
     const Case cases[] = {
         {1500, 3000, 1500, 0, thin,
-         "   <div style=\"top:193; left:99; position:absolute;\"><hr noshade width=\"101\" size=\"1\" color=\"#000000\" style=\"border-style:solid;\"></div>"},
+            "   <div style=\"top:193; left:99; position:absolute;\"><hr noshade width=\"101\" size=\"1\" "
+            "color=\"#000000\" style=\"border-style:solid;\"></div>"},
         {3000, 3000, -1500, 0, thin,
-         "   <div style=\"top:193; left:99; position:absolute;\"><hr noshade width=\"101\" size=\"1\" color=\"#000000\" style=\"border-style:solid;\"></div>"},
+            "   <div style=\"top:193; left:99; position:absolute;\"><hr noshade width=\"101\" size=\"1\" "
+            "color=\"#000000\" style=\"border-style:solid;\"></div>"},
         {1500, 3000, 1500, 0, dotted,
-         "   <div style=\"top:192.5; left:99; position:absolute;\"><hr noshade width=\"102\" size=\"2\" color=\"#FF0000\" style=\"border-style:dotted;\"></div>"},
+            "   <div style=\"top:192.5; left:99; position:absolute;\"><hr noshade width=\"102\" size=\"2\" "
+            "color=\"#FF0000\" style=\"border-style:dotted;\"></div>"},
         {1500, 3000, 0, 600, thin, "   <div class=\"ln1\" style=\"height:40; top:200; left:99;\"></div>"},
         {1500, 3600, 0, -600, dotted, "   <div class=\"ln2\" style=\"height:41; top:201; left:99;\"></div>"},
         {1500, 3000, 300, 300, thin, "   <div class=\"ln1\" style=\"height:1; top:199.5; left:99;\"></div>"},
         {1500, 3000, 0, 0, thin,
-         "   <div style=\"top:193.5; left:99; position:absolute;\"><hr noshade width=\"1\" size=\"1\" color=\"#000000\" style=\"border-style:solid;\"></div>"},
+            "   <div style=\"top:193.5; left:99; position:absolute;\"><hr noshade width=\"1\" size=\"1\" "
+            "color=\"#000000\" style=\"border-style:solid;\"></div>"},
     };
     for (const Case& c : cases) {
         d.LnItem.resize(1);
@@ -191,7 +208,13 @@ TEST(HtmlLines, RulesAcrossBordersDownAndTheElementsLeftOut)
 
 TEST(HtmlBoxes, SquareBoxesCarryTheirStyleInline)
 {
-    struct Case { Integer width, fill; Long fillColour; int background; const char* widths; const char* back; };
+    struct Case {
+        Integer width, fill;
+        Long fillColour;
+        int background;
+        const char* widths;
+        const char* back;
+    };
     // background: 0 none, 1 a frame colour, 2 a background picture
     const Case cases[] = {
         {1, 0, 0xFFFFFF, 0, "0.1mm 0.1mm 0.1mm 0.1mm", "background-color:#FFFFFF; "},
@@ -210,10 +233,11 @@ TEST(HtmlBoxes, SquareBoxesCarryTheirStyleInline)
         r.Line(3, 1500, 3000, 1500, 600, s);
         QStringList out;
         Html_Boxes(d, d.OnItem, d.Counts.LineCounts[3], 1, out);
-        EXPECT_EQ(out, QStringList{QStringLiteral("   <div style=\"font-size:1px; width:100; height:40; top:200; left:100; "
-                                                  "position:absolute; %1border-style:solid solid solid solid; "
-                                                  "border-color:#FF0000 #FF0000 #FF0000 #FF0000; border-width:%2\" ></div>")
-                                       .arg(c.back, c.widths)})
+        EXPECT_EQ(out,
+            QStringList{QStringLiteral("   <div style=\"font-size:1px; width:100; height:40; top:200; left:100; "
+                                       "position:absolute; %1border-style:solid solid solid solid; "
+                                       "border-color:#FF0000 #FF0000 #FF0000 #FF0000; border-width:%2\" ></div>")
+                            .arg(c.back, c.widths)})
             << c.width << " " << c.fill << " " << c.background;
     }
 }
@@ -327,88 +351,45 @@ TEST(HtmlWritePage, HeadHoldsTheClassesOfTheStylesThePageUses)
     Html_WritePage(d, 1, out);
     ASSERT_GE(out.size(), 5);
     const QStringList head = out[0].split("\r\n");
-    const QStringList expected = {
-        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">",
-        "<html>",
-        "  <head>",
-        "    <meta http-equiv=\"Content-Type\" content=\"text/html; charset=Shift_JIS\">",
-        "    <meta http-equiv=\"Content-style-Type\" content=\"text/css\">",
-        "    <title>cup</title>",
-        "    <style type=\"text/css\">",
-        "      <!--",
-        "      .tx1 {",
-        "        position:absolute;",
-        "        font-size:14px;",
-        "        color:#FF0000;",
-        "        font-family:ＭＳ ゴシック;",
-        "        font-weight:bold;",
-        "      }",
-        "      .tx2 {",
-        "        position:absolute;",
-        "        font-size:12px;",
-        "        color:#000000;",
-        "        font-family:ＭＳ 明朝;",
-        "      }",
-        "      .ln1 {",
-        "        position : absolute;",
-        "        font-size:0.1mm;",
-        "        margin : 0;",
-        "        border-right : 2px dotted #00FF00;",
-        "      }",
-        "       .square1{",
-        "         background-color:#FFFF00;",
-        "         border-style:solid;",
-        "         border-color:#FFFF00 #000000 #FFFF00 #000000;",
-        "         border-width:1;",
-        "       }",
-        "       .rtop1, .rbottom1{",
-        "         background:#FFFFFF;",
-        "       }",
-        "       .rtop1 span,.rbottom1 span{",
-        "         display:block;",
-        "         height:1px;",
-        "         overflow:hidden;",
-        "       }",
+    const QStringList expected = {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">", "<html>",
+        "  <head>", "    <meta http-equiv=\"Content-Type\" content=\"text/html; charset=Shift_JIS\">",
+        "    <meta http-equiv=\"Content-style-Type\" content=\"text/css\">", "    <title>cup</title>",
+        "    <style type=\"text/css\">", "      <!--", "      .tx1 {", "        position:absolute;",
+        "        font-size:14px;", "        color:#FF0000;", "        font-family:ＭＳ ゴシック;",
+        "        font-weight:bold;", "      }", "      .tx2 {", "        position:absolute;", "        font-size:12px;",
+        "        color:#000000;", "        font-family:ＭＳ 明朝;", "      }", "      .ln1 {",
+        "        position : absolute;", "        font-size:0.1mm;", "        margin : 0;",
+        "        border-right : 2px dotted #00FF00;", "      }", "       .square1{",
+        "         background-color:#FFFF00;", "         border-style:solid;",
+        "         border-color:#FFFF00 #000000 #FFFF00 #000000;", "         border-width:1;", "       }",
+        "       .rtop1, .rbottom1{", "         background:#FFFFFF;", "       }", "       .rtop1 span,.rbottom1 span{",
+        "         display:block;", "         height:1px;", "         overflow:hidden;", "       }",
         "       .r1_1{margin: 0px 5px;border-style:solid; border-color:#000000; border-width:1px;}",
-        "       .r1_2{margin: 0px 4px;background-color:#FFFF00;border-style:solid; border-color:#FFFF00 #000000 #FFFF00 #000000; border-width:0px 1px 0px 1px;}",
-        "       .r1_3{margin: 0px 3px;background-color:#FFFF00;border-style:solid; border-color:#FFFF00 #000000 #FFFF00 #000000; border-width:0px 1px 0px 1px;}",
-        "       .r1_4{margin: 0px 2px;background-color:#FFFF00;border-style:solid; border-color:#FFFF00 #000000 #FFFF00 #000000; border-width:0px 1px 0px 1px;}",
-        "       .r1_5{margin: 0px 1px;background-color:#FFFF00;border-style:solid; border-color:#FFFF00 #000000 #FFFF00 #000000; border-width:0px 1px 0px 1px;}",
-        "       .square2{",
-        "         background-color:#FFFFFF;",
-        "         border-style:solid;",
-        "         border-color:#FFFFFF #000000 #FFFFFF #000000;",
-        "         border-width:2;",
-        "       }",
-        "       .rtop2, .rbottom2{",
-        "         background:#FFFFFF;",
-        "       }",
-        "       .rtop2 span,.rbottom2 span{",
-        "         display:block;",
-        "         height:1px;",
-        "         overflow:hidden;",
-        "       }",
+        "       .r1_2{margin: 0px 4px;background-color:#FFFF00;border-style:solid; border-color:#FFFF00 #000000 "
+        "#FFFF00 #000000; border-width:0px 1px 0px 1px;}",
+        "       .r1_3{margin: 0px 3px;background-color:#FFFF00;border-style:solid; border-color:#FFFF00 #000000 "
+        "#FFFF00 #000000; border-width:0px 1px 0px 1px;}",
+        "       .r1_4{margin: 0px 2px;background-color:#FFFF00;border-style:solid; border-color:#FFFF00 #000000 "
+        "#FFFF00 #000000; border-width:0px 1px 0px 1px;}",
+        "       .r1_5{margin: 0px 1px;background-color:#FFFF00;border-style:solid; border-color:#FFFF00 #000000 "
+        "#FFFF00 #000000; border-width:0px 1px 0px 1px;}",
+        "       .square2{", "         background-color:#FFFFFF;", "         border-style:solid;",
+        "         border-color:#FFFFFF #000000 #FFFFFF #000000;", "         border-width:2;", "       }",
+        "       .rtop2, .rbottom2{", "         background:#FFFFFF;", "       }", "       .rtop2 span,.rbottom2 span{",
+        "         display:block;", "         height:1px;", "         overflow:hidden;", "       }",
         "       .r2_1{margin: 0px 5px;border-style:solid; border-color:#000000; border-width:1px;}",
-        "       .r2_2{margin: 0px 4px;background-color:#FFFFFF;border-style:solid; border-color:#FFFFFF #000000 #FFFFFF #000000; border-width:0px 1px 0px 1px;}",
-        "       .r2_3{margin: 0px 3px;background-color:#FFFFFF;border-style:solid; border-color:#FFFFFF #000000 #FFFFFF #000000; border-width:0px 1px 0px 1px;}",
-        "       .r2_4{margin: 0px 2px;background-color:#FFFFFF;border-style:solid; border-color:#FFFFFF #000000 #FFFFFF #000000; border-width:0px 1px 0px 1px;}",
-        "       .r2_5{margin: 0px 1px;background-color:#FFFFFF;border-style:solid; border-color:#FFFFFF #000000 #FFFFFF #000000; border-width:0px 1px 0px 1px;}",
-        "       .kakko1_2 {",
-        "           position:absolute;",
-        "           font-size:0.1mm;",
-        "           background-color:#000000;",
-        "           width:1px;",
-        "       }",
-        "       .kakko2_2 {",
-        "           position:absolute;",
-        "           font-size:0.1mm;",
-        "           background-color:#000000;",
-        "           width:1px;",
-        "           height:1px;",
-        "       }",
-        "      -->",
-        "    </style>",
-        "  </head>",
+        "       .r2_2{margin: 0px 4px;background-color:#FFFFFF;border-style:solid; border-color:#FFFFFF #000000 "
+        "#FFFFFF #000000; border-width:0px 1px 0px 1px;}",
+        "       .r2_3{margin: 0px 3px;background-color:#FFFFFF;border-style:solid; border-color:#FFFFFF #000000 "
+        "#FFFFFF #000000; border-width:0px 1px 0px 1px;}",
+        "       .r2_4{margin: 0px 2px;background-color:#FFFFFF;border-style:solid; border-color:#FFFFFF #000000 "
+        "#FFFFFF #000000; border-width:0px 1px 0px 1px;}",
+        "       .r2_5{margin: 0px 1px;background-color:#FFFFFF;border-style:solid; border-color:#FFFFFF #000000 "
+        "#FFFFFF #000000; border-width:0px 1px 0px 1px;}",
+        "       .kakko1_2 {", "           position:absolute;", "           font-size:0.1mm;",
+        "           background-color:#000000;", "           width:1px;", "       }", "       .kakko2_2 {",
+        "           position:absolute;", "           font-size:0.1mm;", "           background-color:#000000;",
+        "           width:1px;", "           height:1px;", "       }", "      -->", "    </style>", "  </head>",
         "  <body style=\"background-color:#FFFFFF;\">"};
     EXPECT_EQ(head, expected);
 

@@ -22,7 +22,7 @@ QByteArray Bytes(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-}
+}   // namespace
 
 TEST(JpegSave, WritesAJpegOfThePicturesSizeAndClampsTheQuality)
 {
@@ -54,9 +54,12 @@ TEST(PageSaveImage, JpegNamesInAnyCaseGiveJpegEverythingElseBmp)
     Document d;
     d.Sv.FilePath[1] = dir.filePath("cup.tmt");
     QImage page = Page();
-    struct Case { const char* name; const char* format; };
-    const Case cases[] = {{"p.jpg", "jpeg"}, {"p.JPG", "jpeg"}, {"p.jpeg", "jpeg"},
-                            {"r.Jpeg", "jpeg"}, {"noext", "bmp"}, {"q.bmp", "bmp"}, {"q.BMP", "bmp"}};
+    struct Case {
+        const char* name;
+        const char* format;
+    };
+    const Case cases[] = {{"p.jpg", "jpeg"}, {"p.JPG", "jpeg"}, {"p.jpeg", "jpeg"}, {"r.Jpeg", "jpeg"},
+        {"noext", "bmp"}, {"q.bmp", "bmp"}, {"q.BMP", "bmp"}};
     for (const auto& c : cases) {
         ScriptedUi ui;
         ui.ExpectSaveFile(dir.filePath(c.name));

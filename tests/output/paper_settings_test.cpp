@@ -54,7 +54,7 @@ struct PaperSettingsTest : ::testing::Test {
         return *f;
     }
 };
-}
+}   // namespace
 
 TEST_F(PaperSettingsTest, LoadShowsThePage)
 {
@@ -76,10 +76,16 @@ TEST_F(PaperSettingsTest, LoadShowsThePage)
 
 TEST_F(PaperSettingsTest, MarginEntriesAreChecked)
 {
-    struct Case { int box; const char* text; const char16_t* message; };
+    struct Case {
+        int box;
+        const char* text;
+        const char16_t* message;
+    };
     const Case cases[] = {
-        {1, "abc", u"数字を入力してください"},        {2, "0", u"0より大きい数字を入力してください"},
-        {3, "0.4", u"0より大きい数字を入力してください"}, {1, "-3", u"0より大きい数字を入力してください"},
+        {1, "abc", u"数字を入力してください"},
+        {2, "0", u"0より大きい数字を入力してください"},
+        {3, "0.4", u"0より大きい数字を入力してください"},
+        {1, "-3", u"0より大きい数字を入力してください"},
         {4, "4", u"5より大きい数字を入力してください"},
     };
     for (const auto& c : cases) {
@@ -258,7 +264,7 @@ TEST_F(PaperSettingsTest, ZoomDropsToTheLargestRateAtWhichThePageFits)
     f.Form_Load();
     f.Cmb用紙_Click(0);   // A3: 420 mm down is 23814 twips, 1587.6 px at 100 %
     f.Zoom_Limit();
-    EXPECT_EQ(d.Counts.Zoom, 200);   // 3175 px still fits
+    EXPECT_EQ(d.Counts.Zoom, 200);            // 3175 px still fits
     d.PageSetup.PaperHeight = 2000 * 56.7f;   // 7560 px at 100 %
     d.Counts.Zoom = 150;
     f.Zoom_Limit();

@@ -7,10 +7,18 @@
 
 TEST(Paper, NamesOfPaperNumbers)
 {
-    struct Case { int code; const char16_t* name; };
+    struct Case {
+        int code;
+        const char16_t* name;
+    };
     const Case cases[] = {
-        {9, u"A4、210 x 297mm"}, {8, u"A3、297 x 420mm"}, {43, u"はがき、100 x 148mm"},
-        {256, u"ユーザ定義"}, {0, u"用紙ｻｲｽﾞ未設定"}, {1, u"用紙ｻｲｽﾞ未設定"}, {10, u"用紙ｻｲｽﾞ未設定"},
+        {9, u"A4、210 x 297mm"},
+        {8, u"A3、297 x 420mm"},
+        {43, u"はがき、100 x 148mm"},
+        {256, u"ユーザ定義"},
+        {0, u"用紙ｻｲｽﾞ未設定"},
+        {1, u"用紙ｻｲｽﾞ未設定"},
+        {10, u"用紙ｻｲｽﾞ未設定"},
     };
     for (const auto& c : cases) EXPECT_EQ(Paper_Name(c.code), QString::fromUtf16(c.name)) << c.code;
 }

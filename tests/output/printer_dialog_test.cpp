@@ -34,7 +34,7 @@ struct PrinterDialogTest : ::testing::Test {
     }
     void TearDown() override { SetPrinterSystem(nullptr); }
 };
-}
+}   // namespace
 
 TEST_F(PrinterDialogTest, LoadShowsThePrinterAndTheOptions)
 {
@@ -217,7 +217,7 @@ TEST_F(PrinterDialogTest, CapabilityQueriesGiveTheLastIndex)
     EXPECT_EQ(list.size(), 4u);
     EXPECT_EQ(p.BinCaps_Get("Lab", "usb://fake", list), 0);   // one source
     EXPECT_EQ(list.size(), 1u);
-    EXPECT_EQ(p.BinCaps_Get("Nobody", "", list), 0);           // the list stays
+    EXPECT_EQ(p.BinCaps_Get("Nobody", "", list), 0);   // the list stays
     EXPECT_EQ(list.size(), 1u);
 
     PrinterInfoRec info;

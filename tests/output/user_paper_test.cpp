@@ -23,7 +23,7 @@ struct UserPaperTest : ::testing::Test {
     }
     void TearDown() override { SetPrinterSystem(nullptr); }
 };
-}
+}   // namespace
 
 TEST_F(UserPaperTest, PageModeShowsTheSidesAndStoresWholeMillimetres)
 {
@@ -54,9 +54,14 @@ TEST_F(UserPaperTest, StoredSidesAreShownRoundedOnce)
 
 TEST_F(UserPaperTest, SidesDecideTheOrientation)
 {
-    struct Case { const char* h; const char* w; int orientation; Single hmm; };
-    const Case cases[] = {{"300", "400", 2, 300}, {"400", "300", 1, 400}, {"300", "300", 2, 300},
-                          {"12.5", "20", 2, 12}};
+    struct Case {
+        const char* h;
+        const char* w;
+        int orientation;
+        Single hmm;
+    };
+    const Case cases[] = {
+        {"300", "400", 2, 300}, {"400", "300", 1, 400}, {"300", "300", 2, 300}, {"12.5", "20", 2, 12}};
     for (const auto& c : cases) {
         ScriptedUi ui;
         b.Preview("Y");
@@ -70,13 +75,16 @@ TEST_F(UserPaperTest, SidesDecideTheOrientation)
 
 TEST_F(UserPaperTest, RefusedSidesKeepTheWindowOpenWithTheOpeningText)
 {
-    struct Case { const char* text; const char16_t* message; };
+    struct Case {
+        const char* text;
+        const char16_t* message;
+    };
     const Case cases[] = {
         {"2001", u"0mm以上2000mm以下を入力してください"},
         {"40000", u"0mm以上2000mm以下を入力してください"},
         {"-3", u"0mm以上2000mm以下を入力してください"},
         {"abc", u"数字を入力してください"},
-        {"0", u"0より大きい数字を入力してください"},     // a page needs an area
+        {"0", u"0より大きい数字を入力してください"},   // a page needs an area
         {"0.4", u"0より大きい数字を入力してください"},
     };
     for (const auto& c : cases) {

@@ -33,7 +33,7 @@ struct WindowsTest : ::testing::Test {
     }
     void TearDown() override { SetPrinterSystem(nullptr); }
 };
-}
+}   // namespace
 
 TEST_F(WindowsTest, PaperWindowRefusesABadMarginAndStaysOpen)
 {
@@ -52,7 +52,7 @@ TEST_F(WindowsTest, PaperWindowRefusesABadMarginAndStaysOpen)
 
     w.Opt用紙向き[2]->click();   // landscape goes into the page at once
     EXPECT_EQ(d.PageSetup.Orientation, 2);
-    w.close();                   // closing without OK puts it back
+    w.close();   // closing without OK puts it back
     EXPECT_EQ(d.PageSetup.Orientation, 1);
 }
 

@@ -8,12 +8,18 @@
 using namespace cp932;
 
 namespace {
-QByteArray B(const char* hex) { return QByteArray::fromHex(hex); }
+QByteArray B(const char* hex)
+{
+    return QByteArray::fromHex(hex);
 }
+}   // namespace
 
 TEST(Codec932, RoundTripsTheCharactersOfTheCodePage)
 {
-    struct { const char* text; const char* hex; } cases[] = {
+    struct {
+        const char* text;
+        const char* hex;
+    } cases[] = {
         {"abc", "616263"},
         {"トーナメント表", "8367815b836983818393836795 5c"},
         {"①Ⅰ～", "87408754 8160"},
@@ -55,14 +61,16 @@ TEST(Codec932, UnwritableCharactersBecomeQuestionMarks)
 
 TEST(Codec932, UndecodableBytesBecomeReplacementCharacters)
 {
-    struct { const char* hex; const char16_t* text; } cases[] = {
-        {"80", u"\uFFFD"},                 // not a character
-        {"41a042", u"A\uFFFDB"},
-        {"fd41", u"\uFFFDA"},
-        {"854041", u"\uFFFDA"},            // unassigned pair: one character, alignment kept
-        {"812041", u"\uFFFD A"},           // lead byte without a trail byte
-        {"4181", u"A\uFFFD"},              // lead byte cut off at the end
-        {"f040", u"\uE000"},               // user-defined area decodes to private use
+    struct {
+        const char* hex;
+        const char16_t* text;
+    } cases[] = {
+        {"80", u"\uFFFD"},   // not a character
+        {"41a042", u"A\uFFFDB"}, {"fd41", u"\uFFFDA"},
+        {"854041", u"\uFFFDA"},    // unassigned pair: one character, alignment kept
+        {"812041", u"\uFFFD A"},   // lead byte without a trail byte
+        {"4181", u"A\uFFFD"},      // lead byte cut off at the end
+        {"f040", u"\uE000"},       // user-defined area decodes to private use
     };
     for (auto c : cases) {
         bool lossy = false;
@@ -75,19 +83,20 @@ TEST(Codec932, UndecodableBytesBecomeReplacementCharacters)
 // DecodesTo answers what comparing with Decode would, without decoding.
 TEST(Codec932, DecodesToIsComparingWithTheDecodedText)
 {
-    const char* hexes[] = {"", "616263", "8367815b836983818393836795 5c", "87408754 8160", "b6de",
-                           "80", "41a042", "854041", "812041", "4181", "f040"};
+    const char* hexes[] = {"", "616263", "8367815b836983818393836795 5c", "87408754 8160", "b6de", "80", "41a042",
+        "854041", "812041", "4181", "f040"};
     for (const char* h : hexes) {
         const QByteArray bytes = B(QByteArray(h).replace(" ", "").constData());
         const QString text = Decode(bytes);
         EXPECT_TRUE(DecodesTo(bytes.constData(), bytes.size(), text)) << h;
         for (const QString& other : {text + u'x', text.chopped(text.isEmpty() ? 0 : 1), QStringLiteral("abd"),
-                                     QString(text).replace(0, text.isEmpty() ? 0 : 1, u'?')})
+                 QString(text).replace(0, text.isEmpty() ? 0 : 1, u'?')})
             if (other != text) EXPECT_FALSE(DecodesTo(bytes.constData(), bytes.size(), other)) << h;
     }
     // "～" is written by two characters but reads back as one of them only.
     const QByteArray wave = B("8160");
-    EXPECT_NE(DecodesTo(wave.constData(), 2, QStringLiteral("～")), DecodesTo(wave.constData(), 2, QStringLiteral("〜")));
+    EXPECT_NE(
+        DecodesTo(wave.constData(), 2, QStringLiteral("～")), DecodesTo(wave.constData(), 2, QStringLiteral("〜")));
 }
 
 TEST(Codec932, FixedLengthFields)
@@ -101,7 +110,7 @@ TEST(Codec932, FixedLengthFields)
     bool lossy = false;
     EXPECT_EQ(EncodeFixed(QStringLiteral("€a"), 3, &lossy), QByteArray("?a "));
     EXPECT_TRUE(lossy);
-    EncodeFixed(QStringLiteral("ab€"), 2, &lossy);     // the lost character is not written
+    EncodeFixed(QStringLiteral("ab€"), 2, &lossy);   // the lost character is not written
     EXPECT_FALSE(lossy);
 
     QByteArray field = EncodeFixed(QStringLiteral(" 名前"), 8);
@@ -146,7 +155,8 @@ TEST(Codec932, KeptAnswersAreIconvsAnswers)
                     const qsizetype n = run(dec, in, 2, out, sizeof out);
                     if (n != 2) continue;
                     bool lossy = true;
-                    EXPECT_EQ(Decode(QByteArray(in, 2), &lossy), QString(QChar(char16_t(uchar(out[0]) | uchar(out[1]) << 8))));
+                    EXPECT_EQ(Decode(QByteArray(in, 2), &lossy),
+                        QString(QChar(char16_t(uchar(out[0]) | uchar(out[1]) << 8))));
                     EXPECT_FALSE(lossy);
                 }
             }

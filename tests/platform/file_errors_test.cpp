@@ -22,7 +22,7 @@ bool HasLatinWords(const QString& s)
     return false;
 }
 
-} // namespace
+}   // namespace
 
 TEST(FileErrors, EachKindBecomesOneJapaneseSentence)
 {
@@ -64,7 +64,7 @@ TEST(FileErrors, AnUnknownErrorKeepsTheSystemTextOnALineOfItsOwn)
 {
     const QString system = QString::fromLocal8Bit(std::strerror(EIO));
     EXPECT_EQ(FileError_Message(Lead, QStringLiteral("/tmp/a.tmt"), system),
-              Lead + QStringLiteral("\n/tmp/a.tmt\n") + system);
+        Lead + QStringLiteral("\n/tmp/a.tmt\n") + system);
     // Nothing said at all: the lead and the path.
     EXPECT_EQ(FileError_Message(Lead, QStringLiteral("/tmp/a.tmt"), QString()), Lead + QStringLiteral("\n/tmp/a.tmt"));
 }
@@ -74,11 +74,12 @@ TEST(FileErrors, ThePathTellsWhatTheTextDoesNot)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     EXPECT_EQ(FileError_KindOf(QStringLiteral("Unknown error"), dir.filePath(QStringLiteral("no/such/folder/a.tmt"))),
-              FileErrorKind::NotFound);
-    EXPECT_EQ(FileError_KindOf(QStringLiteral("Unknown error"), dir.filePath(QString(300, u'a') + QStringLiteral(".tmt"))),
-              FileErrorKind::NameTooLong);
-    EXPECT_EQ(FileError_KindOf(QStringLiteral("Unknown error"), dir.filePath(QStringLiteral("a.tmt"))),
-              FileErrorKind::Other);
+        FileErrorKind::NotFound);
+    EXPECT_EQ(
+        FileError_KindOf(QStringLiteral("Unknown error"), dir.filePath(QString(300, u'a') + QStringLiteral(".tmt"))),
+        FileErrorKind::NameTooLong);
+    EXPECT_EQ(
+        FileError_KindOf(QStringLiteral("Unknown error"), dir.filePath(QStringLiteral("a.tmt"))), FileErrorKind::Other);
 }
 
 TEST(FileErrors, RealFailuresOfQtFiles)

@@ -23,7 +23,7 @@ QString text(const QTableView& v, int r, int c)
     return v.model()->index(r, c).data().toString();
 }
 
-} // namespace
+}   // namespace
 
 TEST(GridView, ShowsRowsBelowTheHeadingsAndKeepsTheCurrentCellAcrossShapeChanges)
 {

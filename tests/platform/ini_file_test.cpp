@@ -18,7 +18,7 @@ QString writeFile(const QTemporaryDir& dir, const QByteArray& bytes)
     return path;
 }
 
-} // namespace
+}   // namespace
 
 TEST(IniFile, ReadsValuesByTheProfileRules)
 {
@@ -34,9 +34,13 @@ TEST(IniFile, ReadsValuesByTheProfileRules)
         "[other]\r\n"
         "Width=1\r\n");
     IniFile f(path);
-    struct Case { const char* key; long long def; long long want; };
-    for (Case c : {Case{"width", 0, 11904}, {"yohaku3", 15, 15}, {"yohaku4", 15, 0},
-                   {"neg", 0, -12}, {"absent", 7, 7}}) {
+    struct Case {
+        const char* key;
+        long long def;
+        long long want;
+    };
+    for (Case c :
+        {Case{"width", 0, 11904}, {"yohaku3", 15, 15}, {"yohaku4", 15, 0}, {"neg", 0, -12}, {"absent", 7, 7}}) {
         EXPECT_EQ(f.GetInt("paper", c.key, c.def), c.want) << c.key;
     }
     EXPECT_DOUBLE_EQ(f.GetNumber("PAPER", "Width", 0), 11904.5);
@@ -74,8 +78,9 @@ TEST(IniFile, WritesInPlaceAppendsKeysAndSectionsAndUsesCodePage932)
     QFile raw(path);
     raw.open(QIODevice::ReadOnly);
     QByteArray bytes = raw.readAll();
-    EXPECT_EQ(bytes, QByteArray("; comment\r\n[Sv]\r\nMARKCNT=3\r\nNavi=1\r\n\x83\xa2Name1=170.1\r\n\r\n"
-                                "[admin]\r\nPagePrv=0\r\n[Wd]\r\nCol1=2\r\n"));
+    EXPECT_EQ(bytes,
+        QByteArray("; comment\r\n[Sv]\r\nMARKCNT=3\r\nNavi=1\r\n\x83\xa2Name1=170.1\r\n\r\n"
+                   "[admin]\r\nPagePrv=0\r\n[Wd]\r\nCol1=2\r\n"));
     IniFile again(path);
     EXPECT_DOUBLE_EQ(again.GetNumber("sv", "δname1", 0), 170.1);
     EXPECT_EQ(again.GetInt("sv", "markcnt", 0), 3);
@@ -119,7 +124,7 @@ TEST(IniFile, TheFirstOfRepeatedSectionsAndKeysIsTheOneReadAndWritten)
     f.WriteString("Wd", "Col1", "5");
     f.WriteString("Wd", "Col9", "9");   // after the last non-blank line of the first [Wd]
     f.WriteString("x", "k", "v");
-    EXPECT_EQ(f.Lines(), QStringList({"[Wd]", "Col1=5", "col1=2", "Txt1=a", "Col9=9", "", "[x]", "k=v", "[WD]",
-                                      "Col1=3", "Col2=4"}));
+    EXPECT_EQ(f.Lines(),
+        QStringList({"[Wd]", "Col1=5", "col1=2", "Txt1=a", "Col9=9", "", "[x]", "k=v", "[WD]", "Col1=3", "Col2=4"}));
     EXPECT_EQ(f.GetInt("Wd", "col9", 0), 9);
 }

@@ -11,11 +11,18 @@
 
 TEST(PaperCodes, EveryTablePaperHasItsPageSize)
 {
-    struct Case { int code; QPageSize::PageSizeId id; double wmm, hmm; };
+    struct Case {
+        int code;
+        QPageSize::PageSizeId id;
+        double wmm, hmm;
+    };
     const Case cases[] = {
-        {8, QPageSize::A3, 297, 420},   {9, QPageSize::A4, 210, 297},
-        {11, QPageSize::A5, 148, 210},  {12, QPageSize::B4, 250, 353},
-        {13, QPageSize::JisB5, 182, 257}, {43, QPageSize::Postcard, 100, 148},
+        {8, QPageSize::A3, 297, 420},
+        {9, QPageSize::A4, 210, 297},
+        {11, QPageSize::A5, 148, 210},
+        {12, QPageSize::B4, 250, 353},
+        {13, QPageSize::JisB5, 182, 257},
+        {43, QPageSize::Postcard, 100, 148},
     };
     for (const auto& c : cases) {
         auto id = PageSizeFromPaperCode(c.code);

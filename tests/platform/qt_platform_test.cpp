@@ -21,13 +21,26 @@
 
 TEST(FontMap, WindowsNamesMapToIpaFamilies)
 {
-    struct { const char* name; const char* family; } cases[] = {
-        {"ＭＳ 明朝", "IPAMincho"}, {"MS 明朝", "IPAMincho"}, {"ms mincho", "IPAMincho"},
-        {"ＭＳ ゴシック", "IPAGothic"}, {"ＭＳ　ｺﾞｼｯｸ", "IPAGothic"}, {"MS Gothic", "IPAGothic"},
-        {"ＭＳ Ｐ明朝", "IPAPMincho"}, {"MS PMincho", "IPAPMincho"},
-        {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"MS PGothic", "IPAPGothic"}, {"MS UI Gothic", "IPAPGothic"},
-        {"メイリオ", "IPAPGothic"}, {"Meiryo", "IPAPGothic"},
-        {"游ゴシック", "IPAGothic"}, {"Yu Gothic", "IPAGothic"}, {"游明朝", "IPAMincho"},
+    struct {
+        const char* name;
+        const char* family;
+    } cases[] = {
+        {"ＭＳ 明朝", "IPAMincho"},
+        {"MS 明朝", "IPAMincho"},
+        {"ms mincho", "IPAMincho"},
+        {"ＭＳ ゴシック", "IPAGothic"},
+        {"ＭＳ　ｺﾞｼｯｸ", "IPAGothic"},
+        {"MS Gothic", "IPAGothic"},
+        {"ＭＳ Ｐ明朝", "IPAPMincho"},
+        {"MS PMincho", "IPAPMincho"},
+        {"ＭＳ Ｐゴシック", "IPAPGothic"},
+        {"MS PGothic", "IPAPGothic"},
+        {"MS UI Gothic", "IPAPGothic"},
+        {"メイリオ", "IPAPGothic"},
+        {"Meiryo", "IPAPGothic"},
+        {"游ゴシック", "IPAGothic"},
+        {"Yu Gothic", "IPAGothic"},
+        {"游明朝", "IPAMincho"},
     };
     for (auto c : cases) {
         EXPECT_EQ(MapFontFamily(QString::fromUtf8(c.name)).toStdString(), c.family) << c.name;
@@ -50,7 +63,7 @@ TEST(QtMeasure, MeasuresInstalledIpaFontsInTwips)
     f.Name = QStringLiteral("ＭＳ ゴシック");
     f.Size = 9;
     m.SetFont(f);
-    EXPECT_EQ(m.Font(), f);                                  // the document's name is kept
+    EXPECT_EQ(m.Font(), f);   // the document's name is kept
     EXPECT_EQ(m.CurrentQFont().family(), QStringLiteral("IPAGothic"));
     // A fixed-pitch Japanese font: a full-width character is one em, half-width half an em.
     EXPECT_NEAR(m.TextWidth(QStringLiteral("織")), 180, 0.01);
@@ -63,12 +76,12 @@ TEST(QtMeasure, MeasuresInstalledIpaFontsInTwips)
     EXPECT_DOUBLE_EQ(m.TextHeight(QStringLiteral("A\n\nB")), 3 * h);
     EXPECT_DOUBLE_EQ(m.TextHeight(QStringLiteral("A\n")), h);
 
-    f.Size = 18;                                             // twice the size, twice the extent
+    f.Size = 18;   // twice the size, twice the extent
     m.SetFont(f);
     EXPECT_NEAR(m.TextWidth(QStringLiteral("織")), 360, 0.01);
     EXPECT_NEAR(m.TextHeight(QStringLiteral("A")), 2 * h, 2);
 
-    f.Name = QStringLiteral("ＭＳ Ｐゴシック");                  // proportional
+    f.Name = QStringLiteral("ＭＳ Ｐゴシック");   // proportional
     m.SetFont(f);
     EXPECT_EQ(m.CurrentQFont().family(), QStringLiteral("IPAPGothic"));
     EXPECT_LT(m.TextWidth(QStringLiteral("i")), m.TextWidth(QStringLiteral("W")));
@@ -85,7 +98,7 @@ TEST(QtMeasure, MeasuresInstalledIpaFontsInTwips)
 TEST(QtMeasure, CachedWidthsMatchFreshMeasures)
 {
     const QString texts[] = {QStringLiteral("選手12"), QStringLiteral("所属(3)"), QStringLiteral("Ab\n織織織"),
-                             QStringLiteral("a\tb"), QString()};
+        QStringLiteral("a\tb"), QString()};
     FontSpec fonts[3];
     fonts[0].Name = QStringLiteral("ＭＳ 明朝");
     fonts[1].Name = QStringLiteral("ＭＳ Ｐゴシック");
@@ -115,7 +128,10 @@ TEST(QtMeasure, CachedWidthsMatchFreshMeasures)
 
 TEST(QtPrompts, MessageBoxesHaveExactlyTheirButtonsAndNoIcon)
 {
-    struct { MsgButtons set; QMessageBox::StandardButtons std; } cases[] = {
+    struct {
+        MsgButtons set;
+        QMessageBox::StandardButtons std;
+    } cases[] = {
         {MsgButtons::OK, QMessageBox::Ok},
         {MsgButtons::OKCancel, QMessageBox::Ok | QMessageBox::Cancel},
         {MsgButtons::YesNo, QMessageBox::Yes | QMessageBox::No},
@@ -125,8 +141,8 @@ TEST(QtPrompts, MessageBoxesHaveExactlyTheirButtonsAndNoIcon)
     for (auto c : cases) {
         auto box = MakeMessageBox(QStringLiteral("本文"), c.set, QString(), nullptr);
         EXPECT_EQ(box->standardButtons(), c.std);
-        EXPECT_EQ(box->buttons().size(), c.std.toInt() == QMessageBox::Ok ? 1
-                                         : (c.set == MsgButtons::YesNoCancel ? 3 : 2));
+        EXPECT_EQ(
+            box->buttons().size(), c.std.toInt() == QMessageBox::Ok ? 1 : (c.set == MsgButtons::YesNoCancel ? 3 : 2));
         EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
         EXPECT_EQ(box->windowTitle(), AppTitle);
         EXPECT_EQ(box->text(), QStringLiteral("本文"));
@@ -155,11 +171,14 @@ void ClickWhenShown(const QString& label, const std::function<void(QWidget*)>& b
         ASSERT_NE(w, nullptr);
         if (before) before(w);
         for (auto* b : w->findChildren<QAbstractButton*>())
-            if (b->text() == label) { b->click(); return; }
+            if (b->text() == label) {
+                b->click();
+                return;
+            }
         ADD_FAILURE() << "no button " << label.toStdString();
     });
 }
-} // namespace
+}   // namespace
 
 TEST(QtPrompts, MessageAndInputBoxesAnswerWithTheClickedButton)
 {
@@ -183,7 +202,10 @@ TEST(QtPrompts, MessageAndInputBoxesAnswerWithTheClickedButton)
 
 TEST(QtPrompts, FiltersColoursAndFonts)
 {
-    struct { const char* in; const char* out; } filters[] = {
+    struct {
+        const char* in;
+        const char* out;
+    } filters[] = {
         {"tmt|*.tmt", "tmt (*.tmt)"},
         {"テキスト|*.rtf;*.txt", "テキスト (*.rtf *.txt)"},
         {"CSV|*.csv|すべて|*.*", "CSV (*.csv);;すべて (*.*)"},
@@ -191,8 +213,7 @@ TEST(QtPrompts, FiltersColoursAndFonts)
         {"Images (*.png)", "Images (*.png)"},
         {"", ""},
     };
-    for (auto f : filters)
-        EXPECT_EQ(QtFileFilter(QString::fromUtf8(f.in)).toStdString(), f.out) << f.in;
+    for (auto f : filters) EXPECT_EQ(QtFileFilter(QString::fromUtf8(f.in)).toStdString(), f.out) << f.in;
 
     EXPECT_EQ(ColorFromBgr(0x0000FF), QColor(255, 0, 0));
     EXPECT_EQ(ColorFromBgr(0xFF0000), QColor(0, 0, 255));
@@ -207,7 +228,7 @@ TEST(QtPrompts, FiltersColoursAndFonts)
     QFont q = DialogFontOf(f);
     EXPECT_EQ(q.family(), QStringLiteral("IPAMincho"));
     EXPECT_DOUBLE_EQ(q.pointSizeF(), 10.5);
-    EXPECT_EQ(FontSpecOf(q, f), f);                          // unchanged: the name is kept
+    EXPECT_EQ(FontSpecOf(q, f), f);   // unchanged: the name is kept
     q.setFamily(QStringLiteral("IPAPGothic"));
     q.setPointSizeF(12);
     q.setBold(false);
@@ -225,9 +246,16 @@ TEST(QtPrompts, FiltersColoursAndFonts)
 // name stays as typed (a tournament file keeps the name the user gave).
 TEST(QtPrompts, SaveDialogExtensionFollowsTheChosenFilter)
 {
-    struct { const char* in; const char* out; } suffixes[] = {
-        {"*.jpg (*.jpg)", "jpg"}, {"JPEG (*.jpeg *.jpg)", "jpeg"}, {"すべて (*.*)", ""}, {"tmt (*.tmt)", "tmt"},
-        {"*.bmp", "bmp"}, {"", ""},
+    struct {
+        const char* in;
+        const char* out;
+    } suffixes[] = {
+        {"*.jpg (*.jpg)", "jpg"},
+        {"JPEG (*.jpeg *.jpg)", "jpeg"},
+        {"すべて (*.*)", ""},
+        {"tmt (*.tmt)", "tmt"},
+        {"*.bmp", "bmp"},
+        {"", ""},
     };
     for (auto f : suffixes) EXPECT_EQ(FilterSuffix(QString::fromUtf8(f.in)).toStdString(), f.out) << f.in;
 

@@ -99,7 +99,7 @@ TEST_F(FakeReader, CrashTimeOutMemoryAndHalfAnswersBecomeMessagesNamingTheFile)
         {"exit 1", ReaderFailure::Crashed, "異常終了"},
         // 400 MB asked under a limit of 200 MB; code 3 is the reader's own for it.
         {"exec python3 -c 'import sys\ntry:\n  b = bytearray(400 << 20)\nexcept MemoryError:\n  sys.exit(3)'",
-         ReaderFailure::NoMemory, "メモリー"},
+            ReaderFailure::NoMemory, "メモリー"},
         {"sleep 30 & echo $! > \"$(dirname \"$0\")/child\"; wait", ReaderFailure::TimedOut, "2秒を過ぎても"},
         {"printf 'QXR1X\\001Z'", ReaderFailure::Refused, ""},
     };
@@ -133,4 +133,4 @@ TEST_F(FakeReader, CrashTimeOutMemoryAndHalfAnswersBecomeMessagesNamingTheFile)
     EXPECT_TRUE(missing.Message.contains(QStringLiteral("「名簿.xls」")));
 }
 
-} // namespace
+}   // namespace

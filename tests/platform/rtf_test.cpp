@@ -13,12 +13,12 @@ RtfRun run(const QString& text, const QString& font, Single size)
     return r;
 }
 
-} // namespace
+}   // namespace
 
 TEST(Rtf, WrittenRunsReadBackAsTheyWere)
 {
     std::vector<RtfRun> runs{run(QStringLiteral("見出し {x} \\ ①\n"), QStringLiteral("ＭＳ 明朝"), 10.5f),
-                             run(QStringLiteral("😀\ttab"), QStringLiteral("Arial"), 12)};
+        run(QStringLiteral("😀\ttab"), QStringLiteral("Arial"), 12)};
     runs[1].Bold = runs[1].Italic = runs[1].Underline = runs[1].Strike = true;
     runs[1].Color = 0x00123456;
     const QByteArray bytes = Rtf_Write(runs);
@@ -44,15 +44,15 @@ TEST(Rtf, ReadsTheFormsOtherWritersUse)
     b.Color = 0x0000FF;
     RtfRun par = run("\n", QStringLiteral("ＭＳ 明朝"), 12);
     par.Color = 0x0000FF;
-    const std::vector<RtfRun> want{run(QStringLiteral("あい\n"), QStringLiteral("ＭＳ 明朝"), 12), b, par,
-                                   run("tail\n", "Arial", 0)};
+    const std::vector<RtfRun> want{
+        run(QStringLiteral("あい\n"), QStringLiteral("ＭＳ 明朝"), 12), b, par, run("tail\n", "Arial", 0)};
     EXPECT_EQ(*runs, want);
 }
 
 TEST(Rtf, RefusesWhatIsNotAWholeDocument)
 {
     for (const QByteArray& bad : {QByteArray("plain text"), QByteArray("{\\rtf1 {\\b open"), QByteArray("{\\rtf1 x\\"),
-                                  QByteArray("{\\rtf1 \\'8"), QByteArray()}) {
+             QByteArray("{\\rtf1 \\'8"), QByteArray()}) {
         QString error;
         EXPECT_FALSE(Rtf_Read(bad, &error)) << bad.constData();
         EXPECT_FALSE(error.isEmpty());

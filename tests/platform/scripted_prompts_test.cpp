@@ -23,7 +23,8 @@ TEST(ScriptedPrompts, AnswersInOrderAndRecordsQuestions)
     EXPECT_EQ(UI().MsgBox(QStringLiteral("変更を保存しますか？"), MsgButtons::YesNoCancel), MsgResult::Yes);
     EXPECT_EQ(UI().InputBox(QStringLiteral("人数を入力"), QString(), QStringLiteral("8")), QStringLiteral("12"));
     EXPECT_EQ(UI().InputBox(QStringLiteral("名前")), std::nullopt);
-    EXPECT_EQ(UI().OpenFile({QStringLiteral("開く"), QStringLiteral("tmt|*.tmt"), QString()}), QStringLiteral("/tmp/a.tmt"));
+    EXPECT_EQ(
+        UI().OpenFile({QStringLiteral("開く"), QStringLiteral("tmt|*.tmt"), QString()}), QStringLiteral("/tmp/a.tmt"));
     EXPECT_EQ(UI().SaveFile({}), std::nullopt);
     FontSpec f;
     EXPECT_TRUE(UI().FontDialog(f));

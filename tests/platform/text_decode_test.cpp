@@ -11,9 +11,12 @@ namespace {
 
 const QString Japanese = QStringLiteral("山田太郎,東京①～");
 
-QByteArray Cp932(const QString& s) { return cp932::Encode(s); }
+QByteArray Cp932(const QString& s)
+{
+    return cp932::Encode(s);
+}
 
-} // namespace
+}   // namespace
 
 TEST(TextDecode, TellsTheEncodingOrTheProblem)
 {
@@ -29,15 +32,19 @@ TEST(TextDecode, TellsTheEncodingOrTheProblem)
         {"UTF-8 without a mark", Japanese.toUtf8(), TextProblem::None, TextEncoding::Utf8, Japanese},
         {"code page 932", Cp932(Japanese), TextProblem::None, TextEncoding::Cp932, Japanese},
         {"half-width kana in code page 932", Cp932(QStringLiteral("ﾔﾏﾀﾞ")), TextProblem::None, TextEncoding::Cp932,
-         QStringLiteral("ﾔﾏﾀﾞ")},
-        {"plain ASCII", "No,Name\r\n1,a\\b~", TextProblem::None, TextEncoding::Ascii, QStringLiteral("No,Name\r\n1,a\\b~")},
+            QStringLiteral("ﾔﾏﾀﾞ")},
+        {"plain ASCII", "No,Name\r\n1,a\\b~", TextProblem::None, TextEncoding::Ascii,
+            QStringLiteral("No,Name\r\n1,a\\b~")},
         {"empty", QByteArray(), TextProblem::Empty, TextEncoding::Ascii, QString()},
         {"the mark alone", "\xEF\xBB\xBF", TextProblem::Empty, TextEncoding::Ascii, QString()},
         {"a NUL byte in ASCII", QByteArray("a,b\0c", 5), TextProblem::NotText, TextEncoding::Ascii, QString()},
-        {"UTF-16 with its mark", QByteArray("\xFF\xFE" "a\0b\0", 6), TextProblem::NotText, TextEncoding::Ascii,
-         QString()},
+        {"UTF-16 with its mark",
+            QByteArray("\xFF\xFE"
+                       "a\0b\0",
+                6),
+            TextProblem::NotText, TextEncoding::Ascii, QString()},
         {"a mark before bytes that are no UTF-8", "\xEF\xBB\xBF" + Cp932(Japanese), TextProblem::NotText,
-         TextEncoding::Ascii, QString()},
+            TextEncoding::Ascii, QString()},
         {"bytes of neither", QByteArray::fromHex("8541a0fdfe80"), TextProblem::NotText, TextEncoding::Ascii, QString()},
     };
     for (const Case& c : cases) {

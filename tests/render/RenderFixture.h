@@ -12,8 +12,8 @@ namespace rfx {
 
 struct RenderDoc {
     Document d;
-    FakeMeasure pic;                 // d.MeasurePic
-    FakeMeasure surfaceMeasure;      // what the recording surface measures with
+    FakeMeasure pic;              // d.MeasurePic
+    FakeMeasure surfaceMeasure;   // what the recording surface measures with
     RecordingSurface s{&surfaceMeasure};
 
     RenderDoc()
@@ -55,18 +55,25 @@ struct RenderDoc {
         return d.Counts.BoxStyleCount;
     }
     LineItem& Line(int list, Single x, Single y, Single dx, Single dy, Integer style, Integer page = 1,
-                   Integer waku = 0, const QString& state = "0")
+        Integer waku = 0, const QString& state = "0")
     {
         LineItem& l = fx::AddLine(d, list, list == 2 ? "BV" : list == 3 ? "ON" : "L1", waku, page, state);
-        l.X = x; l.Y = y; l.dX = dx; l.dY = dy; l.StyleNo = style;
+        l.X = x;
+        l.Y = y;
+        l.dX = dx;
+        l.dY = dy;
+        l.StyleNo = style;
         return l;
     }
     TextItem& Text(int list, const QString& kind, const QString& text, Single x, Single y, Single w, Single h,
-                   Integer font = 1, Integer page = 1, Integer waku = 0)
+        Integer font = 1, Integer page = 1, Integer waku = 0)
     {
         TextItem& t = fx::AddText(d, list, kind, waku, page);
         t.Text = text;
-        t.X = x; t.Y = y; t.W = w; t.H = h;
+        t.X = x;
+        t.Y = y;
+        t.W = w;
+        t.H = h;
         t.FontNo = font;
         t.Dir = "H";
         t.Placement = "3";
@@ -74,4 +81,4 @@ struct RenderDoc {
     }
 };
 
-} // namespace rfx
+}   // namespace rfx

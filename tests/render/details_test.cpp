@@ -31,17 +31,28 @@ struct DetailDoc {
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST(DetailsDraw, ColumnsLineUpAndWinningScoresAreCircled)
 {
     DetailDoc t;
     Details_Draw(t.r.d, t.r.d.TdItem, 1, 1, t.r.s, nullptr, "1");
-    struct Want { QString text; double x, y; };
+    struct Want {
+        QString text;
+        double x, y;
+    };
     const double y2 = 2000 + 200 + 28.35;
     const Want wants[] = {
-        {"先", 1000, 2000}, {"山", 1450, 2000}, {"太", 2050, 2000}, {"12", 2500, 2000}, {"-", 2800, 2000},
-        {"3", 3100, 2000},  {"川", 3350, 2000}, {"林", 1450, y2},   {"5", 2350, y2},    {"100", 2800, y2},
+        {"先", 1000, 2000},
+        {"山", 1450, 2000},
+        {"太", 2050, 2000},
+        {"12", 2500, 2000},
+        {"-", 2800, 2000},
+        {"3", 3100, 2000},
+        {"川", 3350, 2000},
+        {"林", 1450, y2},
+        {"5", 2350, y2},
+        {"100", 2800, y2},
         {"花", 3800, y2},
     };
     for (const Want& w : wants) {
@@ -78,7 +89,10 @@ TEST(DetailsDraw, CircleSwitchEllipseAndPrinterPen)
     r.s.SetFont(FontSpec{0, "x", 10});
     TextItem rec;
     rec.Text = "勝ち";
-    rec.X = 0; rec.Y = 0; rec.W = 400; rec.H = 200;
+    rec.X = 0;
+    rec.Y = 0;
+    rec.W = 400;
+    rec.H = 200;
     rec.FontNo = 1;
     Text_Circle(r.d, r.s, rec);
     auto c = r.s.Of(DrawOp::Circle);

@@ -30,12 +30,12 @@ TEST_F(FontSelectTest, CachesTheLastFontAndMeasuresUnscaled)
     const int calls = draw.SetFontCalls;
     Font_Select(d, draw, t, 2);   // same font: nothing is set
     EXPECT_EQ(draw.SetFontCalls, calls);
-    d.CurFontStyle = -1;          // a reset makes the next selection set it again
+    d.CurFontStyle = -1;   // a reset makes the next selection set it again
     Font_Select(d, draw, t, 2);
     EXPECT_EQ(draw.SetFontCalls, calls + 1);
 
     TextItem z;
-    z.FontNo = 4;                 // size 0 is drawn as 9 points
+    z.FontNo = 4;   // size 0 is drawn as 9 points
     Font_Select(d, draw, z, 0.5);
     EXPECT_EQ(draw.Font().Size, 4.5);
     EXPECT_EQ(measure.Font().Size, 9);
@@ -85,26 +85,26 @@ TEST_F(FontSelectTest, DetailColumnWidths)
     d.Waku[1].SepAlign = "1";
     // Cells: 0 no, 1 name, 2 mark, 3 score, 4, 5, 6, 7 score, 8 player, 9 player, 10 order.
     const QString text = QStringLiteral("1#$A#$*#$10#$2#$B#$#$5#$山田・太郎#$林#$先鋒#$#%")
-                       + QStringLiteral("1#$A#$#$123#$2#$B#$*#$#$佐藤#$木下・一・二#$#$#%")
-                       + QStringLiteral("1#$A#$#$7#%");   // a short row
+        + QStringLiteral("1#$A#$#$123#$2#$B#$*#$#$佐藤#$木下・一・二#$#$#%")
+        + QStringLiteral("1#$A#$#$7#%");   // a short row
     std::array<Single, 11> w{};
     w.fill(99);
     Detail_ColWidths(d, text, w, measure, 1);
-    EXPECT_EQ(w[3], 300);          // "123"
-    EXPECT_EQ(w[4], 100);          // "5"
-    EXPECT_EQ(w[1], 1000);         // the whole first player
+    EXPECT_EQ(w[3], 300);    // "123"
+    EXPECT_EQ(w[4], 100);    // "5"
+    EXPECT_EQ(w[1], 1000);   // the whole first player
     EXPECT_EQ(w[2], 0);
-    EXPECT_EQ(w[5], 1200);         // "木下・一・二"
+    EXPECT_EQ(w[5], 1200);   // "木下・一・二"
     EXPECT_EQ(w[10], 400);
     EXPECT_EQ(w[7], 0);
     EXPECT_EQ(w[0], 0);
 
-    d.Waku[1].SepAlign = "0";      // aligned at the separator
+    d.Waku[1].SepAlign = "0";   // aligned at the separator
     Detail_ColWidths(d, text, w, measure, 1);
-    EXPECT_EQ(w[1], 400);          // "山田" / "佐藤"
-    EXPECT_EQ(w[2], 400);          // "太郎"
-    EXPECT_EQ(w[5], 400);          // "木下"
-    EXPECT_EQ(w[6], 600);          // "一・二": the rest keeps its separators
+    EXPECT_EQ(w[1], 400);   // "山田" / "佐藤"
+    EXPECT_EQ(w[2], 400);   // "太郎"
+    EXPECT_EQ(w[5], 400);   // "木下"
+    EXPECT_EQ(w[6], 600);   // "一・二": the rest keeps its separators
     Detail_ColWidths(d, "", w, measure, 1);
     for (Single v : w) EXPECT_EQ(v, 0);
 }

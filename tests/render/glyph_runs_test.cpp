@@ -24,7 +24,11 @@ void SetA4(DrawSurface& s, double zoom = 1)
     s.SetScale(0, 0, 11904, 16836);
 }
 
-struct Glyph { QRawFont font; quint32 index; QPointF at; };
+struct Glyph {
+    QRawFont font;
+    quint32 index;
+    QPointF at;
+};
 
 std::vector<Glyph> Logged(const std::vector<QGlyphRun>& runs)
 {
@@ -35,7 +39,7 @@ std::vector<Glyph> Logged(const std::vector<QGlyphRun>& runs)
     return out;
 }
 
-} // namespace
+}   // namespace
 
 TEST(GlyphRuns, EachGlyphStandsWhereItsCharacterWasPrinted)
 {
@@ -43,15 +47,16 @@ TEST(GlyphRuns, EachGlyphStandsWhereItsCharacterWasPrinted)
         const char* what;
         FontSpec font;
         QString text;
-        double gap;          // twips after each character
+        double gap;   // twips after each character
         bool vertical;
-        QString family;      // the font the glyphs come from ("" any)
+        QString family;   // the font the glyphs come from ("" any)
     };
     const std::vector<Case> cases = {
         {"character spacing", {0, "ＭＳ 明朝", 10}, "山田太郎", 37.5, false, "IPAMincho"},
         {"mixed widths", {0, "ＭＳ Ｐゴシック", 9}, "Abc山田ｱｲ 123ー", 0, false, "IPAPGothic"},
         {"uninstalled name, fractional gap", {0, "Arial", 11}, "Smith, John", 12.3, false, "IPAPGothic"},
-        {"bold, mapped from the English name", {0xFF, "MS Gothic", 12, false, true}, "佐々木　ＡＢ", 20, false, "IPAGothic"},
+        {"bold, mapped from the English name", {0xFF, "MS Gothic", 12, false, true}, "佐々木　ＡＢ", 20, false,
+            "IPAGothic"},
         {"Japanese in a Latin font (fallback)", {0, "DejaVu Sans", 10}, "Ken田中", 5, false, ""},
         {"outside the basic plane", {0, "ＭＳ 明朝", 10}, QString::fromUtf8("\xF0\xA0\xAE\xB7野家"), 10, false, ""},
         {"vertical with brackets and a bar", {0, "ＭＳ 明朝", 10}, "（山田ー一）", 30, true, "IPAMincho"},
@@ -172,7 +177,7 @@ int SolidDifferences(const QImage& a, const QImage& b, int& differing)
     return solid;
 }
 
-} // namespace
+}   // namespace
 
 TEST(GlyphRuns, APageLooksAsWhenPrintedCharacterByCharacter)
 {

@@ -34,7 +34,7 @@ void DecideRound(Form8State& s)
     s.updtF = true;
 }
 
-} // namespace
+}   // namespace
 
 TEST(KeptLayer, EveryRedrawLooksAsTheSamePageDrawnAfresh)
 {
@@ -173,7 +173,10 @@ TEST(KeptLayer, AnAddedOperationUnderAKeptOneIsNotDrawnOverIt)
     keeping.KeepBaseLayer = true;
     keeping.SetOuterSize(4000, 4000);
     keeping.SetScale(0, 0, 4000, 4000);
-    struct Step { bool under, after; int drawn, added; };
+    struct Step {
+        bool under, after;
+        int drawn, added;
+    };
     for (const Step& st : {Step{false, false, 1, 0}, Step{true, false, 1, 0}, Step{true, true, 0, 1}}) {
         SCOPED_TRACE(testing::Message() << st.under << st.after);
         keeping.Layers = {};

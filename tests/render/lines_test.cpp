@@ -15,11 +15,11 @@ TEST(LinesDraw, DrawsLiveStyledLinesOfThePageOnly)
 {
     RenderDoc r;
     const Integer st = r.AddLineStyle(0, 0x0000FF, 1);
-    r.Line(1, 100, 200, 300, 0, st);                 // drawn
-    r.Line(1, 1, 1, 1, 1, 0);                        // style 0: nothing
-    r.Line(1, 2, 2, 2, 2, st, 1, 0, "1");            // hidden
-    r.Line(1, 3, 3, 3, 3, st, 1, 0, "2");            // deleted
-    r.Line(1, 4, 4, 4, 4, st, 2);                    // other page
+    r.Line(1, 100, 200, 300, 0, st);        // drawn
+    r.Line(1, 1, 1, 1, 1, 0);               // style 0: nothing
+    r.Line(1, 2, 2, 2, 2, st, 1, 0, "1");   // hidden
+    r.Line(1, 3, 3, 3, 3, st, 1, 0, "2");   // deleted
+    r.Line(1, 4, 4, 4, 4, st, 2);           // other page
     Lines_Draw(r.d, r.d.LnItem, r.d.Counts.LineCounts[1], 1, r.s);
     auto lines = r.s.Of(DrawOp::Line);
     ASSERT_EQ(lines.size(), 1u);
@@ -49,12 +49,17 @@ TEST(LinesDraw, PageMinusOneDrawsTheCurrentFramesLinesOnEveryPage)
 
 TEST(LinesDraw, PrinterWidensSolidLinesByResolutionAndKeepsDottedOnes)
 {
-    struct Case { double tpp; Integer kind; Integer width; int expected; };
+    struct Case {
+        double tpp;
+        Integer kind;
+        Integer width;
+        int expected;
+    };
     const Case cases[] = {
-        {4.8, 0, 1, 2},    // 300 dpi
-        {2.4, 0, 1, 4},    // 600 dpi
+        {4.8, 0, 1, 2},   // 300 dpi
+        {2.4, 0, 1, 4},   // 600 dpi
         {4.8, 0, 3, 6},
-        {4.8, 2, 1, 1},    // dotted keeps its width
+        {4.8, 2, 1, 1},   // dotted keeps its width
         {2.4, 2, 2, 2},
     };
     for (const Case& c : cases) {
@@ -85,7 +90,7 @@ TEST(BoxesDraw, SquareBoxFillsThenOutlinesAndRepairsAZeroBorder)
     EXPECT_DOUBLE_EQ(r.s.Ops[1].y2, 500);
     EXPECT_EQ(r.s.Ops[1].fillStyle, 1);
     EXPECT_EQ(r.s.Ops[1].style, 2);
-    EXPECT_EQ(r.s.Ops[1].width, 4);      // printer: 4 × the (repaired) width, whatever the kind
+    EXPECT_EQ(r.s.Ops[1].width, 4);   // printer: 4 × the (repaired) width, whatever the kind
     EXPECT_EQ(r.d.BoxStyles[size_t(st)].BorderWidth, 1);
 }
 
@@ -110,7 +115,7 @@ TEST(BoxesDraw, RoundedBoxHasRadiusOfAFifthOfTheShorterSideAndErasesCornersInThe
     ASSERT_EQ(filled.size(), 5u);
     EXPECT_EQ(filled[0].color, 0x00FF00);
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(filled[size_t(i)].color, 0x00FFFF);
-    EXPECT_DOUBLE_EQ(filled[1].x1, 999);      // top-left corner square moved out by e
+    EXPECT_DOUBLE_EQ(filled[1].x1, 999);   // top-left corner square moved out by e
     EXPECT_DOUBLE_EQ(filled[1].x2, 1059);
     auto circles = r.s.Of(DrawOp::Circle);
     ASSERT_EQ(circles.size(), 4u);
@@ -122,7 +127,7 @@ TEST(BoxesDraw, RoundedBoxHasRadiusOfAFifthOfTheShorterSideAndErasesCornersInThe
     EXPECT_DOUBLE_EQ(arcs[0].end, Pi);
     auto edges = r.s.Of(DrawOp::Line);
     ASSERT_EQ(edges.size(), 4u);
-    EXPECT_DOUBLE_EQ(edges[0].x1, 1060 - 1);  // top edge lengthened by e
+    EXPECT_DOUBLE_EQ(edges[0].x1, 1060 - 1);   // top edge lengthened by e
     EXPECT_DOUBLE_EQ(edges[0].x2, 1940 + 1);
     EXPECT_EQ(edges[0].color, 0xFF0000);
 }
@@ -172,10 +177,13 @@ TEST(LineStyleApply, DrawsTheNewLineInItsStyleWithoutAnyFilter)
 {
     RenderDoc r;
     LineItem l;
-    l.State = "2";          // not looked at
-    l.X = 10; l.Y = 20; l.dX = 30; l.dY = 40;
+    l.State = "2";   // not looked at
+    l.X = 10;
+    l.Y = 20;
+    l.dX = 30;
+    l.dY = 40;
     l.StyleNo = r.AddLineStyle(2, 0x00FF00, 3);
-    r.s.Printer = true;     // no widening either
+    r.s.Printer = true;   // no widening either
     LineStyle_Apply(r.d, r.s, l, 0);
     LineStyle_Apply(r.d, r.s, l, 1);
     ASSERT_EQ(r.s.Ops.size(), 2u);

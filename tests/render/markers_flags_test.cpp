@@ -11,14 +11,21 @@ namespace {
 ShapeRect Rect(Single l, Single t, Single w, Single h)
 {
     ShapeRect r;
-    r.Left = l; r.Top = t; r.Width = w; r.Height = h;
+    r.Left = l;
+    r.Top = t;
+    r.Width = w;
+    r.Height = h;
     return r;
 }
-} // namespace
+}   // namespace
 
 TEST(ShapeSetRect, OutlineIsNeverEmptyAndTagsTheSignOfTheWidth)
 {
-    struct Case { Single x, y, w, h; Single L, T, W, H; int tag; };
+    struct Case {
+        Single x, y, w, h;
+        Single L, T, W, H;
+        int tag;
+    };
     const Case cases[] = {
         {1000, 2000, 0, 300, 1000, 2000, 28.35f, 305.67f, 1},
         {1000, 2000, -400, 0, 600, 2000, 405.67f, 28.35f, -1},
@@ -160,7 +167,15 @@ TEST(SelMarks, HideOperationsAndGroupOutlines)
 
 TEST(DisplayFlags, DigitsShowAndHideTheResultElementsOfTheFrames)
 {
-    struct Case { Integer v; const char* tp; const char* tk; const char* td; const char* tv; const char* lj; bool winStyle; };
+    struct Case {
+        Integer v;
+        const char* tp;
+        const char* tk;
+        const char* td;
+        const char* tv;
+        const char* lj;
+        bool winStyle;
+    };
     const Case cases[] = {
         {10, "0", "1", "1", "0", "1", false},
         {1101, "1", "0", "0", "0", "0", true},

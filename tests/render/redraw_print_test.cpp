@@ -21,7 +21,10 @@ struct PageDoc {
         d.Counts.PageCount = 2;
         f = fx::AddWaku(d, 1);
         WakuRec& w = d.Waku[size_t(f)];
-        w.X = 1000; w.Y = 1000; w.Width = 4000; w.Height = 3000;
+        w.X = 1000;
+        w.Y = 1000;
+        w.Width = 4000;
+        w.Height = 3000;
         w.BackColor = 0xFFFFFF;
         w.EntryCount = 1;
         d.NameIndex.Redim({f, 1, 5});
@@ -46,7 +49,7 @@ struct PageDoc {
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST(PageRedraw, DrawsTheListsInOrderAndPutsTheMarkerOnTheCurrentFrame)
 {
@@ -71,15 +74,15 @@ TEST(PageRedraw, DrawsTheListsInOrderAndPutsTheMarkerOnTheCurrentFrame)
     EXPECT_LT(name, comment);
     EXPECT_LT(comment, line);
     EXPECT_LT(line, winner);
-    EXPECT_EQ(t.IndexOf(DrawOp::Text, "P"), -1);              // page 2 is not drawn
-    EXPECT_EQ(d.CurWaku, t.f);                                 // the first live frame became current
+    EXPECT_EQ(t.IndexOf(DrawOp::Text, "P"), -1);   // page 2 is not drawn
+    EXPECT_EQ(d.CurWaku, t.f);                     // the first live frame became current
     EXPECT_TRUE(d.View.WakuMarker.Visible);
     EXPECT_FLOAT_EQ(d.View.WakuMarker.Left, 1000);
     EXPECT_TRUE(d.View.Handles[8].Visible);
     EXPECT_FLOAT_EQ(d.View.Handles[8].Left, 4950);
-    EXPECT_EQ(d.View.VScroll1.Value, 30);                      // the vertical position is kept
+    EXPECT_EQ(d.View.VScroll1.Value, 30);   // the vertical position is kept
     EXPECT_DOUBLE_EQ(d.View.用紙.Top, -30);
-    EXPECT_EQ(d.Counts.KindCounts[8], 2);                      // page numbers made again
+    EXPECT_EQ(d.Counts.KindCounts[8], 2);   // page numbers made again
     EXPECT_EQ(t.status, QStringList{"1"});
     EXPECT_TRUE(t.r.s.FontTransparent);
 }
@@ -103,17 +106,28 @@ TEST(RenderToPicture, DrawsTheCurrentFramesElementsInItsRectangle)
     EXPECT_DOUBLE_EQ(t.r.s.ScaleWidth(), 4000);
     EXPECT_DOUBLE_EQ(t.r.s.OuterWidth(), 8000);
     EXPECT_EQ(t.r.s.BackColor(), 0xEEEEEE);
-    EXPECT_NE(t.IndexOf(DrawOp::Text, "P"), -1);               // the frame's texts of every page
+    EXPECT_NE(t.IndexOf(DrawOp::Text, "P"), -1);   // the frame's texts of every page
     EXPECT_EQ(t.IndexOf(DrawOp::Picture), -1);
 }
 
 TEST(PrintSelectPages, PageListGrammar)
 {
-    struct Case { QString list; int pages; std::vector<int> want; };
+    struct Case {
+        QString list;
+        int pages;
+        std::vector<int> want;
+    };
     const std::vector<Case> cases = {
-        {"1,3-5", 6, {1, 3, 4, 5}}, {"5-3", 6, {}},      {"4,2", 6, {2, 4}},    {"3-", 6, {3}},
-        {"-3", 6, {3}},             {"2-4-6", 6, {2, 3, 4, 5, 6}},            {"2-9", 3, {2, 3}},
-        {",,2,", 3, {2}},           {"0-1", 3, {1}},    {"", 3, {}},
+        {"1,3-5", 6, {1, 3, 4, 5}},
+        {"5-3", 6, {}},
+        {"4,2", 6, {2, 4}},
+        {"3-", 6, {3}},
+        {"-3", 6, {3}},
+        {"2-4-6", 6, {2, 3, 4, 5, 6}},
+        {"2-9", 3, {2, 3}},
+        {",,2,", 3, {2}},
+        {"0-1", 3, {1}},
+        {"", 3, {}},
     };
     for (const Case& c : cases) {
         Document d;

@@ -24,7 +24,10 @@ struct BracketDoc {
         d.MeasurePic = nullptr;
         f = fx::AddWaku(d, 1);
         WakuRec& w = d.Waku[size_t(f)];
-        w.X = 900; w.Y = 1500; w.Width = 6000; w.Height = 3000;
+        w.X = 900;
+        w.Y = 1500;
+        w.Width = 6000;
+        w.Height = 3000;
         w.BackColor = 0xFFFFFF;
         w.EntryCount = 4;
         d.NameIndex.Redim({f, 4, 5});
@@ -38,12 +41,12 @@ struct BracketDoc {
             d.NameIndex.Set(t.No, f, row, 2);
             r.Line(1, 2500, y + 200, 1000, 0, line, 1, f);   // first round
         }
-        r.Line(1, 3500, 2000, 0, 600, line, 1, f);           // block 1
-        r.Line(1, 3500, 3200, 0, 600, line, 1, f);           // block 2
+        r.Line(1, 3500, 2000, 0, 600, line, 1, f);   // block 1
+        r.Line(1, 3500, 3200, 0, 600, line, 1, f);   // block 2
         r.Line(1, 3500, 2300, 1000, 0, line, 1, f);
         r.Line(1, 3500, 3500, 1000, 0, line, 1, f);
         r.Line(1, 4500, 2300, 0, 1200, line, 1, f);
-        r.Line(1, 4500, 2900, 1000, 0, line, 1, f);          // final
+        r.Line(1, 4500, 2900, 1000, 0, line, 1, f);   // final
         r.Line(2, 5500, 2700, 1200, 400, box, 1, f);
         r.Text(2, "TV", "優勝", 5550, 2800, 1100, 200, 1, 1, f);
         // elsewhere on the page: a filled rounded box, a vertical comment in
@@ -67,7 +70,7 @@ bool Dark(const QImage& img, int x, int y)
     return false;
 }
 
-} // namespace
+}   // namespace
 
 TEST(SmokeRender, BracketLinesStandAtTheirCoordinatesOnTheImage)
 {
@@ -75,7 +78,7 @@ TEST(SmokeRender, BracketLinesStandAtTheirCoordinatesOnTheImage)
     PainterSurface page(15);
     Page_Redraw(b.r.d, page, QString());
     const QImage img = page.Image();
-    ASSERT_EQ(img.width(), 794);    // 11904 twips at 15 twips a pixel
+    ASSERT_EQ(img.width(), 794);   // 11904 twips at 15 twips a pixel
     ASSERT_EQ(img.height(), 1122);
     const double k = 1.0 / 15;
     // first-round lines at their rows' centres, the block joins, the final

@@ -92,11 +92,13 @@ public:
     {
         for (int list = 1; list <= 10; ++list) {
             std::vector<TextItem>& l = *d.TextList(list);
-            for (int i = 1; i <= d.Counts.KindCounts[size_t(list)] && size_t(i) < l.size(); ++i) keep(l[size_t(i)].State);
+            for (int i = 1; i <= d.Counts.KindCounts[size_t(list)] && size_t(i) < l.size(); ++i)
+                keep(l[size_t(i)].State);
         }
         for (int list = 1; list <= 5; ++list) {
             std::vector<LineItem>& l = *d.LineList(list);
-            for (int i = 1; i <= d.Counts.LineCounts[size_t(list)] && size_t(i) < l.size(); ++i) keep(l[size_t(i)].State);
+            for (int i = 1; i <= d.Counts.LineCounts[size_t(list)] && size_t(i) < l.size(); ++i)
+                keep(l[size_t(i)].State);
         }
         for (size_t i = 1; i < d.PicItem.size(); ++i) keep(d.PicItem[i].State);
         for (auto& [state, old] : saved_)
@@ -127,8 +129,8 @@ struct Ink {
     int stray = 0;
 };
 
-Ink InkOf(const QImage& img, const PixelMap& m, const std::vector<PageText>& texts,
-          const std::vector<int>& shown, double margin, Ink ink)
+Ink InkOf(const QImage& img, const PixelMap& m, const std::vector<PageText>& texts, const std::vector<int>& shown,
+    double margin, Ink ink)
 {
     const QImage gray = img.convertToFormat(QImage::Format_Grayscale8);
     for (int y = 0; y < gray.height(); ++y) {
@@ -153,8 +155,8 @@ Ink InkOf(const QImage& img, const PixelMap& m, const std::vector<PageText>& tex
 // How far a text's ink leaves its box, in twips (0 inside).
 double Overrun(const QRectF& ink, const QRectF& box)
 {
-    return std::max({box.left() - ink.left(), ink.right() - box.right(), box.top() - ink.top(),
-                     ink.bottom() - box.bottom(), 0.0});
+    return std::max(
+        {box.left() - ink.left(), ink.right() - box.right(), box.top() - ink.top(), ink.bottom() - box.bottom(), 0.0});
 }
 
 bool Apart(const QRectF& a, const QRectF& b)
@@ -169,7 +171,7 @@ bool Apart(const QRectF& a, const QRectF& b)
 // too small (a schedule text's box leaves out its character spacing); that
 // is where the text stands on every surface.
 std::vector<std::optional<QRectF>> PlacesOf(Document& d, int page, const std::vector<PageText>& texts,
-                                            const std::vector<std::vector<int>>& groups, double margin)
+    const std::vector<std::vector<int>>& groups, double margin)
 {
     std::vector<std::optional<QRectF>> places(texts.size());
     QtMeasure m;
@@ -210,8 +212,8 @@ constexpr double Margin = 120;
 constexpr int RasterDpi = 300;
 
 // Every group of a page drawn on the page picture at a zoom.
-Ink ScreenInk(Document& d, int page, int zoom, const std::vector<PageText>& texts,
-              const std::vector<std::vector<int>>& groups)
+Ink ScreenInk(
+    Document& d, int page, int zoom, const std::vector<PageText>& texts, const std::vector<std::vector<int>>& groups)
 {
     d.Counts.Zoom = Integer(zoom);
     d.CurPage = Integer(page);
@@ -242,12 +244,13 @@ QImage Rasterise(const QString& pdf, int dpi = RasterDpi, const QRect& crop = QR
 {
     const QString out = pdf + QStringLiteral(".r");
     QStringList args{QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-png"),
-                     QStringLiteral("-singlefile")};
+        QStringLiteral("-singlefile")};
     if (!crop.isNull())
         args << QStringLiteral("-x") << QString::number(crop.x()) << QStringLiteral("-y") << QString::number(crop.y())
              << QStringLiteral("-W") << QString::number(crop.width()) << QStringLiteral("-H")
              << QString::number(crop.height());
-    if (!smooth) args << QStringLiteral("-aa") << QStringLiteral("no") << QStringLiteral("-aaVector") << QStringLiteral("no");
+    if (!smooth)
+        args << QStringLiteral("-aa") << QStringLiteral("no") << QStringLiteral("-aaVector") << QStringLiteral("no");
     QProcess p;
     p.start(QStringLiteral("pdftoppm"), args << pdf << out);
     if (!p.waitForFinished(60000) || p.exitCode() != 0) return QImage();
@@ -257,7 +260,7 @@ QImage Rasterise(const QString& pdf, int dpi = RasterDpi, const QRect& crop = QR
 // Every group of a page printed through the printer's drawing path to a PDF
 // and rasterised.
 Ink PaperInk(Document& d, int page, const PrinterCase& c, const std::vector<PageText>& texts,
-             const std::vector<std::vector<int>>& groups, const QTemporaryDir& dir, QString* firstPdf)
+    const std::vector<std::vector<int>>& groups, const QTemporaryDir& dir, QString* firstPdf)
 {
     Ink ink;
     ink.extent.resize(texts.size());
@@ -365,8 +368,8 @@ void CheckPage(Document& d, int page, const char* name)
     d.Counts.Zoom = Integer(fileZoom);   // printing does not follow the zoom
     QTemporaryDir dir;
     QString pdf;
-    const PrinterCase printers[] = {{"pdf300", 300, 0}, {"pdf600", 600, 0}, {"pdf1200", 1200, 0}, {"edge600", 600, 6.35},
-                                    {"edge1200", 1200, 6.35}};
+    const PrinterCase printers[] = {
+        {"pdf300", 300, 0}, {"pdf600", 600, 0}, {"pdf1200", 1200, 0}, {"edge600", 600, 6.35}, {"edge1200", 1200, 6.35}};
     for (const PrinterCase& c : printers) {
         if (c.edgeMm == 0 && !QtPrinters().PrintsToFile()) continue;   // a printer is installed
         Ink ink = PaperInk(d, page, c, texts, groups, dir, &pdf);
@@ -394,10 +397,12 @@ void CheckPage(Document& d, int page, const char* name)
             const QRectF& i = *s.ink.extent[k];
             const QRectF& b = boxes[k];
             EXPECT_LE(over, s.tolerance) << texts[k].what.toStdString() << " leaves its box by " << over << " twips"
-                << " ink " << i.left() << "," << i.top() << "-" << i.right() << "," << i.bottom()
-                << " box " << b.left() << "," << b.top() << "-" << b.right() << "," << b.bottom();
+                                         << " ink " << i.left() << "," << i.top() << "-" << i.right() << ","
+                                         << i.bottom() << " box " << b.left() << "," << b.top() << "-" << b.right()
+                                         << "," << b.bottom();
         }
-        ::testing::Test::RecordProperty(QStringLiteral("%1_%2_worst_overrun").arg(name, s.what).toStdString(), int(std::lround(worst)));
+        ::testing::Test::RecordProperty(
+            QStringLiteral("%1_%2_worst_overrun").arg(name, s.what).toStdString(), int(std::lround(worst)));
         // texts whose ink is apart on the screen at 100 % stay apart
         for (size_t a = 0; a < texts.size(); ++a)
             for (size_t b = a + 1; b < texts.size(); ++b) {
@@ -414,7 +419,7 @@ bool HavePdftoppm()
     return !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
 }
 
-} // namespace
+}   // namespace
 
 TEST(SurfaceAgreement, TheResultsAndSchedulePageOnScreenAndPaper)
 {
@@ -448,7 +453,10 @@ TEST(SurfaceAgreement, PrintedLinesHaveTheirWidthOnPaper)
     QTemporaryDir dir;
     // pixels of the printer: solid lines twice their width below 360 dots
     // per inch, four times from there on; dotted lines keep theirs
-    struct Case { int dpi; int solid1, solid2, dotted; };
+    struct Case {
+        int dpi;
+        int solid1, solid2, dotted;
+    };
     for (const Case& c : {Case{300, 2, 4, 1}, Case{600, 4, 8, 1}, Case{1200, 4, 8, 1}}) {
         SCOPED_TRACE(c.dpi);
         QPrinter printer(QPrinter::HighResolution);

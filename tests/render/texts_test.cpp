@@ -28,24 +28,27 @@ TextItem Piece(const QString& placement, Single w, const QString& kind = "CT", c
     return p;
 }
 
-} // namespace
+}   // namespace
 
 TEST(TextPieceDrawH, PlacesByPlacementCode)
 {
-    struct Case { QString placement; QString side; QString kind; QString text; Single w; std::vector<double> xs; };
+    struct Case {
+        QString placement;
+        QString side;
+        QString kind;
+        QString text;
+        Single w;
+        std::vector<double> xs;
+    };
     const std::vector<Case> cases = {
-        {"3", "", "CT", "山田", 1000, {0, 800}},            // spread: last character ends at the right edge
-        {"3", "", "CT", "山", 1000, {400}},                 // a single character is centred
-        {"3", "", "NI", "12", 1000, {400, 500}},            // number texts are centred
+        {"3", "", "CT", "山田", 1000, {0, 800}},                       // spread: last character ends at the right edge
+        {"3", "", "CT", "山", 1000, {400}},                            // a single character is centred
+        {"3", "", "NI", "12", 1000, {400, 500}},                       // number texts are centred
         {"3", "", "CT", "山田太郎花", 600, {0, 200, 400, 600, 800}},   // wider than the piece: gap 0
-        {"0", "", "CT", "山田", 1000, {0, 200}},
-        {"1", "", "CT", "山田", 1000, {300, 500}},
-        {"5", "", "CT", "山田", 1000, {600, 800}},
-        {"2", "L", "CT", "山田", 1000, {600, 800}},
-        {"2", "R", "CT", "山田", 1000, {0, 200}},
-        {"4", "R", "CT", "山田", 1000, {600, 800}},
-        {"4", "L", "CT", "山田", 1000, {0, 200}},
-        {"9", "", "CT", "山田", 1000, {0, 800}},            // unknown code as "3"
+        {"0", "", "CT", "山田", 1000, {0, 200}}, {"1", "", "CT", "山田", 1000, {300, 500}},
+        {"5", "", "CT", "山田", 1000, {600, 800}}, {"2", "L", "CT", "山田", 1000, {600, 800}},
+        {"2", "R", "CT", "山田", 1000, {0, 200}}, {"4", "R", "CT", "山田", 1000, {600, 800}},
+        {"4", "L", "CT", "山田", 1000, {0, 200}}, {"9", "", "CT", "山田", 1000, {0, 800}},   // unknown code as "3"
     };
     for (const Case& c : cases) {
         RenderDoc r;
@@ -94,7 +97,7 @@ TEST(TextCharsDrawH, TallBracketOnlyForParenthesisPiecesOfSeveralLines)
     EXPECT_TRUE(r.s.Of(DrawOp::Text).empty());
     auto lines = r.s.Of(DrawOp::Line);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_DOUBLE_EQ(lines[0].x1, 1025);    // kind 3 at X + width / 4, its stroke on the left edge
+    EXPECT_DOUBLE_EQ(lines[0].x1, 1025);   // kind 3 at X + width / 4, its stroke on the left edge
     EXPECT_DOUBLE_EQ(lines[0].y1, 50);
     EXPECT_DOUBLE_EQ(lines[0].y2, 550);
 }
@@ -126,7 +129,7 @@ TEST(TextDraw, VerticalLongVowelIsABarAtTheLeftEdge)
     Texts_Draw(r.d, r.d.CtItem, 1, 1, r.s, nullptr, "1");
     auto texts = r.s.Of(DrawOp::Text);
     ASSERT_EQ(texts.size(), 2u);
-    EXPECT_DOUBLE_EQ(texts[0].x1, 1200);    // centred in the width
+    EXPECT_DOUBLE_EQ(texts[0].x1, 1200);   // centred in the width
     EXPECT_EQ(texts[1].text, QStringLiteral("｜"));
     EXPECT_DOUBLE_EQ(texts[1].x1, 1000);
     EXPECT_DOUBLE_EQ(texts[1].y1, 200);
@@ -159,9 +162,9 @@ TEST(TextDraw, VerticalLinesRunRightToLeftInSuchFrames)
     auto texts = r.s.Of(DrawOp::Text);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, QStringLiteral("田"));
-    EXPECT_DOUBLE_EQ(texts[0].x1, 1100);    // second line at X, centred in the 400 wide piece
+    EXPECT_DOUBLE_EQ(texts[0].x1, 1100);   // second line at X, centred in the 400 wide piece
     EXPECT_EQ(texts[1].text, QStringLiteral("山"));
-    EXPECT_DOUBLE_EQ(texts[1].x1, 1300);    // first line one column to the right
+    EXPECT_DOUBLE_EQ(texts[1].x1, 1300);   // first line one column to the right
 }
 
 TEST(TextsDraw, PageFilterAndStates)

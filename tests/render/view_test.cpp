@@ -70,7 +70,7 @@ TEST(PageNumbers, OneCentredTextPerPageAtTheBottomMarginRule)
     r.d.Counts.PageCount = 3;
     r.d.Counts.PagePrv = 1;
     r.d.Counts.CatStyle[8] = 2;
-    r.d.FontTable[2].Size = 9;             // "a" 90 twips wide
+    r.d.FontTable[2].Size = 9;   // "a" 90 twips wide
     r.d.PageSetup.Margins[3] = 20;
     View_SetSize(r.d);
     ページ座標セット(r.d);
@@ -100,11 +100,15 @@ TEST(PageNumbers, OneCentredTextPerPageAtTheBottomMarginRule)
 
 TEST(PicturesDraw, BackgroundsTileFromTheCornerAndScaleOnceWhenTooLarge)
 {
-    struct Case { Single w, h; int tiles; Single storedW, storedH; };
+    struct Case {
+        Single w, h;
+        int tiles;
+        Single storedW, storedH;
+    };
     const Case cases[] = {
         {11904, 16836, 1, 11904, 16836},
-        {5952, 5612, 6, 5952, 5612},      // half the width, a third of the height: 2 × 3
-        {11900, 16836, 1, 11900, 16836},  // 4 twips short: still one column
+        {5952, 5612, 6, 5952, 5612},       // half the width, a third of the height: 2 × 3
+        {11900, 16836, 1, 11900, 16836},   // 4 twips short: still one column
         {20000, 20000, 1, 16836, 16836},
         {5000, 20000, 1, 11904, 47616},
     };
@@ -135,7 +139,10 @@ TEST(PicturesDraw, BackgroundsBeforePicturesAndOnlyLiveOnesOfThePage)
     auto add = [&](const QString& kind, Integer page, const QString& state, Integer slot) {
         PictureItem& p = fx::AddPicture(r.d, 0, page, state);
         p.Kind = kind;
-        p.X = 100; p.Y = 200; p.W = 300; p.H = 400;
+        p.X = 100;
+        p.Y = 200;
+        p.W = 300;
+        p.H = 400;
         p.Slot = slot;
     };
     add("P ", 1, "0", 1);
@@ -158,10 +165,10 @@ TEST(SearchHighlight, MarksLiveTextsOfThePageThatHoldTheTextInAnyCase)
 {
     RenderDoc r;
     r.Text(6, "CT", "xxABCxx", 100, 200, 300, 400);
-    r.Text(6, "CT", "ab", 0, 0, 10, 10);                      // shorter than the search text
+    r.Text(6, "CT", "ab", 0, 0, 10, 10);   // shorter than the search text
     r.Text(6, "CT", "abc", 0, 0, 10, 10).State = "1";
-    r.Text(6, "CT", "abc", 0, 0, 10, 10, 1, 2);               // other page
-    r.Text(8, "TG", "-abc-", 0, 0, 10, 10);                   // page numbers are not searched
+    r.Text(6, "CT", "abc", 0, 0, 10, 10, 1, 2);   // other page
+    r.Text(8, "TG", "-abc-", 0, 0, 10, 10);       // page numbers are not searched
     TextItem& v = r.Text(1, "NN", "ABC", 1000, 0, 200, 600);
     v.Dir = "V";
     TextItem& c = r.Text(6, "CT", "ABC", 5000, 0, 200, 600);
@@ -170,9 +177,9 @@ TEST(SearchHighlight, MarksLiveTextsOfThePageThatHoldTheTextInAnyCase)
     auto marks = r.s.Of(DrawOp::FilledBox);
     ASSERT_EQ(marks.size(), 3u);
     EXPECT_EQ(marks[0].color, 0x00FFFF);
-    EXPECT_DOUBLE_EQ(marks[0].x1, 900);     // the name list first: a vertical name centred on X
+    EXPECT_DOUBLE_EQ(marks[0].x1, 900);   // the name list first: a vertical name centred on X
     EXPECT_DOUBLE_EQ(marks[0].x2, 1100);
     EXPECT_DOUBLE_EQ(marks[1].x1, 100);
     EXPECT_DOUBLE_EQ(marks[1].y2, 600);
-    EXPECT_DOUBLE_EQ(marks[2].x1, 5000);    // a vertical comment starts at its X
+    EXPECT_DOUBLE_EQ(marks[2].x1, 5000);   // a vertical comment starts at its X
 }

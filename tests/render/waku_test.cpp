@@ -41,7 +41,11 @@ struct Frame {
     }
 };
 
-struct P { QString text; double x; double w; };
+struct P {
+    QString text;
+    double x;
+    double w;
+};
 
 void ExpectPieces(const std::vector<TextItem>& got, const std::vector<P>& want)
 {
@@ -53,7 +57,7 @@ void ExpectPieces(const std::vector<TextItem>& got, const std::vector<P>& want)
     }
 }
 
-} // namespace
+}   // namespace
 
 TEST(NameTextPieces, ParenthesesOfANameAreDrawnUnlessTheFrameSwitchesThemOff)
 {
@@ -75,8 +79,7 @@ TEST(NameTextPieces, DelimiterAlignmentSplitsIntoSubColumns)
     ExpectPieces(t.Pieces(t.Elem("NN", "山田"), s), {{"山田", 0, 600}});
     // four parts: three drawn, each followed by a separator
     ExpectPieces(t.Pieces(t.Elem("NN", "a・b・c・d"), {100, 100, 100}),
-                 {{"a", 0, 100}, {"・", 100, 200}, {"b", 300, 100}, {"・", 400, 200}, {"c", 600, 100},
-                  {"・", 700, 200}});
+        {{"a", 0, 100}, {"・", 100, 200}, {"b", 300, 100}, {"・", 400, 200}, {"c", 600, 100}, {"・", 700, 200}});
     // two separators in a row: one separator, the next part in the third sub-column
     ExpectPieces(t.Pieces(t.Elem("NN", "a・・b"), {100, 100, 300}), {{"a", 0, 100}, {"・", 100, 200}, {"b", 300, 300}});
     t.r.d.Waku[size_t(t.f)].SepAlign = "1";

@@ -91,10 +91,14 @@ protected:
     {
         std::vector<const TextItem*> out;
         for (int i = 1; i <= count; ++i)
-            if (list[size_t(i)].Waku == f && (round < 0 || list[size_t(i)].Round == round)) out.push_back(&list[size_t(i)]);
+            if (list[size_t(i)].Waku == f && (round < 0 || list[size_t(i)].Round == round))
+                out.push_back(&list[size_t(i)]);
         return out;
     }
-    std::vector<const TextItem*> scores(int f, int round = -1) const { return texts(d.TpItem, d.Counts.KindCounts[5], f, round); }
+    std::vector<const TextItem*> scores(int f, int round = -1) const
+    {
+        return texts(d.TpItem, d.Counts.KindCounts[5], f, round);
+    }
     std::vector<const TextItem*> advancing(int f, int round = -1) const
     {
         return texts(d.TkItem, d.Counts.KindCounts[4], f, round);
@@ -103,7 +107,8 @@ protected:
     {
         std::vector<KekkaRec> out;
         for (int i = 1; i <= d.Counts.KekkaCount; ++i)
-            if (d.KekkaList[size_t(i)].Waku == f && d.KekkaList[size_t(i)].Round == round) out.push_back(d.KekkaList[size_t(i)]);
+            if (d.KekkaList[size_t(i)].Waku == f && d.KekkaList[size_t(i)].Round == round)
+                out.push_back(d.KekkaList[size_t(i)]);
         return out;
     }
 

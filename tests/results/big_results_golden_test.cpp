@@ -88,7 +88,12 @@ QByteArray recordBytes(const Document& d)
     QString t;
     for (int i = 1; i <= d.Counts.KekkaCount; ++i) {
         const KekkaRec& k = d.KekkaList[size_t(i)];
-        t += QStringLiteral("%1,%2,%3,%4,%5,%6\n").arg(k.Waku).arg(k.Round).arg(k.No).arg(k.WinMark, k.Score).arg(k.PairNo);
+        t += QStringLiteral("%1,%2,%3,%4,%5,%6\n")
+                 .arg(k.Waku)
+                 .arg(k.Round)
+                 .arg(k.No)
+                 .arg(k.WinMark, k.Score)
+                 .arg(k.PairNo);
     }
     return t.toUtf8();
 }
@@ -115,25 +120,25 @@ struct Golden {
     const char* shared;    // the shared result file (sharing on), else ""
 };
 
-} // namespace
+}   // namespace
 
 TEST(BigResultsGolden, EveryResultEnteredWritesTheSameBytesAsEver)
 {
     const Golden cases[] = {
         {"2", 2048, 1, false, "e2f1796570e019af17be15ff0032a962d830ceeb67aa01ab2ebb28272b5df350",
-         "46b556b4a38f468f04e6d27091a0b30c61ab8f4761204afc8a3139e8306ac7ce",
-         "28b346b5c87922894a0cf3d8020d62e781f36a75953766f1646fa10bbcdc9acc", ""},
+            "46b556b4a38f468f04e6d27091a0b30c61ab8f4761204afc8a3139e8306ac7ce",
+            "28b346b5c87922894a0cf3d8020d62e781f36a75953766f1646fa10bbcdc9acc", ""},
         {"3", 2048, 1, false, "44e14d28dc576e30976bb0352f5459b5b1763375d7e8262abdd722555ac35a78",
-         "f8c857c1edde94703d044cdeaea2ca834164205a008c22e70088e6777afe2bba",
-         "28b346b5c87922894a0cf3d8020d62e781f36a75953766f1646fa10bbcdc9acc", ""},
+            "f8c857c1edde94703d044cdeaea2ca834164205a008c22e70088e6777afe2bba",
+            "28b346b5c87922894a0cf3d8020d62e781f36a75953766f1646fa10bbcdc9acc", ""},
         // Blocks on pages of their own and the final they meet in.
         {"1", 256, 0, false, "5595b5847569067da24e8230aff2b05f2a360d6aacd0dd43d75547c37bfd01a7",
-         "5bdf0173788dc845aafc53aeec56a631cb85817c2875f1dc06d50922dcd266fd",
-         "3823830f88ead63ccd8de74dbcafcc952658be783839ba50e6898866bfe8974c", ""},
+            "5bdf0173788dc845aafc53aeec56a631cb85817c2875f1dc06d50922dcd266fd",
+            "3823830f88ead63ccd8de74dbcafcc952658be783839ba50e6898866bfe8974c", ""},
         {"2", 512, 1, true, "35f0886290ce28e895dca51fd15f90a09354e3b8011ea93fc6fe8977abad2761",
-         "d32b54fa9818d0fc1678b4dcdd49d0a29a2a1ed3358491a4df744bf86c77fc41",
-         "ded42ef35820954d5276d5aa1cd3043c0b050f86151a749b64911f3f6b95b0e6",
-         "685ca0841785f3b1e4aa3fdd98149621a95e9ce291c4642e00c2bef94b238b42"},
+            "d32b54fa9818d0fc1678b4dcdd49d0a29a2a1ed3358491a4df744bf86c77fc41",
+            "ded42ef35820954d5276d5aa1cd3043c0b050f86151a749b64911f3f6b95b0e6",
+            "685ca0841785f3b1e4aa3fdd98149621a95e9ce291c4642e00c2bef94b238b42"},
     };
     for (const Golden& g : cases) {
         SCOPED_TRACE(std::string(g.type) + " " + std::to_string(g.entries));

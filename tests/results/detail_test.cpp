@@ -11,7 +11,7 @@ namespace {
 
 const QString OneBout = "12#$3#$*#$6#$15#$4#$#$2#$#$#$#$#%";
 
-} // namespace
+}   // namespace
 
 class DetailTest : public ResultTest {
 protected:
@@ -128,8 +128,7 @@ TEST_F(DetailTest, TheAutomaticUpdateCountsBoutsWon)
         QString win1, win9, score4, score8;
     };
     for (const Case& c : {Case{{{"*", ""}, {"*", ""}, {"", "*"}}, "*", "", "2", "1"},
-                          Case{{{"*", ""}, {"", "*"}}, "x", "y", "1", "1"},
-                          Case{{{"* ", ""}, {"", "*"}}, "", "*", "0", "1"}}) {
+             Case{{{"*", ""}, {"", "*"}}, "x", "y", "1", "1"}, Case{{{"* ", ""}, {"", "*"}}, "", "*", "0", "1"}}) {
         s.Grid.SetText(2, 3, "x");
         s.Grid.SetText(2, 9, "y");
         s.updtF = false;

@@ -48,11 +48,11 @@ protected:
         QTableView* g = f->MSFlexGrid1;
         const QPoint at = g->visualRect(f->Model->index(row - 1, col)).center();
         QMouseEvent down(QEvent::MouseButtonPress, at, g->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                         Qt::NoModifier);
+            Qt::NoModifier);
         QApplication::sendEvent(g->viewport(), &down);
         if (twice) {
             QMouseEvent dbl(QEvent::MouseButtonDblClick, at, g->viewport()->mapToGlobal(at), Qt::LeftButton,
-                            Qt::LeftButton, Qt::NoModifier);
+                Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(g->viewport(), &dbl);
         }
     }
@@ -70,7 +70,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(ResultWindow, MarkCommitTheNextRoundAndUndo)
 {
@@ -80,7 +80,8 @@ TEST_F(ResultWindow, MarkCommitTheNextRoundAndUndo)
     EXPECT_EQ(f->ListFight->count(), 3);
     EXPECT_EQ(f->Model->rowCount(), 4);
     EXPECT_TRUE(f->MSFlexGrid1->isColumnHidden(6));
-    for (QAction* a : {f->一覧出力, f->全データエクスポート, f->全データインポート, f->選手一覧へ送る, f->結果を共有する})
+    for (QAction* a :
+        {f->一覧出力, f->全データエクスポート, f->全データインポート, f->選手一覧へ送る, f->結果を共有する})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     // Side 2 wins the first match, side 1 the others.
     clickCell(f, 1, 9);

@@ -160,7 +160,8 @@ TEST_F(ResultTest, AdvancingNamesOfByesBracketsAndTheLastRound)
     EXPECT_TRUE(advancing(f, 2).empty());
     bool named = false;
     for (int i = 1; i <= d.Counts.KindCounts[2]; ++i)
-        if (d.TvItem[size_t(i)].Waku == f && d.TvItem[size_t(i)].State != "2" && d.TvItem[size_t(i)].Text.contains("F1-3"))
+        if (d.TvItem[size_t(i)].Waku == f && d.TvItem[size_t(i)].State != "2"
+            && d.TvItem[size_t(i)].Text.contains("F1-3"))
             named = true;
     EXPECT_TRUE(named);
 }

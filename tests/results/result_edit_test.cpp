@@ -82,9 +82,9 @@ TEST_F(ResultTest, TwoEntrantWinMarksFromTheScores)
     struct Case {
         QString s1, s2, mark3, mark9;
     };
-    for (const Case& c : {Case{K, "", "", "*"}, Case{"", K, "*", ""}, Case{K, K, "", ""}, Case{"3", "3", "", ""},
-                          Case{"0", "-1", "*", ""}, Case{"2", "5", "", "*"}, Case{"6", "一本", "", ""},
-                          Case{"40000", "1", "", ""}}) {
+    for (const Case& c :
+        {Case{K, "", "", "*"}, Case{"", K, "*", ""}, Case{K, K, "", ""}, Case{"3", "3", "", ""},
+            Case{"0", "-1", "*", ""}, Case{"2", "5", "", "*"}, Case{"6", "一本", "", ""}, Case{"40000", "1", "", ""}}) {
         s.Grid.SetText(1, 3, "*");   // a mark set by click before
         s.Grid.SetText(1, 4, c.s1);
         s.Grid.SetText(1, 8, c.s2);
@@ -104,8 +104,7 @@ TEST_F(ResultTest, MultiEntrantWinMarksFromTheScores)
         int winner;   // 0 nobody
     };
     for (const Case& t : {Case{K, K, "", 3}, Case{K, "", K, 2}, Case{K, K, "2", 3}, Case{"3", "03", "1", 1},
-                          Case{"5", "", "3", 0}, Case{"0", "-2", "-1", 0}, Case{"2", "2", "2", 0},
-                          Case{"1", "4", "4", 2}}) {
+             Case{"5", "", "3", 0}, Case{"0", "-2", "-1", 0}, Case{"2", "2", "2", 0}, Case{"1", "4", "4", 2}}) {
         s.Grid.SetText(1, 4, t.a);
         s.Grid.SetText(1, 11, t.b);
         s.Grid.SetText(1, 18, t.c);

@@ -37,11 +37,9 @@ TEST_F(ExportTest, PairNamesChangeOnlyTheFileNamesFinalSuffix)
     struct Case {
         QString chosen, csv, ssv;
     };
-    for (const Case& c : std::vector<Case>{{"/t/x.csv", "/t/x.csv", "/t/x.ssv"},
-                                           {"/t/X.CSV", "/t/X.CSV", "/t/X.ssv"},
-                                           {"/t/x", "/t/x.csv", "/t/x.ssv"},
-                                           {"/t/a.csv/x", "/t/a.csv/x.csv", "/t/a.csv/x.ssv"},
-                                           {"/t/.csv", "/t/.csv.csv", "/t/.csv.ssv"}}) {
+    for (const Case& c : std::vector<Case>{{"/t/x.csv", "/t/x.csv", "/t/x.ssv"}, {"/t/X.CSV", "/t/X.CSV", "/t/X.ssv"},
+             {"/t/x", "/t/x.csv", "/t/x.ssv"}, {"/t/a.csv/x", "/t/a.csv/x.csv", "/t/a.csv/x.ssv"},
+             {"/t/.csv", "/t/.csv.csv", "/t/.csv.ssv"}}) {
         QString csv, ssv;
         ExportPair_Paths(c.chosen, csv, ssv);
         EXPECT_EQ(csv, c.csv) << c.chosen.toStdString();
@@ -57,7 +55,7 @@ TEST_F(ExportTest, ExportWritesTheGridsRoundSortedWithoutChangingTheDocument)
     addRecord(f, 2, 1, "*", "4", 1);
     addRecord(f, 1, 1, "", "9", 1);   // replaced by the grid's round 1
     open(f);
-    result(3, 2, "", "5");            // shown, not committed
+    result(3, 2, "", "5");   // shown, not committed
     s.Grid.SetText(rowOfKey(1), 4, "");
     ScriptedUi ui;
     ui.ExpectSaveFile(path("out"));
@@ -67,8 +65,8 @@ TEST_F(ExportTest, ExportWritesTheGridsRoundSortedWithoutChangingTheDocument)
     EXPECT_EQ(ui.Asked().front().File.Filter, "csv|*.csv");
     EXPECT_EQ(ui.Asked().front().File.InitialPath, path("cup"));
     // Round 1's first match holds no mark and no score: not written.
-    EXPECT_EQ(lines(path("out.csv")),
-              QStringList({" 3 ", ResultFileHeading, "1,1,4,*,5,3", "1,2,1,*,4,1", "1,2,3,,0,1"}));
+    EXPECT_EQ(
+        lines(path("out.csv")), QStringList({" 3 ", ResultFileHeading, "1,1,4,*,5,3", "1,2,1,*,4,1", "1,2,3,,0,1"}));
     EXPECT_FALSE(QFile::exists(path("out.ssv")));   // no detail text: the old one is gone
     EXPECT_EQ(d.Counts.KekkaCount, 3);
     EXPECT_EQ(record(f, 1, 1)->Score, "9");
@@ -160,7 +158,7 @@ TEST_F(ExportTest, TheResultListRoundByRoundWithItsHeadingsAndRoundEnds)
     const QString list = cp932::Decode(ResultList_Bytes(d));
     const QString club1 = Kakko_Add(d, "A");
     EXPECT_TRUE(list.startsWith("1回戦\r\nNo, 名前, 所属, 勝, 得点, VS,No, 名前, 所属, 勝, 得点\r\n12,山田," + club1
-                                + ",*,3,,15,佐藤,（B）,,1,\r\n"))
+        + ",*,3,,15,佐藤,（B）,,1,\r\n"))
         << list.toStdString();
     EXPECT_EQ(list.count("\r\r\n"), 4);
     EXPECT_TRUE(list.endsWith("\r\r\n\r\r\n"));
@@ -201,7 +199,8 @@ TEST_F(ExportTest, AByeRowListsItsEntrantAlone)
         if (s.RowEntrantCount[size_t(r)] == 1) bye = s.Grid.Text(r, 5).toInt();
     ASSERT_GT(bye, 0);
     const QString list = cp932::Decode(ResultList_Bytes(d));
-    EXPECT_TRUE(list.contains("\r\n" + text(f, bye, ColNI).replace("<none>", "") + "," + text(f, bye, ColNN) + ",,,,\r\n"))
+    EXPECT_TRUE(
+        list.contains("\r\n" + text(f, bye, ColNI).replace("<none>", "") + "," + text(f, bye, ColNN) + ",,,,\r\n"))
         << list.toStdString();
 }
 
@@ -222,12 +221,12 @@ TEST_F(ExportTest, EntrantsGoToThePlayerListAndItsUndoTakesThemBack)
     const int before = L.NameGrid.Rows();
     s.Calls.PlayerListOpen = [&] { return &L; };
     Form8_選手一覧へ送る(d, s);
-    ASSERT_EQ(L.NameGrid.Rows(), before + 3);   // a bye row adds one, the other two
+    ASSERT_EQ(L.NameGrid.Rows(), before + 3);            // a bye row adds one, the other two
     EXPECT_EQ(L.NameGrid.Text(before - 1, RcNo), "1");   // the row, not its number text "12"
     EXPECT_EQ(L.NameGrid.Text(before - 1, RcName), text(f, 1, ColNN));
     EXPECT_EQ(L.NameGrid.Text(before - 1, RcSeed), "");
     EXPECT_EQ(L.NameGrid.Text(before, RcNo), "2");
-    EXPECT_EQ(L.NameGrid.Text(before, RcOther), "補欠");   // その他 from the chart
+    EXPECT_EQ(L.NameGrid.Text(before, RcOther), "補欠");             // その他 from the chart
     EXPECT_EQ(L.NameGrid.Text(L.NameGrid.Rows() - 1, RcName), "");   // one empty last row
     EXPECT_EQ(L.GridUndoCaption[size_t(L.GridUndoSlot[size_t(L.UndoNo)])].isEmpty(), false);
     Form8_選手一覧へ送る(d, s);
@@ -267,8 +266,8 @@ TEST_F(ExportTest, ImportReadsEachEncodingAndRefusesWhatIsNoText)
         }
         Form8_全データインポート(d, s);
         if (c.refusal) {
-            EXPECT_TRUE(ui.Asked()[1].Text.startsWith(QStringLiteral("ファイルが違うようです。\r処理を中止します。\n")
-                                                      + path(c.name) + u'\n'))
+            EXPECT_TRUE(ui.Asked()[1].Text.startsWith(
+                QStringLiteral("ファイルが違うようです。\r処理を中止します。\n") + path(c.name) + u'\n'))
                 << ui.Asked()[1].Text.toStdString();
             EXPECT_EQ(d.Counts.KekkaCount, 0);
         } else {

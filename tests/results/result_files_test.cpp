@@ -9,8 +9,8 @@ TEST_F(ShareTest, WritersGiveTheFormatsBytesAndKeepEveryLineWhole)
     addRecord(f, 1, 2, "", "1", 1);
     addRecord(f, 1, 3, "", "", 3);   // neither mark nor score: not written
     ASSERT_TRUE(ResultFile_Write(d, path("r.dat1")));
-    EXPECT_EQ(bytes(path("r.dat1")),
-              cp932::Encode(" 2 \r\n枠番号,回戦,No,勝,得点,ペアNO\r\n1,1,1,*,3,1\r\n1,1,2,,1,1\r\n"));
+    EXPECT_EQ(
+        bytes(path("r.dat1")), cp932::Encode(" 2 \r\n枠番号,回戦,No,勝,得点,ペアNO\r\n1,1,1,*,3,1\r\n1,1,2,,1,1\r\n"));
 
     Document empty;
     ASSERT_TRUE(ResultFile_Write(empty, path("e.dat1")));
@@ -27,7 +27,7 @@ TEST_F(ShareTest, WritersGiveTheFormatsBytesAndKeepEveryLineWhole)
     addDetail(f, 2, 1, "");
     ASSERT_TRUE(DetailFile_Write(d, path("r.dat2")));
     EXPECT_EQ(lines(path("r.dat2")),
-              QStringList({" 1 ", "枠番号,回戦,No,FONT,ペアNO,詳細,ページ,表示,SNo", "1,1,1,1,1,a#$b#$#%,1,1,0"}));
+        QStringList({" 1 ", "枠番号,回戦,No,FONT,ペアNO,詳細,ページ,表示,SNo", "1,1,1,1,1,a#$b#$#%,1,1,0"}));
 
     // No live detail text: the old file goes, none is written, and a later
     // read finds nothing without a word.
@@ -103,18 +103,18 @@ TEST_F(ShareTest, LinesOutsideTheDocumentsRangesAreSkipped)
     ASSERT_EQ(d.Counts.WakuCount, 2);
     const int rows = std::max<int>(d.Counts.EntryCount, 4);
     const QStringList bad = {
-        "1,1,,*,3,1",          // no row
-        "1,1,1,*,3",           // five fields
-        "1,1,1,*,3,1,9",       // seven fields
-        "0,1,1,*,3,1",         // frame 0
-        "3,1,1,*,3,1",         // beyond the frames
-        "1,-1,1,*,3,1",        // round below 0
-        "1,6,1,*,3,1",         // beyond the largest round count + 3
-        "1,1,-2,*,3,1",        // row below 0
+        "1,1,,*,3,1",                            // no row
+        "1,1,1,*,3",                             // five fields
+        "1,1,1,*,3,1,9",                         // seven fields
+        "0,1,1,*,3,1",                           // frame 0
+        "3,1,1,*,3,1",                           // beyond the frames
+        "1,-1,1,*,3,1",                          // round below 0
+        "1,6,1,*,3,1",                           // beyond the largest round count + 3
+        "1,1,-2,*,3,1",                          // row below 0
         QString("1,1,%1,*,3,1").arg(rows + 1),   // row beyond the entries
-        "1,1,1,*,3,-1",        // pair below 0
+        "1,1,1,*,3,-1",                          // pair below 0
         QString("1,1,1,*,3,%1").arg(rows + 1),
-        "1,1,99999,*,3,1",     // no 16-bit number
+        "1,1,99999,*,3,1",   // no 16-bit number
     };
     QStringList file = {QString(" %1 ").arg(bad.size() + 1), ResultFileHeading};
     file << bad << "2,5,4,*,3,3";   // the one good line: round 5 = 2 + 3
@@ -126,13 +126,13 @@ TEST_F(ShareTest, LinesOutsideTheDocumentsRangesAreSkipped)
     EXPECT_EQ(d.KekkaList[1].Round, 5);
 
     const QStringList badDetails = {
-        "1,1,1,9,1,a#$#%,1,0,0",    // a font the document does not have
-        "1,1,1,1,1,a#$#%,7,0,0",    // a page beyond the document's
-        "1,1,1,1,1,a#$#%,1,2,0",    // 表示 other than 0 or 1
+        "1,1,1,9,1,a#$#%,1,0,0",   // a font the document does not have
+        "1,1,1,1,1,a#$#%,7,0,0",   // a page beyond the document's
+        "1,1,1,1,1,a#$#%,1,2,0",   // 表示 other than 0 or 1
         "1,1,1,1,1,a#$#%,1,,0",
-        "1,8,1,1,1,a#$#%,1,0,0",    // beyond the largest round count + 5
+        "1,8,1,1,1,a#$#%,1,0,0",   // beyond the largest round count + 5
         "1,1,0,1,1,a#$#%,1,0,0",
-        "1,1,1,1,1,a#$#%",          // too few fields
+        "1,1,1,1,1,a#$#%",   // too few fields
     };
     d.Counts.FontCount = 2;
     QStringList details = {QString(" %1 ").arg(badDetails.size() + 1), DetailFileHeading};
@@ -153,9 +153,9 @@ TEST_F(ShareTest, LinesOutsideTheDocumentsRangesAreSkipped)
 TEST_F(ShareTest, ShareMergeKeepsTheMatchesThisPCChangedAndTakesTheRest)
 {
     block(4);
-    const int f = block(4);   // frame 2
-    addRecord(f, 1, 1, "*", "", 1);       // this PC changed match 1
-    addRecord(f, 1, 3, "", "9", 3);       // match 3 it only holds, as another PC had it
+    const int f = block(4);           // frame 2
+    addRecord(f, 1, 1, "*", "", 1);   // this PC changed match 1
+    addRecord(f, 1, 3, "", "9", 3);   // match 3 it only holds, as another PC had it
     addRecord(f, 1, 4, "", "", 3);
     putLines(path("s.dat1"), {" 4 ", ResultFileHeading, "2,1,2,*,5,1", "2,1,1,,2,1", "2,1,3,,1,3", "2,1,4,*,4,3"});
     ScriptedUi ui;
@@ -188,8 +188,8 @@ TEST_F(ShareTest, DetailMergeKeepsAChangedTextAndTakesAnotherInItsPlace)
     addDetail(f, 1, 1, "mine#$#%");
     addDetail(f, 1, 3, "old#$#%");
     d.TdItem[2].No = 7;
-    putLines(path("s.dat2"), {" 3 ", DetailFileHeading, "1,1,1,1,1,theirs#$#%,1,0,0", "1,1,3,1,3,c#$#%,1,0,0",
-                             "1,2,1,1,1,d#$#%,1,0,0"});
+    putLines(path("s.dat2"),
+        {" 3 ", DetailFileHeading, "1,1,1,1,1,theirs#$#%,1,0,0", "1,1,3,1,3,c#$#%,1,0,0", "1,2,1,1,1,d#$#%,1,0,0"});
     ScriptedUi ui;
     const ShareKeys changed{ShareKey(f, 1, 1)};
     ResultFileRead info;
@@ -217,16 +217,16 @@ TEST_F(ShareTest, AMergedWriteKeepsTheFilesLinesAsTheyStandAndPutsInOnlyWhatChan
     const QByteArray file = cp932::Encode(head + "1,1,1,*,31,1\r\n1,1,3,,7,3\r\n1,1,4,*,9,3\r\n99,1,1,*,x,1\n");
     const ShareKeys changed{ShareKey(f, 1, 1)};
     EXPECT_EQ(cp932::Decode(ResultFile_MergedBytes(file, d, changed)),
-              head + "1,1,3,,7,3\r\n1,1,4,*,9,3\r\n99,1,1,*,x,1\r\n1,1,1,*,32,1\r\n");
+        head + "1,1,3,,7,3\r\n1,1,4,*,9,3\r\n99,1,1,*,x,1\r\n1,1,1,*,32,1\r\n");
     // Without a file: this PC's changed matches alone; a cleared match leaves
     // the file's lines of its rows out.
     EXPECT_EQ(cp932::Decode(ResultFile_MergedBytes(QByteArray(), d, changed)),
-              " 1 \r\n" + ResultFileHeading + "\r\n1,1,1,*,32,1\r\n");
+        " 1 \r\n" + ResultFileHeading + "\r\n1,1,1,*,32,1\r\n");
     d.KekkaList[1].WinMark.clear();
     d.KekkaList[1].Score.clear();
-    EXPECT_EQ(cp932::Decode(ResultFile_MergedBytes(cp932::Encode(" 1 \r\n" + ResultFileHeading + "\r\n1,1,1,*,31,1\r\n"), d,
-                                                   changed)),
-              " 0 \r\n" + ResultFileHeading + "\r\n");
+    EXPECT_EQ(cp932::Decode(ResultFile_MergedBytes(
+                  cp932::Encode(" 1 \r\n" + ResultFileHeading + "\r\n1,1,1,*,31,1\r\n"), d, changed)),
+        " 0 \r\n" + ResultFileHeading + "\r\n");
 
     // Details by frame, round and row: a changed one that went takes the
     // file's line with it; nothing left is no file at all.
@@ -234,5 +234,5 @@ TEST_F(ShareTest, AMergedWriteKeepsTheFilesLinesAsTheyStandAndPutsInOnlyWhatChan
     const QByteArray details = cp932::Encode(" 1 \r\n" + DetailFileHeading + "\r\n1,1,1,1,1,a#$#%,1,0,0\r\n");
     EXPECT_TRUE(DetailFile_MergedBytes(details, d, ShareKeys{ShareKey(f, 1, 1)}).isNull());
     EXPECT_EQ(cp932::Decode(DetailFile_MergedBytes(details, d, ShareKeys{ShareKey(f, 1, 3)})),
-              " 2 \r\n" + DetailFileHeading + "\r\n1,1,1,1,1,a#$#%,1,0,0\r\n1,1,3,1,1,c#$#%,1,0,0\r\n");
+        " 2 \r\n" + DetailFileHeading + "\r\n1,1,1,1,1,a#$#%,1,0,0\r\n1,1,3,1,1,c#$#%,1,0,0\r\n");
 }

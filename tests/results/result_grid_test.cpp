@@ -76,8 +76,8 @@ TEST_F(ResultTest, MatchesWithOneOrThreeEntrantsAndRoundsWithoutMatches)
 TEST_F(ResultTest, StoredResultsShowTheLaterRecordOfARow)
 {
     const int f = block(4);
-    for (auto [no, mark, score] : {std::tuple{1, "", "1"}, std::tuple{1, "*", "3"}, std::tuple{2, "", "0"},
-                                   std::tuple{40, "*", "9"}}) {
+    for (auto [no, mark, score] :
+        {std::tuple{1, "", "1"}, std::tuple{1, "*", "3"}, std::tuple{2, "", "0"}, std::tuple{40, "*", "9"}}) {
         KekkaRec* k = List_Append(d.KekkaList, d.Counts.KekkaCount);
         *k = KekkaRec{Integer(f), 1, Integer(no), mark, score, 1};
     }

@@ -238,16 +238,16 @@ TEST_F(TwoPCs, ACorrectionSurvivesTheOtherPCsLaterCommitsAndReachesBoth)
     result(1, 1, "31");   // PC A
     detail(1, "a#$#%");
     commit();
-    switchPC();           // PC B commits match 3 and so holds A's 31 too
+    switchPC();   // PC B commits match 3 and so holds A's 31 too
     result(3, 1, "5");
     commit();
     EXPECT_EQ(record(f, 1, 1)->Score, "31");
     EXPECT_EQ(detailOf(1), "a#$#%");
-    switchPC();           // A corrects match 1
+    switchPC();   // A corrects match 1
     result(1, 1, "32");
     detail(1, "b#$#%");
     commit();
-    switchPC();           // B commits match 5
+    switchPC();   // B commits match 5
     result(5, 1, "7");
     commit();
     const QStringList shared = lines(d.ShareResultPath);

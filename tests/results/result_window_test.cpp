@@ -12,10 +12,10 @@ TEST(SharePaths, OnlyTheFinalSuffixOfTheFileNameIsReplaced)
         const char* tournament;
         const char* dat1;
     };
-    for (Case c : {Case{"/s/cup.tmt", "/s/cup.dat1"}, Case{"/s/CUP.TMT", "/s/CUP.dat1"},
-                   Case{"/s/a.b.tmt", "/s/a.b.dat1"}, Case{"/s.v2/cup", "/s.v2/cup.dat1"},
-                   Case{"C:\\s.v2\\cup", "C:\\s.v2\\cup.dat1"}, Case{"/s/cup.dat1", ""}, Case{"/s/CUP.DAT1", ""},
-                   Case{"", ""}})
+    for (Case c :
+        {Case{"/s/cup.tmt", "/s/cup.dat1"}, Case{"/s/CUP.TMT", "/s/CUP.dat1"}, Case{"/s/a.b.tmt", "/s/a.b.dat1"},
+            Case{"/s.v2/cup", "/s.v2/cup.dat1"}, Case{"C:\\s.v2\\cup", "C:\\s.v2\\cup.dat1"}, Case{"/s/cup.dat1", ""},
+            Case{"/s/CUP.DAT1", ""}, Case{"", ""}})
         EXPECT_EQ(SharePath_Derive(c.tournament, ".dat1"), QString(c.dat1)) << c.tournament;
 }
 
@@ -41,7 +41,8 @@ TEST_F(ResultTest, AnUnsavedTournamentWithSharingOnAsksFirst)
     {
         ScriptedUi ui;
         ui.ExpectMsgBox("試合結果を共有で更新しますか？", MsgResult::Yes);
-        ui.ExpectMsgBox("他のPCと共有で更新するためには\r\n一旦、トーナメント表を共有フォルダーに保存してください", MsgResult::OK);
+        ui.ExpectMsgBox(
+            "他のPCと共有で更新するためには\r\n一旦、トーナメント表を共有フォルダーに保存してください", MsgResult::OK);
         EXPECT_EQ(Form8_Load(d, s), Form8Open::Closed);
     }
     EXPECT_EQ(d.ShareSettings.ShareResults, -1);

@@ -28,7 +28,7 @@ public:
     bool SaveFile(const QString&, bool, QString*) override { return false; }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(ResultTest, ScoreMarksViewsAddDeleteAndWriteBack)
 {

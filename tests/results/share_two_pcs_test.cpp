@@ -33,7 +33,8 @@ public:
     MsgResult MsgBox(const QString& text, MsgButtons, const QString&) override
     {
         if (text == ShareBusyMessage) ++Busy;
-        else if (text.startsWith(QStringLiteral("共有の結果ファイルのロックファイルが残っています"))) return MsgResult::Yes;
+        else if (text.startsWith(QStringLiteral("共有の結果ファイルのロックファイルが残っています")))
+            return MsgResult::Yes;
         else Other << text;
         return MsgResult::OK;
     }
@@ -55,8 +56,8 @@ void logLine(int fd, const QByteArray& line)
 struct Log {
     int LastAttempt = -1;
     bool Finished = false;
-    std::map<int, int> Done;                 // key -> last committed version
-    std::map<int, std::set<int>> Attempted;  // key -> versions tried
+    std::map<int, int> Done;                  // key -> last committed version
+    std::map<int, std::set<int>> Attempted;   // key -> versions tried
 };
 
 Log readLog(const QString& path)
@@ -98,7 +99,7 @@ Versions versionsOf(const PairBytes& pair)
     return v;
 }
 
-} // namespace
+}   // namespace
 
 class TwoProcesses : public ShareTest {
 protected:
@@ -135,8 +136,9 @@ protected:
         for (int step = start; step < Commits; ++step) {
             const int key = keyOf(side, int(rng() % 16));
             const int version = step + 1;
-            logLine(log, QByteArray("a ") + QByteArray::number(step) + ' ' + QByteArray::number(key) + ' '
-                             + QByteArray::number(version));
+            logLine(log,
+                QByteArray("a ") + QByteArray::number(step) + ' ' + QByteArray::number(key) + ' '
+                    + QByteArray::number(version));
             result(key, 1, QString::number(version));
             bool found = false;
             for (int i = 1; i <= d.Counts.KindCounts[9]; ++i)
@@ -154,8 +156,9 @@ protected:
                 if (!Form8_CmdOK(d, s)) ::_exit(6);
             }
             if (!prompts.Other.isEmpty()) ::_exit(7);
-            logLine(log, QByteArray("d ") + QByteArray::number(step) + ' ' + QByteArray::number(key) + ' '
-                             + QByteArray::number(version));
+            logLine(log,
+                QByteArray("d ") + QByteArray::number(step) + ' ' + QByteArray::number(key) + ' '
+                    + QByteArray::number(version));
         }
         logLine(log, "f");
         // Both PCs done: 他の試合結果更新, then what this PC shows.
@@ -170,7 +173,7 @@ protected:
                 for (int i = 1; i <= d.Counts.KindCounts[9]; ++i)
                     if (d.TdItem[size_t(i)].Row == k) detail = d.TdItem[size_t(i)].Text;
                 shown += QByteArray::number(k) + ' ' + (r && r->WinMark == "*" ? r->Score.toUtf8() : "-") + ' '
-                         + (detail.isEmpty() ? "-" : detail.mid(1).section('#', 0, 0).toUtf8()) + '\n';
+                    + (detail.isEmpty() ? "-" : detail.mid(1).section('#', 0, 0).toUtf8()) + '\n';
             }
         QFile out(path(QString("pc%1.shown").arg(side)));
         if (!out.open(QIODevice::WriteOnly) || out.write(shown) != shown.size()) ::_exit(8);

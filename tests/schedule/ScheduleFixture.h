@@ -26,9 +26,17 @@ protected:
     {
         Integer rounds = 0;
         for (int k = 1; k < n; k *= 2) ++rounds;
-        const int f = addFrame({.type = "2", .x = 500, .y = 600, .w = 15000, .h = 20000, .entries = Integer(n),
-                                .roundsL = rounds, .roundsR = rounds, .levels = Integer(levels),
-                                .group = Integer(group), .page = Integer(page)});
+        const int f = addFrame({.type = "2",
+            .x = 500,
+            .y = 600,
+            .w = 15000,
+            .h = 20000,
+            .entries = Integer(n),
+            .roundsL = rounds,
+            .roundsR = rounds,
+            .levels = Integer(levels),
+            .group = Integer(group),
+            .page = Integer(page)});
         return fill(f, n, steps);
     }
 
@@ -38,9 +46,18 @@ protected:
     {
         Integer rounds = 0;
         for (int k = 1; k < n; k *= 2) ++rounds;
-        const int f = addFrame({.type = "3", .x = 500, .y = 600, .w = 15000, .h = 8000, .entries = Integer(n),
-                                .roundsL = rounds, .roundsR = rounds, .levels = rounds, .across = 1, .down = 2,
-                                .group = Integer(group)});
+        const int f = addFrame({.type = "3",
+            .x = 500,
+            .y = 600,
+            .w = 15000,
+            .h = 8000,
+            .entries = Integer(n),
+            .roundsL = rounds,
+            .roundsR = rounds,
+            .levels = rounds,
+            .across = 1,
+            .down = 2,
+            .group = Integer(group)});
         setBlock(f, 1, 1, n / 2);
         setBlock(f, 1, 2, n / 2);
         return fill(f, n, {});

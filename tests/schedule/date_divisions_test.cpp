@@ -17,8 +17,15 @@ protected:
     // shifted by 3000 per block across.
     int frameOf(const QString& type, int rounds, int across = 1, int page = 1)
     {
-        const int f = addFrame({.type = type, .x = 400, .y = 2000, .w = 10000, .h = 6000, .roundsL = Integer(rounds),
-                                .roundsR = Integer(rounds), .across = Integer(across), .page = Integer(page)});
+        const int f = addFrame({.type = type,
+            .x = 400,
+            .y = 2000,
+            .w = 10000,
+            .h = 6000,
+            .roundsL = Integer(rounds),
+            .roundsR = Integer(rounds),
+            .across = Integer(across),
+            .page = Integer(page)});
         d.WakuMetricsList[size_t(f)].PitchX = 500;
         Coords_Resize(d, f);
         for (int a = 1; a <= across; ++a)
@@ -64,13 +71,17 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST(DateTexts, MonthDayAndWeekday)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"2014/11/05", "11/05(水)"}, {"2014/11/06", "11/06(木)"}, {"2014/11/09", "11/09(日)"},
-        {"14/11/05", "11/05(水)"},   {"第一日", "()"},           {"2014/02/30", "02/30()"},
+        {"2014/11/05", "11/05(水)"},
+        {"2014/11/06", "11/06(木)"},
+        {"2014/11/09", "11/09(日)"},
+        {"14/11/05", "11/05(水)"},
+        {"第一日", "()"},
+        {"2014/02/30", "02/30()"},
     };
     for (const auto& [date, text] : cases) EXPECT_EQ(Schedule_DateText(date), QString::fromUtf8(text)) << date;
 }

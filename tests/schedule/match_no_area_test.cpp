@@ -33,7 +33,11 @@ protected:
         }
         d.View.Grp = {.Left = l - margin, .Top = t - margin, .Width = r - l + 2 * margin, .Height = b - t + 2 * margin};
     }
-    void everything(int f) { around(f, [](const LineItem&) { return true; }, 100); }
+    void everything(int f)
+    {
+        around(
+            f, [](const LineItem&) { return true; }, 100);
+    }
     bool run(const QString& answer, const QString& proposal = QString())
     {
         ScriptedUi ui;
@@ -73,7 +77,7 @@ protected:
 
 using Numbers = std::map<std::pair<int, int>, QString>;
 
-} // namespace
+}   // namespace
 
 TEST(NumberLabels, MatchNumbersAndNosReadTheirLabelsTheirOwnWay)
 {
@@ -81,10 +85,10 @@ TEST(NumberLabels, MatchNumbersAndNosReadTheirLabelsTheirOwnWay)
         const char* answer;
         const char* prefix;
         int start;
-    } matchNo[] = {{"A1", "A", 1}, {"B12", "B", 12}, {"7", "", 7},   {"A007", "A", 7},
-                   {"第3", "第", 3}, {"1-5", "1-", 5}, {"A", "A", 1}, {"Ａ１", "Ａ", 1}, {"A99999", "A", 1}},
-      no[] = {{"12", "", 12}, {"A1", "A", 1},   {"A12", "A", 12}, {"007", "", 7},     {"A", "A", 1},
-              {"12A", "12A", 1}, {"A-5", "A-", 5}, {"Ａ１", "Ａ１", 1}, {"99999", "", 1}};
+    } matchNo[] = {{"A1", "A", 1}, {"B12", "B", 12}, {"7", "", 7}, {"A007", "A", 7}, {"第3", "第", 3}, {"1-5", "1-", 5},
+        {"A", "A", 1}, {"Ａ１", "Ａ", 1}, {"A99999", "A", 1}},
+      no[] = {{"12", "", 12}, {"A1", "A", 1}, {"A12", "A", 12}, {"007", "", 7}, {"A", "A", 1}, {"12A", "12A", 1},
+          {"A-5", "A-", 5}, {"Ａ１", "Ａ１", 1}, {"99999", "", 1}};
     for (const auto& c : matchNo) {
         const NumberLabel l = MatchNo_SplitLabel(QString::fromUtf8(c.answer));
         EXPECT_EQ(l.Prefix, QString::fromUtf8(c.prefix)) << c.answer;
@@ -140,7 +144,8 @@ TEST_F(AreaTest, OnlyMatchesWhoseLinesLieInTheAreaAreNumbered)
     const int f = frame(16, 4);   // no line leaves the final
     d.CurWaku = Integer(f);
     // The joins of rows 1 to 4 in round 1, touched only from 20 twips away.
-    around(f, [](const LineItem& l) { return l.Kind == "L2" && l.StepCount == 1 && l.FirstRow <= 4; }, -20);
+    around(
+        f, [](const LineItem& l) { return l.Kind == "L2" && l.StepCount == 1 && l.FirstRow <= 4; }, -20);
     EXPECT_TRUE(run("1"));
     EXPECT_EQ(numbers(), (Numbers{{{1, 1}, "1"}, {{1, 3}, "2"}}));
 

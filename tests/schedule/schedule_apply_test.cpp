@@ -47,8 +47,7 @@ protected:
         return s;
     }
     int snapshots() const { return d.Undo.UndoCount; }
-    template <class T>
-    int count(const QString& kind, const std::vector<T>& list, int n) const
+    template <class T> int count(const QString& kind, const std::vector<T>& list, int n) const
     {
         int c = 0;
         for (int i = 1; i <= n; ++i)
@@ -58,7 +57,7 @@ protected:
     int ty() { return count("TY", d.ToItem, d.Counts.KindCounts[3]); }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(ScheduleApplyTest, RefusalsChangeNothing)
 {
@@ -72,8 +71,9 @@ TEST_F(ScheduleApplyTest, RefusalsChangeNothing)
         ui.ExpectMsgBox(MsgScheduleListsEmpty, MsgResult::OK);
         EXPECT_FALSE(FormU_CmdOK(d, main, empty));
         EXPECT_EQ(empty.Focus, FormUBox::TxtPCnt);
-        EXPECT_EQ(ui.Asked()[0].Text, "試合場所と試合開始時刻がセットされていません。\n「場所数」、「開始」「最終」「試合間隔」をセット後、\n"
-                                      "「場所・時間追加」ボタンを押してください");
+        EXPECT_EQ(ui.Asked()[0].Text,
+            "試合場所と試合開始時刻がセットされていません。\n「場所数」、「開始」「最終」「試合間隔」をセット後、\n"
+            "「場所・時間追加」ボタンを押してください");
     }
     {
         FormUState unpaired = s;

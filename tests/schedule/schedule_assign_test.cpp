@@ -14,7 +14,8 @@ namespace {
 QStringList times(int n)
 {
     QStringList out;
-    for (int i = 0; i < n; ++i) out << QStringLiteral("%1:%2").arg(9 + i / 2, 2, 10, QChar('0')).arg(i % 2 ? "30" : "00");
+    for (int i = 0; i < n; ++i)
+        out << QStringLiteral("%1:%2").arg(9 + i / 2, 2, 10, QChar('0')).arg(i % 2 ? "30" : "00");
     return out;
 }
 
@@ -54,7 +55,7 @@ protected:
 
 using Plan = std::map<std::pair<int, int>, std::pair<int, int>>;
 
-} // namespace
+}   // namespace
 
 TEST_F(ScheduleAssignTest, RoundTableCountsTheLinesStartingInEachRound)
 {
@@ -81,11 +82,9 @@ TEST_F(ScheduleAssignTest, TwoPlacesPlayOneHalfEach)
     frame(16, 5);
     assign(block(1, 4, courts(2)));
     const Plan expected{
-        {{1, 1}, {0, 0}}, {{1, 3}, {0, 1}}, {{1, 5}, {0, 2}}, {{1, 7}, {0, 3}},
-        {{1, 9}, {1, 0}}, {{1, 11}, {1, 1}}, {{1, 13}, {1, 2}}, {{1, 15}, {1, 3}},
-        {{2, 1}, {0, 4}}, {{2, 5}, {0, 5}}, {{2, 9}, {1, 4}}, {{2, 13}, {1, 5}},
-        {{3, 1}, {0, 6}}, {{3, 9}, {1, 6}},
-        {{4, 1}, {0, 7}},   // place 1 reaches the final with its pointer at 6
+        {{1, 1}, {0, 0}}, {{1, 3}, {0, 1}}, {{1, 5}, {0, 2}}, {{1, 7}, {0, 3}}, {{1, 9}, {1, 0}}, {{1, 11}, {1, 1}},
+        {{1, 13}, {1, 2}}, {{1, 15}, {1, 3}}, {{2, 1}, {0, 4}}, {{2, 5}, {0, 5}}, {{2, 9}, {1, 4}}, {{2, 13}, {1, 5}},
+        {{3, 1}, {0, 6}}, {{3, 9}, {1, 6}}, {{4, 1}, {0, 7}},   // place 1 reaches the final with its pointer at 6
     };
     EXPECT_EQ(plan(), expected);
 }
@@ -95,11 +94,20 @@ TEST_F(ScheduleAssignTest, ThreePlacesShareEachRound)
     frame(16, 5);
     assign(block(1, 4, courts(3)));
     const Plan expected{
-        {{1, 1}, {0, 0}}, {{1, 3}, {0, 1}}, {{1, 5}, {0, 2}},
-        {{1, 7}, {1, 0}}, {{1, 9}, {1, 1}}, {{1, 11}, {1, 2}},
-        {{1, 13}, {2, 0}}, {{1, 15}, {2, 1}},
-        {{2, 1}, {0, 3}}, {{2, 5}, {1, 3}}, {{2, 9}, {2, 3}}, {{2, 13}, {2, 4}},
-        {{3, 1}, {0, 4}}, {{3, 9}, {1, 5}},
+        {{1, 1}, {0, 0}},
+        {{1, 3}, {0, 1}},
+        {{1, 5}, {0, 2}},
+        {{1, 7}, {1, 0}},
+        {{1, 9}, {1, 1}},
+        {{1, 11}, {1, 2}},
+        {{1, 13}, {2, 0}},
+        {{1, 15}, {2, 1}},
+        {{2, 1}, {0, 3}},
+        {{2, 5}, {1, 3}},
+        {{2, 9}, {2, 3}},
+        {{2, 13}, {2, 4}},
+        {{3, 1}, {0, 4}},
+        {{3, 9}, {1, 5}},
         {{4, 1}, {0, 6}},
     };
     EXPECT_EQ(plan(), expected);
@@ -123,7 +131,10 @@ TEST_F(ScheduleAssignTest, AMatchOfWinnersGoesAmongTheMatchesOfByes)
     assign(block(1, 2, courts(1)));
     const Plan expected{
         {{1, 8}, {0, 0}},
-        {{2, 1}, {0, 1}}, {{2, 3}, {0, 2}}, {{2, 7}, {0, 3}}, {{2, 5}, {0, 4}},
+        {{2, 1}, {0, 1}},
+        {{2, 3}, {0, 2}},
+        {{2, 7}, {0, 3}},
+        {{2, 5}, {0, 4}},
     };
     EXPECT_EQ(plan(), expected);
 }

@@ -13,7 +13,7 @@ namespace {
 
 // The boxes of the window as a user fills them for one block.
 FormUState boxes(const QString& date, const QString& from, const QString& to, const QString& count,
-                 const QString& pattern = QStringLiteral("第*コート"))
+    const QString& pattern = QStringLiteral("第*コート"))
 {
     FormUState s;
     s.Txtymd = date;
@@ -46,7 +46,7 @@ QStringList bodyOf(const QString& list)
 
 class ScheduleLoad : public GroupTest {};
 
-} // namespace
+}   // namespace
 
 TEST_F(ScheduleLoad, AnEmptyRecordOpensOnTheDefaults)
 {
@@ -103,9 +103,9 @@ TEST_F(ScheduleLoad, StoredListsBringTheirSwitches)
     EXPECT_FALSE(s.ChkView3);
     EXPECT_TRUE(s.CmdOKEnabled);
     const QStringList shown{s.Txtymd, s.TxtFight1, s.TxtFight2, s.TxtStart, s.TxtEnd, s.TxtInterval, s.TxtPCnt,
-                            s.TxtFuka, s.RTxtPlace, s.RTxtTime};
-    EXPECT_EQ(shown, (QStringList{"2014/11/05", "2", "3", "10:00", "12:00", "45", "2", "*コート", r.PlaceList,
-                                  r.TimeList}));
+        s.TxtFuka, s.RTxtPlace, s.RTxtTime};
+    EXPECT_EQ(
+        shown, (QStringList{"2014/11/05", "2", "3", "10:00", "12:00", "45", "2", "*コート", r.PlaceList, r.TimeList}));
 }
 
 TEST(ScheduleLists, AddingABlockFillsBothListsInTheirNormalForm)
@@ -121,16 +121,19 @@ TEST(ScheduleLists, AddingABlockFillsBothListsInTheirNormalForm)
 
     // A later day: two blocks each, the first closed below the second's first round.
     add(s, "2014/11/06", "4", "5");
-    EXPECT_EQ(s.RTxtPlace, "--- 2014/11/05 1～3回戦\n第1コート\n第2コート\n第3コート\n"
-                           "--- 2014/11/06 4～5回戦\n第1コート\n第2コート\n第3コート\n");
+    EXPECT_EQ(s.RTxtPlace,
+        "--- 2014/11/05 1～3回戦\n第1コート\n第2コート\n第3コート\n"
+        "--- 2014/11/06 4～5回戦\n第1コート\n第2コート\n第3コート\n");
     EXPECT_EQ(s.SavedPlaces, "--- 2014/11/05 1～3回戦\n第1コート\n第2コート\n第3コート\n");
     // The same date and first round replaces its block whatever its last round.
     s.TxtPCnt = "1";
     add(s, "2014/11/05", "1", "2");
-    EXPECT_EQ(s.RTxtPlace, "--- 2014/11/05 1～3回戦\n第1コート\n"
-                           "--- 2014/11/06 4～5回戦\n第1コート\n第2コート\n第3コート\n");
-    EXPECT_EQ(s.RTxtTime, "--- 2014/11/05 1～3回戦\n09:00\n09:30\n10:00\n"
-                          "--- 2014/11/06 4～5回戦\n09:00\n09:30\n10:00\n");
+    EXPECT_EQ(s.RTxtPlace,
+        "--- 2014/11/05 1～3回戦\n第1コート\n"
+        "--- 2014/11/06 4～5回戦\n第1コート\n第2コート\n第3コート\n");
+    EXPECT_EQ(s.RTxtTime,
+        "--- 2014/11/05 1～3回戦\n09:00\n09:30\n10:00\n"
+        "--- 2014/11/06 4～5回戦\n09:00\n09:30\n10:00\n");
 }
 
 TEST(ScheduleLists, BlocksComeOutSortedByDateThenRoundNumber)
@@ -146,8 +149,9 @@ TEST(ScheduleLists, BlocksComeOutSortedByDateThenRoundNumber)
     ASSERT_TRUE(FormU_CmdTimeSet(r, "2"));
     add(r, "2014/11/07", "9", "9");
     EXPECT_EQ(r.RTxtPlace, "--- 2014/11/07 9～9回戦\n第1コート\n--- 2014/11/07 10～11回戦\n第1コート\n");
-    EXPECT_EQ(r.RTxtTime, "--- 2014/11/07 9～9回戦\n09:00\n09:30\n10:00\n"
-                          "--- 2014/11/07 10～11回戦\n09:00\n09:30\n10:00\n");
+    EXPECT_EQ(r.RTxtTime,
+        "--- 2014/11/07 9～9回戦\n09:00\n09:30\n10:00\n"
+        "--- 2014/11/07 10～11回戦\n09:00\n09:30\n10:00\n");
 }
 
 TEST(ScheduleLists, PlacePatternsAndStartTimes)
@@ -171,11 +175,10 @@ TEST(ScheduleLists, PlacePatternsAndStartTimes)
         QStringList times;
         const char* endBox;
     } times[] = {
-        {"23:00", "23:59", "40", {"23:00", "23:40"}, "23:59"},
-        {"10:00", "09:00", "30", {"10:00"}, "09:00"},
-        {"22:30", "", "45", {"22:30", "23:15"}, "23:59"},     // an empty latest time is filled in
+        {"23:00", "23:59", "40", {"23:00", "23:40"}, "23:59"}, {"10:00", "09:00", "30", {"10:00"}, "09:00"},
+        {"22:30", "", "45", {"22:30", "23:15"}, "23:59"},   // an empty latest time is filled in
         {"09:00", "09:50", "180", {"09:00"}, "09:50"},
-        {"23:58", "23:59", "1", {"23:58", "23:59"}, "23:59"}, // never past midnight
+        {"23:58", "23:59", "1", {"23:58", "23:59"}, "23:59"},   // never past midnight
     };
     for (const auto& c : times) {
         FormUState s = boxes("2014/11/05", "1", "2", "1");

@@ -61,7 +61,7 @@ protected:
     QAction* item(QMenu* m, const char* name) { return m->findChild<QAction*>(QString::fromUtf8(name)); }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(NumberingMenus, TheLineGroupsItemNumbersTheSelectedArea)
 {

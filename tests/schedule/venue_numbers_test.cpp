@@ -37,7 +37,7 @@ protected:
 
 using Numbers = std::map<std::pair<int, int>, QString>;
 
-} // namespace
+}   // namespace
 
 TEST_F(VenueTest, RoundCountsOfABracketDrawnToItsSemiFinals)
 {
@@ -58,8 +58,20 @@ TEST_F(VenueTest, TwoVenuesNumberTheirHalvesBehindTheirLetters)
     d.CurWaku = 1;
     number(2, "A");
     const Numbers expected{
-        {{1, 1}, "A1"}, {{1, 3}, "A2"}, {{1, 5}, "A3"}, {{1, 7}, "A4"}, {{2, 1}, "A5"}, {{2, 5}, "A6"}, {{3, 1}, "A7"},
-        {{1, 9}, "B1"}, {{1, 11}, "B2"}, {{1, 13}, "B3"}, {{1, 15}, "B4"}, {{2, 9}, "B5"}, {{2, 13}, "B6"}, {{3, 9}, "B7"},
+        {{1, 1}, "A1"},
+        {{1, 3}, "A2"},
+        {{1, 5}, "A3"},
+        {{1, 7}, "A4"},
+        {{2, 1}, "A5"},
+        {{2, 5}, "A6"},
+        {{3, 1}, "A7"},
+        {{1, 9}, "B1"},
+        {{1, 11}, "B2"},
+        {{1, 13}, "B3"},
+        {{1, 15}, "B4"},
+        {{2, 9}, "B5"},
+        {{2, 13}, "B6"},
+        {{3, 9}, "B7"},
     };
     EXPECT_EQ(numbers(), expected);   // the final has no line out of it: no number
 
@@ -82,10 +94,20 @@ TEST_F(VenueTest, FourVenuesWithoutLetters)
     d.Waku[1].MatchNoShown = 0;
     number(4);
     const Numbers expected{
-        {{1, 1}, "1"}, {{1, 3}, "2"}, {{2, 1}, "3"}, {{3, 1}, "4"},
-        {{1, 5}, "1"}, {{1, 7}, "2"}, {{2, 5}, "3"},
-        {{1, 9}, "1"}, {{1, 11}, "2"}, {{2, 9}, "3"}, {{3, 9}, "4"},
-        {{1, 13}, "1"}, {{1, 15}, "2"}, {{2, 13}, "3"},
+        {{1, 1}, "1"},
+        {{1, 3}, "2"},
+        {{2, 1}, "3"},
+        {{3, 1}, "4"},
+        {{1, 5}, "1"},
+        {{1, 7}, "2"},
+        {{2, 5}, "3"},
+        {{1, 9}, "1"},
+        {{1, 11}, "2"},
+        {{2, 9}, "3"},
+        {{3, 9}, "4"},
+        {{1, 13}, "1"},
+        {{1, 15}, "2"},
+        {{2, 13}, "3"},
     };
     EXPECT_EQ(numbers(), expected);
     for (const auto& [key, t] : texts("TO")) EXPECT_EQ(t->State, "1");   // the frame hides its numbers

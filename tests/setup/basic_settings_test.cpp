@@ -21,7 +21,7 @@ BasicSettings Open(Document& d, const QString& entries = QString())
     return s;
 }
 
-} // namespace
+}   // namespace
 
 TEST(BasicSettingsLoad, EmptyDocumentOffersTheWholeLimitAndTakesIt)
 {
@@ -139,7 +139,9 @@ TEST(BasicSettingsRules, NamesOnlyForcesNewAndTurnsOffThePriority)
 
 TEST(BasicSettingsChecks, EntryMessagesInTheirOrder)
 {
-    struct Case { QString type, entries, message; };
+    struct Case {
+        QString type, entries, message;
+    };
     const Case cases[] = {
         {"1", "abc", "エントリー数には数字を入力して下さい。"},
         {"1", "2049", "エントリー数が多すぎます\r2048までです。"},
@@ -162,7 +164,9 @@ TEST(BasicSettingsChecks, RoundsOutsideTheRangeAreRefusedAndTheTypedRoundsAreSto
     SetupDoc t;
     BasicSettings s = Open(t.d, "16");
     EXPECT_EQ(t.d.WorkWaku.Pages, 1);
-    struct Case { QString text, message; };
+    struct Case {
+        QString text, message;
+    };
     const Case bad[] = {
         {"8", "回戦数には 1以上 7以下の数字を入力して下さい"},
         {"04", "回戦数には数字を入力して下さい"},

@@ -24,16 +24,18 @@
 
 namespace {
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // The windows have no meta-object of their own: find them by name.
-template <class W>
-W* window(QWidget& parent, const char* name)
+template <class W> W* window(QWidget& parent, const char* name)
 {
     return static_cast<W*>(parent.findChild<QDialog*>(QString::fromLatin1(name)));
 }
 
-} // namespace
+}   // namespace
 
 TEST(Form2Window, NewBracketThroughTheButtonSavesAndOpensTheSame)
 {
@@ -87,7 +89,8 @@ TEST(Form2Window, NewBracketThroughTheButtonSavesAndOpensTheSame)
         EXPECT_FLOAT_EQ(b.dY, a.dY) << i;
     }
     ASSERT_EQ(back.Counts.LineCounts[3], w.d.Counts.LineCounts[3]);
-    for (int i = 1; i <= back.Counts.LineCounts[3]; ++i) EXPECT_EQ(back.OnItem[size_t(i)].Row, w.d.OnItem[size_t(i)].Row);
+    for (int i = 1; i <= back.Counts.LineCounts[3]; ++i)
+        EXPECT_EQ(back.OnItem[size_t(i)].Row, w.d.OnItem[size_t(i)].Row);
     EXPECT_TRUE(w.close());
 }
 

@@ -20,7 +20,10 @@
 namespace {
 
 // A twip length as a millimetre text.
-QString rt_mm(double twips) { return QString::number(twips / 56.7, 'f', 6); }
+QString rt_mm(double twips)
+{
+    return QString::number(twips / 56.7, 'f', 6);
+}
 
 BasicSettings Opened(Document& d, const QString& entries)
 {
@@ -30,7 +33,7 @@ BasicSettings Opened(Document& d, const QString& entries)
     return s;
 }
 
-} // namespace
+}   // namespace
 
 TEST(RowsPerBlock, CountsMustBeTwoOrMoreAndAddUpToTheEntries)
 {

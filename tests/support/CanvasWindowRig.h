@@ -44,12 +44,11 @@ struct CanvasWindowRig {
     void click(Qt::MouseButton button, Single x, Single y)
     {
         QWidget* page = w->用紙;
-        const QPointF at(x * page->width() / w->d.PageSetup.PaperWidth,
-                         y * page->height() / w->d.PageSetup.PaperHeight);
+        const QPointF at(
+            x * page->width() / w->d.PageSetup.PaperWidth, y * page->height() / w->d.PageSetup.PaperHeight);
         QMouseEvent down(QEvent::MouseButtonPress, at, page->mapToGlobal(at), button, button, Qt::NoModifier);
         QApplication::sendEvent(page, &down);
-        QMouseEvent up(QEvent::MouseButtonRelease, at, page->mapToGlobal(at), button, Qt::NoButton,
-                       Qt::NoModifier);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, page->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(page, &up);
     }
     QAction* item(QMenu* menu, const char* name) { return menu->findChild<QAction*>(QString::fromUtf8(name)); }

@@ -52,13 +52,19 @@ QByteArray rc4(const QByteArray& key, const QByteArray& data)
 }
 
 // Column kinds as the file stores them.
-int typeCode(MdbColumnSpec::Kind k) { return k == MdbColumnSpec::Long ? 0x04 : k == MdbColumnSpec::Integer ? 0x03 : 0x0a; }
-int fixedSize(MdbColumnSpec::Kind k) { return k == MdbColumnSpec::Long ? 4 : k == MdbColumnSpec::Integer ? 2 : 0; }
+int typeCode(MdbColumnSpec::Kind k)
+{
+    return k == MdbColumnSpec::Long ? 0x04 : k == MdbColumnSpec::Integer ? 0x03 : 0x0a;
+}
+int fixedSize(MdbColumnSpec::Kind k)
+{
+    return k == MdbColumnSpec::Long ? 4 : k == MdbColumnSpec::Integer ? 2 : 0;
+}
 
 struct Col {
     QString Name;
-    int Type;      // file type code (0x0b: long binary)
-    int Size;      // fixed bytes, or the text's byte limit
+    int Type;   // file type code (0x0b: long binary)
+    int Size;   // fixed bytes, or the text's byte limit
     bool Fixed;
 };
 
@@ -97,10 +103,10 @@ QByteArray dataPage(int tdefPage, const std::vector<QByteArray>& rows)
 QByteArray tdefPage(const std::vector<Col>& cols, int rowCount, qint64 usageMap, bool system)
 {
     QByteArray b;
-    add32(b, 0);         // length, set below
+    add32(b, 0);   // length, set below
     add32(b, 0);
     add32(b, rowCount);
-    add32(b, 0);         // autonumber
+    add32(b, 0);   // autonumber
     b.append(char(1));
     b.append(QByteArray(3, 0));
     add32(b, 0);
@@ -111,10 +117,10 @@ QByteArray tdefPage(const std::vector<Col>& cols, int rowCount, qint64 usageMap,
     add16(b, int(cols.size()));
     add16(b, vars);
     add16(b, int(cols.size()));
-    add32(b, 0);         // logical indexes
-    add32(b, 0);         // index entries
-    add32(b, usageMap);  // used pages
-    add32(b, usageMap);  // pages with free space
+    add32(b, 0);          // logical indexes
+    add32(b, 0);          // index entries
+    add32(b, usageMap);   // used pages
+    add32(b, usageMap);   // pages with free space
     int fixedAt = 0, varNo = 0;
     for (size_t i = 0; i < cols.size(); ++i) {
         const Col& c = cols[i];
@@ -204,23 +210,23 @@ std::vector<std::vector<QByteArray>> paged(const std::vector<QByteArray>& rows)
     return pages;
 }
 
-} // namespace
+}   // namespace
 
 QByteArray MdbWriter_Build(const std::vector<MdbTableSpec>& tables)
 {
     const std::vector<Col> sys = {{"Id", 0x04, 4, true}, {"Name", 0x0a, 510, false}, {"Type", 0x03, 2, true},
-                                  {"Flags", 0x04, 4, true}, {"LvProp", 0x0b, 0, false}};
+        {"Flags", 0x04, 4, true}, {"LvProp", 0x0b, 0, false}};
     std::vector<QByteArray> pages(4);
     std::vector<QByteArray> maps;
     std::vector<std::vector<std::optional<QString>>> catalog;
     catalog.push_back({QString::number(2), QStringLiteral("MSysObjects"), QStringLiteral("1"),
-                       QString::number(qint32(0x80000002)), std::nullopt});
+        QString::number(qint32(0x80000002)), std::nullopt});
     maps.push_back(usageMap(3, {3}));
     for (const MdbTableSpec& t : tables) {
         std::vector<Col> cols;
         for (const MdbColumnSpec& c : t.Columns)
             cols.push_back({c.Name, typeCode(c.Type), c.Type == MdbColumnSpec::Text ? 510 : fixedSize(c.Type),
-                            c.Type != MdbColumnSpec::Text});
+                c.Type != MdbColumnSpec::Text});
         std::vector<QByteArray> rows;
         for (const auto& r : t.Rows) rows.push_back(row(cols, r));
         const int td = int(pages.size());

@@ -9,8 +9,7 @@
 class ScriptedUi : public ScriptedPrompts {
 public:
     ScriptedUi()
-        : ScriptedPrompts([](const QString& m) { ADD_FAILURE() << m.toStdString(); }),
-          previous_(CurrentPrompts())
+        : ScriptedPrompts([](const QString& m) { ADD_FAILURE() << m.toStdString(); }), previous_(CurrentPrompts())
     {
         SetPrompts(this);
     }

@@ -38,7 +38,7 @@ struct FileTest : ::testing::Test {
     QString Path(const QString& name) const { return dir.filePath(name); }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(FileTest, LoadSaveLoadIsByteExact)
 {
@@ -158,8 +158,8 @@ TEST_F(FileTest, PicturesGoToThePictureFolderAndComeBack)
     d.Counts.PicSlotCount = 2;
     d.View.Pic.resize(3);
     d.PicItem[1].Slot = 1;
-    d.PicItem[1].FileName = "C:\\old\\logo.png";      // only the plain name is used
-    d.View.Pic[1].Image = "pasted image";                // a picture without a source file
+    d.PicItem[1].FileName = "C:\\old\\logo.png";   // only the plain name is used
+    d.View.Pic[1].Image = "pasted image";          // a picture without a source file
     PictureItem second = d.PicItem[1];
     second.FileName = "photo.jpg";
     second.Slot = 2;

@@ -23,7 +23,7 @@ struct Walk {
     void Next(qsizetype size) { pos += size; }
 };
 
-} // namespace
+}   // namespace
 
 TEST(TmtGolden, RecordsAtTheirOffsets)
 {

@@ -40,7 +40,7 @@ Document Started()
     return d;
 }
 
-} // namespace
+}   // namespace
 
 TEST(HostileFiles, FramesLargerThanTheProgramMakesAreRefusedAndTheDocumentStays)
 {
@@ -61,10 +61,18 @@ TEST(HostileFiles, FramesLargerThanTheProgramMakesAreRefusedAndTheDocumentStays)
 
 TEST(HostileFiles, EntryAndRoundLimitsAreThoseOfTheProgram)
 {
-    struct Case { int entries, left, right; bool ok; };
+    struct Case {
+        int entries, left, right;
+        bool ok;
+    };
     const Case cases[] = {
-        {2048, 20, 20, true}, {0, 0, 0, true},
-        {2049, 11, 11, false}, {8, 21, 3, false}, {8, 3, 21, false}, {-1, 2, 2, false}, {8, -1, 2, false},
+        {2048, 20, 20, true},
+        {0, 0, 0, true},
+        {2049, 11, 11, false},
+        {8, 21, 3, false},
+        {8, 3, 21, false},
+        {-1, 2, 2, false},
+        {8, -1, 2, false},
     };
     for (const Case& c : cases) {
         Document d = SmallDoc();
@@ -122,7 +130,6 @@ TEST(HostileFiles, PicturesOfAFileWithoutExtensionGoToItsOwnFolder)
     ASSERT_TRUE(Tmt_Open(e, path).Ok);
     EXPECT_EQ(e.View.Pic[1].Image, "image bytes");
 }
-
 
 // A file that is no tournament file is called so; a damaged one names what
 // failed, its Japanese field names intact.

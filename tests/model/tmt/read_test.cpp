@@ -18,7 +18,7 @@ QByteArray State(Document d)
     return out;
 }
 
-} // namespace
+}   // namespace
 
 TEST(TmtRead, RoundTripIsByteExact)
 {
@@ -99,7 +99,7 @@ TEST(TmtRead, ReadOverADocumentSharesTheTextsThatDidNotChange)
     now.LnItem[3].RowList = QStringLiteral("2,3,4,");
     now.CtItem[1].Text = old.CtItem[1].Text + u'!';
     Add(now.NameItem, now.Counts.KindCounts[1], Text("NN", 1, 4, "新しい名前"));   // one more text
-    now.LnItem.pop_back();                                                        // one line fewer
+    now.LnItem.pop_back();                                                         // one line fewer
     --now.Counts.LineCounts[1];
     QByteArray bytes;
     ASSERT_TRUE(Tmt_Write(now, bytes, TmtMode::Snapshot).Ok);
@@ -197,21 +197,27 @@ QByteArray OldFile(int version)
     const bool legacy = version < 510;
     if (legacy) {
         std::array<int, 52> l{};
-        l[0] = 99;           // not used
-        l[1] = 100;          // Zoom
-        l[2] = 1;            // WakuCount
-        l[3] = 1;            // EntryCount
-        l[4] = 2;            // KekkaCount
-        l[5 + 6] = 1;        // KindCounts(6)
-        l[38 + 2] = 0;       // FontCount
-        l[38 + 5] = 3;       // PageCount
-        l[38 + 9] = 1;       // Rec28KCount
-        l[50] = 77;          // not used
-        l[51] = 4;           // ScheduleCount
+        l[0] = 99;       // not used
+        l[1] = 100;      // Zoom
+        l[2] = 1;        // WakuCount
+        l[3] = 1;        // EntryCount
+        l[4] = 2;        // KekkaCount
+        l[5 + 6] = 1;    // KindCounts(6)
+        l[38 + 2] = 0;   // FontCount
+        l[38 + 5] = 3;   // PageCount
+        l[38 + 9] = 1;   // Rec28KCount
+        l[50] = 77;      // not used
+        l[51] = 4;       // ScheduleCount
         for (int v : l) b.i16(v);
     } else {
-        counts[1] = 100; counts[2] = 1; counts[3] = 1; counts[4] = 2; counts[5 + 6] = 1;
-        counts[73] = 3; counts[77] = 1; counts[81] = 4;
+        counts[1] = 100;
+        counts[2] = 1;
+        counts[3] = 1;
+        counts[4] = 2;
+        counts[5 + 6] = 1;
+        counts[73] = 3;
+        counts[77] = 1;
+        counts[81] = 4;
         for (int v : counts) b.i16(v);
     }
     // Frame.
@@ -245,19 +251,24 @@ QByteArray OldFile(int version)
     return b.b;
 }
 
-} // namespace
+}   // namespace
 
 TEST(TmtRead, OlderVersionsFollowTheirRules)
 {
     struct Case {
         int version;
-        int schedShown;    // places, times, date lines shown
+        int schedShown;   // places, times, date lines shown
         int schedSwitch;
-        bool share;        // result sharing replaced
+        bool share;   // result sharing replaced
     };
     const Case cases[] = {
-        {399, 1, 1, false}, {400, 0, 1, false}, {430, 0, 0, false}, {499, 0, 0, false},
-        {500, 0, 0, true}, {510, 0, 0, true}, {600, 0, 0, true},
+        {399, 1, 1, false},
+        {400, 0, 1, false},
+        {430, 0, 0, false},
+        {499, 0, 0, false},
+        {500, 0, 0, true},
+        {510, 0, 0, true},
+        {600, 0, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
