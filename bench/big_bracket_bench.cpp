@@ -526,11 +526,16 @@ void BM_Big_EnterAllResults_FirstRound(benchmark::State& state)
         ok = ok && Form8_Load(d, s) == Form8Open::Opened;
         decided = decideGrid(s);
         Page_Redraw(d, page, QString());   // the page on screen before the commit
+        page.Layers = {};
         state.ResumeTiming();
         ok = ok && Form8_CmdOK(d, s);
     }
     if (!ok) state.SkipWithError("a commit failed");
     state.counters["matches"] = decided;
+    // How the last commit's redraw took the page's base layer: drawn whole,
+    // or kept with the round's scores drawn over it.
+    state.counters["layer_drawn"] = page.Layers.drawn;
+    state.counters["layer_added"] = page.Layers.added;
 }
 BENCHMARK(BM_Big_EnterAllResults_FirstRound)->Apply(sizes);
 

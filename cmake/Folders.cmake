@@ -44,7 +44,5 @@ macro(qx_core_folders)
   qx_folder(layout   CORE_ONLY)
   qx_folder(bracket  CORE_ONLY)
   qx_folder(render   CORE_ONLY)
-  set(QX_CORE_EXTRA_SOURCES
-    ${CMAKE_SOURCE_DIR}/results/WinLine.cpp ${CMAKE_SOURCE_DIR}/canvas/Seiretu.cpp
-    ${CMAKE_SOURCE_DIR}/schedule/ScheduleTable.cpp ${CMAKE_SOURCE_DIR}/canvas/Scroll.cpp)
+  set(QX_CORE_EXTRA_SOURCES ${CMAKE_SOURCE_DIR}/schedule/ScheduleTable.cpp)
 endmacro()

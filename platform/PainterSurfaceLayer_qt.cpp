@@ -91,8 +91,40 @@ bool PainterSurface::LayerOp::operator==(const LayerOp& o) const
 
 PainterSurface::LayerOp PainterSurface::layerOp(LayerOp::Kind kind) const
 {
+    // Only the settings the operation draws with, so that a setting left
+    // over from something drawn between two redraws (a pen colour, the
+    // current point) does not make the same layer look different.
     LayerOp op;
     op.kind = kind;
+    switch (kind) {
+    case LayerOp::Cls: op.back = BackColor(); break;
+    case LayerOp::Print:
+        op.x = CurrentX;
+        op.y = CurrentY;
+        [[fallthrough]];
+    case LayerOp::PrintChars:
+        op.font = Font();
+        op.fore = ForeColor;
+        op.transparent = FontTransparent;
+        op.back = BackColor();
+        break;
+    case LayerOp::Line:
+    case LayerOp::Circle:
+    case LayerOp::Arc:
+        op.fill = FillColor;
+        op.drawStyle = DrawStyle;
+        op.fillStyle = FillStyle;
+        op.drawMode = DrawMode;
+        op.width = DrawWidth();
+        break;
+    case LayerOp::Picture: break;
+    }
+    return op;
+}
+
+PainterSurface::LayerOp PainterSurface::allSettings() const
+{
+    LayerOp op;
     op.fore = ForeColor;
     op.fill = FillColor;
     op.back = BackColor();
@@ -156,25 +188,31 @@ void PainterSurface::stopRecording()
 
 void PainterSurface::replayLayer(const std::vector<LayerOp>& ops)
 {
-    const LayerOp live = layerOp(LayerOp::Cls);
-    const auto apply = [this](const LayerOp& op) {
-        if (!(font_ == op.font)) {
-            font_ = op.font;
-            FontChanged();
+    const LayerOp live = allSettings();
+    const auto apply = [this](const LayerOp& op, bool text, bool pen, bool back) {
+        if (text) {
+            if (!(font_ == op.font)) {
+                font_ = op.font;
+                FontChanged();
+            }
+            ForeColor = op.fore;
+            FontTransparent = op.transparent;
+            CurrentX = op.x;
+            CurrentY = op.y;
         }
-        ForeColor = op.fore;
-        FillColor = op.fill;
-        backColor_ = op.back;
-        FontTransparent = op.transparent;
-        DrawStyle = op.drawStyle;
-        FillStyle = op.fillStyle;
-        DrawMode = op.drawMode;
-        drawWidth_ = op.width;
-        CurrentX = op.x;
-        CurrentY = op.y;
+        if (pen) {
+            FillColor = op.fill;
+            DrawStyle = op.drawStyle;
+            FillStyle = op.fillStyle;
+            DrawMode = op.drawMode;
+            if (op.width >= 1) drawWidth_ = op.width;   // 0: an operation drawn without a pen
+        }
+        if (back) backColor_ = op.back;
     };
     for (const LayerOp& op : ops) {
-        apply(op);
+        const bool text = op.kind == LayerOp::Print || op.kind == LayerOp::PrintChars;
+        const bool pen = op.kind == LayerOp::Line || op.kind == LayerOp::Circle || op.kind == LayerOp::Arc;
+        if (text || pen || op.kind == LayerOp::Cls) apply(op, text, pen, text || op.kind == LayerOp::Cls);
         switch (op.kind) {
         case LayerOp::Cls: Cls(); break;
         case LayerOp::Line: Line(op.a, op.b, op.c, op.e, op.color, op.form); break;
@@ -185,7 +223,7 @@ void PainterSurface::replayLayer(const std::vector<LayerOp>& ops)
         case LayerOp::Picture: PaintPicture(op.slot, op.image, op.a, op.b, op.c, op.e); break;
         }
     }
-    apply(live);
+    apply(live, true, true, true);
 }
 
 QRectF PainterSurface::penInk(QRectF r) const

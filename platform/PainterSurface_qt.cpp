@@ -285,6 +285,8 @@ void PainterSurface::Line(double x1, double y1, double x2, double y2, int32_t co
     if (recording_) {
         LayerOp op = layerOp(LayerOp::Line);
         op.a = x1, op.b = y1, op.c = x2, op.e = y2, op.color = color, op.form = form;
+        if (form != LineForm::Box) op.fill = 0, op.fillStyle = 0;          // no fill
+        if (form == LineForm::FilledBox) op.width = 0, op.drawStyle = 0;   // no pen
         op.ink = penInk(RectOf(x1, y1, x2, y2));
         layerOps_.push_back(std::move(op));
         return;
@@ -332,6 +334,7 @@ void PainterSurface::Arc(double cx, double cy, double r, int32_t color, double s
     if (recording_) {
         LayerOp op = layerOp(LayerOp::Arc);
         op.a = cx, op.b = cy, op.c = r, op.e = start, op.f = end, op.color = color;
+        op.fill = 0, op.fillStyle = 0;   // never filled
         op.ink = penInk(QRectF(cx - r, cy - r, 2 * r, 2 * r));
         layerOps_.push_back(std::move(op));
         return;

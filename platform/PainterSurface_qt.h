@@ -160,6 +160,7 @@ private:
         bool operator==(const LayerKey&) const = default;
     };
     LayerOp layerOp(LayerOp::Kind kind) const;
+    LayerOp allSettings() const;
     void replayLayer(const std::vector<LayerOp>& ops);
     QRectF textInk(double left, double top, double right, double bottom);
     QRectF penInk(QRectF r) const;

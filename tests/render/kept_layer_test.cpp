@@ -101,11 +101,11 @@ TEST(KeptLayer, TheSurfaceLeavesTheLayerAsDrawingItWouldHave)
     // Something drawn after the layer is not kept, and reading the picture in
     // the middle of the layer draws it as it came.
     const FontSpec font{0xFF, QStringLiteral("ＭＳ 明朝"), 10};
-    const auto layer = [&](PainterSurface& p, bool readInside) {
+    const auto layer = [&](PainterSurface& p, bool readInside, int width = 2) {
         DrawSurface& s = p;
         s.Cls();
         s.BeginBaseLayer();
-        s.SetDrawWidth(2);
+        s.SetDrawWidth(width);
         s.Line(100, 100, 3000, 100, 0xFF0000);
         s.FillStyle = 0;
         s.FillColor = 0x00FF00;
@@ -120,28 +120,34 @@ TEST(KeptLayer, TheSurfaceLeavesTheLayerAsDrawingItWouldHave)
         s.ForeColor = 0x123456;
         s.EndBaseLayer();
     };
-    // The layer, a line after it, the layer again (other settings in force
-    // at its start: drawn) and once more (put back).
+    // The layer, a line after it in other settings, the layer again (put
+    // back: the settings left over are not those it draws with), with a wider
+    // pen (drawn) and once more (put back).
     const auto sequence = [&](PainterSurface& p) {
         p.SetOuterSize(4000, 4000);
         p.SetScale(0, 0, 4000, 4000);
         layer(p, false);
+        p.SetDrawWidth(5);
+        p.ForeColor = 0xABCDEF;
+        p.CurrentX = 77;
         static_cast<DrawSurface&>(p).Line(0, 3500, 4000, 3500, 0);
+        p.SetDrawWidth(2);
         layer(p, false);
-        layer(p, false);
+        layer(p, false, 3);
+        layer(p, false, 3);
     };
     PainterSurface fresh(15), keeping(15), reading(15);
     keeping.KeepBaseLayer = reading.KeepBaseLayer = true;
     sequence(fresh);
     sequence(keeping);
     EXPECT_EQ(keeping.Layers.drawn, 2);
-    EXPECT_EQ(keeping.Layers.kept, 1);
+    EXPECT_EQ(keeping.Layers.kept, 2);
     EXPECT_EQ(keeping.Image(), fresh.Image());
     EXPECT_EQ(keeping.CurrentX, fresh.CurrentX);
     EXPECT_EQ(keeping.CurrentY, fresh.CurrentY);
     EXPECT_EQ(keeping.ForeColor, 0x123456);
     EXPECT_EQ(keeping.Font(), fresh.Font());
-    EXPECT_EQ(keeping.DrawWidth(), 2);
+    EXPECT_EQ(keeping.DrawWidth(), 3);
 
     reading.SetOuterSize(4000, 4000);
     reading.SetScale(0, 0, 4000, 4000);
