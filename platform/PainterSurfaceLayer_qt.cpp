@@ -39,6 +39,12 @@ bool Touch(const QRectF& a, const QRectF& b)
 // Whether any ink of `later` touches any ink of `added`.
 bool AnyTouch(const std::vector<QRectF>& added, const std::vector<QRectF>& later)
 {
+    if (double(added.size()) * double(later.size()) <= 4096) {
+        for (const QRectF& r : later)
+            for (const QRectF& a : added)
+                if (Touch(r, a)) return true;
+        return false;
+    }
     QRectF bounds;
     for (const QRectF& r : added) bounds = bounds.isNull() ? r : bounds.united(r);
     const double cw = std::max(bounds.width() / GridCells, 1e-9), ch = std::max(bounds.height() / GridCells, 1e-9);
@@ -166,9 +172,11 @@ void PainterSurface::EndBaseLayer()
     keptValid_ = false;
     replayLayer(layerOps_);
     endPainting();
-    if (kept_.size() != image_.size() || kept_.format() != image_.format())
-        kept_ = QImage(image_.size(), image_.format());
-    std::memcpy(kept_.bits(), image_.constBits(), size_t(image_.sizeInBytes()));
+    // A copy of the same size, format and resolution (the two may trade places).
+    if (kept_.size() != image_.size() || kept_.format() != image_.format()
+        || kept_.dotsPerMeterX() != image_.dotsPerMeterX() || kept_.dotsPerMeterY() != image_.dotsPerMeterY())
+        kept_ = image_.copy();
+    else std::memcpy(kept_.bits(), image_.constBits(), size_t(image_.sizeInBytes()));
     keptOps_.swap(layerOps_);
     layerOps_.clear();
     keptKey_ = key;
@@ -266,8 +274,10 @@ bool PainterSurface::drawAddedOnKept()
         }
     }
     if (AnyTouch(addedInk, laterInk)) return false;
+    // The added operations are drawn on the kept pixels (the two pictures
+    // trade places), which are then kept again.
     endPainting();
-    std::memcpy(image_.bits(), kept_.constBits(), size_t(image_.sizeInBytes()));
+    std::swap(image_, kept_);
     std::vector<LayerOp> draw;
     draw.reserve(added.size());
     for (size_t i : added) draw.push_back(layerOps_[i]);

@@ -134,6 +134,7 @@ QTransform PainterSurface::userTransform() const
 void PainterSurface::updateTransform()
 {
     transform_ = userTransform();
+    penSet_.set = false;   // a printer's pen width follows the scale
     if (painter_ && painter_->isActive()) painter_->setWorldTransform(transform_);
 }
 
@@ -148,6 +149,7 @@ QPainter& PainterSurface::painter()
             painter_->setWorldTransform(transform_);
         }
         fontOnPainter_ = false;
+        penSet_.set = false;
     }
     return *painter_;
 }
@@ -259,6 +261,14 @@ QPen PainterSurface::pen(int32_t color) const
     return p;
 }
 
+void PainterSurface::usePen(QPainter& p, int32_t color)
+{
+    // Lines in a row mostly share their pen: it is set only when it changes.
+    if (penSet_.set && penSet_.color == color && penSet_.width == DrawWidth() && penSet_.style == DrawStyle) return;
+    p.setPen(pen(color));
+    penSet_ = {color, DrawWidth(), DrawStyle, true};
+}
+
 QBrush PainterSurface::fillBrush() const
 {
     if (FillStyle == 0) return QBrush(Color_FromStored(FillColor));
@@ -296,11 +306,11 @@ void PainterSurface::Line(double x1, double y1, double x2, double y2, int32_t co
     QPainter& p = painter();
     switch (form) {
     case LineForm::Plain:
-        p.setPen(pen(color));
+        usePen(p, color);
         p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
         break;
     case LineForm::Box:
-        p.setPen(pen(color));
+        usePen(p, color);
         p.setBrush(fillBrush());
         p.drawRect(RectOf(x1, y1, x2, y2));
         break;
@@ -324,7 +334,7 @@ void PainterSurface::Circle(double cx, double cy, double r, int32_t color, doubl
     if (aspect < 1) ry = r * aspect;
     else if (aspect > 1) rx = r / aspect;
     QPainter& p = painter();
-    p.setPen(pen(color));
+    usePen(p, color);
     p.setBrush(fillBrush());
     p.drawEllipse(QPointF(cx, cy), rx, ry);
 }
@@ -344,7 +354,7 @@ void PainterSurface::Arc(double cx, double cy, double r, int32_t color, double s
     double span = end - start;
     if (span <= 0) span += 2 * Pi;
     QPainter& p = painter();
-    p.setPen(pen(color));
+    usePen(p, color);
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(cx - r, cy - r, 2 * r, 2 * r), int(std::lround(start * 180 / Pi * 16)),
         int(std::lround(span * 180 / Pi * 16)));
@@ -375,6 +385,7 @@ void PainterSurface::Print(const QString& s)
         }
         if (!FontTransparent) p.fillRect(QRectF(CurrentX, CurrentY, w, TextHeight(s)), Color_FromStored(BackColor()));
         p.setPen(Color_FromStored(ForeColor));
+        penSet_.set = false;
         p.drawText(QPointF(CurrentX, CurrentY + cur_->ascent), s);
     }
     CurrentX += w;
@@ -469,6 +480,7 @@ void PainterSurface::flushText()
     if (pending_.isEmpty()) return;
     QPainter& p = painter();
     p.setPen(Color_FromStored(pendingColor_));
+    penSet_.set = false;
     for (const Run& r : pending_) {
         QGlyphRun run;
         run.setRawFont(rawFonts_[size_t(r.font)]);

@@ -109,6 +109,16 @@ private:
     void updateTransform();
     double userPerDeviceTwip() const;
     QPen pen(int32_t color) const;
+    void usePen(QPainter& p, int32_t color);
+    // The pen last set on the painter by usePen (set false when anything
+    // else sets one).
+    struct PenSet {
+        int32_t color = 0;
+        int width = 0;
+        int style = 0;
+        bool set = false;
+    };
+    PenSet penSet_;
     QBrush fillBrush() const;
     struct Glyphs;
     struct Run {
