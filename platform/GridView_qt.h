@@ -7,6 +7,7 @@
 
 #include "model/Records.h"
 #include "model/StringGrid.h"
+#include "platform/GridKeys.h"
 
 #include <QAbstractTableModel>
 #include <vector>
@@ -85,17 +86,6 @@ void GridView_PlaceEditor(
 // The grid cell (row counted with the heading row, column) under a viewport point.
 bool GridView_CellAt(const QTableView* view, const QPoint& p, int& row, int& col);
 
-// The key codes of the grid logic (the keyboard's virtual-key numbers).
-enum GridKey : int {
-    GkBack = 8,
-    GkTab = 9,
-    GkEnter = 13,
-    GkEsc = 27,
-    GkSpace = 32,
-    GkUp = 38,
-    GkDown = 40,
-    GkF2 = 113
-};
 // The grid logic's code of Esc, Enter, Tab, Up, Down, Backspace, space and
 // F2; -1 for any other key.
 int GridKey_Code(const QKeyEvent* e);

@@ -106,15 +106,15 @@ bool Form4_EditorKeyMove(const Document& d, Form4State& s, int code)
     ResultGridCells& g = s.Grid;
     const int last = g.Rows() - 1;
     switch (code) {
-    case RkEsc: s.EditOpen = false; return true;
-    case RkEnter:
-    case RkTab: {
+    case GkEsc: s.EditOpen = false; return true;
+    case GkEnter:
+    case GkTab: {
         doEvents(s);
         const int r = g.Row, c = g.Col;
         if (c == DcName1 || c == DcName2) {
             if (r == last) Form4_RowsAdd(d, s, last + 1, 1);
             Form4_SetCurrentCell(s, r + 1, c);
-            if (g.Row == r + 1) Form4_CellEditStart(s, RkSpace);
+            if (g.Row == r + 1) Form4_CellEditStart(s, GkSpace);
         } else if (c == DcScore1) {
             Form4_SetCurrentCell(s, r, DcScore2);
         } else if (c == DcScore2) {
@@ -126,17 +126,17 @@ bool Form4_EditorKeyMove(const Document& d, Form4State& s, int code)
                 if (!g.Text(r, DcScore1).isEmpty() || !score2.isEmpty()) {
                     Form4_RowsAdd(d, s, last + 1, 1);
                     Form4_SetCurrentCell(s, r + 1, DcScore1);
-                    if (g.Row == r + 1) Form4_CellEditStart(s, RkSpace);
+                    if (g.Row == r + 1) Form4_CellEditStart(s, GkSpace);
                 }
             }
         }
         return true;
     }
-    case RkUp:
+    case GkUp:
         doEvents(s);
         if (g.Row > 1) Form4_SetCurrentCell(s, g.Row - 1, g.Col);
         return true;
-    case RkDown:
+    case GkDown:
         doEvents(s);
         if (g.Row < last) Form4_SetCurrentCell(s, g.Row + 1, g.Col);
         return true;
@@ -161,7 +161,7 @@ void Form4_GridClick(Form4State& s, int row, int col)
     ResultGridCells& g = s.Grid;
     if (g.Row != row || g.Col != col || !boutRow(s, row)) return;
     if (Form4_IsEditCol(col)) {
-        Form4_CellEditStart(s, RkSpace);
+        Form4_CellEditStart(s, GkSpace);
     } else if ((col == DcWin1 || col == DcWin2) && g.Text(row, col).isEmpty()) {
         g.SetText(row, col, Mark);
         g.SetText(row, col == DcWin1 ? DcWin2 : DcWin1, QString());

@@ -297,13 +297,13 @@ void Form8::ListFight_Click(int index)
 bool Form8::gridKey(QKeyEvent* e)
 {
     const int code = GridKey_Code(e);
-    if (code == RkTab) {
+    if (code == GkTab) {
         Form8_Text3_GotFocus(s);
         Sync();
         return true;
     }
-    if (code == RkF2) {
-        Form8_GridKeyDown(s, RkF2);
+    if (code == GkF2) {
+        Form8_GridKeyDown(s, GkF2);
         Sync();
         return true;
     }
@@ -343,7 +343,7 @@ bool Form8::eventFilter(QObject* watched, QEvent* e)
     if (watched == MSFlexGrid1 && t == QEvent::KeyPress) return gridKey(static_cast<QKeyEvent*>(e));
     if (watched == MSFlexGrid1 && t == QEvent::InputMethod && !s.EditOpen) {
         // The input method starts the editor with the cell's text and goes on in it.
-        Form8_GridKeyDown(s, RkImeProcess);
+        Form8_GridKeyDown(s, GkImeProcess);
         Sync();
         if (s.EditOpen) QCoreApplication::sendEvent(Text2, e);
         return true;

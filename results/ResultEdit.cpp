@@ -137,7 +137,7 @@ void Form8_GridKeyPress(Form8State& s, int key, const QString& typed)
 
 void Form8_GridKeyDown(Form8State& s, int code)
 {
-    if (code > 127 || code == RkF2) Form8_CellEditStart(s, RkSpace);
+    if (code > 127 || code == GkF2) Form8_CellEditStart(s, GkSpace);
 }
 
 bool Form8_EditorKeyDown(Form8State& s, int code)
@@ -151,9 +151,9 @@ bool Form8_EditorKeyMove(Form8State& s, int code)
     ResultGridCells& g = s.Grid;
     const int last = g.Rows() - 1;
     switch (code) {
-    case RkEsc: s.EditOpen = false; return true;
-    case RkEnter:
-    case RkTab: {
+    case GkEsc: s.EditOpen = false; return true;
+    case GkEnter:
+    case GkTab: {
         if (!Form8_IsScoreCol(s, g.Col)) return true;
         doEvents(s);
         const int r = g.Row, c = g.Col;
@@ -170,11 +170,11 @@ bool Form8_EditorKeyMove(Form8State& s, int code)
         }
         return true;
     }
-    case RkUp:
+    case GkUp:
         doEvents(s);
         if (g.Row > 1) Form8_SetCurrentCell(s, g.Row - 1, g.Col);
         return true;
-    case RkDown:
+    case GkDown:
         doEvents(s);
         if (g.Row < last) Form8_SetCurrentCell(s, g.Row + 1, g.Col);
         return true;
@@ -264,7 +264,7 @@ void Form8_GridClick(Document& d, Form8State& s, int row, int col)
             g.SetText(row, col == 3 ? 9 : 3, QString());
             s.updtF = true;
         } else if (col == 4 || col == 8) {
-            Form8_CellEditStart(s, RkSpace);
+            Form8_CellEditStart(s, GkSpace);
         } else if (col == 15 && !g.Text(row, 15).isEmpty()) {
             d.DetailCaller = 8;
             if (s.Calls.OpenDetail) s.Calls.OpenDetail();
@@ -278,7 +278,7 @@ void Form8_GridClick(Document& d, Form8State& s, int row, int col)
         g.SetText(row, col, Mark);
         s.updtF = true;
     } else if (p == 4) {
-        Form8_CellEditStart(s, RkSpace);
+        Form8_CellEditStart(s, GkSpace);
     }
 }
 

@@ -6,18 +6,7 @@
 #pragma once
 
 #include "results/ResultGrid.h"
-
-// Key codes of the grid and the editor.
-enum ResultKey : int {
-    RkTab = 9,
-    RkEnter = 13,
-    RkEsc = 27,
-    RkSpace = 32,
-    RkUp = 38,
-    RkDown = 40,
-    RkF2 = 113,
-    RkImeProcess = 229
-};
+#include "platform/GridKeys.h"
 
 // The message of a score that is too long (more than 20 characters).
 extern const QString TooLongMessage;

@@ -220,17 +220,17 @@ void Form7::gridMouseDown(QMouseEvent* e)
 bool Form7::gridKey(QKeyEvent* e)
 {
     const int code = GridKey_Code(e);
-    if (code == KeyTab) {
+    if (code == GkTab) {
         L.Text3_GotFocus();
         Sync();
         return true;
     }
-    if (code == KeyF2) {
-        L.NameGrid_KeyDown(KeyF2);
+    if (code == GkF2) {
+        L.NameGrid_KeyDown(GkF2);
         Sync();
         return true;
     }
-    if (code == KeyBack || code == KeySpace || code == KeyEnter) {
+    if (code == GkBack || code == GkSpace || code == GkEnter) {
         L.NameGrid_KeyPress(code);
         Sync();
         return true;
@@ -247,7 +247,7 @@ bool Form7::gridKey(QKeyEvent* e)
 bool Form7::editorKey(QKeyEvent* e)
 {
     const int code = GridKey_Code(e);
-    if (code != KeyEsc && code != KeyEnter && code != KeyTab && code != KeyUp && code != KeyDown) return false;
+    if (code != GkEsc && code != GkEnter && code != GkTab && code != GkUp && code != GkDown) return false;
     L.EditText = Text2->text();
     L.Grid_EditKey(code);
     NameGrid->setFocus();
@@ -269,7 +269,7 @@ bool Form7::eventFilter(QObject* watched, QEvent* e)
     if (watched == Text2 && e->type() == QEvent::KeyPress) return editorKey(static_cast<QKeyEvent*>(e));
     if (watched == Text2 && e->type() == QEvent::ShortcutOverride) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (GridKey_Code(k) == KeyEsc || GridKey_Code(k) == KeyTab) {
+        if (GridKey_Code(k) == GkEsc || GridKey_Code(k) == GkTab) {
             e->accept();
             return true;
         }

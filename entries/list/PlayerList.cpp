@@ -241,7 +241,7 @@ void PlayerList::Grid_StartEdit(int key, const QString& typed)
     if (col < RcName || col > RcMember) return;
     if (row < 0 || row >= NameGrid.Rows()) return;
     if (row == NameGrid.Rows() - 1 && rowFilled(row)) 空白行追加();
-    if (key < 0 || key > KeySpace) {
+    if (key < 0 || key > GkSpace) {
         EditText = typed.isEmpty() ? QString(QChar(char16_t(key))) : typed;
         EditCaret = int(EditText.size());
     } else {
@@ -258,7 +258,7 @@ void PlayerList::NameGrid_KeyPress(int key, const QString& typed)
 
 void PlayerList::NameGrid_KeyDown(int key)
 {
-    if (key > 127 || key == KeyF2) Grid_StartEdit(KeySpace);
+    if (key > 127 || key == GkF2) Grid_StartEdit(GkSpace);
 }
 
 void PlayerList::SetCurrentCell(int row, int col)
@@ -305,9 +305,9 @@ bool PlayerList::Grid_EditKey(int key)
     const int last = NameGrid.Rows() - 1;
     const int row = NameGrid.Row, col = NameGrid.Col;
     switch (key) {
-    case KeyEsc: EditOpen = false; return true;
-    case KeyEnter:
-    case KeyTab:
+    case GkEsc: EditOpen = false; return true;
+    case GkEnter:
+    case GkTab:
         if (DoEvents) DoEvents();
         if (EnterMode == 1) {
             if (row < last) SetCurrentCell(row + 1, col);
@@ -317,11 +317,11 @@ bool PlayerList::Grid_EditKey(int key)
             SetCurrentCell(row, col + 1);
         }
         return true;
-    case KeyUp:
+    case GkUp:
         if (DoEvents) DoEvents();
         if (row > NameGrid.FixedRows) SetCurrentCell(row - 1, col);
         return true;
-    case KeyDown:
+    case GkDown:
         if (DoEvents) DoEvents();
         if (row < last) SetCurrentCell(row + 1, col);
         return true;
@@ -386,6 +386,6 @@ GridPress PlayerList::NameGrid_MouseDown(int button, int shift, int row, int col
         return GridPress::RowMenu;
     }
     if (row == 0) return GridPress::Nothing;
-    Grid_StartEdit(KeySpace);
+    Grid_StartEdit(GkSpace);
     return EditOpen ? GridPress::Edit : GridPress::Nothing;
 }

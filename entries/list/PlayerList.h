@@ -7,22 +7,12 @@
 
 #include "entries/arrange/RosterGrid.h"
 #include "model/Document.h"
+#include "platform/GridKeys.h"
 
 #include <array>
 #include <functional>
 #include <vector>
 
-// Key codes the grid and the editor react to.
-enum ListKey : int {
-    KeyBack = 8,
-    KeyTab = 9,
-    KeyEnter = 13,
-    KeyEsc = 27,
-    KeySpace = 32,
-    KeyUp = 38,
-    KeyDown = 40,
-    KeyF2 = 113
-};
 // Mouse buttons and the Alt shift state of a press on the grid.
 enum ListMouse : int { MouseLeft = 1, MouseRight = 2, ShiftAlt = 4 };
 

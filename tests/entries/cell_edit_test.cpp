@@ -37,8 +37,8 @@ TEST_F(EditTest, KeysOpenTheEditorWithTheTypedCharacterOrTheCellText)
         QString text;
         int caret;
     };
-    for (const Case& c : {Case{RcName, 'a', "a", true, "a", 1}, Case{RcName, KeyBack, "", true, "山田", 0},
-             Case{RcName, KeySpace, "", true, "山田", 0}, Case{RcNo, 'a', "a", false, "", 0},
+    for (const Case& c : {Case{RcName, 'a', "a", true, "a", 1}, Case{RcName, GkBack, "", true, "山田", 0},
+             Case{RcName, GkSpace, "", true, "山田", 0}, Case{RcNo, 'a', "a", false, "", 0},
              Case{RcRowNo, 'a', "a", false, "", 0}}) {
         L.EditOpen = false;
         L.NameGrid.Row = 1;
@@ -51,7 +51,7 @@ TEST_F(EditTest, KeysOpenTheEditorWithTheTypedCharacterOrTheCellText)
     }
     L.EditOpen = false;
     L.NameGrid.Col = RcName;
-    L.NameGrid_KeyDown(KeyF2);
+    L.NameGrid_KeyDown(GkF2);
     EXPECT_TRUE(L.EditOpen);
     EXPECT_EQ(L.EditText, "山田");
     EXPECT_EQ(L.EditCaret, 0);
@@ -62,7 +62,7 @@ TEST_F(EditTest, TypingIntoTheBlankRowGrowsTheListByOne)
     L.SetCurrentCell(3, RcName);
     L.NameGrid_KeyPress('x', "鈴木");
     EXPECT_EQ(L.NameGrid.Rows(), 4);   // the row is still empty: no new row yet
-    L.Grid_EditKey(KeyEnter);
+    L.Grid_EditKey(GkEnter);
     EXPECT_EQ(cell(), std::pair(3, int(RcSyozoku)));
     EXPECT_EQ(L.NameGrid.Text(3, RcName), "鈴木");
     EXPECT_EQ(L.CmdUndoTip, "文字修正のやり直し");
@@ -80,14 +80,13 @@ TEST_F(EditTest, NavigationStopsAtTheEdges)
     struct Case {
         int row, col, key, toRow, toCol;
     };
-    for (const Case& c :
-        {Case{1, RcMember, KeyEnter, 2, RcName}, Case{3, RcMember, KeyEnter, 3, RcMember},
-            Case{1, RcName, KeyTab, 1, RcSyozoku}, Case{1, RcName, KeyUp, 1, RcName}, Case{2, RcName, KeyUp, 1, RcName},
-            Case{3, RcName, KeyDown, 3, RcName}, Case{1, RcSeed, KeyDown, 2, RcSeed}}) {
+    for (const Case& c : {Case{1, RcMember, GkEnter, 2, RcName}, Case{3, RcMember, GkEnter, 3, RcMember},
+             Case{1, RcName, GkTab, 1, RcSyozoku}, Case{1, RcName, GkUp, 1, RcName}, Case{2, RcName, GkUp, 1, RcName},
+             Case{3, RcName, GkDown, 3, RcName}, Case{1, RcSeed, GkDown, 2, RcSeed}}) {
         L.EditOpen = false;
         L.NameGrid.Row = c.row;
         L.NameGrid.Col = c.col;
-        L.Grid_StartEdit(KeySpace);
+        L.Grid_StartEdit(GkSpace);
         L.Grid_EditKey(c.key);
         EXPECT_EQ(cell(), std::pair(c.toRow, c.toCol)) << c.row << "," << c.col << " key " << c.key;
     }
@@ -95,15 +94,15 @@ TEST_F(EditTest, NavigationStopsAtTheEdges)
     L.EditOpen = false;
     L.NameGrid.Row = 3;
     L.NameGrid.Col = RcMember;
-    L.Grid_StartEdit(KeySpace);
-    L.Grid_EditKey(KeyEnter);
+    L.Grid_StartEdit(GkSpace);
+    L.Grid_EditKey(GkEnter);
     EXPECT_TRUE(L.EditOpen);
 
     L.EditOpen = false;
     L.EnterMode = 1;
     L.NameGrid.Row = 1;
     L.NameGrid.Col = RcName;
-    L.Grid_EditKey(KeyEnter);
+    L.Grid_EditKey(GkEnter);
     EXPECT_EQ(cell(), std::pair(2, int(RcName)));
     L.EnterMode = 0;
     // Tab out of the grid and its reverse step.
@@ -129,7 +128,7 @@ TEST_F(EditTest, CommitWaysAndDrops)
     // Esc and a click beside the grid drop the typed text.
     for (int way = 0; way < 2; ++way) {
         L.NameGrid_KeyPress('x', "C");
-        if (way == 0) L.Grid_EditKey(KeyEsc);
+        if (way == 0) L.Grid_EditKey(GkEsc);
         else L.Form_Click();
         EXPECT_FALSE(L.EditOpen);
         L.SetCurrentCell(1, RcSeed);

@@ -26,9 +26,9 @@ struct ListTest : ::testing::Test {
             const int r = L.NameGrid.Rows() - 1;
             L.SetCurrentCell(r, RcName);
             L.NameGrid_KeyPress('x', QString::fromUtf8(name));
-            L.Grid_EditKey(KeyEnter);   // commits, steps to 所属
+            L.Grid_EditKey(GkEnter);   // commits, steps to 所属
             L.NameGrid_KeyPress('x', QString::fromUtf8(syozoku));
-            L.Grid_EditKey(KeyEnter);
+            L.Grid_EditKey(GkEnter);
         }
     }
     QStringList column(int c) const

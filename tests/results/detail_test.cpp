@@ -58,10 +58,10 @@ TEST_F(DetailTest, OneBoutIsWrittenAsTheDetailText)
     EXPECT_TRUE(g.EditOpen);
     EXPECT_EQ(g.Grid.Col, 3);
     g.EditText = "6";
-    Form4_EditorKeyDown(d, g, RkTab);
+    Form4_EditorKeyDown(d, g, GkTab);
     EXPECT_EQ(g.Grid.Col, 5);
     Form4_GridKeyPress(g, '2', "2");
-    Form4_EditorKeyDown(d, g, RkEnter);   // a row is added below, the marks derived
+    Form4_EditorKeyDown(d, g, GkEnter);   // a row is added below, the marks derived
     EXPECT_EQ(g.Grid.Rows(), 3);
     g.Grid.SetText(1, DcLabel, "D1");   // out of team mode the label is not stored
     ASSERT_TRUE(Form4_CmdOK(d, g, &s));
@@ -164,7 +164,7 @@ TEST_F(DetailTest, EditingAddsRowsAtTheEndAndExchangesNames)
     EXPECT_EQ(g.Grid.Text(1, DcWin1), "*");
     g.Grid.SetText(1, DcWin1, "");
     g.Grid.SetText(1, DcWin2, "*");
-    Form4_CellEditStart(g, RkSpace);
+    Form4_CellEditStart(g, GkSpace);
     g.EditText = "山田";
     Form4_SetCurrentCell(g, 1, DcScore1);
     EXPECT_EQ(g.Grid.Text(1, DcWin1), "*");
@@ -174,21 +174,21 @@ TEST_F(DetailTest, EditingAddsRowsAtTheEndAndExchangesNames)
     Form4_RowsAdd(d, g, g.Grid.Rows(), 1);
     const int last = g.Grid.Rows() - 1;
     Form4_SetCurrentCell(g, last, DcScore2);
-    Form4_CellEditStart(g, RkSpace);
-    Form4_EditorKeyDown(d, g, RkEnter);
+    Form4_CellEditStart(g, GkSpace);
+    Form4_EditorKeyDown(d, g, GkEnter);
     EXPECT_EQ(g.Grid.Rows() - 1, last);
     EXPECT_EQ(g.Grid.Row, last);
     // With a score a row is added and the editor opens on its side 1 score.
     Form4_CellEditStart(g, '3', "3");
-    Form4_EditorKeyDown(d, g, RkEnter);
+    Form4_EditorKeyDown(d, g, GkEnter);
     EXPECT_EQ(g.Grid.Rows() - 1, last + 1);
     EXPECT_EQ(g.Grid.Row, last + 1);
     EXPECT_EQ(g.Grid.Col, DcScore1);
     EXPECT_TRUE(g.EditOpen);
     // Enter on a name of the last row always adds a row.
     Form4_SetCurrentCell(g, last + 1, DcName2);
-    Form4_CellEditStart(g, RkSpace);
-    Form4_EditorKeyDown(d, g, RkEnter);
+    Form4_CellEditStart(g, GkSpace);
+    Form4_EditorKeyDown(d, g, GkEnter);
     EXPECT_EQ(g.Grid.Rows() - 1, last + 2);
     EXPECT_TRUE(g.EditOpen);
     EXPECT_EQ(g.Grid.Col, DcName2);

@@ -56,23 +56,23 @@ TEST_F(ResultTest, TheEditorOpensOnScoreCellsOnly)
     EXPECT_EQ(s.EditText, "3");
     EXPECT_EQ(s.EditCaret, 1);
     EXPECT_TRUE(s.updtF);
-    Form8_EditorKeyDown(s, RkEsc);   // Esc drops the text, the flag stays
+    Form8_EditorKeyDown(s, GkEsc);   // Esc drops the text, the flag stays
     EXPECT_FALSE(s.EditOpen);
     EXPECT_EQ(s.Grid.Text(1, 4), "12");
     EXPECT_TRUE(s.updtF);
 
     for (int how = 0; how < 4; ++how) {
         s.EditOpen = false;
-        if (how == 0) Form8_GridKeyPress(s, RkSpace);
-        if (how == 1) Form8_GridKeyDown(s, RkF2);
-        if (how == 2) Form8_GridKeyDown(s, RkImeProcess);
+        if (how == 0) Form8_GridKeyPress(s, GkSpace);
+        if (how == 1) Form8_GridKeyDown(s, GkF2);
+        if (how == 2) Form8_GridKeyDown(s, GkImeProcess);
         if (how == 3) Form8_GridClick(d, s, 1, 8);
         EXPECT_TRUE(s.EditOpen) << how;
         EXPECT_EQ(s.EditText, how == 3 ? "" : "12") << how;
         EXPECT_EQ(s.EditCaret, 0) << how;
     }
     s.EditOpen = false;
-    Form8_GridKeyDown(s, RkUp);
+    Form8_GridKeyDown(s, GkUp);
     EXPECT_FALSE(s.EditOpen);
 }
 
@@ -120,12 +120,12 @@ TEST_F(ResultTest, TheTwentyFirstCharacterIsTheLast)
 {
     open(block(4));
     Form8_SetCurrentCell(s, 1, 4);
-    Form8_GridKeyPress(s, RkSpace);
+    Form8_GridKeyPress(s, GkSpace);
     s.EditText = QString(21, u'9');
     {
         ScriptedUi ui;
         ui.ExpectMsgBox("文字数が多すぎます", MsgResult::OK);
-        EXPECT_TRUE(Form8_EditorKeyDown(s, RkEnter));
+        EXPECT_TRUE(Form8_EditorKeyDown(s, GkEnter));
     }
     EXPECT_TRUE(s.EditOpen);
     EXPECT_EQ(s.EditText, "");
@@ -140,17 +140,17 @@ TEST_F(ResultTest, EnterAndTabWalkTheScoreCells)
     ASSERT_EQ(s.Grid.Rows(), 3);
     Form8_SetCurrentCell(s, 1, 4);
     Form8_GridKeyPress(s, '6', "6");
-    Form8_EditorKeyDown(s, RkTab);
+    Form8_EditorKeyDown(s, GkTab);
     EXPECT_EQ(s.Grid.Text(1, 4), "6");
     EXPECT_EQ(s.Grid.Col, 8);
     Form8_GridKeyPress(s, '2', "2");
-    Form8_EditorKeyDown(s, RkEnter);
+    Form8_EditorKeyDown(s, GkEnter);
     EXPECT_EQ(s.Grid.Text(1, 3), "*");
     EXPECT_EQ(s.Grid.Row, 2);
     EXPECT_EQ(s.Grid.Col, 4);
     Form8_SetCurrentCell(s, 2, 8);
-    Form8_GridKeyPress(s, RkSpace);
-    Form8_EditorKeyDown(s, RkEnter);
+    Form8_GridKeyPress(s, GkSpace);
+    Form8_EditorKeyDown(s, GkEnter);
     EXPECT_EQ(s.Grid.Row, 2);
     EXPECT_EQ(s.Grid.Col, 7);   // the last row ends on a hidden column
     Form8_GridKeyPress(s, '5', "5");
@@ -158,9 +158,9 @@ TEST_F(ResultTest, EnterAndTabWalkTheScoreCells)
     // Up and Down move a row; a scroll stores without the score rule.
     Form8_SetCurrentCell(s, 2, 4);
     Form8_GridKeyPress(s, '9', "9");
-    Form8_EditorKeyDown(s, RkUp);
+    Form8_EditorKeyDown(s, GkUp);
     EXPECT_EQ(s.Grid.Row, 1);
-    Form8_EditorKeyDown(s, RkUp);
+    Form8_EditorKeyDown(s, GkUp);
     EXPECT_EQ(s.Grid.Row, 1);
     Form8_GridKeyPress(s, '0', "0");
     s.Grid.SetText(1, 3, "");
@@ -178,16 +178,16 @@ TEST_F(ResultTest, EnterAndTabWalkTheScoreCells)
     // Three entrants: score to score, then the next row, then column 3.
     open(handFrame(6, {{1, 2, 3}, {4, 5, 6}}));
     Form8_SetCurrentCell(s, 1, 11);
-    Form8_GridKeyPress(s, RkSpace);
-    Form8_EditorKeyDown(s, RkTab);
+    Form8_GridKeyPress(s, GkSpace);
+    Form8_EditorKeyDown(s, GkTab);
     EXPECT_EQ(s.Grid.Col, 18);
-    Form8_GridKeyPress(s, RkSpace);
-    Form8_EditorKeyDown(s, RkTab);
+    Form8_GridKeyPress(s, GkSpace);
+    Form8_EditorKeyDown(s, GkTab);
     EXPECT_EQ(s.Grid.Row, 2);
     EXPECT_EQ(s.Grid.Col, 4);
     Form8_SetCurrentCell(s, 2, 18);
-    Form8_GridKeyPress(s, RkSpace);
-    Form8_EditorKeyDown(s, RkEnter);
+    Form8_GridKeyPress(s, GkSpace);
+    Form8_EditorKeyDown(s, GkEnter);
     EXPECT_EQ(s.Grid.Col, 3);
     Form8_SetCurrentCell(s, 1, 9);   // the focus catcher goes to that entrant's score
     Form8_Text3_GotFocus(s);
@@ -202,7 +202,7 @@ TEST_F(ResultTest, AScoreWithACommaIsRefusedAndStaysForCorrection)
     {
         ScriptedUi ui;
         ui.ExpectMsgBox("「,」は入力できません", MsgResult::OK);
-        Form8_EditorKeyDown(s, RkTab);
+        Form8_EditorKeyDown(s, GkTab);
     }
     EXPECT_TRUE(s.EditOpen);
     EXPECT_EQ(s.EditText, "6,2");
