@@ -54,8 +54,7 @@ void NameBoxes_Apply(Document& d, int bestStyle, const QString& bestHidden, int 
         if (box.State == QLatin1String("2")) continue;
         const int nn = d.NameIndex.Get(w, box.Row, int(ColNN));
         if (!List_Has(d.NameItem, d.Counts.KindCounts[1], nn)) continue;
-        box.State =
-            hideNamed && !rt::Trim(d.NameItem[size_t(nn)].Text).isEmpty() ? QStringLiteral("1") : QStringLiteral("0");
+        box.State = hideNamed && !rt::IsBlank(d.NameItem[size_t(nn)].Text) ? QStringLiteral("1") : QStringLiteral("0");
     }
     if (bestHidden != QStringLiteral("0")) return;
     std::vector<Integer> list;

@@ -60,7 +60,7 @@ void relayoutAndRecord(Document& d, int f)
 void boxVisibility(Document& d, int f, int row, int box)
 {
     if (!List_Has(d.OnItem, d.Counts.LineCounts[3], box) || !List_Has(d.Waku, d.Counts.WakuCount, f)) return;
-    const bool named = !rt::Trim(textOf(nameText(d, f, row, ColNN))).isEmpty();
+    const bool named = !rt::IsBlank(textOf(nameText(d, f, row, ColNN)));
     const bool hide = d.Waku[size_t(f)].NameBoxHidden == QLatin1String("1") && named;
     d.OnItem[size_t(box)].State = hide ? QStringLiteral("1") : QStringLiteral("0");
 }
@@ -130,7 +130,7 @@ bool Name_MoveToBox(Document& d, Single x, Single y)
         // Copied into the target frame, with its parentheses.
         const QString affiliation = Kakko_Add(d, textOf(nameText(d, SF, SR, ColNS)));
         TextItem* target = nameText(d, TF, TR, ColNN);
-        if (target && !rt::Trim(target->Text).isEmpty()
+        if (target && !rt::IsBlank(target->Text)
             && UI().MsgBox(QStringLiteral("上書きしますか？"), MsgButtons::OKCancel) != MsgResult::OK) {
             enableForm(d, true);
             return false;

@@ -14,7 +14,7 @@ namespace {
 
 bool hasText(const Document& d)
 {
-    return !rt::Trim(d.Canvas.HitText.Text).isEmpty();
+    return !rt::IsBlank(d.Canvas.HitText.Text);
 }
 
 // Texts: copy and delete for texts with something in them, placement but

@@ -81,7 +81,7 @@ bool Schedule_SwapOnDrop(Document& d, Single x, Single y)
     if (!List_Has(d.ToItem, count, s) || !List_Has(d.ToItem, count, t)) return false;
     TextItem& from = d.ToItem[size_t(s)];
     TextItem& to = d.ToItem[size_t(t)];
-    if (rt::Trim(to.Text).isEmpty()) to.Text = from.Text;
+    if (rt::IsBlank(to.Text)) to.Text = from.Text;
     else Str_Swap(from.Text, to.Text);
     return true;
 }

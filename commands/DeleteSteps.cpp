@@ -44,8 +44,7 @@ QString NameBox_State(const Document& d, Integer f, Integer row)
 {
     if (!List_Has(d.Waku, d.Counts.WakuCount, f)) return QStringLiteral("0");
     const int n = d.NameIndex.Get(f, row, int(ColNN));
-    const bool named =
-        List_Has(d.NameItem, d.Counts.KindCounts[1], n) && !rt::Trim(d.NameItem[size_t(n)].Text).isEmpty();
+    const bool named = List_Has(d.NameItem, d.Counts.KindCounts[1], n) && !rt::IsBlank(d.NameItem[size_t(n)].Text);
     return rt::Val(d.Waku[size_t(f)].NameBoxHidden) == 1 && named ? QStringLiteral("1") : QStringLiteral("0");
 }
 

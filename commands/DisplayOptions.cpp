@@ -236,8 +236,7 @@ void 名前欄ベストX塗り_Click(Document& d)
     } else {
         box.StyleNo = d.NameBoxStyle.Index;
         const int n = d.NameIndex.Get(f, box.Row, int(ColNN));
-        const bool named =
-            List_Has(d.NameItem, d.Counts.KindCounts[1], n) && !rt::Trim(d.NameItem[size_t(n)].Text).isEmpty();
+        const bool named = List_Has(d.NameItem, d.Counts.KindCounts[1], n) && !rt::IsBlank(d.NameItem[size_t(n)].Text);
         box.State = rt::Val(d.Waku[size_t(f)].NameBoxHidden) == 1 && named ? QStringLiteral("1") : QStringLiteral("0");
     }
     finish(d, nullptr, QStringLiteral("名前欄ベストX塗り"));

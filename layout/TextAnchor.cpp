@@ -186,7 +186,8 @@ void Text_Anchor(Document& d, TextItem& t, int w)
         return;
     }
     if (!List_Has(d.Waku, d.Counts.WakuCount, w)) return;
-    const WakuRec f = d.Waku[size_t(w)];
+    // No anchoring changes the frames: the frame is read in place.
+    const WakuRec& f = d.Waku[size_t(w)];
     if (KindIs(k, "TP")) anchorScore(d, t, f, w);
     else if (KindIs(k, "TK")) anchorAdvance(d, t, f, w);
     else if (KindIs(k, "TD") || KindIs(k, "TO") || KindIs(k, "TY") || KindIs(k, "CW")) anchorMatchText(d, t, f, w);

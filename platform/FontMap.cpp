@@ -70,7 +70,7 @@ QString KnownFontFamily(const QString& documentName)
 
 QString MapFontFamily(const QString& documentName, const std::function<bool(const QString&)>& installed)
 {
-    if (rt::Trim(documentName).isEmpty()) return FallbackFontFamily;
+    if (rt::IsBlank(documentName)) return FallbackFontFamily;
     QString known = KnownFontFamily(documentName);
     if (!known.isEmpty()) return known;
     if (!installed || installed(documentName)) return documentName;

@@ -550,6 +550,11 @@ QString Trim(const QString& s)
     return LTrim(RTrim(s));
 }
 
+bool IsBlank(QStringView s)
+{
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c == u' '; });
+}
+
 namespace {
 
 // Full-width forms of U+FF61..U+FF9F.

@@ -113,6 +113,8 @@ std::optional<double> TryCDbl(const QString& s);
 QString Trim(const QString& s);
 QString LTrim(const QString& s);
 QString RTrim(const QString& s);
+// Trim(s) is empty: s holds nothing but ASCII spaces (no copy is made).
+bool IsBlank(QStringView s);
 
 // StrConv wide: ASCII 0x21..0x7E to U+FF01..U+FF5E, space to U+3000,
 // half-width katakana and punctuation to full width, a katakana followed by

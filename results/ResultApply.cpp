@@ -158,8 +158,8 @@ void Results_ApplyRound(Document& d, int p, int q, const std::vector<QString>* s
     Form8_ライン初期クリア(d, p, q, shown ? *shown : matches);
     const Integer cut = RoundCut_Of(d, p);
     for (int i = 1; List_Has(d.KekkaList, d.Counts.KekkaCount, i); ++i) {
+        if (d.KekkaList[size_t(i)].Waku != p || d.KekkaList[size_t(i)].Round != q) continue;
         const KekkaRec k = d.KekkaList[size_t(i)];
-        if (k.Waku != p || k.Round != q) continue;
         if (k.WinMark == QLatin1String("*")) WinLine_Mark(d, p, q, k.No, cut);
         Score_Add(d, p, q, k.No, k.Score, k.WinMark);
     }

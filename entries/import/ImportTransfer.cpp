@@ -34,7 +34,7 @@ QStringList elements(const QString& text)
 {
     QStringList out;
     for (const QString& e : text.split(QLatin1Char(',')))
-        if (!rt::Trim(e).isEmpty()) out << e;
+        if (!rt::IsBlank(e)) out << e;
     return out;
 }
 

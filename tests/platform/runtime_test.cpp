@@ -220,6 +220,10 @@ TEST(Runtime, TrimTouchesOnlyAsciiSpaces)
     EXPECT_EQ(RTrim(QStringLiteral("  x ")), QStringLiteral("  x"));
     EXPECT_EQ(Trim(s), s);   // full-width spaces and tabs stay
     EXPECT_EQ(Trim(QStringLiteral("   ")), QString());
+    // IsBlank says what Trim(...).isEmpty() says.
+    for (const QString& t :
+        {QString(), QStringLiteral("   "), QStringLiteral(" a "), s, QStringLiteral("\u3000"), QStringLiteral("\t")})
+        EXPECT_EQ(IsBlank(t), Trim(t).isEmpty()) << t.toStdString();
 }
 
 TEST(Runtime, StrConvWideAndNarrow)
