@@ -74,7 +74,7 @@ void Form8_勝者罫線復活(Document& d, int p, int q)
     const bool show = ShowDigit_On(w.ShowDigits, 3);
     for (int i = 1; List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i) {
         const LineItem& l = d.LnItem[size_t(i)];
-        if (l.Waku != p || CharIs(l.State, '2') || l.StepCount != q || !CharIs(l.WinFlag, '1')) continue;
+        if (l.Waku != p || l.StepCount != q || CharIs(l.State, '2') || !CharIs(l.WinFlag, '1')) continue;
         if (LineItem* c = lineAt(d, d.LineIndex.Get(p, int(LkStep), q + 1, l.Row))) {
             c->WinFlag = QStringLiteral("1");
             // Winner lines keep the normal style where the frame does not show them.

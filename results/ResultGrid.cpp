@@ -145,9 +145,9 @@ void MatchEntrants_Build(const Document& d, int f, int R, std::vector<QString>& 
     // Every other round: the lines that lead into round R + 1.
     for (int i = 1; List_Has(d.LnItem, d.Counts.LineCounts[1], i); ++i) {
         const LineItem& l = d.LnItem[size_t(i)];
-        if (l.Waku != f || !CharIs(l.State, '0')) continue;
-        if (!KindIs(l.Kind, "L1") && !KindIs(l.Kind, "L3")) continue;
-        if (l.StepCount != R + 1 && l.Round != R + 1) continue;
+        // The numbers first: most lines are told apart without reading a text.
+        if (l.Waku != f || (l.StepCount != R + 1 && l.Round != R + 1)) continue;
+        if (!CharIs(l.State, '0') || (!KindIs(l.Kind, "L1") && !KindIs(l.Kind, "L3"))) continue;
         int n = 0, key = 0;
         bool keyRead = false;
         const QString s = entrantsOf(d, f, R, l.RowList, false, n, key, keyRead);
