@@ -110,10 +110,19 @@ void TkTexts_Build(Document& d, int p, int q)
     const WakuRec w = d.Waku[size_t(p)];
     if (q == w.RoundsL) return;
     const bool shown = ShowDigit_On(w.ShowDigits, 2);
+    // The rows' lines of the round and of the next, looked up along the
+    // index's runs: an entry without a line into the next round is passed by
+    // reading one number.
+    const int top = d.LineIndex.UBound(3);
+    const Long* joinedRun = d.LineIndex.Run(p, int(LkJoinedStep), q);
+    const Long* roundRun = d.LineIndex.Run(p, int(LkRound), q);
+    const Long* nextRun = d.LineIndex.Run(p, int(LkStep), q + 1);
+    auto line = [&](const Long* run, int k) { return run && k >= 0 && k <= top ? lineAt(d, run[k]) : nullptr; };
     for (int k = w.FirstEntry; k <= w.FirstEntry + w.EntryCount - 1; ++k) {
-        const LineItem* l2 = lineAt(d, d.LineIndex.Get(p, int(LkJoinedStep), q, k));
-        const LineItem* l3 = lineAt(d, d.LineIndex.Get(p, int(LkRound), q, k));
-        const LineItem* n1 = lineAt(d, d.LineIndex.Get(p, int(LkStep), q + 1, k));
+        const LineItem* n1 = line(nextRun, k);
+        if (!n1) continue;
+        const LineItem* l2 = line(joinedRun, k);
+        const LineItem* l3 = line(roundRun, k);
         const bool won = n1 && l2 && CharIs(l2->WinFlag, '1') && n1->WinRow == k;
         const bool bye = l3 && n1 && l3->Round != l3->StepCount;
         if (!won && !bye) continue;
