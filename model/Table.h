@@ -74,8 +74,6 @@ public:
         return data_.data() + offset(idx);
     }
 
-    template <class... I> const T* Run(I... i) const { return const_cast<Table*>(this)->Run(i...); }
-
     // Reference access; an index outside the bounds yields a scratch cell.
     template <class... I> T& operator()(I... i)
     {
