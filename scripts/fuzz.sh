@@ -3,7 +3,9 @@
 # ("build-fuzz") and gives each a short seeded run: the tournament file reader
 # and the whole open of a file (read, rebuild after load, save, read again)
 # over the sample files in tests/data/tmt and the reported faults in
-# tests/data/repro, then the rich text reader over tests/data/rtf, the word
+# tests/data/repro, the shared result and detail files another PC leaves
+# (seeded from tests/data/share, each as read whole and as merged), then the
+# rich text reader over tests/data/rtf, the word
 # file reader, the reader program's answer as the program reads it back
 # (seeded with the reader's answers for the roster fixtures), and the roster
 # readers (workbooks and databases) as the program runs them, in the reader
@@ -26,7 +28,8 @@ words=$(mktemp -d)
 xls=$(mktemp -d)
 mdb=$(mktemp -d)
 stream=$(mktemp -d)
-trap 'rm -rf "$tmt" "$rtf" "$words" "$xls" "$mdb" "$stream"' EXIT
+share=$(mktemp -d)
+trap 'rm -rf "$tmt" "$rtf" "$words" "$xls" "$mdb" "$stream" "$share"' EXIT
 cp tests/data/tmt/* tests/data/repro/*.tmt "$tmt"/
 cp tests/data/rtf/* "$rtf"/
 cp tests/data/words/* tests/data/rtf/* "$words"/
@@ -41,6 +44,11 @@ run() {   # target runs corpus [time-out per input]
 }
 run fuzz_tmt_read 30000 "$tmt"
 run fuzz_tmt_open 25000 "$tmt"
+# The shared files' target reads a selector byte first: 0 or 2 the result
+# file (taken whole or merged), 1 or 3 the detail file.
+for sel in 0 2; do { printf "\\$sel"; cat tests/data/share/results.dat1; } >"$share/results-$sel"; done
+for sel in 1 3; do { printf "\\$sel"; cat tests/data/share/details.dat2; } >"$share/details-$sel"; done
+run fuzz_result_file 15000 "$share"
 run fuzz_rtf_read 100000 "$rtf"
 run fuzz_word_file 200000 "$words"
 reader=$BUILD/quillox-reader
