@@ -46,8 +46,12 @@ run fuzz_tmt_read 30000 "$tmt"
 run fuzz_tmt_open 25000 "$tmt"
 # The shared files' target reads a selector byte first: 0 or 2 the result
 # file (taken whole or merged), 1 or 3 the detail file.
-for sel in 0 2; do { printf "\\$sel"; cat tests/data/share/results.dat1; } >"$share/results-$sel"; done
-for sel in 1 3; do { printf "\\$sel"; cat tests/data/share/details.dat2; } >"$share/details-$sel"; done
+for f in tests/data/share/*.dat1; do
+  for sel in 0 2; do { printf "\\$sel"; cat "$f"; } >"$share/$(basename "$f")-$sel"; done
+done
+for f in tests/data/share/*.dat2; do
+  for sel in 1 3; do { printf "\\$sel"; cat "$f"; } >"$share/$(basename "$f")-$sel"; done
+done
 run fuzz_result_file 15000 "$share"
 run fuzz_rtf_read 100000 "$rtf"
 run fuzz_word_file 200000 "$words"
