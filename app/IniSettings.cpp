@@ -5,8 +5,10 @@
 #include "model/Document.h"
 #include "platform/IniFile.h"
 #include "platform/Runtime.h"
+#include "render/HtmlText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -157,7 +159,13 @@ QString kekkaText(Integer v)
 
 QString Ini_NumberText(float v)
 {
-    return rt::CStr(v);
+    if (!std::isfinite(v)) return QStringLiteral("0");
+    const QString text = rt::CStr(v);
+    // The reader takes no exponent: a very large or very small number is
+    // written as plain decimal text of the same seven digits, so that it
+    // reads back as it was written.
+    if (!text.contains(u'E')) return text;
+    return Html_Num(text.toDouble());
 }
 
 void Ini_Load(Document& d, const IniFile& f, const QString& programFolder)

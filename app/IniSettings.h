@@ -16,5 +16,6 @@ void Ini_Load(Document& d, const IniFile& f, const QString& programFolder);
 void Ini_Save(Document& d, IniFile& f);
 
 // The text a number of the settings file is written as (at most seven
-// significant digits, shortest form).
+// significant digits, shortest form, never an exponent; "0" for a number
+// that is not finite).
 QString Ini_NumberText(float v);

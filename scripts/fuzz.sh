@@ -4,8 +4,9 @@
 # and the whole open of a file (read, rebuild after load, save, read again)
 # over the sample files in tests/data/tmt and the reported faults in
 # tests/data/repro, the shared result and detail files another PC leaves
-# (seeded from tests/data/share, each as read whole and as merged), then the
-# rich text reader over tests/data/rtf, the word
+# (seeded from tests/data/share, each as read whole and as merged), the
+# settings file read at start-up and written at exit (tests/data/settings and
+# the reported faults), then the rich text reader over tests/data/rtf, the word
 # file reader, the reader program's answer as the program reads it back
 # (seeded with the reader's answers for the roster fixtures), and the roster
 # readers (workbooks and databases) as the program runs them, in the reader
@@ -29,7 +30,8 @@ xls=$(mktemp -d)
 mdb=$(mktemp -d)
 stream=$(mktemp -d)
 share=$(mktemp -d)
-trap 'rm -rf "$tmt" "$rtf" "$words" "$xls" "$mdb" "$stream" "$share"' EXIT
+ini=$(mktemp -d)
+trap 'rm -rf "$tmt" "$rtf" "$words" "$xls" "$mdb" "$stream" "$share" "$ini"' EXIT
 cp tests/data/tmt/* tests/data/repro/*.tmt "$tmt"/
 cp tests/data/rtf/* "$rtf"/
 cp tests/data/words/* tests/data/rtf/* "$words"/
@@ -53,6 +55,10 @@ for f in tests/data/share/*.dat2; do
   for sel in 1 3; do { printf "\\$sel"; cat "$f"; } >"$share/$(basename "$f")-$sel"; done
 done
 run fuzz_result_file 15000 "$share"
+# The settings file: a whole one as the program leaves it and the reported
+# faults (each run saves the file twice, so fewer runs).
+cp tests/data/settings/* tests/data/repro/*.ini "$ini"/
+run fuzz_settings 3000 "$ini"
 run fuzz_rtf_read 100000 "$rtf"
 run fuzz_word_file 200000 "$words"
 reader=$BUILD/quillox-reader

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -325,4 +326,37 @@ TEST(IniSettings, MarksWithQuotesOrEdgeBlanksSurviveASaveAndANewStart)
     Document o;
     Ini_Load(o, old, "/");
     EXPECT_EQ(o.Sv.MarkList, (std::vector<QString>{"", "A", "B"}));
+}
+
+// A number too large or too small for the shortest form without an exponent
+// is written as plain decimal text, which the reader takes whole: it reads
+// back as it was written and a second start writes the same text.
+TEST(IniSettings, NumbersOfAnySizeSurviveASaveAndANewStart)
+{
+    const struct {
+        float value;
+        const char* text;
+    } cases[] = {
+        {155014700000.f, "155014700000"},
+        {12345678.f, "12345680"},
+        {0.00001f, "0.00001"},
+        {39.69f, "39.69"},
+        {-2.5e9f, "-2500000000"},
+        {std::numeric_limits<float>::infinity(), "0"},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Init.ini");
+    for (const auto& c : cases) {
+        EXPECT_EQ(Ini_NumberText(c.value), QLatin1String(c.text)) << c.text;
+        Document d;
+        d.Sv.GridColWidth8[1] = c.value;
+        {
+            IniFile f(path);
+            Ini_Save(d, f);
+            ASSERT_TRUE(f.Save());
+        }
+        Document e;
+        Ini_Load(e, IniFile(path), "/");
+        EXPECT_EQ(Ini_NumberText(e.Sv.GridColWidth8[1]), QLatin1String(c.text)) << c.text;
+    }
 }
