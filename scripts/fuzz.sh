@@ -6,12 +6,14 @@
 # tests/data/repro, the shared result and detail files another PC leaves
 # (seeded from tests/data/share, each as read whole and as merged), the
 # settings file read at start-up and written at exit (tests/data/settings and
-# the reported faults), then the rich text reader over tests/data/rtf, the word
-# file reader, the reader program's answer as the program reads it back
-# (seeded with the reader's answers for the roster fixtures), and the roster
-# readers (workbooks and databases) as the program runs them, in the reader
-# program, over tests/data/roster, the league workbooks and the reported
-# roster faults in tests/data/repro, when this machine has their libraries.
+# the reported faults), text rosters imported into the player list (the .csv
+# files of tests/data/roster), then the rich text reader over tests/data/rtf,
+# the word file reader, the reader program's answer as the program reads it
+# back (seeded with the reader's answers for the roster fixtures), and the
+# roster readers (workbooks and databases) as the program runs them, in the
+# reader program, over tests/data/roster, the league workbooks and the
+# reported roster faults in tests/data/repro, when this machine has their
+# libraries.
 # Every input runs under a 2 GB memory limit and a 5-second time-out (10 for
 # the passes that start the reader program, which has 3 seconds itself).
 # Each pass is a fixed number of runs from a fixed seed, so CI gives the same
@@ -31,7 +33,8 @@ mdb=$(mktemp -d)
 stream=$(mktemp -d)
 share=$(mktemp -d)
 ini=$(mktemp -d)
-trap 'rm -rf "$tmt" "$rtf" "$words" "$xls" "$mdb" "$stream" "$share" "$ini"' EXIT
+csv=$(mktemp -d)
+trap 'rm -rf "$tmt" "$rtf" "$words" "$xls" "$mdb" "$stream" "$share" "$ini" "$csv"' EXIT
 cp tests/data/tmt/* tests/data/repro/*.tmt "$tmt"/
 cp tests/data/rtf/* "$rtf"/
 cp tests/data/words/* tests/data/rtf/* "$words"/
@@ -59,6 +62,9 @@ run fuzz_result_file 15000 "$share"
 # faults (each run saves the file twice, so fewer runs).
 cp tests/data/settings/* tests/data/repro/*.ini "$ini"/
 run fuzz_settings 3000 "$ini"
+# Text rosters chosen, previewed and imported into the player list.
+cp tests/data/roster/*.csv "$csv"/
+run fuzz_roster_text 20000 "$csv"
 run fuzz_rtf_read 100000 "$rtf"
 run fuzz_word_file 200000 "$words"
 reader=$BUILD/quillox-reader
