@@ -13,6 +13,14 @@
 #include <QFileInfo>
 
 const QString SaveQuestion = QStringLiteral("現在編集中のものを保存しますか?");
+const QString ReplaceQuestion = QStringLiteral("%1 は既に存在します。\n置き換えますか?");
+
+QString TmtPath_WithExtension(const QString& path)
+{
+    // Any dot in the file name is an extension of the user's own.
+    if (path.isEmpty() || Path_FileName(path).contains(u'.')) return path;
+    return path + QStringLiteral(".tmt");
+}
 
 namespace {
 
@@ -106,15 +114,27 @@ void 名前を付けて保存_Click(Document& d, Form1State& s)
 {
     Sel_HideMarks(d);
     s.SaveCancelled = 0;
-    std::optional<QString> name = UI().SaveFile(tmtDialog(d, QStringLiteral("名前を付けて保存")));
+    FileDialogRequest req = tmtDialog(d, QStringLiteral("名前を付けて保存"));
+    // A name typed without an extension is saved as "name.tmt", and the
+    // dialog's question about an existing file asks about that file.
+    req.SuffixFromFilter = true;
+    std::optional<QString> name = UI().SaveFile(req);
     if (!name || name->isEmpty()) {
         s.SaveCancelled = -1;
         return;
     }
-    // The current path names the new file only once it is written.
-    if (!File_Save(d, s, *name)) {
+    // A dialog that hands back a name without its extension asked about the
+    // name as typed, not about the ".tmt" written now: asked here.
+    const QString path = TmtPath_WithExtension(*name);
+    if (path != *name && QFileInfo::exists(path)
+        && UI().MsgBox(ReplaceQuestion.arg(Path_FileName(path)), MsgButtons::YesNoDefaultNo) != MsgResult::Yes) {
         s.SaveCancelled = -1;
         return;
     }
-    d.Sv.FilePath[1] = *name;
+    // The current path names the new file only once it is written.
+    if (!File_Save(d, s, path)) {
+        s.SaveCancelled = -1;
+        return;
+    }
+    d.Sv.FilePath[1] = path;
 }

@@ -30,6 +30,14 @@ bool File_Save(Document& d, Form1State& s, const QString& path);
 void CmdSaveF_Click(Document& d, Form1State& s);
 
 // Save-as: the save dialog, then File_Save; s.SaveCancelled tells the outcome.
+// A name without an extension is saved as "name.tmt" (TmtPath_WithExtension);
+// when the dialog gave it back bare and that file exists, the replace
+// question comes first (No writes nothing).
 void 名前を付けて保存_Click(Document& d, Form1State& s);
 
-extern const QString SaveQuestion;   // "現在編集中のものを保存しますか?"
+// The tournament file a save-as name means: "name.tmt" for a file name
+// without any dot, any other name as typed.
+QString TmtPath_WithExtension(const QString& path);
+
+extern const QString SaveQuestion;      // "現在編集中のものを保存しますか?"
+extern const QString ReplaceQuestion;   // "%1 は既に存在します。\n置き換えますか?" (the file name)

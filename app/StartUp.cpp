@@ -16,6 +16,7 @@
 #include "platform/Printers.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 const QString StartHint = QStringLiteral("先ず「基本設定」からスタート。　用紙ｻｲｽﾞの変更は「ﾌｧｲﾙ」「用紙設定」で");
@@ -237,6 +238,9 @@ void Form_Load(Document& d, Form1State& s, const StartUpEnv& env)
     if (!env.CommandLine.isEmpty()) {
         QString path = env.CommandLine;
         path.remove(u'"');
+        // A relative path is taken from the folder the program started in,
+        // once: later saves go to that file wherever the program then is.
+        if (!path.isEmpty()) path = QFileInfo(path).absoluteFilePath();
         opened = FileOpen_Path(d, s, path);
     } else if (d.Sv.Navi == 1) {
         s.座標Text = StartHint;

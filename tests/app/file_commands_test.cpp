@@ -6,10 +6,13 @@
 #include "app/UndoCommands.h"
 #include "model/Document.h"
 #include "model/Undo.h"
+#include "model/Utils.h"
 #include "model/tmt/Tmt.h"
 #include "support/ScriptedUi.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -238,6 +241,119 @@ TEST(FileCommands, TheToolbarSaveGoesStraightToANamedFileOnly)
     ASSERT_EQ(ui.Asked().size(), 1u);
     EXPECT_EQ(ui.Asked()[0].File.Filter, "tmt|*.tmt");
     EXPECT_TRUE(ui.Asked()[0].File.InitialPath.endsWith("named"));
+}
+
+// A name typed without an extension is the tournament file "name.tmt", which
+// the open dialog (*.tmt) lists; a name with an extension of its own is kept.
+TEST(FileCommands, SaveAsGivesABareNameTheTournamentExtension)
+{
+    struct {
+        const char* in;
+        const char* out;
+    } names[] = {
+        {"/a/春季大会", "/a/春季大会.tmt"},
+        {"/a/春季大会.tmt", "/a/春季大会.tmt"},
+        {"/a/春季大会.TMT", "/a/春季大会.TMT"},
+        {"/a/春季大会.bak", "/a/春季大会.bak"},
+        {"/a.d/cup", "/a.d/cup.tmt"},   // a dot in a folder is no extension
+        {"C:\\大会.d\\cup", "C:\\大会.d\\cup.tmt"},
+        {"", ""},
+    };
+    for (auto n : names) EXPECT_EQ(TmtPath_WithExtension(QString::fromUtf8(n.in)), QString::fromUtf8(n.out)) << n.in;
+
+    for (const char* typed : {"春季大会", "春季大会.tmt", "春季大会.bak"}) {
+        Started t;
+        t.d.Modified = -1;
+        ScriptedUi ui;
+        ui.ExpectSaveFile(t.dir.filePath(QString::fromUtf8(typed)), "名前を付けて保存");
+        名前を付けて保存_Click(t.d, t.s);
+        EXPECT_TRUE(ui.Asked().front().File.SuffixFromFilter);   // the dialog adds it itself
+        const QString written = TmtPath_WithExtension(t.dir.filePath(QString::fromUtf8(typed)));
+        EXPECT_EQ(t.s.SaveCancelled, 0) << typed;
+        EXPECT_EQ(t.d.Sv.FilePath[1], written) << typed;
+        EXPECT_TRUE(QFile::exists(written)) << typed;
+        EXPECT_EQ(QDir(t.dir.path()).entryList({"春季大会*"}, QDir::Files), QStringList{Path_FileName(written)});
+        EXPECT_EQ(t.d.Modified, 0);
+    }
+}
+
+// The replace question asks about the ".tmt" a bare name is saved as: No
+// leaves the file as it was and the document unsaved.
+TEST(FileCommands, ABareNameAsksBeforeReplacingItsTournamentFile)
+{
+    for (MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+        Started t;
+        const QString old = t.file("春季大会.tmt", "old");
+        t.d.Modified = -1;
+        t.d.Sv.FilePath[1] = "/was/here.tmt";
+        ScriptedUi ui;
+        ui.ExpectSaveFile(t.dir.filePath("春季大会"));
+        ui.ExpectMsgBox("春季大会.tmt は既に存在します。", answer);
+        名前を付けて保存_Click(t.d, t.s);
+        EXPECT_EQ(ui.Asked().back().Buttons, MsgButtons::YesNoDefaultNo);
+        QFile f(old);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        if (answer == MsgResult::No) {
+            EXPECT_EQ(f.readAll(), "old");
+            EXPECT_EQ(t.s.SaveCancelled, -1);
+            EXPECT_EQ(t.d.Modified, -1);
+            EXPECT_EQ(t.d.Sv.FilePath[1], "/was/here.tmt");
+        } else {
+            Document back;
+            EXPECT_TRUE(Tmt_Read(back, f.readAll(), TmtMode::File).Ok);
+            EXPECT_EQ(t.s.SaveCancelled, 0);
+            EXPECT_EQ(t.d.Sv.FilePath[1], old);
+        }
+        EXPECT_FALSE(QFile::exists(t.dir.filePath("春季大会")));
+    }
+}
+
+// 保存 on a document opened from a file writes that file, without a dialog,
+// whether it came through the open dialog or the command line (a relative
+// path there is the file in the folder the program started in).
+TEST(FileCommands, TheToolbarSaveWritesTheOpenedFileHoweverItWasOpened)
+{
+    for (QString way : {"dialog", "command line", "command line, relative"}) {
+        Started maker;
+        const QString path = maker.twoPageFile("cup.tmt");
+        const QString cwd = QDir::currentPath();
+        QTemporaryDir dir;
+        StartUpEnv env;
+        env.IniPath = dir.filePath("Init.ini");
+        if (way == "command line") env.CommandLine = "\"" + path + "\"";
+        if (way == "command line, relative") {
+            QDir::setCurrent(maker.dir.path());
+            env.CommandLine = "cup.tmt";
+        }
+        Document d;
+        Form1State s;
+        Shell_InstallHooks(d, s);
+        Form_Load(d, s, env);
+        QDir::setCurrent(dir.path());   // wherever the program is by then
+        if (way == "dialog") {
+            ScriptedUi ui;
+            ui.ExpectOpenFile(path);
+            開く_Click(d, s);
+        }
+        EXPECT_EQ(QFileInfo(d.Sv.FilePath[1]).canonicalFilePath(), QFileInfo(path).canonicalFilePath())
+            << way.toStdString();
+        EXPECT_TRUE(QFileInfo(d.Sv.FilePath[1]).isAbsolute()) << way.toStdString();
+        EXPECT_EQ(s.Caption, "cup") << way.toStdString();
+        CmdNewPage_Click(d, s);
+        {
+            ScriptedUi ui;   // no dialog, no question
+            CmdSaveF_Click(d, s);
+        }
+        QDir::setCurrent(cwd);
+        EXPECT_EQ(d.Modified, 0) << way.toStdString();
+        Document back;
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(Tmt_Read(back, f.readAll(), TmtMode::File).Ok);
+        EXPECT_EQ(back.Counts.PageCount, 3) << way.toStdString();
+        EXPECT_EQ(QDir(maker.dir.path()).entryList(QDir::Files).filter(".tmt"), QStringList{"cup.tmt"});
+        Undo_Close(d);
+    }
 }
 
 TEST(UndoCommands, TheButtonsFollowTheHistory)
