@@ -73,8 +73,14 @@ void PlayerList::GridLoad(const StringGrid& store)
 {
     if (isPlaceholder(store)) return;
     const int cols = std::min(store.Cols, NameGrid.Cols());
+    // The stored last row is the trailing blank row; one that holds an entry
+    // (a list stored by an older build, or caught by a snapshot) is a list
+    // row, and a blank row follows it.
+    bool lastFilled = false;
+    for (int c = RcName; c <= RcMember && c < store.Cols; ++c) lastFilled |= !store.Get(store.Rows - 1, c).isEmpty();
+    const int rows = lastFilled ? store.Rows : store.Rows - 1;
     NameGrid.SetRows(1);
-    for (int r = 0; r <= store.Rows - 2; ++r) {
+    for (int r = 0; r < rows; ++r) {
         NameGrid.AddRow();
         for (int c = 0; c < cols; ++c) NameGrid.SetText(r, c, store.Get(r, c));
     }
@@ -90,14 +96,10 @@ void PlayerList::GridRestore(const StringGrid& store)
 
 void PlayerList::Form_Unload()
 {
-    // A text still being typed belongs to the list that is put away; typed
-    // into the trailing blank row, it gets a new blank row behind it.
-    const bool editing = EditOpen;
-    CellSave();
-    const int lastRow = NameGrid.Rows() - 1;
-    bool filled = false;
-    for (int c = RcName; c <= RcMember; ++c) filled |= !NameGrid.Text(lastRow, c).isEmpty();
-    if (editing && filled) 空白行追加();
+    // A text still being typed belongs to the list that is put away, and a
+    // filled last row gets the blank row behind it: the store's last row is
+    // the trailing blank row, which the next opening leaves out.
+    ListCommit();
     d.Undo.UndoGrid = NameGrid.Cells;
     Sel_HideMarks(d);
     for (int i = 1; i <= 6; ++i) d.Sv.GridColWidth7[size_t(i)] = Single(NameGrid.ColWidth[size_t(i)]);
@@ -275,15 +277,24 @@ void PlayerList::NameGrid_LeaveCell()
 {
     if (!EditOpen) return;
     GridSave(QStringLiteral("文字修正"));
-    NameGrid.SetText(NameGrid.Row, NameGrid.Col, EditText);
-    EditOpen = false;
+    commitEdit();
 }
 
 void PlayerList::CellSave()
 {
     if (!EditOpen) return;
-    NameGrid.SetText(NameGrid.Row, NameGrid.Col, EditText);
+    commitEdit();
+}
+
+void PlayerList::commitEdit()
+{
+    const int row = NameGrid.Row;
+    NameGrid.SetText(row, NameGrid.Col, EditText);
     EditOpen = false;
+    // A text written into the trailing blank row makes it a list row at once:
+    // counted, kept by every closing, and never taken for the blank row by a
+    // command that fills or drops that row.
+    if (row == NameGrid.Rows() - 1 && row >= NameGrid.FixedRows && rowFilled(row)) 空白行追加();
 }
 
 bool PlayerList::rowFilled(int row) const
@@ -296,6 +307,7 @@ bool PlayerList::rowFilled(int row) const
 void PlayerList::ListCommit()
 {
     CellSave();
+    // Rows written into the last row from elsewhere keep a blank row too.
     const int last = NameGrid.Rows() - 1;
     if (last >= NameGrid.FixedRows && rowFilled(last)) 空白行追加();
 }

@@ -98,7 +98,8 @@ public:
     void Form_Unload();     // puts the grid into the store and tidies the main window
     void Form_Activate();   // no current frame: frame 1 becomes current
     // The loading rule: fills a freshly set-up grid from a stored copy; the
-    // start-up placeholder (no heading row) loads nothing.
+    // start-up placeholder (no heading row) loads nothing. The stored last
+    // row is left out as the trailing blank row unless it holds an entry.
     void GridLoad(const StringGrid& store);
     // An undo of the chart brought back a copy of the grid.
     void GridRestore(const StringGrid& store);
@@ -196,6 +197,9 @@ private:
     void clearAll(bool resetNoFlg);
     void finishDrop(const std::vector<Integer>& frames, Integer first, Integer last, const QString& caption);
     void setBusy(bool on);
+    // Writes the editor's text into the current cell and closes the editor;
+    // a filled trailing blank row gets a new blank row behind it.
+    void commitEdit();
     bool nameEmpty(int f, int row) const;
     // ListToBox without removing the list row.
     bool rowToBox(Integer LNo, Integer BNo, Integer ix, bool noFlg);

@@ -183,6 +183,9 @@ std::vector<WindowCase> Cases()
         [](Rig& r, QDialog*, Way) {
             EXPECT_EQ(r.d().Undo.UndoGrid.Get(4, RcName), "山田");
             EXPECT_EQ(r.d().Undo.UndoGrid.Get(1, RcName), "A");
+            // A blank row behind it: the next opening shows it as a list row.
+            ASSERT_EQ(r.d().Undo.UndoGrid.Rows, 6);
+            EXPECT_EQ(r.d().Undo.UndoGrid.Get(5, RcName), "");
         }});
 
     // The seed entry window gives the list rows back: the list window and
@@ -364,10 +367,13 @@ std::vector<WindowCase> Cases()
             auto* f = r.find<FormL>("FormL");
             f->Text1->setPlainText(QStringLiteral("第3コート"));
             f->CmdAdd[2]->click();
+            r.w->s.座標Text = QStringLiteral("単語を移動させるには、単語をドラッグ。");
             return f;
         },
         {}, {},
         [](Rig& r, QDialog*, Way) {
+            // The palette's hint does not outlive it on the main window.
+            EXPECT_EQ(r.w->s.座標Text, QString());
             const Document& d = r.d();
             bool kept = false;
             for (int i = 1; i <= d.Sv.wdcnt; ++i)

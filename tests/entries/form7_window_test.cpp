@@ -85,6 +85,44 @@ TEST(Form7Window, OpensTypesClosesAndReopensWithItsList)
     flushDeletes();
 }
 
+// A name typed into the empty last row and committed with Enter comes back
+// however the window was closed: Esc, the close box, the chart's undo.
+TEST(Form7Window, ANameCommittedInTheLastRowComesBackAfterEveryClosing)
+{
+    for (const char* way : {"Esc", "close box", "chart undo"}) {
+        MainWindow m;
+        Form1& w = *m.w;
+        Undo_Save(w.d, "closed");   // taken with the list closed
+        w.Cmd選手_Click();
+        Form7* f = Form7_Window(w);
+        ASSERT_NE(f, nullptr);
+        f->NameGrid->setCurrentIndex(f->NameGrid->model()->index(0, RcName));
+        key(f->NameGrid, Qt::Key_Y, "y");
+        f->Text2->setText("山田");
+        f->L.EditText = "山田";
+        key(f->Text2, Qt::Key_Return);
+        EXPECT_TRUE(f->Text2->isHidden()) << way;
+        EXPECT_EQ(f->NameGrid->model()->rowCount(), 2) << way;   // the name and the blank row
+        EXPECT_TRUE(f->Label1->text().startsWith("入力数=1")) << way;
+
+        if (QByteArray(way) == "Esc") key(f->NameGrid, Qt::Key_Escape);
+        else if (QByteArray(way) == "close box") f->close();
+        else Undo_Undo(w.d);
+        flushDeletes();
+        ASSERT_EQ(Form7_Window(w), nullptr) << way;
+
+        w.Cmd選手_Click();
+        f = Form7_Window(w);
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->NameGrid->model()->rowCount(), 2) << way;
+        EXPECT_EQ(f->NameGrid->model()->index(0, RcName).data().toString(), "山田") << way;
+        EXPECT_EQ(f->NameGrid->model()->index(1, RcName).data().toString(), "") << way;
+        EXPECT_TRUE(f->Label1->text().startsWith("入力数=1")) << way;
+        f->close();
+        flushDeletes();
+    }
+}
+
 TEST(Form7Window, ChartUndoOpensAndClosesTheListWithItsSnapshot)
 {
     MainWindow m;

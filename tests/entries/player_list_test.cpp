@@ -1,6 +1,7 @@
 // The player list window's logic: loading from and storing to the list store,
 // the trailing blank row, numbering, the status text and the list's undo ring.
 #include "entries/list/PlayerList.h"
+#include "entries/transfer/ChartToList.h"
 
 #include "model/DocDefaults.h"
 
@@ -90,6 +91,74 @@ TEST_F(ListTest, TheListSurvivesClosingAndReopening)
     EXPECT_EQ(third.NameGrid.Rows(), 4);
     EXPECT_EQ(third.NameGrid.Text(2, RcName), "佐藤");
     EXPECT_EQ(third.NameGrid.Text(2, RcRowNo), "2");
+}
+
+// A name typed into the trailing blank row and committed with Enter is a
+// list row at once: counted, kept by closing however often the list is
+// reopened, with one blank row behind it.
+TEST_F(ListTest, ANameCommittedInTheBlankRowIsAListRowAtOnce)
+{
+    L.Form_Load();
+    L.SetCurrentCell(1, RcName);
+    L.NameGrid_KeyPress('x', "山田");
+    L.Grid_EditKey(GkEnter);   // commits, steps to 所属 of the same row
+    EXPECT_FALSE(L.EditOpen);
+    EXPECT_EQ(std::pair(L.NameGrid.Row, L.NameGrid.Col), std::pair(1, int(RcSyozoku)));
+    ASSERT_EQ(L.NameGrid.Rows(), 3);
+    EXPECT_TRUE(L.Label1.startsWith("入力数=1\r\n"));
+    L.NameGrid_KeyPress('x', "東高");   // the row is no longer the last: no second blank row
+    L.Grid_EditKey(GkEnter);
+    EXPECT_EQ(L.NameGrid.Rows(), 3);
+
+    // Closed and reopened twice, the list comes back whole each time.
+    for (int round = 1; round <= 2; ++round) {
+        L.Form_Unload();
+        ASSERT_EQ(d.Undo.UndoGrid.Rows, 3) << round;
+        L.Form_Load();
+        ASSERT_EQ(L.NameGrid.Rows(), 3) << round;
+        EXPECT_EQ(L.NameGrid.Text(1, RcName), "山田");
+        EXPECT_EQ(L.NameGrid.Text(1, RcSyozoku), "東高");
+        EXPECT_TRUE(L.Label1.startsWith("入力数=1\r\n")) << round;
+    }
+
+    // The commands that fill or drop the trailing blank row leave the
+    // committed name alone: sending a name from the chart, a column sort.
+    L.SetCurrentCell(2, RcName);
+    L.NameGrid_KeyPress('x', "佐藤");
+    L.Grid_EditKey(GkEnter);
+    {
+        ListRowSender sender(L);
+        sender.Add({"", "鈴木", "", ""});
+    }
+    EXPECT_EQ(column(RcName), (QStringList{"山田", "佐藤", "鈴木"}));
+    L.NameGrid_MouseUp(MouseLeft, 0, 0, RcName);   // 選手名 chosen as the key
+    L.Grid_SortByKeys(2);
+    EXPECT_EQ(column(RcName), (QStringList{"鈴木", "山田", "佐藤"}));
+    EXPECT_EQ(L.NameGrid.Text(4, RcName), "");
+}
+
+// A stored list whose last row holds an entry (kept by an older build, or
+// caught by a snapshot) loads it as a list row and adds the blank row.
+TEST_F(ListTest, AStoredLastRowWithAnEntryLoadsAsAListRow)
+{
+    L.Form_Load();
+    L.SetCurrentCell(1, RcName);
+    L.NameGrid_KeyPress('x', "山田");
+    L.Form_Unload();
+    const StringGrid full = d.Undo.UndoGrid;
+    ASSERT_EQ(full.Rows, 3);
+    StringGrid store;   // the heading and the entry in the last row
+    store.Resize(2, full.Cols);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < full.Cols; ++c) store.Set(r, c, full.Get(r, c));
+    d.Undo.UndoGrid = store;
+    L.Form_Load();
+    ASSERT_EQ(L.NameGrid.Rows(), 3);
+    EXPECT_EQ(L.NameGrid.Text(1, RcName), "山田");
+    EXPECT_EQ(L.NameGrid.Text(2, RcRowNo), "2");
+    EXPECT_TRUE(L.Label1.startsWith("入力数=1\r\n"));
+    L.GridRestore(store);   // the chart's undo takes the same rule
+    EXPECT_EQ(L.NameGrid.Rows(), 3);
 }
 
 TEST_F(ListTest, StatusNumberingAndTheBlankRow)
