@@ -8,7 +8,6 @@
 #include <algorithm>
 
 const QString WordPaletteStatus = QStringLiteral("単語を選択し「Drag」を押しながらで表にドロップ");
-const QString WordPaletteClosedHint = QStringLiteral("単語を移動させるには、単語をドラッグ。");
 
 namespace {
 
@@ -90,7 +89,8 @@ void FormL_StoreWords(Document& d, const FormLState& s)
 void FormL_Unload(Document& d, const FormLState& s)
 {
     FormL_StoreWords(d, s);
-    ShellHooks::Call(d.Hooks.Hint_Set, WordPaletteClosedHint);
+    // The palette's drag hints go with it: the main window's hint line is left empty.
+    ShellHooks::Call(d.Hooks.Hint_Set, QString());
 }
 
 void DragButton_Refresh(FormLState& s)

@@ -29,8 +29,6 @@ struct FormLState {
 
 // The status text of a loaded palette.
 extern const QString WordPaletteStatus;
-// The hint a closing palette leaves in the main window.
-extern const QString WordPaletteClosedHint;
 
 // Load: the words of WordList with the list numbers 1..3 in their lists and
 // order, nothing selected; the word font; "中央配置" for a current frame of
@@ -38,7 +36,7 @@ extern const QString WordPaletteClosedHint;
 void FormL_Load(Document& d, FormLState& s);
 // The lists written back into WordList (list 1, 2, 3, each top to bottom).
 void FormL_StoreWords(Document& d, const FormLState& s);
-// Unload: the words stored and the main window's hint set.
+// Unload: the words stored and the main window's hint line emptied.
 void FormL_Unload(Document& d, const FormLState& s);
 
 // The drag button on exactly while a word is selected.

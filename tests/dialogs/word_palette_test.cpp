@@ -43,7 +43,7 @@ TEST_F(WordPaletteTest, LoadShowsListsOneToThreeAndUnloadStoresThemInListOrder)
     words({{3, "c"}, {0, "zero"}, {1, "a"}, {4, "four"}, {-1, "minus"}, {2, "b"}, {1, "a2"}});
     d.Sv.Exclusive = "1";
     d.Sv.NoLf = "0";
-    QString hint;
+    QString hint = QStringLiteral("単語を移動させるには、単語をドラッグ。");
     d.Hooks.Hint_Set = [&](const QString& h) { hint = h; };
     FormL_Load(d, s);
     EXPECT_EQ(list(1), (QStringList{"a", "a2"}));
@@ -57,7 +57,7 @@ TEST_F(WordPaletteTest, LoadShowsListsOneToThreeAndUnloadStoresThemInListOrder)
     EXPECT_EQ(s.Status, QStringLiteral("単語を選択し「Drag」を押しながらで表にドロップ"));
 
     FormL_Unload(d, s);
-    EXPECT_EQ(hint, QStringLiteral("単語を移動させるには、単語をドラッグ。"));
+    EXPECT_EQ(hint, QString());   // no hint of the palette stays behind it
     ASSERT_EQ(d.Sv.wdcnt, 4);
     const std::pair<int, QString> stored[] = {{1, "a"}, {1, "a2"}, {2, "b"}, {3, "c"}};
     for (int i = 1; i <= 4; ++i) {
