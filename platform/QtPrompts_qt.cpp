@@ -1,5 +1,6 @@
 // The program's dialogs with Qt widgets (see QtPrompts_qt.h).
 #include "platform/QtPrompts_qt.h"
+#include "platform/FileDialogColumns_qt.h"
 #include "platform/FontMap.h"
 
 #include <QColorDialog>
@@ -111,9 +112,19 @@ QString FilterSuffix(const QString& qtFilter)
     return ext.contains(u'*') || ext.contains(u'?') ? QString() : ext;
 }
 
+std::unique_ptr<QFileDialog> MakeOpenDialog(const FileDialogRequest& req, QWidget* parent)
+{
+    auto dlg = std::make_unique<QFileDialog>(parent, CaptionOr(req.Title), req.InitialPath, QtFileFilter(req.Filter));
+    FileDialog_SpeakJapanese(*dlg);
+    dlg->setAcceptMode(QFileDialog::AcceptOpen);
+    dlg->setFileMode(QFileDialog::ExistingFile);
+    return dlg;
+}
+
 std::unique_ptr<QFileDialog> MakeSaveDialog(const FileDialogRequest& req, QWidget* parent)
 {
     auto dlg = std::make_unique<QFileDialog>(parent, CaptionOr(req.Title), req.InitialPath, QtFileFilter(req.Filter));
+    FileDialog_SpeakJapanese(*dlg);
     dlg->setAcceptMode(QFileDialog::AcceptSave);
     dlg->setFileMode(QFileDialog::AnyFile);
     if (req.SuffixFromFilter) {
@@ -184,8 +195,9 @@ std::optional<QString> QtPrompts::InputBox(const QString& prompt, const QString&
 
 std::optional<QString> QtPrompts::OpenFile(const FileDialogRequest& req)
 {
-    QString path =
-        QFileDialog::getOpenFileName(parent_, CaptionOr(req.Title), req.InitialPath, QtFileFilter(req.Filter));
+    auto dlg = MakeOpenDialog(req, parent_);
+    if (dlg->exec() != QDialog::Accepted) return std::nullopt;
+    const QString path = dlg->selectedFiles().value(0);
     if (path.isEmpty()) return std::nullopt;
     return path;
 }
@@ -202,7 +214,8 @@ std::optional<QString> QtPrompts::SaveFile(const FileDialogRequest& req)
 bool QtPrompts::FontDialog(FontSpec& f)
 {
     bool ok = false;
-    QFont chosen = QFontDialog::getFont(&ok, DialogFontOf(f), parent_, AppTitle);
+    // Qt's own dialogs, in Japanese like the file dialogs (FileDialogColumns_qt.h).
+    QFont chosen = QFontDialog::getFont(&ok, DialogFontOf(f), parent_, AppTitle, QFontDialog::DontUseNativeDialog);
     if (!ok) return false;
     f = FontSpecOf(chosen, f);
     return true;
@@ -210,7 +223,7 @@ bool QtPrompts::FontDialog(FontSpec& f)
 
 std::optional<int32_t> QtPrompts::ColorDialog(int32_t initial)
 {
-    QColor c = QColorDialog::getColor(ColorFromBgr(initial), parent_, AppTitle);
+    QColor c = QColorDialog::getColor(ColorFromBgr(initial), parent_, AppTitle, QColorDialog::DontUseNativeDialog);
     if (!c.isValid()) return std::nullopt;
     return BgrFromColor(c);
 }

@@ -50,8 +50,10 @@ MsgResult MsgResultOf(int standardButton, MsgButtons buttons);
 std::unique_ptr<QInputDialog> MakeInputBox(
     const QString& prompt, const QString& caption, const QString& defaultText, QWidget* parent);
 
-// The save dialog of a request (its extension following the filter chosen
-// when the request asks for it).
+// The open dialog of a request (an existing file) and the save dialog (its
+// extension following the filter chosen when the request asks for it): Qt's
+// own dialogs in Japanese (FileDialog_SpeakJapanese).
+std::unique_ptr<QFileDialog> MakeOpenDialog(const FileDialogRequest& req, QWidget* parent);
 std::unique_ptr<QFileDialog> MakeSaveDialog(const FileDialogRequest& req, QWidget* parent);
 // The extension of a Qt filter's first pattern ("JPEG (*.jpg *.jpeg)" gives
 // "jpg"); "" for "*" or "*.*".

@@ -7,9 +7,13 @@
 
 bool Qt_InstallJapanese(QCoreApplication& app)
 {
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    // The names of file types in the file dialog and the widgets' numbers
+    // and dates follow the default locale, not the system's language.
+    QLocale::setDefault(japanese);
     auto* t = new QTranslator(&app);
     // "qtbase" holds the texts of the widgets and dialogs the program shows.
-    if (!t->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (!t->load(japanese, QStringLiteral("qtbase"), QStringLiteral("_"),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete t;
         return false;

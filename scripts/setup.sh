@@ -9,7 +9,7 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config                  # the build
   clang libclang-rt-dev                             # sanitizer test build and fuzzing
   qt6-base-dev libgl-dev qt6-qpa-plugins            # Qt
-  qt6-translations-l10n                             # Qt's own dialogs and buttons in Japanese
+  qt6-translations-l10n shared-mime-info            # Qt's own dialogs and buttons in Japanese (file types' names)
   libgtest-dev libgmock-dev libbenchmark-dev        # tests and benchmarks
   fonts-ipafont-gothic fonts-ipafont-mincho         # the Japanese fonts documents map to
   libcups2-dev                                      # printer ports and paper sources

@@ -7,7 +7,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFontDatabase>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -17,7 +20,27 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 #include <gtest/gtest.h>
+
+namespace {
+
+// Qt's Japanese as the program loads it at start-up, for one test: the
+// translators and the default locale are put back at the end.
+struct JapaneseQt {
+    QLocale before;
+    bool loaded = Qt_InstallJapanese(*QCoreApplication::instance());
+    ~JapaneseQt()
+    {
+        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        QLocale::setDefault(before);
+    }
+};
+
+}   // namespace
 
 TEST(FontMap, WindowsNamesMapToIpaFamilies)
 {
@@ -243,7 +266,7 @@ TEST(QtPrompts, FiltersColoursAndFonts)
 
 // A name typed without an extension takes the chosen filter's, so the page
 // image saved with the JPEG filter is "name.jpg"; without the request the
-// name stays as typed (a tournament file keeps the name the user gave).
+// name stays as typed.
 TEST(QtPrompts, SaveDialogExtensionFollowsTheChosenFilter)
 {
     struct {
@@ -281,16 +304,93 @@ TEST(QtPrompts, SaveDialogExtensionFollowsTheChosenFilter)
 
 // Qt's own texts (standard buttons, the file dialog) come in Japanese once
 // the program has loaded Qt's translation (installed by scripts/setup.sh).
+// A bare name in the save dialog of tournament files is "name.tmt", and the
+// question about an existing file asks about that file (No keeps the
+// dialog open, Yes takes the file).
+TEST(QtPrompts, SaveDialogAsksAboutTheFileABareNameMeans)
+{
+    QTemporaryDir dir;
+    QFile old(dir.filePath(QStringLiteral("春季大会.tmt")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    FileDialogRequest req;
+    req.Filter = QStringLiteral("tmt|*.tmt");
+    req.InitialPath = dir.path();
+    req.SuffixFromFilter = true;
+    for (QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        auto dlg = MakeSaveDialog(req, nullptr);
+        dlg->selectFile(QStringLiteral("春季大会"));
+        QString asked;
+        QTimer reply;   // answers the question once it is shown
+        reply.setSingleShot(true);
+        QObject::connect(&reply, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            asked = box->text();
+            box->button(answer)->click();
+        });
+        reply.start(0);
+        QMetaObject::invokeMethod(dlg.get(), "accept", Qt::DirectConnection);   // as its Save button
+        EXPECT_TRUE(asked.contains(QStringLiteral("春季大会.tmt"))) << asked.toStdString();
+        EXPECT_EQ(dlg->result(), answer == QMessageBox::Yes ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        if (answer == QMessageBox::Yes)
+            EXPECT_EQ(QFileInfo(dlg->selectedFiles().value(0)).fileName(), QStringLiteral("春季大会.tmt"));
+    }
+}
+
+// The open and save dialogs are Qt's own, with Japanese headings, and their
+// sizes, folder types and dates written the Japanese way, whatever the
+// system's language (the test runs in the C locale).
+TEST(QtTranslations, FileDialogsShowJapaneseColumnsAndDates)
+{
+    JapaneseQt japanese;
+    ASSERT_TRUE(japanese.loaded);
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("大会")));
+    QFile f(dir.filePath(QStringLiteral("cup.tmt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.write("abc");
+    ASSERT_TRUE(f.flush());   // written before its time is set
+    ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2024, 3, 5), QTime(9, 7)), QFileDevice::FileModificationTime));
+    f.close();
+    FileDialogRequest req;
+    req.Filter = QStringLiteral("すべて|*");
+    req.InitialPath = dir.path();
+    for (bool save : {false, true}) {
+        auto dlg = save ? MakeSaveDialog(req, nullptr) : MakeOpenDialog(req, nullptr);
+        EXPECT_TRUE(dlg->testOption(QFileDialog::DontUseNativeDialog));
+        auto* view = dlg->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(view, nullptr);
+        QAbstractItemModel* m = view->model();
+        QStringList headings;
+        for (int c = 0; c < 4; ++c) headings << m->headerData(c, Qt::Horizontal).toString();
+        EXPECT_EQ(headings, (QStringList{"名前", "サイズ", "タイプ", "更新日"}));
+        // The folder is read in the background: wait until both rows are there.
+        auto row = [&](const QString& name) {
+            const QModelIndex root = view->rootIndex();
+            for (int r = 0; r < m->rowCount(root); ++r)
+                if (m->index(r, 0, root).data().toString() == name) return m->index(r, 0, root);
+            return QModelIndex();
+        };
+        QDeadlineTimer deadline(30000);
+        while ((!row("cup.tmt").isValid() || !row("大会").isValid()) && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        const QModelIndex file = row("cup.tmt"), folder = row("大会");
+        ASSERT_TRUE(file.isValid() && folder.isValid()) << save;
+        EXPECT_EQ(file.siblingAtColumn(1).data().toString(), "3 バイト");
+        EXPECT_EQ(file.siblingAtColumn(3).data().toString(), "2024/03/05 9:07");
+        EXPECT_NE(file.siblingAtColumn(2).data().toString(), "unknown");
+        EXPECT_EQ(folder.siblingAtColumn(2).data().toString(), "フォルダー");
+    }
+}
+
 TEST(QtTranslations, StandardButtonsAndDialogsSpeakJapanese)
 {
-    ASSERT_TRUE(Qt_InstallJapanese(*QCoreApplication::instance()));
+    JapaneseQt japanese;
+    ASSERT_TRUE(japanese.loaded);
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
     QDialogButtonBox box(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
     EXPECT_NE(box.button(QDialogButtonBox::Save)->text(), QStringLiteral("&Save"));
     EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
     EXPECT_NE(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Print"));
-    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(t);
-        delete t;
-    }
 }
