@@ -306,7 +306,7 @@ void Form1::buildMenus()
     buildChartMenus(view, settings, format, insert);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    help->addAction(QStringLiteral("使用方法(&M)"), this, [this] { 使用方法_Click(env_.ProgramFolder); });
+    help->addAction(QStringLiteral("使用方法(&M)"), this, [this] { 使用方法_Click(this, env_.ProgramFolder); });
     help->addAction(QStringLiteral("作者HP(&U)"), this, [this] { 作者HP_Click(d.Sv.HomePage); });
     help->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&V)"), this, [this] { バージョン情報_Click(); });
 }

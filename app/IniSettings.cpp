@@ -1,6 +1,6 @@
 #include "app/IniSettings.h"
 
-#include "app/Help.h"
+#include "app/HomePage.h"
 #include "model/DocDefaults.h"
 #include "model/Document.h"
 #include "platform/IniFile.h"

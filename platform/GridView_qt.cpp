@@ -236,7 +236,8 @@ int GridKey_Char(const QKeyEvent* e, QString& typed)
     typed.clear();
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return GridKey_None;
     const int code = GridKey_Code(e);
-    if (code == GkBack || code == GkSpace || code == GkEnter || code == GkEsc) return code;
+    if (code == GkEsc) return GridKey_None;   // the view passes it on to the window
+    if (code == GkBack || code == GkSpace || code == GkEnter) return code;
     const QString t = e->text();
     if (t.isEmpty() || !t.at(0).isPrint()) return GridKey_None;
     typed = t;

@@ -97,6 +97,9 @@ int GridKey_EditorMove(const QKeyEvent* e);
 bool GridKey_Claimed(const QKeyEvent* e);
 // A key on the grid as the grid logic takes it: a typed character (typed
 // holds it; -1 for a character outside ASCII), a control key 0..32, or
-// GridKey_None for keys the view handles itself (arrows, keys with Ctrl or Alt).
+// GridKey_None for keys the view handles itself (arrows, keys with Ctrl or
+// Alt). Esc is GridKey_None too: it never opens the cell editor, and the view
+// hands it on to the window, which closes through its closing steps (Esc
+// with the editor open is the editor's key, GridKey_EditorMove).
 constexpr int GridKey_None = -1000;
 int GridKey_Char(const QKeyEvent* e, QString& typed);

@@ -233,8 +233,8 @@ std::vector<WindowCase> Cases()
         [](Rig& r, Way) -> QDialog* {
             Form8* f = r.openResults();
             ClickCell(f, 1, 3);
-            // Esc on the grid is a key of the grid's own.
-            f->ListFight->setFocus();
+            // The grid keeps the focus: Esc there goes on to the window.
+            EXPECT_EQ(f->focusWidget(), f->MSFlexGrid1);
             return f;
         },
         [](ScriptedUi& ui, Way) { ui.ExpectMsgBox(QStringLiteral("データを更新しますか？"), MsgResult::No); }, {},

@@ -6,6 +6,7 @@
 #include "app/ToolWinHost.h"
 #include "app/Form1PlayerList.h"
 #include "entries/list/Form7.h"
+#include "results/Form4.h"
 #include "results/Form8.h"
 #include "setup/BasicSettings.h"
 
@@ -15,8 +16,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -189,6 +192,71 @@ TEST_F(ResultWindow, TheShareSwitchAndTheEntrantsSentToThePlayerList)
     EXPECT_TRUE(w->isEnabled());
     list->close();
     f->close();
+}
+
+// Esc in the grid: with the cell editor open it closes the editor and drops
+// its text; with the editor closed it reaches the window, which closes
+// through its closing steps; it never opens the editor.
+TEST_F(ResultWindow, EscInTheGridClosesTheEditorThenTheWindow)
+{
+    // Nothing pending: Esc on a score cell closes the window and asks
+    // nothing (an editor opened by Esc would have left changes pending).
+    Form8* f = openResults();
+    ASSERT_TRUE(f);
+    f->s.Grid.Row = 1;
+    f->s.Grid.Col = 4;
+    f->Sync();
+    {
+        ScriptedUi ui;
+        QTest::keyClick(f->MSFlexGrid1, Qt::Key_Escape);
+    }
+    EXPECT_EQ(form8(), nullptr);
+
+    f = openResults();
+    ASSERT_TRUE(f);
+    f->s.Grid.Row = 1;
+    f->s.Grid.Col = 4;
+    f->Sync();
+    QTest::keyClick(f->MSFlexGrid1, Qt::Key_6, Qt::NoModifier);
+    ASSERT_TRUE(f->Text2->isVisible());
+    QTest::keyClick(f->Text2, Qt::Key_Escape);
+    EXPECT_EQ(form8(), f) << "Esc in the editor stays in the window";
+    EXPECT_FALSE(f->Text2->isVisible());
+    EXPECT_EQ(f->s.Grid.Text(1, 4), "") << "the typed text is dropped";
+    EXPECT_TRUE(f->s.updtF);
+    clickCell(f, 2, 9);
+    {
+        ScriptedUi ui;
+        ui.ExpectMsgBox("データを更新しますか？", MsgResult::Yes);
+        QTest::keyClick(f->MSFlexGrid1, Qt::Key_Escape);
+    }
+    EXPECT_EQ(form8(), nullptr);
+    EXPECT_EQ(lastCaption(), "試合結果更新");
+    ASSERT_GE(w->d.Counts.KekkaCount, 1);
+    EXPECT_EQ(scoreTexts("6", "*") + scoreTexts("6", " "), 0);
+}
+
+// The detail window opened from 詳細: Esc in its editor drops the text and
+// keeps the window; Esc in the grid closes it without writing a detail.
+TEST_F(ResultWindow, EscInTheDetailGridClosesTheEditorThenTheWindow)
+{
+    Form8* f = openResults();
+    ASSERT_TRUE(f);
+    clickCell(f, 1, 15);
+    QPointer<Form4> detail = dynamic_cast<Form4*>(w->findChild<QDialog*>(QStringLiteral("Form4")));
+    ASSERT_TRUE(detail);
+    ASSERT_TRUE(detail->Text2->isVisible()) << "the window opens with the editor on side 1's score";
+    QTest::keyClicks(detail->Text2, "5");
+    QTest::keyClick(detail->Text2, Qt::Key_Escape);
+    ASSERT_TRUE(detail);
+    EXPECT_TRUE(detail->isVisible());
+    EXPECT_FALSE(detail->Text2->isVisible());
+    EXPECT_EQ(detail->s.Grid.Text(1, 3), "");
+    QTest::keyClick(detail->MSFlexGrid1, Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(detail);
+    EXPECT_EQ(w->d.Counts.KindCounts[9], 0) << "no detail written";
+    EXPECT_EQ(form8(), f);
 }
 
 // The help texts are read whole at the window's smallest size: no label is
