@@ -5,6 +5,7 @@
 
 #include "platform/LibreOfficeSheet.h"
 #include "platform/XlsReader.h"
+#include "support/FakeReaderProgram.h"
 #include "support/MainWindowRig.h"
 #include "support/TestData.h"
 
@@ -230,6 +231,41 @@ TEST(LeagueImport, RefusalsChangeNothing)
     EXPECT_EQ(r.d.Waku[size_t(r.d.CurWaku)].EntryCount, 0);
     EXPECT_EQ(r.d.Undo.UndoCount, undo);
     EXPECT_EQ(r.d.Counts.KindCounts[1], names);
+}
+
+// A league sheet whose reading takes a while shows the progress window; its
+// 中止 ends the reader and the import, without a message, the document and
+// both windows as they were.
+TEST(LeagueImport, AReadingStoppedInTheProgressWindowChangesNothing)
+{
+    NEED_FREEXL();
+    LeagueRig r;
+    FormZ* z = r.open();
+    ASSERT_TRUE(z);
+    QTemporaryDir dir;
+    QFile slow(dir.filePath("slow.xls"));
+    ASSERT_TRUE(slow.open(QIODevice::WriteOnly));
+    slow.write("not read");
+    slow.close();
+    FakeReaderProgram reader(dir.path());
+    reader.Script("sleep 120");
+    const int undo = r.d.Undo.UndoCount;
+    const Integer frames = r.d.Counts.WakuCount, names = r.d.Counts.KindCounts[1];
+    {
+        ScriptedUi ui;
+        ui.ExpectOpenFile(slow.fileName());
+        ui.CancelProgressAt = 2;
+        z->CmdLeague->click();
+        EXPECT_EQ(ui.ProgressLog.size(), 2);
+        EXPECT_EQ(ui.ProgressEnds, 1);
+    }
+    EXPECT_TRUE(z->isVisible());
+    EXPECT_TRUE(z->isEnabled());
+    EXPECT_TRUE(r.w.isEnabled());
+    EXPECT_EQ(r.d.Waku[size_t(r.d.CurWaku)].EntryCount, 0);
+    EXPECT_EQ(r.d.Counts.WakuCount, frames);
+    EXPECT_EQ(r.d.Counts.KindCounts[1], names);
+    EXPECT_EQ(r.d.Undo.UndoCount, undo);
 }
 
 TEST(LeagueImport, XlsxGivesTheSameBracketAsXls)
