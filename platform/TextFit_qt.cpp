@@ -18,19 +18,12 @@
 
 namespace {
 
-// The widest line of the texts in the font, mnemonic marks of buttons left out.
-int widest(const QFont& font, const QStringList& texts, bool mnemonic)
+// The widest line of a text in the font.
+int widest(const QFont& font, const QString& text)
 {
     const QFontMetricsF fm(font);
     qreal w = 0;
-    for (QString t : texts) {
-        if (mnemonic)
-            t = QString(t)
-                    .replace(QStringLiteral("&&"), QStringLiteral("\x01"))
-                    .remove(u'&')
-                    .replace(QChar(1), QChar(u'&'));
-        for (const QString& line : t.split(u'\n')) w = std::max(w, fm.horizontalAdvance(line));
-    }
+    for (const QString& line : text.split(u'\n')) w = std::max(w, fm.horizontalAdvance(line));
     return int(std::ceil(w));
 }
 
@@ -154,6 +147,16 @@ void widen(QWidget* w, int width)
 
 }   // namespace
 
+QString Text_Shown(const QWidget* w)
+{
+    if (const auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    const auto* b = qobject_cast<const QAbstractButton*>(w);
+    if (!b) return QString();
+    // "&&" shows one "&"; a lone "&" marks the access key and is not drawn.
+    QString t = b->text();
+    return t.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(QChar(1), QChar(u'&'));
+}
+
 int Text_Room(const QWidget* w)
 {
     if (const auto* l = qobject_cast<const QLabel*>(w)) {
@@ -175,19 +178,17 @@ int Text_Room(const QWidget* w)
     return room;
 }
 
-int Text_WidthNeeded(const QWidget* w, const QStringList& texts)
+int Text_WidthNeeded(const QWidget* w)
 {
     if (const auto* t = qobject_cast<const QToolButton*>(w)) {
         if (t->text().isEmpty() || t->toolButtonStyle() == Qt::ToolButtonIconOnly) return 0;
         return t->sizeHint().width();
     }
     const auto* l = qobject_cast<const QLabel*>(w);
-    const auto* b = qobject_cast<const QAbstractButton*>(w);
     if (l && !l->pixmap().isNull()) return 0;
     const int room = Text_Room(w);
     if (room >= 0) {
-        const QStringList all = !texts.isEmpty() ? texts : QStringList{l ? l->text() : b->text()};
-        const int text = widest(w->font(), all, b != nullptr);
+        const int text = widest(w->font(), Text_Shown(w));
         return text > 0 ? text + w->width() - room : 0;
     }
     if (w->layout() && !w->isWindow()) {
@@ -198,14 +199,9 @@ int Text_WidthNeeded(const QWidget* w, const QStringList& texts)
     return 0;
 }
 
-void Text_Fit(QWidget* w, const QStringList& texts)
+void Text_Fit(QWidget* w)
 {
-    if (!w) return;
-    QStringList all = texts;
-    if (const auto* l = qobject_cast<const QLabel*>(w)) all << l->text();
-    else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) all << b->text();
-    const int need = Text_WidthNeeded(w, texts.isEmpty() ? QStringList{} : all);
-    widen(w, need);
+    if (w) widen(w, Text_WidthNeeded(w));
 }
 
 void Window_FitTexts(QWidget* window)
@@ -226,7 +222,7 @@ void Window_FitTexts(QWidget* window)
     holdChildren(window, 0);
     QFont title = window->font();
     title.setBold(true);
-    const int titleWidth = widest(title, {window->windowTitle().trimmed()}, false);
+    const int titleWidth = widest(title, window->windowTitle().trimmed());
     if (titleWidth > 0) atLeast(window, titleWidth + TitleBarAllowance);
 }
 

@@ -5,7 +5,7 @@
 // to the texts they usually hold.
 #pragma once
 
-#include <QStringList>
+#include <QString>
 
 class QTableView;
 class QWidget;
@@ -13,27 +13,29 @@ class QWidget;
 // Room a title bar takes beside the title (icon, close button, margins).
 constexpr int TitleBarAllowance = 100;
 
+// The text a label or button shows (a button's access-key marks left out).
+QString Text_Shown(const QWidget* w);
+
 // The width a label, push button, check box or radio button gives its text
 // (its contents in its style, less the label's margin and indent); -1 for
 // any other widget and for a label that wraps its text.
 int Text_Room(const QWidget* w);
 
-// The width a label, button, check box or radio button needs to show text
-// (its own text when texts is empty; else the widest of texts) whole in its
-// own font and style; for a widget with a layout, the layout's smallest
-// width; 0 for anything else.
-int Text_WidthNeeded(const QWidget* w, const QStringList& texts = {});
+// The width a label, push button, check box or radio button needs to show
+// its text whole in its own font and style; for a widget with a layout, the
+// layout's smallest width; 0 for anything else.
+int Text_WidthNeeded(const QWidget* w);
 
-// Widens w, keeping its left edge, to show its text and each of texts whole
-// (never narrowing it). Widgets beside it (same parent, to the right of its
-// old right edge) move right by as much where they would be overlapped, and
-// its parents grow to keep their margins. For labels whose text changes
-// while the window is open: texts lists the texts it shows.
-void Text_Fit(QWidget* w, const QStringList& texts = {});
+// Widens w, keeping its left edge, to show its text whole (never narrowing
+// it). Widgets beside it (same parent, to the right of its old right edge)
+// move right by as much where they would be overlapped, and its parents
+// grow to keep their margins.
+void Text_Fit(QWidget* w);
 
 // Text_Fit for every label, button, check box and radio button of window
 // placed by hand (not by a layout), from left to right, then the window's
-// width at least its title's. Called by every window once its texts are set.
+// width at least its title's. Called by a window placing its widgets by
+// hand, once its texts are set.
 void Window_FitTexts(QWidget* window);
 
 // Widens the visible columns of a grid to their widest text (heading and

@@ -7,16 +7,6 @@
 #include <QLabel>
 #include <QWidget>
 
-namespace {
-
-QString shown(const QAbstractButton* b)
-{
-    QString t = b->text();
-    return t.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(QChar(1), QChar(u'&'));
-}
-
-}   // namespace
-
 QStringList Window_CutTexts(const QWidget* window)
 {
     QStringList cut;
@@ -26,8 +16,7 @@ QStringList Window_CutTexts(const QWidget* window)
     for (const QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisible() || w->window() != window) continue;
         const auto* l = qobject_cast<const QLabel*>(w);
-        const auto* b = qobject_cast<const QAbstractButton*>(w);
-        QString text = l ? l->text() : b ? shown(b) : QString();
+        const QString text = Text_Shown(w);
         if (text.trimmed().isEmpty() || (l && !l->pixmap().isNull())) continue;
         if (l && l->wordWrap()) {
             const int needs = l->heightForWidth(l->width());
