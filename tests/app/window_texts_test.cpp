@@ -3,7 +3,7 @@
 // button, check box or radio button of it cuts its text, stands outside its
 // box, or leaves the title no room. A window added to the program gets a row
 // here.
-#include "entries/BracketRig.h"
+#include "WindowRig.h"
 #include "support/TextsFit.h"
 
 #include "app/Form1.h"
@@ -50,53 +50,13 @@
 
 namespace {
 
-struct Rig : BracketRig {
-    Rig() : BracketRig(8)
-    {
-        w->resize(900, 700);
-        w->show();
-        w->d.ShareSettings.ShareResults = 0;
-        printers.Add(QStringLiteral("Office")).Papers = {{9, "A4"}};
-        SetPrinterSystem(&printers);
-        w->d.HasPrinter = 1;
-        w->d.PageSetup.PrinterName = QStringLiteral("Office");
-        w->d.PageSetup.PaperCode = 9;
-    }
-    ~Rig()
-    {
-        w.reset();
-        SetPrinterSystem(nullptr);
-    }
-    Document& d() { return w->d; }
-    FakePrinters printers;
-    template <class T> T* find(const char* name) const
-    {
-        return static_cast<T*>(w->findChild<QDialog*>(QString::fromUtf8(name)));
-    }
+struct Rig : WindowRig {
+    Rig() { installPrinters(); }
+    // Names and schools as long as a roster usually holds.
     Form7* openList()
     {
-        w->Cmd選手_Click();
-        Form7* f = Form7_Window(*w);
-        // Names and schools as long as a roster usually holds.
-        f->L.NameGrid.SetRows(1);
-        const char* rows[][2] = {{"佐藤　太郎", "東京都立西高等学校"}, {"鈴木　一郎", "大阪府立北野高校"},
-            {"ウィリアムズ　健", "私立桜丘学園高校"}};
-        for (const auto& row : rows) {
-            f->L.NameGrid.AddRow();
-            const int r = f->L.NameGrid.Rows() - 1;
-            f->L.NameGrid.SetText(r, RcNo, QString::number(r));
-            f->L.NameGrid.SetText(r, RcName, QString::fromUtf8(row[0]));
-            f->L.NameGrid.SetText(r, RcSyozoku, QString::fromUtf8(row[1]));
-        }
-        f->L.空白行追加();
-        f->L.ReNumber();
-        f->Sync();
-        return f;
-    }
-    Form8* openResults()
-    {
-        w->Cmd結果->click();
-        return dynamic_cast<Form8*>(w->ToolWins().Find(QStringLiteral("Form8")));
+        return WindowRig::openList({"佐藤　太郎", "鈴木　一郎", "ウィリアムズ　健"},
+            {"東京都立西高等学校", "大阪府立北野高校", "私立桜丘学園高校"});
     }
     template <class T> T* made(T* f)
     {

@@ -22,6 +22,16 @@ QString fixture(const char* name)
     return qEnvironmentVariable("QX_TEST_DATA") + "/excel/" + name;
 }
 
+// A file of these bytes in dir; its path.
+QString written(const QTemporaryDir& dir, const char* name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(QString::fromUtf8(name));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << name;
+    f.write(bytes);
+    return path;
+}
+
 #define NEED_FREEXL()                                                                                                  \
     if (!XlsWorkbook::Available()) GTEST_SKIP() << "built without freexl (libfreexl-dev)"
 
@@ -201,10 +211,7 @@ TEST(LeagueImport, RefusalsChangeNothing)
     FormZ* z = r.open();
     ASSERT_TRUE(z);
     QTemporaryDir dir;
-    QFile junk(dir.filePath("junk.xls"));
-    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
-    junk.write("not a workbook");
-    junk.close();
+    const QString junk = written(dir, "junk.xls", "not a workbook");
     const int undo = r.d.Undo.UndoCount;
     const Integer names = r.d.Counts.KindCounts[1];
     r.d.Sv.FilePath[8] = "/kept/league.xls";
@@ -216,7 +223,7 @@ TEST(LeagueImport, RefusalsChangeNothing)
     EXPECT_EQ(r.d.Sv.FilePath[8], "/kept/league.xls");
     struct Case {
         QString file, message;
-    } cases[] = {{junk.fileName(), LeagueOpenFailedMessage}, {fixture("nosheet3.xls"), LeagueNoSheet3Message},
+    } cases[] = {{junk, LeagueOpenFailedMessage}, {fixture("nosheet3.xls"), LeagueNoSheet3Message},
         {fixture("noname.xls"), LeagueNoNameMessage}, {fixture("headonly.xls"), LeagueNoSheet3Message},
         {fixture("toomany.xls"), LeagueTooManyMessage}};
     for (const Case& c : cases) {
@@ -243,17 +250,14 @@ TEST(LeagueImport, AReadingStoppedInTheProgressWindowChangesNothing)
     FormZ* z = r.open();
     ASSERT_TRUE(z);
     QTemporaryDir dir;
-    QFile slow(dir.filePath("slow.xls"));
-    ASSERT_TRUE(slow.open(QIODevice::WriteOnly));
-    slow.write("not read");
-    slow.close();
+    const QString slow = written(dir, "slow.xls", "not read");
     FakeReaderProgram reader(dir.path());
     reader.Script("sleep 120");
     const int undo = r.d.Undo.UndoCount;
     const Integer frames = r.d.Counts.WakuCount, names = r.d.Counts.KindCounts[1];
     {
         ScriptedUi ui;
-        ui.ExpectOpenFile(slow.fileName());
+        ui.ExpectOpenFile(slow);
         ui.CancelProgressAt = 2;
         z->CmdLeague->click();
         EXPECT_EQ(ui.ProgressLog.size(), 2);
