@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 FormZ::FormZ(Document& d, QWidget* parent) : QDialog(parent), d_(d)
@@ -12,9 +13,13 @@ FormZ::FormZ(Document& d, QWidget* parent) : QDialog(parent), d_(d)
     setWindowTitle(QStringLiteral("リーグ戦読込"));
     auto* top = new QVBoxLayout(this);
     for (int i = 0; i < 4; ++i) {
-        Label1[i] = new QLabel(LeagueLabels[i], this);
+        // A run of blanks inside a text stands where its line breaks; such a
+        // text keeps its lines, and the window is as wide as the widest.
+        QString text = LeagueLabels[i];
+        text.replace(QRegularExpression(QStringLiteral(" {2,}")), QStringLiteral("\n"));
+        Label1[i] = new QLabel(text, this);
         Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        Label1[i]->setWordWrap(true);
+        Label1[i]->setWordWrap(!text.contains(u'\n'));
         top->addWidget(Label1[i]);
     }
     ChkSort = new QCheckBox(QStringLiteral("所属が分散するように並び替える"), this);

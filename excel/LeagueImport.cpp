@@ -132,6 +132,7 @@ LeagueRead League_ReadSheet(const QString& path, FlexGrid& grid, int& n, QString
     const ReaderResult read = Reader_Run(ReaderKind::Xls, path, std::nullopt);
     if (read.Failure != ReaderFailure::None) {
         if (read.Failure == ReaderFailure::Refused) return LeagueRead::OpenFailed;
+        if (read.Failure == ReaderFailure::Stopped) return LeagueRead::Stopped;
         if (error) *error = read.Message;
         return LeagueRead::ReaderFailed;
     }
@@ -331,6 +332,7 @@ bool FormZ_CmdLeague_Click(Document& d, FormZState& s)
     // the workbook reader sees: the spreadsheet application computes them.
     if (read == LeagueRead::BlankRows) read = League_ReadSheetValues(path, grid, n);
     switch (read) {
+    case LeagueRead::Stopped: return false;   // the user's 中止 needs no message
     case LeagueRead::NoCalculator: UI().MsgBox(LeagueNoCalculatorMessage, MsgButtons::OK); return false;
     case LeagueRead::ReaderFailed: UI().MsgBox(readError, MsgButtons::OK); return false;
     case LeagueRead::BlankRows:

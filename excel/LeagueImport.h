@@ -39,8 +39,9 @@ void FormZ_Load(const Document& d, FormZState& s);
 // (error then holds the message naming the file). BlankRows: rows below the
 // headings, none with a value the workbook reader sees (formulas, whose
 // values it does not read). NoCalculator: the spreadsheet application that
-// would compute them cannot be started.
-enum class LeagueRead { Ok, OpenFailed, NoSheet3, NoName, ReaderFailed, BlankRows, NoCalculator };
+// would compute them cannot be started. Stopped: the user stopped the
+// reading in the progress window.
+enum class LeagueRead { Ok, OpenFailed, NoSheet3, NoName, ReaderFailed, BlankRows, NoCalculator, Stopped };
 // Reads the first sheet whose name begins with "Sheet3" of the .xls at path
 // (through the reader program, platform/ReaderProcess.h) into grid rows 1..n
 // (columns by the headings of the first row, a blank row at the end); rows

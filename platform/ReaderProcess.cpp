@@ -1,9 +1,11 @@
 #include "platform/ReaderProcess.h"
 
 #include "platform/ChildProcess.h"
+#include "platform/Prompts.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -24,6 +26,8 @@ const QString ReaderTooLargeMessage =
     QStringLiteral("「%1」の内容が大きすぎるため、読み込めません。\n処理を中止します");
 const QString ReaderMissingMessage = QStringLiteral(
     "「%1」を読み込めません。\n読み込み用のプログラム(quillox-reader)が見つかりません。処理を中止します");
+const QString ReaderStoppedMessage = QStringLiteral("読み込みを中止しました");
+const QString ReaderProgressText = QStringLiteral("「%1」を読み込んでいます");
 
 namespace {
 
@@ -88,17 +92,38 @@ ReaderResult Reader_Run(
     QElapsedTimer clock;
     clock.start();
     const qint64 deadline = qint64(limits.Seconds) * 1000;
+    // The progress window, once shown, is closed on every way out.
+    struct Progress {
+        bool Shown = false;
+        ~Progress()
+        {
+            if (Shown) UI().ProgressEnd();
+        }
+    } progress;
     while (p.state() != QProcess::NotRunning) {
         const qint64 left = deadline - clock.elapsed();
         if (left <= 0) {
             ChildProcess_KillGroup(p);
             return failed(ReaderFailure::TimedOut, ReaderTimedOutMessage.arg(name).arg(limits.Seconds));
         }
-        p.waitForReadyRead(int(std::min<qint64>(left, 200)));
+        p.waitForReadyRead(int(std::min<qint64>(left, 50)));
         out += p.readAllStandardOutput();
         if (out.size() > limits.AnswerBytes) {
             ChildProcess_KillGroup(p);
             return failed(ReaderFailure::TooLarge, ReaderTooLargeMessage.arg(name));
+        }
+        if (p.state() == QProcess::NotRunning) break;
+        if (limits.ProgressAfterMs >= 0 && clock.elapsed() >= limits.ProgressAfterMs) {
+            // The progress window is modal and takes the events itself.
+            progress.Shown = true;
+            if (!UI().Progress(ReaderProgressText.arg(name), 0, 0)) {
+                ChildProcess_KillGroup(p);
+                return failed(ReaderFailure::Stopped, ReaderStoppedMessage);
+            }
+        } else if (QCoreApplication::instance()) {
+            // The windows are repainted, but no click or key reaches them
+            // while the command that reads is still running.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
     }
     out += p.readAllStandardOutput();

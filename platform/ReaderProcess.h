@@ -5,7 +5,9 @@
 // core file and a signal that ends it with the program; its answer comes back
 // over a pipe and is checked whole before it is used. A crash, a time-out or
 // a memory blow-up of the reader becomes a Japanese message naming the file;
-// the program and its document go on untouched.
+// the program and its document go on untouched. While it reads, the
+// program's windows are kept painted, and a reading that takes longer than
+// half a second shows the progress window, whose 中止 ends the reader.
 #pragma once
 
 #include "platform/ReaderDump.h"
@@ -20,6 +22,9 @@ struct ReaderLimits {
     int Seconds = 20;     // wall-clock time of one reading
     int MemoryMb = 512;   // address space of the reader (a roster needs a few MB)
     qint64 AnswerBytes = qint64(256) << 20;
+    // The progress window (UI().Progress) is shown once a reading has taken
+    // this long; below 0 never.
+    int ProgressAfterMs = 500;
     // The address-space limit is set only for a reader built without
     // AddressSanitizer (whose shadow memory needs terabytes of address
     // space); the sanitizer build limits its reader's resident size instead.
@@ -38,6 +43,7 @@ enum class ReaderFailure {
     NoMemory,
     TooLarge,   // the answer passed ReaderLimits::AnswerBytes
     Missing,    // no reader program
+    Stopped,    // the user stopped it in the progress window (Message: ReaderStoppedMessage)
 };
 
 struct ReaderResult {
@@ -61,3 +67,8 @@ extern const QString ReaderTimedOutMessage;   // %2 the seconds
 extern const QString ReaderNoMemoryMessage;   // %2 the megabytes
 extern const QString ReaderTooLargeMessage;
 extern const QString ReaderMissingMessage;
+// A reading the user stopped: no failure to report, so callers that can
+// tell it show nothing (the text, without %1, only where they cannot).
+extern const QString ReaderStoppedMessage;
+// The progress window's text while a file is read, %1 the file's name.
+extern const QString ReaderProgressText;

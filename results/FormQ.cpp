@@ -1,6 +1,7 @@
 #include "results/FormQ.h"
 
 #include "results/Form8.h"
+#include "platform/TextFit_qt.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -71,6 +72,7 @@ void FormQ::Form_Load()
 {
     FormQ_Load(d_, q);
     Sync();
+    Window_FitTexts(this);
     if (owner_) {
         const QRect o = owner_->frameGeometry();
         move(o.x() + o.width() - frameGeometry().width(), o.y() + px(400));

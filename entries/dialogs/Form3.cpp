@@ -2,6 +2,7 @@
 
 #include "entries/list/PlayerList.h"
 #include "platform/Prompts.h"
+#include "platform/TextFit_qt.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +62,7 @@ Form3::Form3(Document& d, PlayerList& list, QWidget* parent) : QDialog(parent), 
     CmdOK->setGeometry(px(2040), px(2420), px(1935), px(450));
     connect(CmdOK, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
     connect(CmdReset, &QToolButton::clicked, this, [this] { CmdReset_Click(); });
+    Window_FitTexts(this);
 }
 
 bool Form3::Form_Load()

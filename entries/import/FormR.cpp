@@ -3,6 +3,7 @@
 #include "entries/list/PlayerList.h"
 #include "platform/GridView_qt.h"
 #include "platform/InputCodes_qt.h"
+#include "platform/TextFit_qt.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -188,6 +189,8 @@ void FormR::Sync()
     GridView_Model(MSFlexGrid1)->Show(g);
     for (int c = 0; c < g.Cols && size_t(c) < R.PreviewColWidth.size(); ++c)
         MSFlexGrid1->setColumnWidth(c, px(R.PreviewColWidth[size_t(c)]));
+    // The columns grow to the names and affiliations they show.
+    Grid_FitColumns(MSFlexGrid1, px(3600));
     for (int i = 1; i <= 6; ++i) TxtIX[size_t(i)]->setText(R.TxtIX[size_t(i)]);
     Check1->setChecked(R.Check1);
     NoImp->setText(R.NoImp);

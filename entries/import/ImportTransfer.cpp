@@ -223,7 +223,7 @@ void RosterImport::DBOK_Click()
     std::vector<ImportRow> rows;
     QString error;
     if (!Import_Read(rows, error)) {
-        refuse(error);
+        RosterError_Show(error);
         return;
     }
     if (L.DataRows() + int(rows.size()) > ListRowLimit) {

@@ -84,12 +84,14 @@ bool RosterImport::CmdOpen_Click()
     const std::optional<QString> name = UI().OpenFile(req);
     if (!name || name->isEmpty()) return false;
     d.Sv.FilePath[5] = *name;
-    if (RosterKind_Of(*name) == RosterKind::Text && OpenSource) {
-        // A text file that cannot be read (missing, empty, no text) is
-        // refused before the window lets go of what it shows.
+    if (RosterKind_Of(*name) != RosterKind::None && OpenSource) {
+        // A file that cannot be read (a text missing, empty or without
+        // text; a workbook or database its reader refuses, or whose reading
+        // the user stopped) is refused before the window lets go of what it
+        // shows. The reader's answer is kept, so listing reads it no more.
         QString error;
-        if (!OpenSource(RosterKind::Text, *name, error)) {
-            UI().MsgBox(error.isEmpty() ? RosterOpenFailedMessage : error);
+        if (!OpenSource(RosterKind_Of(*name), *name, error)) {
+            RosterError_Show(error);
             return false;
         }
     }
@@ -134,7 +136,7 @@ bool RosterImport::Import_ListTables()
     const std::unique_ptr<RosterSource> src = open(error);
     if (!src) {
         // A file the reader cannot open lists nothing and asks for no choice.
-        UI().MsgBox(error.isEmpty() ? RosterOpenFailedMessage : error);
+        RosterError_Show(error);
         return false;
     }
     List1 = src->Tables();
@@ -146,12 +148,21 @@ bool RosterImport::Import_ListTables()
 void RosterImport::List1_Click(int index)
 {
     if (index < 0 || index >= List1.size()) return;
+    const int before = List1Index;
     List1Index = index;
-    Import_Preview();
+    if (!Import_Preview()) List1Index = before;
 }
 
-void RosterImport::Import_Preview()
+bool RosterImport::Import_Preview()
 {
+    const QString table = List1Index >= 0 && List1Index < List1.size() ? List1.at(List1Index) : QString();
+    QString error;
+    // The source is read before the preview lets go of what it shows: a
+    // reading the user stopped leaves the window as it was.
+    std::unique_ptr<RosterSource> src = Kind == RosterKind::None ? nullptr : open(error);
+    QStringList names;
+    if (src && !src->Start(table, Kind == RosterKind::Access ? &names : nullptr, error)) src.reset();
+    if (!src && RosterError_Stopped(error)) return false;
     Enabled = false;
     Preview.Resize(2, 2);
     PreviewFixedCols = 1;
@@ -171,16 +182,12 @@ void RosterImport::Import_Preview()
         Preview = std::move(g);
         PreviewColWidth.resize(size_t(cols), 700);
     };
-    const QString table = List1Index >= 0 && List1Index < List1.size() ? List1.at(List1Index) : QString();
-    QString error;
     SourceRow row;
     if (Kind == RosterKind::Text || Kind == RosterKind::Excel) {
         PreviewColWidth[0] = 350;
         Frame2Visible = true;
         Frame4Visible = true;
-        std::unique_ptr<RosterSource> src = open(error);
-        if (src && !src->Start(table, nullptr, error)) src.reset();
-        if (!src) UI().MsgBox(error.isEmpty() ? RosterOpenFailedMessage : error);
+        if (!src) RosterError_Show(error);
         int r = 0;
         while (src && src->Next(row)) {
             setRows(r + 1);
@@ -193,11 +200,8 @@ void RosterImport::Import_Preview()
     } else if (Kind == RosterKind::Access) {
         Frame2Visible = true;
         Frame4Visible = false;
-        std::unique_ptr<RosterSource> src = open(error);
-        QStringList names;
-        if (src && !src->Start(table, &names, error)) src.reset();
         if (!src) {
-            UI().MsgBox(error.isEmpty() ? RosterOpenFailedMessage : error);
+            RosterError_Show(error);
         } else {
             setCols(int(names.size()));
             PreviewFixedCols = 0;
@@ -215,6 +219,7 @@ void RosterImport::Import_Preview()
     StatusText = Import_AutoAssign(HeadRow);
     Import_Hint();
     Enabled = true;
+    return true;
 }
 
 QString RosterImport::Import_AutoAssign(int headRow)

@@ -70,8 +70,12 @@ public:
     // Lists the sheets or tables; false, after a message, when the file
     // cannot be opened.
     bool Import_ListTables();
+    // Previews the chosen sheet or table; a reading the user stopped keeps
+    // the choice and the preview as they were.
     void List1_Click(int index);
-    void Import_Preview();
+    // Fills the preview from the source; false, with nothing changed, when
+    // the user stopped the reading.
+    bool Import_Preview();
     // Rebuilds the targets from the remembered assignments or the headings;
     // returns the status text.
     QString Import_AutoAssign(int headRow);

@@ -2,9 +2,21 @@
 
 #include "entries/import/DatabaseSources.h"
 #include "platform/FileErrors.h"
+#include "platform/Prompts.h"
+#include "platform/ReaderProcess.h"
 #include "platform/TextDecode.h"
 
 const QString RosterOpenFailedMessage = QStringLiteral("ファイルをオープンできません\n処理を中止します");
+
+bool RosterError_Stopped(const QString& error)
+{
+    return error == ReaderStoppedMessage;
+}
+
+void RosterError_Show(const QString& error)
+{
+    if (!RosterError_Stopped(error)) UI().MsgBox(error.isEmpty() ? RosterOpenFailedMessage : error);
+}
 const QString RosterTextUnreadableMessage = QStringLiteral("名簿のファイルを読み込めませんでした。処理を中止します。");
 
 RosterKind RosterKind_Of(const QString& path)

@@ -59,3 +59,9 @@ std::unique_ptr<RosterSource> RosterSource_Text(const QString& text);
 extern const QString RosterTextUnreadableMessage;   // "名簿のファイルを読み込めませんでした。処理を中止します。"
 // The message for a workbook or database the library cannot open.
 extern const QString RosterOpenFailedMessage;   // "ファイルをオープンできません\n処理を中止します"
+// Whether an error of an opener or a source is the user's stopping of the
+// reading (no failure to tell).
+bool RosterError_Stopped(const QString& error);
+// Tells the user why a roster could not be read: the error
+// (RosterOpenFailedMessage when empty), nothing for a stopped reading.
+void RosterError_Show(const QString& error);

@@ -7,6 +7,7 @@
 #include "platform/DragMime_qt.h"
 #include "platform/GridView_qt.h"
 #include "platform/InputCodes_qt.h"
+#include "platform/TextFit_qt.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -30,6 +31,8 @@ int px(double twips)
 {
     return int(twips / Twips + 0.5);
 }
+
+constexpr int FittedColumnMax = 3600;   // twips: the widest a column grows to its texts
 
 QToolButton* button(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption, const QString& tip)
 {
@@ -182,6 +185,15 @@ void Form7::Sync()
     syncHeadings();
     GridView_Model(NameGrid)->Show(g.Cells);
     for (int c = 0; c < g.Cols() && c < RosterCols; ++c) GridView_SetWidth(NameGrid, c, g.ColWidth[size_t(c)]);
+    // Columns grow to the names and affiliations the rows hold whenever rows
+    // come or go; a column the user narrows stays so until then.
+    if (g.Rows() != fittedRows_) {
+        fittedRows_ = g.Rows();
+        Grid_FitColumns(NameGrid, px(FittedColumnMax));
+        for (int c = 1; c < g.Cols() && c < RosterCols; ++c)
+            if (!NameGrid->isColumnHidden(c) && px(g.ColWidth[size_t(c)]) < NameGrid->columnWidth(c))
+                L.NameGrid.ColWidth[size_t(c)] = Integer(NameGrid->columnWidth(c) * Twips);
+    }
     NameGrid->setCurrentIndex(g.Row >= 1 ? NameGrid->model()->index(g.Row - 1, g.Col) : QModelIndex());
     Label1->setText(L.Label1);
     CmdUndo->setEnabled(L.CmdUndoEnabled);

@@ -92,4 +92,5 @@ private:
     Document& d_;
     bool syncing_ = false;
     bool waitCursor_ = false;
+    int fittedRows_ = -1;   // the rows the columns were last fitted to
 };

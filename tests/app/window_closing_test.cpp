@@ -3,7 +3,7 @@
 // window is open. One row per window with closing steps: open it, change
 // something, close it one way, and check what its closing leaves behind.
 // A window with closing steps added to the program gets a row here.
-#include "entries/BracketRig.h"
+#include "WindowRig.h"
 
 #include "app/Form1.h"
 #include "app/ToolWinHost.h"
@@ -64,63 +64,13 @@ const char* WayName(Way w)
     return "";
 }
 
-// A started main window with an 8-entry bracket, shown so that the result
-// grid has cells to click.
-struct Rig : BracketRig {
-    Rig() : BracketRig(8)
-    {
-        w->resize(900, 700);
-        w->show();
-        w->d.ShareSettings.ShareResults = 0;
-    }
-    ~Rig()
-    {
-        w.reset();
-        if (printers) SetPrinterSystem(nullptr);
-    }
-    Document& d() { return w->d; }
-    // Two printers in memory instead of the system's.
-    FakePrinters& installPrinters()
-    {
-        printers = std::make_unique<FakePrinters>();
-        SetPrinterSystem(printers.get());
-        printers->Add(QStringLiteral("Office")).Papers = {{9, "A4"}};
-        printers->Add(QStringLiteral("Lab")).Papers = {{9, "A4"}, {11, "A5"}};
-        w->d.HasPrinter = 1;
-        w->d.PageSetup.PrinterName = QStringLiteral("Office");
-        w->d.PageSetup.PaperCode = 9;
-        return *printers;
-    }
-    std::unique_ptr<FakePrinters> printers;
+// The windows' rig, with what a row keeps between opening and checking.
+struct Rig : WindowRig {
     QPointer<QWidget> cards;           // a window open before
     QString note;                      // a text the closing keeps
     std::vector<int> expected{0, 0};   // what a row expects its closing to leave
-    template <class T> T* find(const char* name) const
-    {
-        return static_cast<T*>(w->findChild<QDialog*>(QString::fromUtf8(name)));
-    }
     // The player list window with three players.
-    Form7* openList()
-    {
-        w->Cmd選手_Click();
-        Form7* f = Form7_Window(*w);
-        f->L.NameGrid.SetRows(1);
-        for (const char* n : {"A", "B", "C"}) {
-            f->L.NameGrid.AddRow();
-            const int r = f->L.NameGrid.Rows() - 1;
-            f->L.NameGrid.SetText(r, RcNo, QString::number(r));
-            f->L.NameGrid.SetText(r, RcName, QString::fromUtf8(n));
-        }
-        f->L.空白行追加();
-        f->L.ReNumber();
-        f->Sync();
-        return f;
-    }
-    Form8* openResults()
-    {
-        w->Cmd結果->click();
-        return dynamic_cast<Form8*>(w->ToolWins().Find(QStringLiteral("Form8")));
-    }
+    Form7* openList() { return WindowRig::openList({"A", "B", "C"}); }
 };
 
 struct WindowCase {

@@ -11,6 +11,7 @@
 #include "platform/MdbReader.h"
 #include "platform/ReaderProcess.h"
 #include "platform/XlsReader.h"
+#include "support/FakeReaderProgram.h"
 #include "support/MdbWriter.h"
 #include "support/ScriptedUi.h"
 #include "support/TestData.h"
@@ -244,6 +245,56 @@ TEST_F(DatabaseTest, ReportedFaultFilesEndInAMessageAndChangeNothing)
         EXPECT_EQ(L.NameGrid.Rows(), 2) << name;
     }
     EXPECT_EQ(d.Undo.UndoCount, undo);
+}
+
+// Reading a workbook or a database table that takes a while can be stopped
+// in the progress window: the reader ends, no message follows, and the
+// window's file, list and preview and the player list stay as they were.
+TEST_F(DatabaseTest, AReadingStoppedInTheProgressWindowChangesNothing)
+{
+    NEED_XLS();
+    NEED_MDB();
+    const QString csv = dir.filePath(QStringLiteral("名簿.csv"));
+    QFile text(csv);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("No,選手名\r\n1,佐藤\r\n");
+    text.close();
+    ASSERT_TRUE(choose(csv));
+    for (const char* name : {"slow.xls", "slow.mdb"}) {
+        QFile f(dir.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not read");
+    }
+    // Lists a database's tables at once; any other reading takes minutes.
+    FakeReaderProgram reader(dir.path());
+    reader.Answer(FakeReaderProgram::Listing({QStringLiteral("名簿")}));
+    reader.Script("if [ \"$1\" = mdb ] && [ -z \"$3\" ]; then cat \"$(dirname \"$0\")/answer\"; else sleep 120; fi");
+
+    const StringGrid preview = R.Preview;
+    {
+        ScriptedUi ui;
+        ui.ExpectOpenFile(dir.filePath(QStringLiteral("slow.xls")));
+        ui.CancelProgressAt = 2;
+        EXPECT_FALSE(R.CmdOpen_Click());
+        EXPECT_EQ(ui.ProgressLog.size(), 2);
+    }
+    EXPECT_EQ(R.ImportPath, csv);
+    EXPECT_EQ(R.List1, QStringList{"名簿.csv"});
+    EXPECT_EQ(R.Preview, preview);
+
+    ASSERT_TRUE(choose(dir.filePath(QStringLiteral("slow.mdb"))));
+    ASSERT_EQ(R.List1, QStringList{"名簿"});
+    const StringGrid listed = R.Preview;
+    {
+        ScriptedUi ui;
+        ui.CancelProgressAt = 2;
+        R.List1_Click(0);
+        EXPECT_EQ(ui.ProgressLog.size(), 2);
+    }
+    EXPECT_EQ(R.List1Index, -1);
+    EXPECT_EQ(R.Preview, listed);
+    EXPECT_TRUE(R.Enabled);
+    EXPECT_EQ(L.NameGrid.Rows(), 2);
 }
 
 TEST_F(DatabaseTest, TheWritersFilesReadBackThroughMdbtoolsCommands)

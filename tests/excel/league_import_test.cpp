@@ -5,6 +5,7 @@
 
 #include "platform/LibreOfficeSheet.h"
 #include "platform/XlsReader.h"
+#include "support/FakeReaderProgram.h"
 #include "support/MainWindowRig.h"
 #include "support/TestData.h"
 
@@ -19,6 +20,16 @@ namespace {
 QString fixture(const char* name)
 {
     return qEnvironmentVariable("QX_TEST_DATA") + "/excel/" + name;
+}
+
+// A file of these bytes in dir; its path.
+QString written(const QTemporaryDir& dir, const char* name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(QString::fromUtf8(name));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << name;
+    f.write(bytes);
+    return path;
 }
 
 #define NEED_FREEXL()                                                                                                  \
@@ -200,10 +211,7 @@ TEST(LeagueImport, RefusalsChangeNothing)
     FormZ* z = r.open();
     ASSERT_TRUE(z);
     QTemporaryDir dir;
-    QFile junk(dir.filePath("junk.xls"));
-    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
-    junk.write("not a workbook");
-    junk.close();
+    const QString junk = written(dir, "junk.xls", "not a workbook");
     const int undo = r.d.Undo.UndoCount;
     const Integer names = r.d.Counts.KindCounts[1];
     r.d.Sv.FilePath[8] = "/kept/league.xls";
@@ -215,7 +223,7 @@ TEST(LeagueImport, RefusalsChangeNothing)
     EXPECT_EQ(r.d.Sv.FilePath[8], "/kept/league.xls");
     struct Case {
         QString file, message;
-    } cases[] = {{junk.fileName(), LeagueOpenFailedMessage}, {fixture("nosheet3.xls"), LeagueNoSheet3Message},
+    } cases[] = {{junk, LeagueOpenFailedMessage}, {fixture("nosheet3.xls"), LeagueNoSheet3Message},
         {fixture("noname.xls"), LeagueNoNameMessage}, {fixture("headonly.xls"), LeagueNoSheet3Message},
         {fixture("toomany.xls"), LeagueTooManyMessage}};
     for (const Case& c : cases) {
@@ -230,6 +238,38 @@ TEST(LeagueImport, RefusalsChangeNothing)
     EXPECT_EQ(r.d.Waku[size_t(r.d.CurWaku)].EntryCount, 0);
     EXPECT_EQ(r.d.Undo.UndoCount, undo);
     EXPECT_EQ(r.d.Counts.KindCounts[1], names);
+}
+
+// A league sheet whose reading takes a while shows the progress window; its
+// 中止 ends the reader and the import, without a message, the document and
+// both windows as they were.
+TEST(LeagueImport, AReadingStoppedInTheProgressWindowChangesNothing)
+{
+    NEED_FREEXL();
+    LeagueRig r;
+    FormZ* z = r.open();
+    ASSERT_TRUE(z);
+    QTemporaryDir dir;
+    const QString slow = written(dir, "slow.xls", "not read");
+    FakeReaderProgram reader(dir.path());
+    reader.Script("sleep 120");
+    const int undo = r.d.Undo.UndoCount;
+    const Integer frames = r.d.Counts.WakuCount, names = r.d.Counts.KindCounts[1];
+    {
+        ScriptedUi ui;
+        ui.ExpectOpenFile(slow);
+        ui.CancelProgressAt = 2;
+        z->CmdLeague->click();
+        EXPECT_EQ(ui.ProgressLog.size(), 2);
+        EXPECT_EQ(ui.ProgressEnds, 1);
+    }
+    EXPECT_TRUE(z->isVisible());
+    EXPECT_TRUE(z->isEnabled());
+    EXPECT_TRUE(r.w.isEnabled());
+    EXPECT_EQ(r.d.Waku[size_t(r.d.CurWaku)].EntryCount, 0);
+    EXPECT_EQ(r.d.Counts.WakuCount, frames);
+    EXPECT_EQ(r.d.Counts.KindCounts[1], names);
+    EXPECT_EQ(r.d.Undo.UndoCount, undo);
 }
 
 TEST(LeagueImport, XlsxGivesTheSameBracketAsXls)

@@ -5,6 +5,8 @@
 #include "platform/ReaderProcess.h"
 
 #include "platform/ChildProcess.h"
+#include "support/FakeReaderProgram.h"
+#include "support/ScriptedUi.h"
 
 #include <gtest/gtest.h>
 
@@ -71,17 +73,8 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("not read");
     }
-    void TearDown() override { qunsetenv("QX_READER"); }
-    void script(const QByteArray& body)
-    {
-        const QString path = dir.filePath(QStringLiteral("reader.sh"));
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\n" + body + "\n");
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("QX_READER", QFile::encodeName(path));
-    }
+    FakeReaderProgram reader{dir.path()};
+    void script(const QByteArray& body) { reader.Script(body); }
 };
 
 TEST_F(FakeReader, CrashTimeOutMemoryAndHalfAnswersBecomeMessagesNamingTheFile)
@@ -131,6 +124,43 @@ TEST_F(FakeReader, CrashTimeOutMemoryAndHalfAnswersBecomeMessagesNamingTheFile)
     const ReaderResult missing = Reader_Run(ReaderKind::Mdb, file, std::nullopt, limits);
     EXPECT_EQ(missing.Failure, ReaderFailure::Missing);
     EXPECT_TRUE(missing.Message.contains(QStringLiteral("「名簿.xls」")));
+}
+
+// A reading that takes a while shows the progress window after about half a
+// second; 中止 there ends the reader with its own children at once, and the
+// caller learns that the user stopped it, which is no failure to tell. A
+// quick reading shows no progress.
+TEST_F(FakeReader, ASlowReadingShowsProgressAndStopsAtOnce)
+{
+    ReaderLimits limits;
+    limits.AddressSpace = true;
+    reader.Answer(sampleAnswer());
+    {
+        script("cat \"$(dirname \"$0\")/answer\"");
+        limits.ProgressAfterMs = 2000;   // far more than a quick reading takes
+        ScriptedUi ui;
+        const ReaderResult r = Reader_Run(ReaderKind::Xls, file, std::nullopt, limits);
+        EXPECT_EQ(r.Failure, ReaderFailure::None);
+        EXPECT_EQ(ui.ProgressLog, QStringList{});
+        EXPECT_EQ(ui.ProgressEnds, 0);
+    }
+    script("sleep 120 & echo $! > \"$(dirname \"$0\")/child\"; wait");
+    limits.ProgressAfterMs = ReaderLimits{}.ProgressAfterMs;
+    ScriptedUi ui;
+    ui.CancelProgressAt = 3;
+    const ReaderResult r = Reader_Run(ReaderKind::Xls, file, std::nullopt, limits);
+    EXPECT_EQ(r.Failure, ReaderFailure::Stopped);   // not timed out: 中止 ended it
+    EXPECT_EQ(r.Message, ReaderStoppedMessage);
+    EXPECT_FALSE(r.Answer);
+    ASSERT_EQ(ui.ProgressLog.size(), 3);
+    EXPECT_EQ(ui.ProgressLog.first(), QStringLiteral("「名簿.xls」を読み込んでいます 0/0"));
+    EXPECT_EQ(ui.ProgressEnds, 1);
+    QFile child(dir.filePath(QStringLiteral("child")));
+    ASSERT_TRUE(child.open(QIODevice::ReadOnly));
+    const pid_t pid = pid_t(child.readAll().trimmed().toLongLong());
+    ASSERT_GT(pid, 0);
+    const char state = ChildProcess_State(pid);
+    EXPECT_TRUE(state == 0 || state == 'Z') << state;
 }
 
 }   // namespace

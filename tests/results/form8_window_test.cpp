@@ -2,6 +2,7 @@
 // a bracket made by the basic settings, a round marked, typed and committed,
 // the next round showing the winners, undo showing the window again.
 #include "support/MainWindowRig.h"
+#include "support/TextsFit.h"
 
 #include "app/ToolWinHost.h"
 #include "app/Form1PlayerList.h"
@@ -260,7 +261,7 @@ TEST_F(ResultWindow, EscInTheDetailGridClosesTheEditorThenTheWindow)
 }
 
 // The help texts are read whole at the window's smallest size: no label is
-// cut off by its box.
+// cut off by its box (the check every window passes, tests/app/window_texts_test.cpp).
 TEST_F(ResultWindow, TheHelpTextsFitTheirBox)
 {
     Form8* f = openResults();
@@ -270,12 +271,7 @@ TEST_F(ResultWindow, TheHelpTextsFitTheirBox)
     const QList<QLabel*> labels = f->findChildren<QLabel*>(QStringLiteral("Label2"));
     ASSERT_EQ(labels.size(), 4);
     EXPECT_TRUE(labels[2]->text().endsWith(QStringLiteral("「勝」の場合、ｸﾘｯｸ")));
-    for (QLabel* l : labels) {
-        ASSERT_TRUE(l->isVisible()) << l->text().toStdString();
-        const int needs = l->fontMetrics().horizontalAdvance(l->text());
-        EXPECT_LE(needs, l->contentsRect().width()) << l->text().toStdString();
-        // Inside the box that holds it.
-        const QRect inBox(l->mapTo(l->parentWidget(), QPoint(0, 0)), l->size());
-        EXPECT_TRUE(l->parentWidget()->rect().contains(inBox)) << l->text().toStdString();
-    }
+    for (QLabel* l : labels) ASSERT_TRUE(l->isVisible()) << l->text().toStdString();
+    const QStringList cut = Window_CutTexts(f);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
 }
