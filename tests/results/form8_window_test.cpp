@@ -334,21 +334,18 @@ TEST_F(ResultWindow, AWalkoverCommittedStrikesTheWithdrawnNameOut)
         Html_Lines(d, d.LjItem, d.Counts.LineCounts[4], 1, out);
         return out.size();
     };
-    EXPECT_EQ(printed(), 1);
-    EXPECT_EQ(html(), 1);
-
-    // Unticked: hidden everywhere; ticked again: back.
+    // Ticked: drawn everywhere; unticked: nowhere; ticked again: back.
+    auto expectShown = [&](bool on) {
+        EXPECT_EQ(w->棄権者の字消->isChecked(), on);
+        EXPECT_EQ(StrikeLinesOf(d, 1)[0].State, on ? "0" : "1");
+        const int dark = DarkAlong(*w, name.X, name.X + measured, y);
+        EXPECT_TRUE(on ? dark == struck : dark < 0.9 * measured * px) << dark << " dark pixels";
+        EXPECT_EQ(printed(), on ? 1 : 0);
+        EXPECT_EQ(html(), on ? 1 : 0);
+    };
+    expectShown(true);
     w->棄権者の字消->trigger();
-    EXPECT_FALSE(w->棄権者の字消->isChecked());
-    EXPECT_EQ(StrikeLinesOf(d, 1)[0].State, "1");
-    EXPECT_LT(DarkAlong(*w, name.X, name.X + measured, y), struck);
-    EXPECT_LT(DarkAlong(*w, name.X, name.X + measured, y), 0.9 * measured * px);
-    EXPECT_EQ(printed(), 0);
-    EXPECT_EQ(html(), 0);
+    expectShown(false);
     w->棄権者の字消->trigger();
-    EXPECT_TRUE(w->棄権者の字消->isChecked());
-    EXPECT_EQ(StrikeLinesOf(d, 1)[0].State, "0");
-    EXPECT_EQ(DarkAlong(*w, name.X, name.X + measured, y), struck);
-    EXPECT_EQ(printed(), 1);
-    EXPECT_EQ(html(), 1);
+    expectShown(true);
 }
