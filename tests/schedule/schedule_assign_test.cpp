@@ -1,12 +1,11 @@
 // Places and start times given to the matches of brackets drawn by the
 // bracket construction: the round table, one sub-tree per place, places
 // sharing each round, entries that skip a round, the final of a two-sided
-// frame at its winner box, and the schedule texts with their slots.
+// frame at its winner box, the schedule texts with their slots and widths, and
+// the schedule spacing that moves them clear of the match numbers.
 #include "ScheduleFixture.h"
 
 #include "layout/TextMeasure.h"
-#include "../support/ScriptedUi.h"
-
 #include "model/Purge.h"
 #include "model/ScheduleGap.h"
 #include "schedule/MatchNoText.h"
