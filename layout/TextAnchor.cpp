@@ -2,6 +2,7 @@
 
 #include "model/Indexes.h"
 #include "model/Kinds.h"
+#include "model/ScheduleGap.h"
 
 #include <cmath>
 
@@ -84,7 +85,10 @@ void anchorAdvance(const Document& d, TextItem& t, const WakuRec& f, int w)
 
 void anchorMatchText(const Document& d, TextItem& t, const WakuRec& f, int w)
 {
-    const double g = KindIs(t.Kind, "CW") ? f.TangoGap : f.ShiaiGap;
+    // Schedule texts may stand further out than the match numbers anchored
+    // at the same match (the frame's schedule spacing, 0 by default).
+    const double extra = KindIs(t.Kind, "TY") ? double(Waku_ScheduleGap(f)) : 0;
+    const double g = (KindIs(t.Kind, "CW") ? f.TangoGap : f.ShiaiGap) + extra;
     if (t.Round == 0) {
         moveWithFrame(d, t, f);
         return;
@@ -96,7 +100,7 @@ void anchorMatchText(const Document& d, TextItem& t, const WakuRec& f, int w)
             const LineItem& b = d.BvItem[size_t(i)];
             if (b.Waku != t.Waku || b.FirstRow != t.Link) continue;
             t.X = Single(double(b.X) + (double(b.dX) - W) / 2);
-            t.Y = Single(double(b.Y) + double(b.dY) + double(Twip1mm));
+            t.Y = Single(double(b.Y) + double(b.dY) + double(Twip1mm) + extra);
             return;
         }
         return;

@@ -11,25 +11,14 @@
 #include <algorithm>
 #include <array>
 
-void Text_Measure(Document& d, TextItem& t)
+TextExtent Text_Extent(MeasureSurface& m, const QString& text, double spacing, bool horizontal)
 {
-    if (!d.MeasurePic) return;
-    MeasureSurface& m = *d.MeasurePic;
-    // Font_Select leaves the measuring surface at the font's own size: the
-    // zoom concerns only the drawing surface.
-    Font_Select(d, m, t, d.Counts.Zoom / 100.0);
-
-    double s = 0;
-    if (t.FontNo >= 0 && size_t(t.FontNo) < d.FontTable.size())
-        s = double(d.FontTable[size_t(t.FontNo)].CharSpacing) / 100;
     const double hR = m.TextHeight(RefChar);
     const double wR = m.TextWidth(RefChar);
-    const double sW = wR * s, sH = hR * s;
-    const bool horizontal = CharIs(t.Dir, 'H');
+    const double sW = wR * spacing, sH = hR * spacing;
 
     double W = 0, H = 0, run = 0;
     int lines = 0;
-    const QString& text = t.Text;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text.at(i);
@@ -56,8 +45,25 @@ void Text_Measure(Document& d, TextItem& t)
     if (lines == 0) lines = 1;
     if (horizontal) H = (hR + sH) * lines;
     else W = (wR + sW) * lines;
-    t.W = Single(W);
-    t.H = Single(H);
+    return {W, H};
+}
+
+double Font_CharSpacing(const Document& d, int fontNo)
+{
+    if (fontNo < 0 || size_t(fontNo) >= d.FontTable.size()) return 0;
+    return double(d.FontTable[size_t(fontNo)].CharSpacing) / 100;
+}
+
+void Text_Measure(Document& d, TextItem& t)
+{
+    if (!d.MeasurePic) return;
+    MeasureSurface& m = *d.MeasurePic;
+    // Font_Select leaves the measuring surface at the font's own size: the
+    // zoom concerns only the drawing surface.
+    Font_Select(d, m, t, d.Counts.Zoom / 100.0);
+    const TextExtent e = Text_Extent(m, t.Text, Font_CharSpacing(d, t.FontNo), CharIs(t.Dir, 'H'));
+    t.W = Single(e.W);
+    t.H = Single(e.H);
 }
 
 void Detail_Measure(Document& d, TextItem& t)

@@ -1,5 +1,6 @@
 #include "model/WakuNew.h"
 #include "model/BlockTable.h"
+#include "model/ScheduleGap.h"
 #include "model/Select.h"
 
 #include <QStringList>
@@ -78,6 +79,7 @@ void LaterFrameOptions(const Document& d, const WakuRec& s, const ScheduleRec& s
     w.MatchNoShown = s.MatchNoShown;
     w.TangoGap = s.TangoGap;
     w.ShiaiGap = s.ShiaiGap;
+    Waku_SetScheduleGap(w, Waku_ScheduleGap(s));
     w.TokutenGap = s.TokutenGap;
     w.NameGap = w.Type == "1" ? sv.DName1 : sv.DName3;
     w.SyozokuGap = s.SyozokuGap;

@@ -45,7 +45,9 @@ TextItem* Schedule_AddText(Document& d, Integer round, Integer frame, Integer pl
     t->Text = Schedule_TextOf(parts, placeNo, timeNo);
     t->Waku = frame;
     t->Row = CsvList_First(rec.RowList).value_or(0);
-    t->W = Single(surface.TextWidth(t->Text));
+    // As wide as it is drawn: the longest line with the font's character
+    // spacing after each character; two reference cells high.
+    t->W = Single(Text_Extent(surface, t->Text, Font_CharSpacing(d, t->FontNo), true).W);
     t->H = Single(2 * surface.TextHeight(RefChar));
     t->PairNo = rec.PairNo;
     t->Side = rec.Side;

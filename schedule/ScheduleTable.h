@@ -31,7 +31,8 @@ QString Schedule_TextOf(const ScheduleTextParts& parts, int placeNo, int timeNo)
 
 // Appends a schedule text for the match whose outgoing line (or, for the
 // final of a two-sided frame, whose winner box) is rec: measured on surface
-// (which carries the match-number font), given the next schedule slot and
+// (which carries the match-number font) with that font's character spacing,
+// as wide as its longest line is drawn, given the next schedule slot and
 // anchored at its match. Shown only while the frame shows its match numbers.
 // Null when the list or the table is full (nothing added).
 TextItem* Schedule_AddText(Document& d, Integer round, Integer frame, Integer placeNo, Integer timeNo,

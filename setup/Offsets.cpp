@@ -3,6 +3,7 @@
 #include "layout/Relayout.h"
 #include "layout/SlotHitTest.h"
 #include "layout/TextReposition.h"
+#include "model/ScheduleGap.h"
 #include "model/Scope.h"
 #include "model/Undo.h"
 #include "platform/Prompts.h"
@@ -22,6 +23,7 @@ void FormW_Load(Document& d, OffsetsState& s)
     s.Text[3] = mm(w.ShiaiGap);
     s.Text[4] = mm(w.TokutenGap);
     s.Text[5] = mm(w.SyozokuGap);
+    s.Text[6] = mm(Waku_ScheduleGap(w));
     s.Saved = s.Text;
 }
 
@@ -32,7 +34,7 @@ void FormW_CmdCancel(OffsetsState& s)
 
 bool FormW_CmdOK(Document& d, OffsetsState& s)
 {
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < OffsetFields; ++i) {
         const QString& t = s.Text[size_t(i)];
         if (!rt::IsNumeric(t)) {
             UI().MsgBox(QStringLiteral("数字を入力してください"), MsgButtons::OK);
@@ -78,11 +80,12 @@ bool FormW_CmdOK(Document& d, OffsetsState& s)
             d.Waku[size_t(k)].TangoGap = twips(2);
             Words_Reposition(d, k);
         }
+        if (changed(3) || changed(6)) Texts_ClearRelative(d, d.Counts.KindCounts[3], k, d.ToItem);
+        if (changed(3)) d.Waku[size_t(k)].ShiaiGap = twips(3);
+        if (changed(6)) Waku_SetScheduleGap(d.Waku[size_t(k)], twips(6));
+        if (changed(3) || changed(6)) MatchTexts_Reposition(d, k);
         if (changed(3)) {
-            Texts_ClearRelative(d, d.Counts.KindCounts[3], k, d.ToItem);
             Texts_ClearRelative(d, d.Counts.KindCounts[9], k, d.TdItem);
-            d.Waku[size_t(k)].ShiaiGap = twips(3);
-            MatchTexts_Reposition(d, k);
             Details_Reposition(d, k);
         }
         if (changed(4)) {

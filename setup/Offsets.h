@@ -1,4 +1,4 @@
-// Layout offsets of a frame (the window FormW): six spacings in millimetres,
+// Layout offsets of a frame (the window FormW): seven spacings in millimetres,
 // written on OK to the frames of the chosen scope, with the element kinds that
 // depend on them laid out again.
 #pragma once
@@ -8,10 +8,15 @@
 #include <QString>
 #include <array>
 
+constexpr int OffsetFields = 7;
+
 struct OffsetsState {
     QString Caption;
-    std::array<QString, 6> Text;    // 0 names, 1 block gap, 2 words, 3 match numbers, 4 scores, 5 affiliations
-    std::array<QString, 6> Saved;   // the texts as loaded
+    // 0 names, 1 block gap, 2 words, 3 match numbers (schedule texts and
+    // details too), 4 scores, 5 affiliations, 6 schedule texts beyond the
+    // match numbers
+    std::array<QString, OffsetFields> Text;
+    std::array<QString, OffsetFields> Saved;   // the texts as loaded
     bool GapEnabled = false;
     int Focus = -1;
 };

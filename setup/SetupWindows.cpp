@@ -208,8 +208,9 @@ FormW::FormW(Document& d, QWidget* parent) : QDialog(parent), d_(d)
     auto* grid = new QGridLayout;
     top->addLayout(grid);
     const QString labels[] = {QStringLiteral("名前欄"), QStringLiteral("ブロック間の隙間"), QStringLiteral("挿入単語"),
-        QStringLiteral("試合順番進行予定結果詳細"), QStringLiteral("得点"), QStringLiteral("(所属)")};
-    for (int i = 0; i < 6; ++i) {
+        QStringLiteral("試合順番進行予定結果詳細"), QStringLiteral("得点"), QStringLiteral("(所属)"),
+        QStringLiteral("進行予定を試合番号の外へ")};
+    for (int i = 0; i < OffsetFields; ++i) {
         grid->addWidget(new QLabel(labels[i], this), i, 0);
         Text1[size_t(i)] = new QLineEdit(this);
         Text1[size_t(i)]->setObjectName(QStringLiteral("Text1_%1").arg(i));
@@ -238,9 +239,9 @@ void FormW::Form_Load()
 void FormW::Sync()
 {
     setWindowTitle(s.Caption);
-    for (int i = 0; i < 6; ++i) Text1[size_t(i)]->setText(s.Text[size_t(i)]);
+    for (int i = 0; i < OffsetFields; ++i) Text1[size_t(i)]->setText(s.Text[size_t(i)]);
     Text1[1]->setEnabled(s.GapEnabled);
-    if (s.Focus >= 0 && s.Focus < 6) Text1[size_t(s.Focus)]->setFocus();
+    if (s.Focus >= 0 && s.Focus < OffsetFields) Text1[size_t(s.Focus)]->setFocus();
 }
 
 void FormW::CmdOK_Click()

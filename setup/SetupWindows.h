@@ -62,7 +62,7 @@ public:
     void CmdOK_Click();
     void Sync();
     OffsetsState s;
-    std::array<QLineEdit*, 6> Text1{};
+    std::array<QLineEdit*, OffsetFields> Text1{};
     QPushButton *CmdCancel = nullptr, *CmdOK = nullptr;
 
 private:

@@ -490,3 +490,96 @@ TEST(SurfaceAgreement, PrintedLinesHaveTheirWidthOnPaper)
         }
     }
 }
+
+namespace {
+
+// The thickest run of ink across a horizontal line of an image, down the
+// columns of a window of the line's middle (pixel x, y).
+int InkThickness(const QImage& img, int x, int y)
+{
+    int most = 0;
+    for (int cx = x - 10; cx <= x + 10; ++cx) {
+        int run = 0;
+        for (int cy = y - 20; cy <= y + 20; ++cy) {
+            const bool ink =
+                cx >= 0 && cy >= 0 && cx < img.width() && cy < img.height() && qGray(img.pixel(cx, cy)) < 128;
+            run = ink ? run + 1 : 0;
+            most = std::max(most, run);
+        }
+    }
+    return most;
+}
+
+}   // namespace
+
+// Winner lines stand out on paper as on the screen: printed through the
+// program's PDF printer at 300, 600 and 1200 dots per inch, a winner line of
+// the results page (style width 2) is twice as thick as an ordinary line
+// (width 1), each by the printer's pixel rule (twice the screen width below
+// 360 dots per inch, four times from there on), on the rasterised PDF.
+TEST(SurfaceAgreement, WinnerLinesPrintTwiceAsThickAsOrdinaryLines)
+{
+    if (!HavePdftoppm()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    if (!QtPrinters().PrintsToFile()) GTEST_SKIP() << "a printer is installed: the PDF printer is not the default";
+    RealDoc r;
+    Document& d = r.d;
+    ASSERT_TRUE(Tmt_Open(d, TestData("repro/print-24-entries-results-schedule.tmt")).Ok);
+    // A long live horizontal bracket line of page 1 in each of the frame's styles.
+    const WakuRec& f = d.Waku[1];
+    auto lineOf = [&](Integer style) -> const LineItem* {
+        for (int i = 1; i <= d.Counts.LineCounts[1]; ++i) {
+            const LineItem& l = d.LnItem[size_t(i)];
+            if (l.Page == 1 && l.State == "0" && l.dY == 0 && std::abs(l.dX) >= 400 && l.StyleNo == style) return &l;
+        }
+        return nullptr;
+    };
+    const LineItem* winner = lineOf(f.WinLineStyle);
+    const LineItem* ordinary = lineOf(f.NormalLineStyle);
+    ASSERT_TRUE(winner && ordinary);
+    ASSERT_EQ(d.LineStyles[size_t(f.WinLineStyle)].Width, 2);
+    ASSERT_EQ(d.LineStyles[size_t(f.NormalLineStyle)].Width, 1);
+
+    // On the screen at 100 %: 2 pixels against 1.
+    d.Counts.Zoom = 100;
+    d.CurPage = 1;
+    PainterSurface pic(15);
+    Page_Redraw(d, pic, QString());
+    const QImage& screen = pic.Image();
+    auto onScreen = [&](const LineItem& l) {
+        return InkThickness(screen, int((l.X + l.dX / 2) * screen.width() / d.PageSetup.PaperWidth),
+            int(l.Y * screen.height() / d.PageSetup.PaperHeight));
+    };
+    EXPECT_EQ(onScreen(*ordinary), 1);
+    EXPECT_EQ(onScreen(*winner), 2);
+
+    d.PrintRangeOpt = 2;
+    d.PrintPages = QStringLiteral("1");
+    d.PrintCopies = 1;
+    QTemporaryDir dir;
+    struct Case {
+        int dpi;
+        int ordinary;   // printer pixels of a line of width 1
+    };
+    for (const Case c : {Case{300, 2}, Case{600, 4}, Case{1200, 4}}) {
+        SCOPED_TRACE(c.dpi);
+        QtPrinters printer;
+        printer.SetPrintQuality(c.dpi);
+        const QString pdf = dir.filePath(QStringLiteral("winners%1.pdf").arg(c.dpi));
+        printer.SetOutputFile(pdf);
+        const QRectF area = printer.Device()->pageRect(QPrinter::DevicePixel);
+        {
+            PainterSurface prn(printer.Device());
+            ASSERT_EQ(Pages_Print(d, prn), 1);
+        }
+        // Each line's middle rasterised at the printer's resolution, unsmoothed.
+        auto printed = [&](const LineItem& l) {
+            const int x = int(area.x() + (l.X + l.dX / 2) * area.width() / d.PageSetup.PaperWidth);
+            const int y = int(area.y() + l.Y * area.height() / (d.PageSetup.PaperHeight + 10.0));
+            const QImage img = Rasterise(pdf, c.dpi, QRect(x - 20, y - 30, 41, 61), false);
+            return img.isNull() ? -1 : InkThickness(img, 20, 30);
+        };
+        const int thin = printed(*ordinary), thick = printed(*winner);
+        EXPECT_TRUE(thin == c.ordinary || thin == c.ordinary + 1) << "ordinary line: " << thin << " pixels";
+        EXPECT_TRUE(thick == 2 * c.ordinary || thick == 2 * c.ordinary + 1) << "winner line: " << thick << " pixels";
+    }
+}

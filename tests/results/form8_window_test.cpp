@@ -7,6 +7,11 @@
 #include "app/ToolWinHost.h"
 #include "app/Form1PlayerList.h"
 #include "entries/list/Form7.h"
+#include "layout/Fonts.h"
+#include "model/Indexes.h"
+#include "output/Html.h"
+#include "platform/RecordingSurface.h"
+#include "render/Redraw.h"
 #include "results/Form4.h"
 #include "results/Form8.h"
 #include "setup/BasicSettings.h"
@@ -22,6 +27,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 
 namespace {
 
@@ -274,4 +280,136 @@ TEST_F(ResultWindow, TheHelpTextsFitTheirBox)
     for (QLabel* l : labels) ASSERT_TRUE(l->isVisible()) << l->text().toStdString();
     const QStringList cut = Window_CutTexts(f);
     EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+}
+
+namespace {
+
+// The bracket's entries named from the player list (全↓).
+void NameTheEntries(Form1& w, const QStringList& names)
+{
+    Form7_Open(w);
+    Form7* list = Form7_Window(w);
+    ASSERT_NE(list, nullptr);
+    list->L.NameGrid.SetRows(int(names.size()) + 2);
+    for (int r = 1; r <= int(names.size()); ++r) list->L.NameGrid.SetText(r, RcName, names[r - 1]);
+    list->L.ReNumber();
+    list->Sync();
+    list->CmdDownAll_Click();
+    list->close();
+}
+
+// The withdrawn entry's strike-out lines of frame 1.
+std::vector<LineItem> StrikeLinesOf(const Document& d, int row)
+{
+    std::vector<LineItem> out;
+    for (int i = 1; i <= d.Counts.LineCounts[4]; ++i)
+        if (d.LjItem[size_t(i)].Waku == 1 && d.LjItem[size_t(i)].Row == row) out.push_back(d.LjItem[size_t(i)]);
+    return out;
+}
+
+// Dark pixels of the page picture along a horizontal line of the page
+// between two page points (twips): the most of the pixel rows at and beside y.
+int DarkAlong(const Form1& w, double x1, double x2, double y)
+{
+    const QImage page = w.PageImage();
+    const double kx = page.width() / double(w.d.PageSetup.PaperWidth);
+    const double ky = page.height() / double(w.d.PageSetup.PaperHeight);
+    int most = 0;
+    for (int row = int(y * ky) - 1; row <= int(y * ky) + 1; ++row) {
+        int dark = 0;
+        for (int x = int(std::ceil(x1 * kx)); x < int(x2 * kx); ++x)
+            if (row >= 0 && row < page.height() && x >= 0 && x < page.width() && qGray(page.pixel(x, row)) < 128)
+                ++dark;
+        most = std::max(most, dark);
+    }
+    return most;
+}
+
+}   // namespace
+
+// A walkover typed into the window and committed strikes the withdrawn
+// entry's name out on the chart: one line as wide as the name (its box while
+// the names are spread, the measured text when they are left-aligned), shown
+// while 表示 > 棄権 > 字消する is ticked and hidden while it is not, in the page
+// picture's pixels, on the printer and in the HTML page alike.
+TEST_F(ResultWindow, AWalkoverCommittedStrikesTheWithdrawnNameOut)
+{
+    Document& d = w->d;
+    NameTheEntries(*w, {"田中", "高橋", "佐藤", "鈴木", "伊藤", "渡辺", "山本", "中村"});
+    ASSERT_EQ(d.NameItem[size_t(d.NameIndex.Get(1, 1, ColNN))].Text, "田中");
+    ASSERT_TRUE(w->棄権者の字消->isChecked());
+
+    // 田中 withdraws: "ｷ" in 田中's 得点, 勝 for 高橋, 更新OK.
+    Form8* f = openResults();
+    ASSERT_TRUE(f);
+    f->s.Grid.Row = 1;
+    f->s.Grid.Col = 4;
+    f->Sync();
+    key(f->MSFlexGrid1, 0, QStringLiteral("ｷ"));
+    ASSERT_TRUE(f->Text2->isVisible());
+    key(f->Text2, Qt::Key_Return);
+    clickCell(f, 1, 9);
+    EXPECT_EQ(f->s.Grid.Text(1, 4), "ｷ");
+    EXPECT_EQ(f->s.Grid.Text(1, 9), "*");
+    f->CmdOK->click();
+    EXPECT_EQ(scoreTexts("ｷ", " "), 1);
+
+    const TextItem& name = d.NameItem[size_t(d.NameIndex.Get(1, 1, ColNN))];
+    std::vector<LineItem> lines = StrikeLinesOf(d, 1);
+    ASSERT_EQ(lines.size(), 1u);   // 田中 has no affiliation or other text
+    EXPECT_TRUE(StrikeLinesOf(d, 2).empty());
+    EXPECT_EQ(lines[0].State, "0");
+    EXPECT_EQ(lines[0].Kind, "LJ");
+    EXPECT_NEAR(lines[0].X, name.X, 0.5);
+    EXPECT_NEAR(lines[0].dX, name.W, 0.5);   // spread names: the whole box
+    EXPECT_NEAR(lines[0].Y, name.Y + name.H / 2, 0.5);
+    const double y = lines[0].Y;
+    EXPECT_GT(
+        DarkAlong(*w, name.X, name.X + name.W, y), 0.9 * name.W * w->PageImage().width() / d.PageSetup.PaperWidth);
+
+    // Left-aligned names: the line is as wide as the name measured in the name font.
+    MenuItem_AtPath(*w, {"書式(&O)", "名前欄文字配置", "左　詰"})->trigger();
+    lines = StrikeLinesOf(d, 1);
+    ASSERT_EQ(lines.size(), 1u);
+    Font_Apply(d.FontTable[size_t(d.Counts.CatStyle[ColNN])], *d.MeasurePic, 1);
+    const double measured = d.MeasurePic->TextWidth(QStringLiteral("田中"));
+    EXPECT_NEAR(lines[0].X, name.X, 0.5);
+    EXPECT_NEAR(lines[0].dX, measured, 0.5);
+    const double px = w->PageImage().width() / double(d.PageSetup.PaperWidth);
+    const int struck = DarkAlong(*w, name.X, name.X + measured, y);
+    EXPECT_GT(struck, 0.9 * measured * px);
+
+    // Printed and written to HTML with the switch on.
+    auto printed = [&] {
+        RecordingSurface printer(d.MeasurePic);
+        printer.Printer = true;
+        d.PrintRangeOpt = 1;
+        d.PrintCopies = 1;
+        EXPECT_EQ(Pages_Print(d, printer), 1);
+        int n = 0;
+        for (const DrawOp& o : printer.Ops)
+            if (o.kind == DrawOp::Line && std::abs(o.y1 - y) < 0.5 && std::abs(o.y2 - y) < 0.5
+                && std::abs(o.x1 - name.X) < 0.5 && std::abs(o.x2 - (name.X + measured)) < 0.5)
+                ++n;
+        return n;
+    };
+    auto html = [&] {
+        QStringList out;
+        Html_Lines(d, d.LjItem, d.Counts.LineCounts[4], 1, out);
+        return out.size();
+    };
+    // Ticked: drawn everywhere; unticked: nowhere; ticked again: back.
+    auto expectShown = [&](bool on) {
+        EXPECT_EQ(w->棄権者の字消->isChecked(), on);
+        EXPECT_EQ(StrikeLinesOf(d, 1)[0].State, on ? "0" : "1");
+        const int dark = DarkAlong(*w, name.X, name.X + measured, y);
+        EXPECT_TRUE(on ? dark == struck : dark < 0.9 * measured * px) << dark << " dark pixels";
+        EXPECT_EQ(printed(), on ? 1 : 0);
+        EXPECT_EQ(html(), on ? 1 : 0);
+    };
+    expectShown(true);
+    w->棄権者の字消->trigger();
+    expectShown(false);
+    w->棄権者の字消->trigger();
+    expectShown(true);
 }

@@ -1,13 +1,19 @@
 // Places and start times given to the matches of brackets drawn by the
 // bracket construction: the round table, one sub-tree per place, places
 // sharing each round, entries that skip a round, the final of a two-sided
-// frame at its winner box, and the schedule texts with their slots.
+// frame at its winner box, the schedule texts with their slots and widths, and
+// the schedule spacing that moves them clear of the match numbers.
 #include "ScheduleFixture.h"
 
 #include "layout/TextMeasure.h"
 #include "model/Purge.h"
+#include "model/ScheduleGap.h"
 #include "schedule/MatchNoText.h"
 #include "schedule/ScheduleAssign.h"
+#include "schedule/VenueNumbers.h"
+#include "setup/Offsets.h"
+
+#include <QRectF>
 
 namespace {
 
@@ -143,6 +149,7 @@ TEST_F(ScheduleAssignTest, ScheduleTextsShowPlaceAndTimeAtTheirMatch)
 {
     const int f = frame(16, 5);
     d.Counts.ScheduleCount = 5;   // as a file leaves it: slots that memory does not hold
+    d.FontTable[size_t(d.Counts.CatStyle[6])].CharSpacing = 10;   // the match-number font spaced by 10 %
     assign(block(1, 1, courts(2), {"09:00", "09:30", "10:00"}));
     const auto ty = texts("TY");
     ASSERT_EQ(ty.size(), 8u);
@@ -155,7 +162,9 @@ TEST_F(ScheduleAssignTest, ScheduleTextsShowPlaceAndTimeAtTheirMatch)
     EXPECT_EQ(t.Waku, f);
     CategoryFont_Apply(d, fm, 6);
     EXPECT_FLOAT_EQ(t.H, Single(2 * fm.TextHeight(RefChar)));
-    EXPECT_FLOAT_EQ(t.W, Single(fm.TextWidth(t.Text)));
+    // As wide as its longer line is drawn: each of its five characters
+    // followed by the font's spacing, 10 % of the reference character.
+    EXPECT_FLOAT_EQ(t.W, Single(fm.TextWidth("第1コート") + 5 * 0.1 * fm.TextWidth(RefChar)));
     // Anchored at the line that rises out of its match.
     const LineItem& out = d.LnItem[size_t(d.LineIndex.Get(f, 3, 2, 1))];
     EXPECT_FLOAT_EQ(t.Y, out.Y - t.H / 2);
@@ -257,4 +266,60 @@ TEST(ScheduleSlots, FreeSlotSearchWrapsToTheNextPlace)
     p = 1;
     Schedule_FindFreeSlot(g, t, p);
     EXPECT_EQ(std::make_pair(p, t), std::make_pair(2, 0));   // past the places, nothing marked
+}
+
+// A match's number and its schedule text are anchored at the same point, the
+// line out of the match: they overlap until 位置調整's schedule spacing moves
+// the schedule texts further out, clear of the numbers, which stay.
+TEST_F(ScheduleAssignTest, TheScheduleSpacingMovesScheduleTextsClearOfTheMatchNumbers)
+{
+    const int f = frame(8, 4);
+    d.CurWaku = Integer(f);
+    d.Waku[size_t(f)].VenueCount = 1;
+    std::vector<Integer> counts;
+    int hi = 0, lo = 0;
+    FormX_RoundCounts(d, f, f, counts, hi, lo);
+    Integer letter = 0;
+    FormX_NumberByVenue(d, f, f, letter, QStringLiteral("1"), QString(), counts, hi);
+    assign(block(1, 3, courts(2)));
+    const auto numbers = texts("TO");
+    ASSERT_EQ(numbers.size(), 7u);
+    auto box = [](const TextItem* t) { return QRectF(t->X, t->Y, t->W, t->H); };
+    auto check = [&](bool apart) {
+        const auto schedule = texts("TY");
+        ASSERT_EQ(schedule.size(), 7u);
+        for (const auto& [key, to] : texts("TO")) {
+            const TextItem* ty = schedule.at(key);
+            const LineItem& out = d.LnItem[size_t(d.LineIndex.Get(f, 3, key.first + 1, key.second))];
+            // The number ends the match spacing before the line.
+            EXPECT_FLOAT_EQ(to->X + to->W, out.X - d.Waku[size_t(f)].ShiaiGap);
+            if (apart) {
+                EXPECT_FALSE(box(to).intersects(box(ty))) << to->Text.toStdString();
+                EXPECT_NEAR(ty->X + ty->W, out.X - d.Waku[size_t(f)].ShiaiGap - 10 * Twip1mm, 0.01);
+            } else {
+                EXPECT_TRUE(box(to).intersects(box(ty))) << to->Text.toStdString();
+                EXPECT_FLOAT_EQ(ty->X + ty->W, to->X + to->W);
+            }
+        }
+    };
+    check(false);
+
+    OffsetsState s;
+    FormW_Load(d, s);
+    EXPECT_EQ(s.Text[6], "0.0");
+    s.Text[6] = "10";
+    ASSERT_TRUE(FormW_CmdOK(d, s));
+    EXPECT_FLOAT_EQ(Waku_ScheduleGap(d.Waku[size_t(f)]), 10 * Twip1mm);
+    check(true);
+    // The match spacing moves both; the schedule texts stay clear.
+    FormW_Load(d, s);
+    EXPECT_EQ(s.Text[6], "10.0");
+    s.Text[3] = "3";
+    ASSERT_TRUE(FormW_CmdOK(d, s));
+    check(true);
+    // A new schedule keeps the spacing.
+    for (int i = 1; i <= d.Counts.KindCounts[3]; ++i)
+        if (d.ToItem[size_t(i)].Kind == "TY") d.ToItem[size_t(i)].State = "2";
+    assign(block(1, 3, courts(2)));
+    check(true);
 }
