@@ -232,11 +232,17 @@ bool ResultFile_ReadBytes(Document& d, const QString& path, const QByteArray& by
 
     Touched touched(g, 3);
     int taken = 0;
+    // Share merge: the matches the file gives and their rows.
+    ShareKeys fileMatches, fileRows;
     for (int l = 0; l < count; ++l) {
         const QList<QStringView> fs = file.Lines[size_t(l) + 2].split(u',');
         int f = 0, r = 0, no = 0, pair = 0;
         if (!resultFields(fs, g, f, r, no, pair)) continue;
         if (keep && keep->count(ShareKey(f, r, pair))) continue;
+        if (keep) {
+            fileMatches.insert(ShareKey(f, r, pair));
+            fileRows.insert(ShareKey(f, r, no));
+        }
         KekkaRec rec;
         rec.Waku = Integer(f);
         rec.Round = Integer(r);
@@ -259,6 +265,21 @@ bool ResultFile_ReadBytes(Document& d, const QString& path, const QByteArray& by
         touched.Set(f, r);
         ++taken;
         if (info) info->TakenKeys.push_back(ShareKey(f, r, pair));
+    }
+    // A match comes whole from the PC that wrote it, which writes only its
+    // rows with a result: a row of it this PC decided and the file does not
+    // hold has no result any more (the other PC gave the match to the other
+    // entrant).
+    for (int i = 1; keep && i <= d.Counts.KekkaCount; ++i) {
+        KekkaRec& k = d.KekkaList[size_t(i)];
+        if ((k.WinMark.isEmpty() && k.Score.isEmpty()) || !fileMatches.count(ShareKey(k.Waku, k.Round, k.PairNo))
+            || fileRows.count(ShareKey(k.Waku, k.Round, k.No)))
+            continue;
+        k.WinMark.clear();
+        k.Score.clear();
+        touched.Set(k.Waku, k.Round);
+        ++taken;
+        if (info) info->TakenKeys.push_back(ShareKey(k.Waku, k.Round, k.PairNo));
     }
     if (info) info->Taken = taken;
     if (taken > 0)

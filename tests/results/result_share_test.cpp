@@ -424,6 +424,32 @@ TEST_F(TwoPCs, EveryResultAPCHoldsReachesTheFilesAfterSharingOffAndAfterASave)
     EXPECT_EQ(s.Grid.Text(rowOfKey(7), 4), "8");
 }
 
+TEST_F(TwoPCs, AMatchGivenToTheOtherEntrantOnOnePCHasOneWinnerOnTheOther)
+{
+    ScriptedUi ui;
+    result(1, 1, "3");
+    commit();
+    switchPC();
+    Form8_cmdUpdt(d, s);
+    EXPECT_EQ(record(f, 1, 1)->WinMark, "*");
+    switchPC();
+    result(1, 2, "", "2");   // A gives match 1 to row 2
+    commit();
+    switchPC();
+    Form8_cmdUpdt(d, s);
+    EXPECT_EQ(record(f, 1, 1)->WinMark, "");
+    EXPECT_EQ(record(f, 1, 1)->Score, "");
+    EXPECT_EQ(record(f, 1, 2)->WinMark, "*");
+    EXPECT_EQ(s.Grid.Text(rowOfKey(1), 3), "");
+    EXPECT_EQ(s.Grid.Text(rowOfKey(1), 9), "*");
+    EXPECT_EQ(li(f, 1, 1, 1)->WinFlag, "0");
+    EXPECT_EQ(li(f, 1, 1, 2)->WinFlag, "1");
+    // B's next commit leaves the file as A wrote it.
+    result(3, 1, "1");
+    commit();
+    EXPECT_EQ(lines(d.ShareResultPath).mid(2), QStringList({"1,1,2,*,2,1", "1,1,3,*,1,3"}));
+}
+
 TEST_F(TwoPCs, SharedFilesInUtf8AreWrittenBackWholeInCodePage932)
 {
     const QByteArray bom("\xEF\xBB\xBF");
