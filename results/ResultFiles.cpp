@@ -506,26 +506,36 @@ QByteArray mergedBytes(const QByteArray& file, const QString& heading, const Sha
     return cp932::Encode(u' ' + QString::number(count) + u' ' + CRLF + heading + CRLF + body);
 }
 
-// The keys of taken whose file holds none of their lines (held null: no
-// file, none) and that this PC did not change.
-ShareKeys takenMissing(const ShareLines& taken, const ShareKeys* held, const ShareKeys& changed)
-{
-    ShareKeys out;
-    if (!held) return out;
-    for (const auto& [key, lines] : taken)
-        if (!held->count(key) && !changed.count(key)) out.insert(key);
-    return out;
-}
+// Whether this PC puts in its lines of a key it did not change: the file
+// does not hold the key (or there is no file), and this PC does not hold it
+// as it took it over from the file (another PC took it out there since).
+class Lacking {
+public:
+    // linesOf(keys) gives this PC's lines of those keys.
+    template <class LinesOf>
+    Lacking(const ShareLines& taken, const ShareKeys* held, const ShareKeys& changed, LinesOf linesOf)
+        : taken_(taken), held_(held)
+    {
+        if (!held) return;
+        for (const auto& [key, lines] : taken)
+            if (!held->count(key) && !changed.count(key)) missing_.insert(key);
+        if (!missing_.empty()) now_ = linesOf(missing_);
+    }
+    bool operator()(quint64 key) const
+    {
+        if (held_ && held_->count(key)) return false;
+        if (!missing_.count(key)) return true;
+        const auto t = taken_.find(key);
+        const auto n = now_.find(key);
+        return n == now_.end() ? !t->second.isEmpty() : n->second != t->second;
+    }
 
-// Whether key still holds as this PC took it from the file: such a line
-// the file no longer holds was taken out there, and is not put back.
-bool asTaken(const ShareLines& taken, const ShareLines& now, quint64 key)
-{
-    const auto t = taken.find(key);
-    if (t == taken.end()) return false;
-    const auto n = now.find(key);
-    return n == now.end() ? t->second.isEmpty() : n->second == t->second;
-}
+private:
+    const ShareLines& taken_;
+    const ShareKeys* held_;
+    ShareKeys missing_;   // taken keys the file lacks, not changed here
+    ShareLines now_;      // their lines as this PC holds them
+};
 
 }   // namespace
 
@@ -576,8 +586,8 @@ QByteArray ResultFile_MergedBytes(
             return true;
         },
         [&](const ShareKeys* held) {
-            const ShareKeys missing = takenMissing(taken, held, changed);
-            const ShareLines now = missing.empty() ? ShareLines() : ResultFile_MatchLines(d, &missing);
+            const Lacking lacking(
+                taken, held, changed, [&](const ShareKeys& keys) { return ResultFile_MatchLines(d, &keys); });
             MineLines mine;
             const int n = std::min<int>(d.Counts.KekkaCount, int(d.KekkaList.size()) - 1);
             for (int i = 1; i <= n; ++i) {
@@ -588,8 +598,7 @@ QByteArray ResultFile_MergedBytes(
                     // A changed match's rows give way even where it holds no result any more.
                     if (decided) mine.Add(row, ResultFile_Line(k));
                     else mine.Rows.insert(row);
-                } else if (decided && (!held || !held->count(match))
-                    && !(missing.count(match) && asTaken(taken, now, match))) {
+                } else if (decided && lacking(match)) {
                     mine.Add(row, ResultFile_Line(k));
                 }
             }
@@ -613,17 +622,15 @@ QByteArray DetailFile_MergedBytes(
             return true;
         },
         [&](const ShareKeys* held) {
-            const ShareKeys missing = takenMissing(taken, held, changed);
-            const ShareLines now = missing.empty() ? ShareLines() : DetailFile_Lines(d, &missing);
+            const Lacking lacking(
+                taken, held, changed, [&](const ShareKeys& keys) { return DetailFile_Lines(d, &keys); });
             MineLines mine;
             const int n = std::min<int>(d.Counts.KindCounts[9], int(d.TdItem.size()) - 1);
             for (int i = 1; i <= n; ++i) {
                 const TextItem& t = d.TdItem[size_t(i)];
                 if (!DetailFile_Writes(t)) continue;
                 const quint64 key = ShareKey(t.Waku, t.Round, t.Row);
-                if (changed.count(key)
-                    || ((!held || !held->count(key)) && !(missing.count(key) && asTaken(taken, now, key))))
-                    mine.Add(key, DetailFile_Line(t));
+                if (changed.count(key) || lacking(key)) mine.Add(key, DetailFile_Line(t));
             }
             return mine;
         });
