@@ -1,8 +1,10 @@
 // libFuzzer target over the shared result and detail files as another PC may
-// leave them in the shared folder: read into a tournament with results (take
+// leave them in the shared folder (code page 932 or UTF-8, with or without a
+// byte-order mark, lines twice): read into a tournament with results (take
 // all, or merged around this PC's unshared matches), then merged with this
-// PC's changes as a commit writes it, and that merged file read back.
-// A refused file leaves the document as it was.
+// PC's changes and what it holds that the file lacks, as a commit writes it;
+// the merged file is code page 932, holds each row once and is read back
+// whole. A refused file leaves the document as it was.
 //
 // The first byte chooses: bit 0 the detail file instead of the result file,
 // bit 1 the share merge with some of this PC's matches kept; the rest is the
@@ -10,6 +12,7 @@
 #include "model/DocDefaults.h"
 #include "model/tmt/Tmt.h"
 #include "platform/FakeMeasure.h"
+#include "platform/TextDecode.h"
 #include "results/ResultFiles.h"
 
 #include <cstdint>
@@ -48,14 +51,27 @@ ShareKeys KeptDetails(const Document& d)
     return keys;
 }
 
-bool Read(Document& d, bool detail, const QByteArray& bytes, const ShareKeys* keep)
+// Every fifth match's or detail's lines as this PC took them from the file.
+ShareLines Taken(const Document& d, bool detail)
+{
+    ShareLines lines = detail ? DetailFile_Lines(d) : ResultFile_MatchLines(d);
+    ShareLines out;
+    int i = 0;
+    for (const auto& [key, text] : lines)
+        if (i++ % 5 == 0) out[key] = text;
+    return out;
+}
+
+bool Read(Document& d, bool detail, const QByteArray& bytes, const ShareKeys* keep, int* taken = nullptr)
 {
     ResultFileRead info;
     info.Quiet = true;
     info.Keep = keep;
     const int mode = keep ? ReadShareMerge : ReadTakeAll;
-    return detail ? DetailFile_ReadBytes(d, bytes, mode, &info)
-                  : ResultFile_ReadBytes(d, QStringLiteral("shared.dat1"), bytes, mode, &info);
+    const bool ok = detail ? DetailFile_ReadBytes(d, bytes, mode, &info)
+                           : ResultFile_ReadBytes(d, QStringLiteral("shared.dat1"), bytes, mode, &info);
+    if (taken) *taken = info.Taken;
+    return ok;
 }
 
 }   // namespace
@@ -73,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }();
     static const QByteArray baseState = State(base);
     static const ShareKeys keptResults = KeptResults(base), keptDetails = KeptDetails(base);
+    static const ShareLines takenResults = Taken(base, false), takenDetails = Taken(base, true);
     if (size == 0) return 0;
     const bool detail = data[0] & 1, merge = data[0] & 2;
     const QByteArray bytes(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
@@ -85,10 +102,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // This PC's lines of its kept matches put into the file, as a commit
     // shares them, and the file read back.
-    const QByteArray merged =
-        detail ? DetailFile_MergedBytes(bytes, d, kept) : ResultFile_MergedBytes(bytes, d, kept);
+    const QByteArray merged = detail ? DetailFile_MergedBytes(bytes, d, kept, takenDetails)
+                                     : ResultFile_MergedBytes(bytes, d, kept, takenResults);
     if (merged.isNull()) return 0;
+    const DecodedText text = Text_Decode(merged);
+    if (text.Encoding != TextEncoding::Cp932) Stop("a merged file not in code page 932");
+    // Read back into a tournament without results: no line takes the place
+    // of another, each row is there once.
     Document e = base;
-    Read(e, detail, merged, nullptr);
+    if (detail) {
+        e.TdItem.resize(1);
+        e.Counts.KindCounts[9] = 0;
+    } else {
+        e.KekkaList.resize(1);
+        e.Counts.KekkaCount = 0;
+    }
+    int taken = 0;
+    if (!Read(e, detail, merged, nullptr, &taken)) Stop("a merged file refused");
+    if ((detail ? e.Counts.KindCounts[9] : e.Counts.KekkaCount) != taken) Stop("a row twice in a merged file");
     return 0;
 }

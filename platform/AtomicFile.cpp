@@ -1,5 +1,7 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/LeftoverFiles.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -87,4 +89,50 @@ QString File_WritePair(const QString& first, const QByteArray& firstBytes, const
     if (!error.isEmpty()) QFile::remove(t1);
     else if (step) step(3);
     return error;
+}
+
+QString File_PairRecord(const QString& first, const QString& tag)
+{
+    return first + u'.' + tag + QStringLiteral(".pair");
+}
+
+namespace {
+
+// A record is whole only with its last line: a writer killed while writing
+// it has not begun to put its pair in place.
+const QByteArray RecordSecond = "pair\r\nsecond=write\r\nend\r\n";
+const QByteArray RecordNoSecond = "pair\r\nsecond=remove\r\nend\r\n";
+
+}   // namespace
+
+QString File_WritePairRecorded(const QString& first, const QByteArray& firstBytes, const QString& second,
+    const QByteArray& secondBytes, const std::function<void(int)>& step)
+{
+    const QString tag = FileTag_This();
+    const QString record = File_PairRecord(first, tag);
+    const QString error = File_WritePair(
+        first, firstBytes, second, secondBytes, tag,
+        [&] { return writeThrough(record, secondBytes.isNull() ? RecordNoSecond : RecordSecond); }, step);
+    QFile::remove(record);
+    return error;
+}
+
+void File_PairFinish(const QString& first, const QString& second)
+{
+    for (const TaggedFile& r : File_Tagged(first, QStringLiteral(".pair"))) {
+        if (!FileTag_Ended(r.Tag, r.AgeMs)) continue;
+        QFile f(r.Path);
+        const QByteArray record = f.open(QIODevice::ReadOnly) ? f.read(256) : QByteArray();
+        f.close();
+        const QString t1 = File_PairTemp(first, r.Tag), t2 = File_PairTemp(second, r.Tag);
+        // Done as the writer would have: the second, then the first. A file
+        // already put in place is not there any more.
+        if (record == RecordSecond || record == RecordNoSecond) {
+            if (record == RecordSecond && QFile::exists(t2)) renameOver(t2, second);
+            else if (record == RecordNoSecond && QFile::exists(t1)) QFile::remove(second);
+            if (QFile::exists(t1)) renameOver(t1, first);
+        }
+        QFile::remove(r.Path);
+    }
+    File_RemoveLeftovers({first, second}, {QStringLiteral(".new")});
 }

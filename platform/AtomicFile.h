@@ -3,7 +3,10 @@
 // a reader never meets a half-written one. Two files that belong together
 // (results and their details) are written as a pair: both temporary files
 // whole first, then the second and the first put in place one right after the
-// other, so that a failed write replaces neither.
+// other, so that a failed write replaces neither. A pair that no lock file
+// guards (an export) also writes a record of its own once both temporary
+// files are whole, so that the next write or read of the pair finishes a
+// pair whose writer was killed between the two renames.
 #pragma once
 
 #include <QByteArray>
@@ -27,3 +30,18 @@ QString File_PairTemp(const QString& path, const QString& tag);
 QString File_WritePair(const QString& first, const QByteArray& firstBytes, const QString& second,
     const QByteArray& secondBytes, const QString& tag, const std::function<QString()>& ready = {},
     const std::function<void(int)>& step = {});
+
+// The record of a pair written with File_WritePairRecorded under tag.
+QString File_PairRecord(const QString& first, const QString& tag);
+
+// File_WritePair under a fresh tag of this process (platform/LeftoverFiles.h)
+// whose ready step writes the pair's record (which says whether second goes
+// in place or is removed); the record goes once both are in place.
+QString File_WritePairRecorded(const QString& first, const QByteArray& firstBytes, const QString& second,
+    const QByteArray& secondBytes, const std::function<void(int)>& step = {});
+
+// Before the pair first / second is written or read: a pair whose record
+// was left by a writer that has ended is put in place as that writer would
+// have, and the temporary files and records of writers that have ended are
+// removed, so that the pair stands as one write left it.
+void File_PairFinish(const QString& first, const QString& second);

@@ -81,12 +81,12 @@ bool Form8_CmdOK(Document& d, Form8State& s)
         enable(true);
         return false;
     }
-    // With sharing on, the matches whose records this commit changes are
-    // what it writes into the shared files.
-    RoundRecords before;
-    if (s.ShareChecked) before = ShareSync_Round(d, f, r);
+    // The matches whose records this commit changes are what the next commit
+    // with sharing on writes over the shared files' lines, also when sharing
+    // is off now.
+    const RoundRecords before = ShareSync_Round(d, f, r);
     Kekka_FromGrid(d, s);
-    if (s.ShareChecked) ShareSync_NoteCommit(d, f, r, before, s.MatchEntrants);
+    ShareSync_NoteCommit(d, f, r, before, s.MatchEntrants);
     if (s.ShareChecked && !Form8_ShareMerge(d, s)) {
         enable(true);
         return false;

@@ -8,8 +8,6 @@
 #include "results/ResultCommit.h"
 #include "results/ResultFiles.h"
 
-#include <QRandomGenerator>
-
 namespace {
 
 bool endsWithCsv(const QString& path)
@@ -71,9 +69,12 @@ void Form8_全データエクスポート(Document& d, Form8State& s)
     ExportPair_Paths(*chosen, csv, ssv);
     d.Sv.FilePath[6] = csv;
     const std::vector<KekkaRec> records = Export_Records(d, s);
-    // Written as a pair: a failed or killed export leaves the old pair whole.
-    const QString error = File_WritePair(csv, ResultFile_Bytes(records, int(records.size()) - 1), ssv,
-        DetailFile_Bytes(d), QString::number(QRandomGenerator::global()->generate64(), 36));
+    // Written as a pair with its record: a failed export leaves the old pair
+    // whole, and one killed while it put the pair in place is finished by the
+    // next export or import of the name.
+    File_PairFinish(csv, ssv);
+    const QString error = File_WritePairRecorded(
+        csv, ResultFile_Bytes(records, int(records.size()) - 1), ssv, DetailFile_Bytes(d), s.Calls.ExportStep);
     if (!error.isEmpty()) {
         ResultFile_WriteError(csv, error);
         return;
@@ -91,6 +92,8 @@ void Form8_全データインポート(Document& d, Form8State& s)
     }
     d.Sv.FilePath[6] = *chosen;
     const QString ssv = ImportDetail_Path(*chosen);
+    // A pair whose export was killed halfway is read as that export left it.
+    File_PairFinish(*chosen, ssv);
     enable(s, false);
     s.GridVisible = false;
     int n = 0;

@@ -67,21 +67,6 @@ bool splitLines(const QByteArray& bytes, FileLines& out)
     return true;
 }
 
-// The whole lines of a file's bytes, each with its line end (a code page 932
-// character never holds the byte of a line feed).
-std::vector<QByteArray> byteLines(const QByteArray& bytes)
-{
-    std::vector<QByteArray> out;
-    qsizetype start = 0;
-    for (;;) {
-        const qsizetype nl = bytes.indexOf('\n', start);
-        if (nl < 0) break;
-        out.push_back(bytes.mid(start, nl + 1 - start));
-        start = nl + 1;
-    }
-    return out;
-}
-
 // An Integer field: 1 with v set for a number that fits 16 bits, 0 (v = 0) for
 // a text that is no number, -1 for a number outside 16 bits.
 int fieldInt(QStringView s, int& v)
@@ -105,6 +90,8 @@ struct Ranges {
     int Frames = 0;   // 1..Frames
     int R = 0;        // the largest right-side round count
     int Rows = 0;     // rows and pair numbers 0..Rows
+    int Fonts = 0;    // font indexes 0..Fonts
+    int Pages = 0;    // pages 1..Pages
 };
 
 Ranges rangesOf(const Document& d)
@@ -113,7 +100,33 @@ Ranges rangesOf(const Document& d)
     g.Frames = std::max<int>(0, std::min<int>(d.Counts.WakuCount, int(d.Waku.size()) - 1));
     for (int f = 1; f <= g.Frames; ++f) g.R = std::max<int>(g.R, d.Waku[size_t(f)].RoundsR);
     g.Rows = std::max<int>(d.Counts.EntryCount, Index_MaxEntries(d));
+    g.Fonts = d.Counts.FontCount;
+    g.Pages = d.Counts.PageCount;
     return g;
+}
+
+// A result line's numbers, when the reader takes the line in this document:
+// six fields, each number within the document's ranges (a text that is no
+// number counts as 0).
+bool resultFields(const QList<QStringView>& fs, const Ranges& g, int& f, int& r, int& no, int& pair)
+{
+    return fs.size() == 6 && fieldInt(fs[0], f) == 1 && f >= 1 && f <= g.Frames && fieldInt(fs[1], r) >= 0 && r >= 0
+        && r <= g.R + 3 && fieldInt(fs[2], no) >= 0 && no >= 1 && no <= g.Rows && fieldInt(fs[5], pair) >= 0
+        && pair >= 0 && pair <= g.Rows;
+}
+
+// The same for a detail line.
+struct DetailFields {
+    int F = 0, R = 0, Row = 0, Font = 0, Pair = 0, Page = 0, Link = 0;
+};
+
+bool detailFields(const QList<QStringView>& fs, const Ranges& g, DetailFields& x)
+{
+    return fs.size() >= 8 && fieldInt(fs[0], x.F) == 1 && x.F >= 1 && x.F <= g.Frames && fieldInt(fs[1], x.R) >= 0
+        && x.R >= 0 && x.R <= g.R + 5 && fieldInt(fs[2], x.Row) >= 0 && x.Row >= 1 && x.Row <= g.Rows
+        && fieldInt(fs[3], x.Font) >= 0 && x.Font >= 0 && x.Font <= g.Fonts && fieldInt(fs[4], x.Pair) >= 0
+        && x.Pair >= 0 && x.Pair <= g.Rows && fieldInt(fs[6], x.Page) >= 0 && x.Page >= 1 && x.Page <= g.Pages
+        && (fs[7] == u"0" || fs[7] == u"1") && (fs.size() <= 8 || fieldInt(fs[8], x.Link) >= 0);
 }
 
 // Rounds of frames that received a line, sized from the document.
@@ -150,6 +163,26 @@ QString field(const QString& s)
     QString t = s;
     t.replace(u',', QChar(0xFF0C));
     return t;
+}
+
+// Whether a text of this PC's is written as a file's field reads (which holds no comma).
+bool sameText(const QString& mine, QStringView read)
+{
+    return mine.contains(u',') ? field(mine) == read : mine == read;
+}
+
+// Whether a record or detail this PC holds is written as a line read from a file gives it.
+bool sameResult(const KekkaRec& mine, const KekkaRec& read)
+{
+    return mine.Waku == read.Waku && mine.Round == read.Round && mine.No == read.No && mine.PairNo == read.PairNo
+        && sameText(mine.WinMark, read.WinMark) && sameText(mine.Score, read.Score);
+}
+
+bool sameDetail(const TextItem& mine, const TextItem& read)
+{
+    return mine.Waku == read.Waku && mine.Round == read.Round && mine.Row == read.Row && mine.FontNo == read.FontNo
+        && mine.PairNo == read.PairNo && mine.Page == read.Page && mine.Link == read.Link
+        && sameText(mine.Text, read.Text) && sameText(mine.State, read.State);
 }
 
 }   // namespace
@@ -199,15 +232,17 @@ bool ResultFile_ReadBytes(Document& d, const QString& path, const QByteArray& by
 
     Touched touched(g, 3);
     int taken = 0;
+    // Share merge: the matches the file gives and their rows.
+    ShareKeys fileMatches, fileRows;
     for (int l = 0; l < count; ++l) {
         const QList<QStringView> fs = file.Lines[size_t(l) + 2].split(u',');
-        if (fs.size() != 6) continue;
         int f = 0, r = 0, no = 0, pair = 0;
-        if (fieldInt(fs[0], f) != 1 || f < 1 || f > g.Frames) continue;
-        if (fieldInt(fs[1], r) < 0 || r < 0 || r > g.R + 3) continue;
-        if (fieldInt(fs[2], no) < 0 || no < 1 || no > g.Rows) continue;
-        if (fieldInt(fs[5], pair) < 0 || pair < 0 || pair > g.Rows) continue;
+        if (!resultFields(fs, g, f, r, no, pair)) continue;
         if (keep && keep->count(ShareKey(f, r, pair))) continue;
+        if (keep) {
+            fileMatches.insert(ShareKey(f, r, pair));
+            fileRows.insert(ShareKey(f, r, no));
+        }
         KekkaRec rec;
         rec.Waku = Integer(f);
         rec.Round = Integer(r);
@@ -218,8 +253,7 @@ bool ResultFile_ReadBytes(Document& d, const QString& path, const QByteArray& by
         const quint64 k = ShareKey(f, r, no);
         auto it = local.find(k);
         // In share merge a line this PC already holds as it is changes nothing.
-        if (keep && it != local.end() && ResultFile_Line(d.KekkaList[size_t(it->second)]) == ResultFile_Line(rec))
-            continue;
+        if (keep && it != local.end() && sameResult(d.KekkaList[size_t(it->second)], rec)) continue;
         if (it != local.end()) {
             d.KekkaList[size_t(it->second)] = std::move(rec);
         } else {
@@ -230,6 +264,22 @@ bool ResultFile_ReadBytes(Document& d, const QString& path, const QByteArray& by
         }
         touched.Set(f, r);
         ++taken;
+        if (info) info->TakenKeys.push_back(ShareKey(f, r, pair));
+    }
+    // A match comes whole from the PC that wrote it, which writes only its
+    // rows with a result: a row of it this PC decided and the file does not
+    // hold has no result any more (the other PC gave the match to the other
+    // entrant).
+    for (int i = 1; keep && i <= d.Counts.KekkaCount; ++i) {
+        KekkaRec& k = d.KekkaList[size_t(i)];
+        if ((k.WinMark.isEmpty() && k.Score.isEmpty()) || !fileMatches.count(ShareKey(k.Waku, k.Round, k.PairNo))
+            || fileRows.count(ShareKey(k.Waku, k.Round, k.No)))
+            continue;
+        k.WinMark.clear();
+        k.Score.clear();
+        touched.Set(k.Waku, k.Round);
+        ++taken;
+        if (info) info->TakenKeys.push_back(ShareKey(k.Waku, k.Round, k.PairNo));
     }
     if (info) info->Taken = taken;
     if (taken > 0)
@@ -282,16 +332,9 @@ bool DetailFile_ReadBytes(Document& d, const QByteArray& bytes, int mode, Result
     int taken = 0;
     for (int l = 0; l < count; ++l) {
         const QList<QStringView> fs = file.Lines[size_t(l) + 2].split(u',');
-        if (fs.size() < 8) continue;
-        int f = 0, r = 0, row = 0, font = 0, pair = 0, page = 0, link = 0;
-        if (fieldInt(fs[0], f) != 1 || f < 1 || f > g.Frames) continue;
-        if (fieldInt(fs[1], r) < 0 || r < 0 || r > g.R + 5) continue;
-        if (fieldInt(fs[2], row) < 0 || row < 1 || row > g.Rows) continue;
-        if (fieldInt(fs[3], font) < 0 || font < 0 || font > d.Counts.FontCount) continue;
-        if (fieldInt(fs[4], pair) < 0 || pair < 0 || pair > g.Rows) continue;
-        if (fieldInt(fs[6], page) < 0 || page < 1 || page > d.Counts.PageCount) continue;
-        if (fs[7] != u"0" && fs[7] != u"1") continue;
-        if (fs.size() > 8 && fieldInt(fs[8], link) < 0) continue;
+        DetailFields x;
+        if (!detailFields(fs, g, x)) continue;
+        const int f = x.F, r = x.R, row = x.Row, font = x.Font, pair = x.Pair, page = x.Page, link = x.Link;
         const quint64 k = ShareKey(f, r, row);
         auto it = local.find(k);
         if (keep && keep->count(k)) continue;
@@ -306,7 +349,7 @@ bool DetailFile_ReadBytes(Document& d, const QByteArray& bytes, int mode, Result
         t.Page = Integer(page);
         t.State = fs[7].toString();
         t.Link = Integer(link);
-        if (keep && it != local.end() && DetailFile_Line(d.TdItem[size_t(it->second)]) == DetailFile_Line(t)) continue;
+        if (keep && it != local.end() && sameDetail(d.TdItem[size_t(it->second)], t)) continue;
         if (it != local.end()) {
             TextItem& old = d.TdItem[size_t(it->second)];
             t.No = old.No;
@@ -320,6 +363,7 @@ bool DetailFile_ReadBytes(Document& d, const QByteArray& bytes, int mode, Result
         }
         touched.Set(f, r);
         ++taken;
+        if (info) info->TakenKeys.push_back(k);
     }
     if (info) info->Taken = taken;
     // Once per frame places every detail of the frame.
@@ -382,96 +426,214 @@ QByteArray DetailFile_Bytes(const Document& d, int* written)
 
 namespace {
 
-// A file's record lines as they stand with this PC's lines of the changed
-// keys put in. keyOf gives a line's key (false for a line whose key fields
-// do not read, which is kept as it is); drop says whether a kept key's line
-// gives way to a line this PC writes.
-template <class KeyOf, class Drop>
-QByteArray mergedBytes(const QByteArray& file, const QString& heading, const ShareKeys& changed, const QString& mine,
-    int mineCount, KeyOf keyOf, Drop drop)
+// One record line of a shared file as a merged write keeps it: its text and,
+// when its key fields read, its keys (the match it belongs to and the row,
+// of which the file holds one line).
+struct MergeLine {
+    QStringView Text;
+    bool Keyed = false;
+    quint64 Match = 0, Row = 0;
+};
+
+// What this PC puts into a merged file: its lines (one per row, the last one
+// kept) and every row whose file lines give way to them.
+struct MineLines {
+    std::vector<QString> Lines;
+    std::vector<quint64> LineRows;
+    ShareKeys Rows;
+    std::unordered_map<quint64, size_t> At;   // row -> index in Lines
+    void Add(quint64 row, QString line)
+    {
+        Rows.insert(row);
+        const auto [it, added] = At.emplace(row, Lines.size());
+        if (!added) {
+            Lines[it->second] = std::move(line);
+            return;
+        }
+        Lines.push_back(std::move(line));
+        LineRows.push_back(row);
+    }
+};
+
+// A shared file's record lines with this PC's put in, the whole file in code
+// page 932 whatever the file's encoding was. The file's lines stay as they
+// stand (one per row, the last one winning) except those of the changed
+// keys and of the rows this PC writes; mine gives this PC's lines from the
+// matches the file holds (null: there is no file).
+template <class KeyOf, class Mine>
+QByteArray mergedBytes(const QByteArray& file, const QString& heading, const ShareKeys& changed, KeyOf keyOf, Mine mine)
 {
-    QByteArray body;
-    int count = 0;
-    const std::vector<QByteArray> lines = byteLines(file);
+    FileLines text;
+    std::vector<MergeLine> lines;
     int announced = 0;
-    if (lines.size() >= 2 && countOf(QString::fromLatin1(lines[0]).trimmed(), announced)) {
-        for (size_t l = 2; l < lines.size() && l < size_t(std::max(announced, 0)) + 2; ++l) {
-            quint64 key = 0;
-            if (keyOf(lines[l], key) && (changed.count(key) || drop(lines[l]))) continue;
-            body += lines[l];
-            if (!lines[l].endsWith("\r\n")) body.insert(body.size() - 1, '\r');
-            ++count;
+    if (!file.isNull() && splitLines(file, text) && text.Lines.size() >= 2 && countOf(text.Lines[0], announced)) {
+        const size_t end = std::min(text.Lines.size(), size_t(std::max(announced, 0)) + 2);
+        lines.reserve(end - std::min<size_t>(end, 2));
+        for (size_t l = 2; l < end; ++l) {
+            MergeLine m;
+            m.Text = text.Lines[l];
+            m.Keyed = keyOf(m.Text, m.Match, m.Row);
+            lines.push_back(m);
         }
     }
-    body += cp932::Encode(mine);
-    count += mineCount;
+    ShareKeys held;
+    held.reserve(lines.size());
+    std::unordered_map<quint64, size_t> lastOfRow;
+    lastOfRow.reserve(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].Keyed) {
+            held.insert(lines[i].Match);
+            lastOfRow[lines[i].Row] = i;
+        }
+    const MineLines own = mine(file.isNull() ? nullptr : &held);
+
+    QString body;
+    body.reserve(qsizetype(lines.size() + own.Lines.size()) * 24);
+    int count = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const MergeLine& l = lines[i];
+        if (l.Keyed && (changed.count(l.Match) || own.Rows.count(l.Row) || lastOfRow[l.Row] != i)) continue;
+        body += l.Text;
+        body += CRLF;
+        ++count;
+    }
+    for (const QString& line : own.Lines) {
+        body += line;
+        body += CRLF;
+        ++count;
+    }
     if (count == 0) return QByteArray();
-    return cp932::Encode(u' ' + QString::number(count) + u' ' + CRLF + heading + CRLF) + body;
+    return cp932::Encode(u' ' + QString::number(count) + u' ' + CRLF + heading + CRLF + body);
 }
 
-// Fields 1, 2, 3 and fieldN of a record line as numbers.
-bool lineKey(const QByteArray& line, int fieldN, int& f, int& r, int& row, int& x)
-{
-    const QString text = cp932::Decode(line).trimmed();
-    const QList<QStringView> fs = QStringView(text).split(u',');
-    if (fs.size() <= fieldN) return false;
-    return fieldInt(fs[0], f) == 1 && fieldInt(fs[1], r) == 1 && fieldInt(fs[2], row) == 1
-        && fieldInt(fs[fieldN], x) == 1;
-}
+// Whether this PC puts in its lines of a key it did not change: the file
+// does not hold the key (or there is no file), and this PC does not hold it
+// as it took it over from the file (another PC took it out there since).
+class Lacking {
+public:
+    // linesOf(keys) gives this PC's lines of those keys.
+    template <class LinesOf>
+    Lacking(const ShareLines& taken, const ShareKeys* held, const ShareKeys& changed, LinesOf linesOf)
+        : taken_(taken), held_(held)
+    {
+        if (!held) return;
+        for (const auto& [key, lines] : taken)
+            if (!held->count(key) && !changed.count(key)) missing_.insert(key);
+        if (!missing_.empty()) now_ = linesOf(missing_);
+    }
+    bool operator()(quint64 key) const
+    {
+        if (held_ && held_->count(key)) return false;
+        if (!missing_.count(key)) return true;
+        const auto t = taken_.find(key);
+        const auto n = now_.find(key);
+        return n == now_.end() ? !t->second.isEmpty() : n->second != t->second;
+    }
+
+private:
+    const ShareLines& taken_;
+    const ShareKeys* held_;
+    ShareKeys missing_;   // taken keys the file lacks, not changed here
+    ShareLines now_;      // their lines as this PC holds them
+};
 
 }   // namespace
 
-QByteArray ResultFile_MergedBytes(const QByteArray& file, const Document& d, const ShareKeys& changed)
+ShareLines ResultFile_MatchLines(const Document& d, const ShareKeys* only)
 {
-    QString mine;
-    int mineCount = 0;
-    ShareKeys rows;
+    std::unordered_map<quint64, QStringList> lists;
     const int n = std::min<int>(d.Counts.KekkaCount, int(d.KekkaList.size()) - 1);
     for (int i = 1; i <= n; ++i) {
         const KekkaRec& k = d.KekkaList[size_t(i)];
-        if (!changed.count(ShareKey(k.Waku, k.Round, k.PairNo))) continue;
-        rows.insert(ShareKey(k.Waku, k.Round, k.No));
         if (k.WinMark.isEmpty() && k.Score.isEmpty()) continue;
-        mine += ResultFile_Line(k) + CRLF;
-        ++mineCount;
+        const quint64 key = ShareKey(k.Waku, k.Round, k.PairNo);
+        if (only && !only->count(key)) continue;
+        lists[key] << ResultFile_Line(k);
     }
+    ShareLines out;
+    for (auto& [key, l] : lists) {
+        l.sort();
+        out[key] = l.join(u'\n');
+    }
+    return out;
+}
+
+ShareLines DetailFile_Lines(const Document& d, const ShareKeys* only)
+{
+    ShareLines out;
+    const int n = std::min<int>(d.Counts.KindCounts[9], int(d.TdItem.size()) - 1);
+    for (int i = 1; i <= n; ++i) {
+        const TextItem& t = d.TdItem[size_t(i)];
+        if (!DetailFile_Writes(t)) continue;
+        const quint64 key = ShareKey(t.Waku, t.Round, t.Row);
+        if (only && !only->count(key)) continue;
+        out[key] += DetailFile_Line(t) + u'\n';
+    }
+    return out;
+}
+
+QByteArray ResultFile_MergedBytes(
+    const QByteArray& file, const Document& d, const ShareKeys& changed, const ShareLines& taken)
+{
+    const Ranges g = rangesOf(d);
     QByteArray out = mergedBytes(
-        file, ResultFileHeading, changed, mine, mineCount,
-        [](const QByteArray& line, quint64& key) {
+        file, ResultFileHeading, changed,
+        [&](QStringView line, quint64& match, quint64& row) {
             int f = 0, r = 0, no = 0, pair = 0;
-            if (!lineKey(line, 5, f, r, no, pair)) return false;
-            key = ShareKey(f, r, pair);
+            if (!resultFields(line.split(u','), g, f, r, no, pair)) return false;
+            match = ShareKey(f, r, pair);
+            row = ShareKey(f, r, no);
             return true;
         },
-        [&](const QByteArray& line) {
-            int f = 0, r = 0, no = 0, pair = 0;
-            return lineKey(line, 5, f, r, no, pair) && rows.count(ShareKey(f, r, no));
+        [&](const ShareKeys* held) {
+            const Lacking lacking(
+                taken, held, changed, [&](const ShareKeys& keys) { return ResultFile_MatchLines(d, &keys); });
+            MineLines mine;
+            const int n = std::min<int>(d.Counts.KekkaCount, int(d.KekkaList.size()) - 1);
+            for (int i = 1; i <= n; ++i) {
+                const KekkaRec& k = d.KekkaList[size_t(i)];
+                const quint64 match = ShareKey(k.Waku, k.Round, k.PairNo), row = ShareKey(k.Waku, k.Round, k.No);
+                const bool decided = !k.WinMark.isEmpty() || !k.Score.isEmpty();
+                if (changed.count(match)) {
+                    // A changed match's rows give way even where it holds no result any more.
+                    if (decided) mine.Add(row, ResultFile_Line(k));
+                    else mine.Rows.insert(row);
+                } else if (decided && lacking(match)) {
+                    mine.Add(row, ResultFile_Line(k));
+                }
+            }
+            return mine;
         });
     // A results file always stands, with a count of 0 when it holds nothing.
     if (out.isNull()) out = cp932::Encode(QStringLiteral(" 0 ") + CRLF + ResultFileHeading + CRLF);
     return out;
 }
 
-QByteArray DetailFile_MergedBytes(const QByteArray& file, const Document& d, const ShareKeys& changed)
+QByteArray DetailFile_MergedBytes(
+    const QByteArray& file, const Document& d, const ShareKeys& changed, const ShareLines& taken)
 {
-    QString mine;
-    int mineCount = 0;
-    const int n = std::min<int>(d.Counts.KindCounts[9], int(d.TdItem.size()) - 1);
-    for (int i = 1; i <= n; ++i) {
-        const TextItem& t = d.TdItem[size_t(i)];
-        if (!DetailFile_Writes(t) || !changed.count(ShareKey(t.Waku, t.Round, t.Row))) continue;
-        mine += DetailFile_Line(t) + CRLF;
-        ++mineCount;
-    }
+    const Ranges g = rangesOf(d);
     return mergedBytes(
-        file, DetailFileHeading, changed, mine, mineCount,
-        [](const QByteArray& line, quint64& key) {
-            int f = 0, r = 0, row = 0, font = 0;
-            if (!lineKey(line, 3, f, r, row, font)) return false;
-            key = ShareKey(f, r, row);
+        file, DetailFileHeading, changed,
+        [&](QStringView line, quint64& match, quint64& row) {
+            DetailFields x;
+            if (!detailFields(line.split(u','), g, x)) return false;
+            match = row = ShareKey(x.F, x.R, x.Row);
             return true;
         },
-        [](const QByteArray&) { return false; });
+        [&](const ShareKeys* held) {
+            const Lacking lacking(
+                taken, held, changed, [&](const ShareKeys& keys) { return DetailFile_Lines(d, &keys); });
+            MineLines mine;
+            const int n = std::min<int>(d.Counts.KindCounts[9], int(d.TdItem.size()) - 1);
+            for (int i = 1; i <= n; ++i) {
+                const TextItem& t = d.TdItem[size_t(i)];
+                if (!DetailFile_Writes(t)) continue;
+                const quint64 key = ShareKey(t.Waku, t.Round, t.Row);
+                if (changed.count(key) || lacking(key)) mine.Add(key, DetailFile_Line(t));
+            }
+            return mine;
+        });
 }
 
 void ResultFile_WriteError(const QString& path, const QString& reason)

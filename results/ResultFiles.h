@@ -3,7 +3,9 @@
 // the detail file (one line per live result-detail text). They are the shared
 // ".dat1" / ".dat2" beside a shared tournament and the exported X.csv / X.ssv.
 // Both are code page 932 text with CR LF line ends: a count line, a fixed
-// heading and comma-separated record lines.
+// heading and comma-separated record lines. The readers also take UTF-8
+// (with or without its byte-order mark), as files edited elsewhere come
+// back; whatever is written is code page 932.
 #pragma once
 
 #include "model/Document.h"
@@ -28,6 +30,8 @@ struct ResultFileRead {
     const ShareKeys* Keep = nullptr;
     bool Exists = false;   // a file stood at the path
     int Taken = 0;         // lines taken into the lists
+    // The keys (as Keep's) of the lines taken.
+    std::vector<quint64> TakenKeys;
 };
 
 // Merges the result file at path into KekkaList and applies every round that
@@ -52,14 +56,28 @@ QString ResultFile_Line(const KekkaRec& k);
 QString DetailFile_Line(const TextItem& t);
 bool DetailFile_Writes(const TextItem& t);
 
-// A shared file as it stands with this PC's changes put in: every record line
-// of file (its bytes as they are) except those of the changed keys, then this
-// PC's lines of those keys. Results: keys (frame, round, pair number), also
-// dropping the file's lines of the rows this PC writes; details: keys
-// (frame, round, row), null bytes when no line is left. A file that is null
-// (none) gives this PC's lines of the changed keys alone.
-QByteArray ResultFile_MergedBytes(const QByteArray& file, const Document& d, const ShareKeys& changed);
-QByteArray DetailFile_MergedBytes(const QByteArray& file, const Document& d, const ShareKeys& changed);
+// A shared file as it stands with this PC's lines put in, written whole in
+// code page 932 whatever encoding the file came in. Every record line of the
+// file stays, one per row (frame, round, No or row; the last one), except
+// those of the changed keys; this PC puts in its lines of the changed keys
+// and every decided result or live detail it holds of a key the file does
+// not hold, unless that key is as this PC took it from the shared file
+// (taken: its lines as taken): the file's lines of it were taken out since
+// by another PC. Results: keys (frame, round, pair number), the file's lines
+// of the rows this PC writes give way to them; details: keys (frame, round,
+// row), null bytes when no line is left. A file that is null (none) gives
+// everything this PC holds.
+QByteArray ResultFile_MergedBytes(
+    const QByteArray& file, const Document& d, const ShareKeys& changed, const ShareLines& taken = {});
+QByteArray DetailFile_MergedBytes(
+    const QByteArray& file, const Document& d, const ShareKeys& changed, const ShareLines& taken = {});
+
+// The lines this PC would share by key, one text each (only: of these keys
+// alone): results by match (frame, round, pair number), the lines of its
+// records with a win mark or a score, sorted and joined by line feeds;
+// details by (frame, round, row), each line followed by a line feed.
+ShareLines ResultFile_MatchLines(const Document& d, const ShareKeys* only = nullptr);
+ShareLines DetailFile_Lines(const Document& d, const ShareKeys* only = nullptr);
 
 // The file's bytes: the records 1..count that have a win mark or a score, in
 // list order. A "," inside a text is written as "，" so that every line keeps

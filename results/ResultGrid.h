@@ -51,6 +51,7 @@ struct Form8Calls {
     std::function<PlayerList*()> PlayerListOpen;   // the player list, its window shown (opened when closed)
     std::function<void(int)> LockRetry;            // between tests of the shared lock file (tests act there)
     std::function<void(int)> ShareStep;            // stages of writing the shared files (tests stop there)
+    std::function<void(int)> ExportStep;           // stages of writing an export's pair (tests stop there)
 };
 
 // A window grid with the cell editor (Text2) laid over its current cell.

@@ -36,7 +36,8 @@ SharedRead readShared(Document& d, const PairBytes& pair, bool quiet)
 {
     SharedRead out;
     if (!pair.HasResults) return out;
-    const ShareKeys details = ShareSync_DetailChanges(d, ShareSync_DetailLines(d));
+    const DetailLines before = ShareSync_DetailLines(d);
+    const ShareKeys details = ShareSync_DetailChanges(d, before);
     ResultFileRead results, detailsRead;
     results.Quiet = detailsRead.Quiet = quiet;
     results.Keep = &ShareSync(d).Pending;
@@ -47,7 +48,8 @@ SharedRead readShared(Document& d, const PairBytes& pair, bool quiet)
         ++out.Accepted;
     else if (pair.HasDetails) out.Refused = true;
     out.Taken = results.Taken + detailsRead.Taken;
-    ShareSync_DetailsRead(d, details);
+    ShareSync_DetailsRead(d, details, out.Taken == 0 ? &before : nullptr);
+    ShareSync_Took(d, results.TakenKeys, detailsRead.TakenKeys);
     return out;
 }
 
@@ -88,6 +90,7 @@ bool Form8_ShareWrite(Document& d, Form8State& s)
         const LockHeld& Held;
         ~Release() { ShareLock_Release(Held); }
     } release{held};
+    SharePair_RemoveLeftovers(paths);
     if (s.Calls.ShareStep) s.Calls.ShareStep(0);
     // What another PC wrote since this commit read the files comes in now,
     // and is written back as it stands.
@@ -100,18 +103,31 @@ bool Form8_ShareWrite(Document& d, Form8State& s)
         return false;
     }
     if (read.Taken > 0) rebuildGrid(d, s);
-    const ShareKeys details = ShareSync_DetailChanges(d, ShareSync_DetailLines(d));
+    const DetailLines lines = ShareSync_DetailLines(d);
+    const ShareKeys details = ShareSync_DetailChanges(d, lines);
+    const ShareSyncState& sync = ShareSync(d);
+    // Without a results file (none yet, or a save of the tournament removed
+    // the pair) everything this PC holds goes in.
     const QByteArray results =
-        ResultFile_MergedBytes(pair.HasResults ? pair.Results : QByteArray(), d, ShareSync(d).Pending);
-    const QByteArray detailBytes =
-        DetailFile_MergedBytes(pair.HasResults && pair.HasDetails ? pair.Details : QByteArray(), d, details);
+        ResultFile_MergedBytes(pair.HasResults ? pair.Results : QByteArray(), d, sync.Pending, sync.TakenResults);
+    // A details file is taken only beside a results file; without one of its
+    // own beside it, the details file holds nothing.
+    QByteArray detailFile;
+    if (pair.HasResults) detailFile = pair.HasDetails ? pair.Details : QByteArray("");
+    const QByteArray detailBytes = DetailFile_MergedBytes(detailFile, d, details, sync.TakenDetails);
     error = SharePair_Write(held, paths, results, detailBytes, s.Calls.ShareStep);
     if (!error.isEmpty()) {
         ResultFile_WriteError(paths.Results, error);
         return false;
     }
-    ShareSync_Written(d);
+    ShareSync_Written(d, &lines);
     return true;
+}
+
+void Form8_ShareTidy(const Document& d, const Form8State& s)
+{
+    if (s.ShareChecked && !d.ShareResultPath.isEmpty() && !d.ShareLockPath.isEmpty())
+        SharePair_RemoveLeftovers(pathsOf(d));
 }
 
 void Form8_cmdUpdt(Document& d, Form8State& s)

@@ -21,6 +21,10 @@ bool Form8_ShareMerge(Document& d, Form8State& s);
 // changes. False when they were not written (the user has been told).
 bool Form8_ShareWrite(Document& d, Form8State& s);
 
+// When the window opens with sharing on: what commits killed on this
+// machine left beside the shared files goes (SharePair_RemoveLeftovers).
+void Form8_ShareTidy(const Document& d, const Form8State& s);
+
 // 他の試合結果更新: the shared files taken in without writing; what this PC
 // changed and has not shared yet stays.
 void Form8_cmdUpdt(Document& d, Form8State& s);

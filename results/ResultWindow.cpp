@@ -3,6 +3,7 @@
 #include "platform/Prompts.h"
 #include "results/ResultApply.h"
 #include "results/ResultCommit.h"
+#include "results/ResultShare.h"
 #include "results/SharePaths.h"
 
 Form8Open Form8_Load(Document& d, Form8State& s)
@@ -23,6 +24,7 @@ Form8Open Form8_Load(Document& d, Form8State& s)
     }
     s.cmdUpdtVisible = s.ShareChecked;
     SharePaths_Set(d);
+    Form8_ShareTidy(d, s);
     s.NowFight = 1;
     const WakuRec& w = d.Waku[size_t(d.CurWaku)];
     d.PrevPage = w.Page;

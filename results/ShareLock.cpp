@@ -1,12 +1,12 @@
 #include "results/ShareLock.h"
 
+#include "platform/LeftoverFiles.h"
 #include "platform/ProcessAlive.h"
 #include "platform/Prompts.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QSysInfo>
 #include <QThread>
 
@@ -114,10 +114,7 @@ LockOwner LockOwner_Parse(const QByteArray& bytes)
         }
     }
     // Only a token of plain letters and digits names files.
-    const bool tokenOk = !o.Token.isEmpty() && o.Token.size() <= 64
-        && std::all_of(o.Token.begin(), o.Token.end(),
-            [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z'); });
-    o.Known = tokenOk && o.Pid > 0 && !o.Host.isEmpty();
+    o.Known = FileTag_Valid(o.Token) && o.Pid > 0 && !o.Host.isEmpty();
     if (!o.Known) o = LockOwner{};
     return o;
 }
@@ -130,7 +127,7 @@ LockOwner LockOwner_This()
     o.Pid = Process_Id();
     o.Start = Process_StartTicks(o.Pid);
     o.Time = QDateTime::currentDateTimeUtc();
-    o.Token = QString::number(QRandomGenerator::system()->generate64(), 36);
+    o.Token = FileTag_This();
     return o;
 }
 

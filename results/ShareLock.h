@@ -1,13 +1,14 @@
 // The lock file beside the shared result files (".loc"): only one PC writes
 // ".dat1" / ".dat2" at a time. It is created exclusively and records its
 // owner (host, process and its start, time, a token naming the owner's
-// temporary files), beginning with the line "lock" that earlier builds write;
-// they only test whether the file exists. Taking it waits by time with short
-// sleeps; a lock whose owner on this machine no longer runs, or that is older
-// than any commit takes, is reported naming the file and taken over once the
-// user agrees. While the owner puts a written pair in place the lock says so
-// ("commit"), so that readers and a PC taking over a killed owner's lock find
-// the pair that was committed.
+// temporary files: a file tag, platform/LeftoverFiles.h), beginning with the
+// line "lock" that earlier builds write; they only test whether the file
+// exists. Taking it waits by time with short sleeps; a lock whose owner on
+// this machine no longer runs, or that is older than any commit takes, is
+// reported naming the file and taken over once the user agrees. While the
+// owner puts a written pair in place the lock says so ("commit"), so that
+// readers and a PC taking over a killed owner's lock find the pair that was
+// committed.
 #pragma once
 
 #include <QByteArray>

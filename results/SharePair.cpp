@@ -1,6 +1,7 @@
 #include "results/SharePair.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/LeftoverFiles.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -146,4 +147,13 @@ void SharePair_Recover(const SharePaths& p, const LockOwner& owner)
     if (owner.Details) move(t2, p.Details);
     else if (QFile::exists(t1)) QFile::remove(p.Details);
     move(t1, p.Results);
+}
+
+void SharePair_RemoveLeftovers(const SharePaths& p)
+{
+    QStringList keep;
+    const LockOwner owner = LockOwner_Parse(lockState(p.Lock).Bytes);
+    if (owner.Known) keep << owner.Token;
+    File_RemoveLeftovers({p.Results, p.Details}, {QStringLiteral(".new")}, keep);
+    File_RemoveLeftovers({p.Lock}, {QString(), QStringLiteral(".old")}, keep);
 }

@@ -32,3 +32,9 @@ QString SharePair_Write(LockHeld& held, const SharePaths& p, const QByteArray& r
 // A left-over lock's owner: the pair it was putting in place is finished, the
 // temporary files of a pair it had not committed are removed.
 void SharePair_Recover(const SharePaths& p, const LockOwner& owner);
+
+// Removes what commits whose program has ended left beside the files (their
+// temporary files, the lock's own texts, platform/LeftoverFiles.h), except
+// those of the lock file's owner, which readers and the PC that takes the
+// lock over still need.
+void SharePair_RemoveLeftovers(const SharePaths& p);

@@ -46,14 +46,7 @@ void ShareSync_NoteCommit(
 
 DetailLines ShareSync_DetailLines(const Document& d)
 {
-    DetailLines out;
-    const int n = std::min<int>(d.Counts.KindCounts[9], int(d.TdItem.size()) - 1);
-    for (int i = 1; i <= n; ++i) {
-        const TextItem& t = d.TdItem[size_t(i)];
-        if (!DetailFile_Writes(t)) continue;
-        out[ShareKey(t.Waku, t.Round, t.Row)] += DetailFile_Line(t) + u'\n';
-    }
-    return out;
+    return DetailFile_Lines(d);
 }
 
 ShareKeys ShareSync_DetailChanges(Document& d, const DetailLines& now)
@@ -74,12 +67,12 @@ ShareKeys ShareSync_DetailChanges(Document& d, const DetailLines& now)
     return changed;
 }
 
-void ShareSync_DetailsRead(Document& d, const ShareKeys& changed)
+void ShareSync_DetailsRead(Document& d, const ShareKeys& changed, const DetailLines* now)
 {
     ShareSyncState& s = ShareSync(d);
     // A changed detail keeps its last shared line (none before anything was
     // shared, so that it stays changed); every other one is as read.
-    DetailLines base = ShareSync_DetailLines(d);
+    DetailLines base = now ? *now : ShareSync_DetailLines(d);
     for (auto it = base.begin(); it != base.end();) it = changed.count(it->first) ? base.erase(it) : std::next(it);
     for (const quint64 key : changed) {
         const auto old = s.DetailBase.find(key);
@@ -89,10 +82,26 @@ void ShareSync_DetailsRead(Document& d, const ShareKeys& changed)
     s.DetailBaseKnown = true;
 }
 
-void ShareSync_Written(Document& d)
+void ShareSync_Took(Document& d, const std::vector<quint64>& matches, const std::vector<quint64>& details)
+{
+    ShareSyncState& s = ShareSync(d);
+    const auto took = [&](const std::vector<quint64>& keys, ShareLines& taken, auto linesOf) {
+        if (keys.empty()) return;
+        const ShareKeys set(keys.begin(), keys.end());
+        const ShareLines now = linesOf(set);
+        for (const quint64 key : set) {
+            const auto it = now.find(key);
+            taken[key] = it == now.end() ? QString() : it->second;
+        }
+    };
+    took(matches, s.TakenResults, [&](const ShareKeys& keys) { return ResultFile_MatchLines(d, &keys); });
+    took(details, s.TakenDetails, [&](const ShareKeys& keys) { return DetailFile_Lines(d, &keys); });
+}
+
+void ShareSync_Written(Document& d, const DetailLines* now)
 {
     ShareSyncState& s = ShareSync(d);
     s.Pending.clear();
-    s.DetailBase = ShareSync_DetailLines(d);
+    s.DetailBase = now ? *now : ShareSync_DetailLines(d);
     s.DetailBaseKnown = true;
 }

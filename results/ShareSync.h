@@ -1,13 +1,17 @@
 // What this PC has changed of the results and details it shares through the
-// tournament's folder and not yet written there. A commit writes into the
-// shared files only these, and takes every other result and detail from the
-// files as they stand, so that a record this PC merely took over from another
-// PC never overwrites that PC's later correction.
-// Results: the matches whose records a commit with sharing on changed, until
-// a write of the shared files takes them. Details: those whose line differs
-// from the line last shared (read from or written to the shared files, or
-// the tournament file's when it was opened); before any of these, every
-// detail with a text counts as this PC's.
+// tournament's folder and not yet written there, and what it took over from
+// the shared files. A commit writes these changes over the files' lines and
+// takes every other result and detail from the files as they stand, so that
+// a record this PC merely took over from another PC never overwrites that
+// PC's later correction; what it holds of a match the files do not hold it
+// puts in, unless it took that match over from the files (another PC has
+// taken it out since).
+// Results: the matches whose records a commit changed (with sharing on or
+// off), until a write of the shared files takes them. Details: those whose
+// line differs from the line last shared (read from or written to the
+// shared files, or the tournament file's when it was opened); before any of
+// these, every detail with a text counts as this PC's. Taken: the matches
+// and details whose lines a read of the shared files took, with those lines.
 #pragma once
 
 #include "model/Document.h"
@@ -23,13 +27,17 @@ inline quint64 ShareKey(int f, int r, int x)
 }
 
 using ShareKeys = std::unordered_set<quint64>;
+// Lines by key as one text.
+using ShareLines = std::unordered_map<quint64, QString>;
 // A detail's lines (every live detail with a text) by (frame, round, row).
-using DetailLines = std::unordered_map<quint64, QString>;
+using DetailLines = ShareLines;
 
 struct ShareSyncState {
     ShareKeys Pending;   // (frame, round, pair number) of matches changed here
     bool DetailBaseKnown = false;
     DetailLines DetailBase;   // as last shared
+    // Taken from the shared files: matches' lines (ResultFile_MatchLines) and details' lines.
+    ShareLines TakenResults, TakenDetails;
 };
 
 // The document's state, made on first use.
@@ -51,7 +59,12 @@ void ShareSync_NoteCommit(
 DetailLines ShareSync_DetailLines(const Document& d);
 // The details changed here: keys whose lines differ from the last shared.
 ShareKeys ShareSync_DetailChanges(Document& d, const DetailLines& now);
-// After a read of the shared files: the details not changed here are as shared.
-void ShareSync_DetailsRead(Document& d, const ShareKeys& changed);
-// After a write of the shared files: nothing is pending, every detail as shared.
-void ShareSync_Written(Document& d);
+// After a read of the shared files: the details not changed here are as
+// shared (now: the details' lines as they stand after the read, when known).
+void ShareSync_DetailsRead(Document& d, const ShareKeys& changed, const DetailLines* now = nullptr);
+// After a read of the shared files: the matches (frame, round, pair number)
+// and details (frame, round, row) whose lines it took, as they now stand.
+void ShareSync_Took(Document& d, const std::vector<quint64>& matches, const std::vector<quint64>& details);
+// After a write of the shared files: nothing is pending, every detail as
+// shared (now: the details' lines, when known).
+void ShareSync_Written(Document& d, const DetailLines* now = nullptr);

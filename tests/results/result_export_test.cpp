@@ -10,6 +10,10 @@
 #include "results/ResultList.h"
 #include "results/ResultPlayers.h"
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 class ExportTest : public ShareTest {
 protected:
     std::vector<bool> enabled;   // SetEnabled calls in order
@@ -274,5 +278,82 @@ TEST_F(ExportTest, ImportReadsEachEncodingAndRefusesWhatIsNoText)
             ASSERT_EQ(d.Counts.KekkaCount, 1);
             EXPECT_EQ(record(f, 1, 4)->Score, QStringLiteral("一本"));
         }
+    }
+}
+
+// An export killed while it put its pair in place (before either file, or
+// between the details and the results): the next import reads the pair that
+// export wrote, the next export leaves its own; never one file of each, and
+// nothing of the killed export behind.
+TEST_F(ExportTest, AnExportKilledBetweenItsRenamesIsFinishedByTheNextImportOrExport)
+{
+    const int f = block(4);
+    open(f);
+    const auto exportTo = [&](const QString& name) {
+        ScriptedUi ui;
+        ui.ExpectSaveFile(path(name));
+        ui.ExpectMsgBox("全データエクスポート終了", MsgResult::OK);
+        Form8_全データエクスポート(d, s);
+    };
+    // Killed at stage 1 (both written, neither in place) or 2 (details in place).
+    const auto killedExport = [&](const QString& name, int stage) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ScriptedPrompts answers;
+            answers.ExpectSaveFile(path(name));
+            SetPrompts(&answers);
+            s.Calls.ExportStep = [stage](int at) {
+                if (at == stage) ::raise(SIGKILL);
+            };
+            Form8_全データエクスポート(d, s);
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    };
+    struct Case {
+        int stage;
+        bool details;   // the killed export writes details (else it removes the old ones)
+        bool import;    // the next command: an import, else an export
+    };
+    for (const Case& c : {Case{1, true, true}, Case{2, true, true}, Case{2, false, true}, Case{2, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.stage << c.details << c.import);
+        d.TdItem.assign(1, TextItem{});
+        d.Counts.KindCounts[9] = 0;
+        addDetail(f, 1, 1, "old#$#%");
+        result(1, 1, "1");
+        commit();
+        exportTo("x.csv");
+        const QByteArray oldCsv = bytes(path("x.csv"));
+        // The killed export: another result, another detail or none.
+        d.TdItem[1].Text = "new#$#%";
+        if (!c.details) d.TdItem[1].State = "2";
+        result(1, 1, "9");
+        commit();
+        killedExport("x.csv", c.stage);
+        if (c.stage == 2) {   // one file of each for now
+            EXPECT_EQ(bytes(path("x.csv")), oldCsv);
+            EXPECT_EQ(QFile::exists(path("x.ssv")), c.details);
+        }
+        if (c.import) {
+            result(1, 1, "5");
+            commit();
+            d.TdItem[1].Text = "other#$#%";
+            d.TdItem[1].State = "0";
+            ScriptedUi ui;
+            ui.ExpectOpenFile(path("x.csv"));
+            Form8_全データインポート(d, s);
+            EXPECT_EQ(record(f, 1, 1)->Score, "9");
+            EXPECT_EQ(d.TdItem[1].Text, c.details ? "new#$#%" : "other#$#%");
+        } else {
+            result(1, 1, "7");
+            commit();
+            exportTo("x.csv");
+            EXPECT_TRUE(lines(path("x.csv")).contains("1,1,1,*,7,1"));
+            EXPECT_EQ(lines(path("x.ssv")).value(2), "1,1,1,1,1,new#$#%,1,0,0");
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList({"x.*"}, QDir::Files),
+            c.details ? QStringList({"x.csv", "x.ssv"}) : QStringList({"x.csv"}));
     }
 }

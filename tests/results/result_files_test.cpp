@@ -207,32 +207,45 @@ TEST_F(ShareTest, DetailMergeKeepsAChangedTextAndTakesAnotherInItsPlace)
     EXPECT_EQ(d.TdItem[1].Text, "theirs#$#%");
 }
 
-TEST_F(ShareTest, AMergedWriteKeepsTheFilesLinesAsTheyStandAndPutsInOnlyWhatChanged)
+TEST_F(ShareTest, AMergedWriteKeepsTheFilesLinesAndPutsInWhatChangedAndWhatTheFileLacks)
 {
     const int f = block(4);
     addRecord(f, 1, 1, "*", "32", 1);   // changed here
     addRecord(f, 1, 2, "", "", 1);
-    addRecord(f, 1, 3, "*", "31", 3);   // only held here: the file's line stays
+    addRecord(f, 1, 3, "*", "31", 3);   // also held here: the file's line stays
     const QString head = " 4 \r\n" + ResultFileHeading + "\r\n";
     const QByteArray file = cp932::Encode(head + "1,1,1,*,31,1\r\n1,1,3,,7,3\r\n1,1,4,*,9,3\r\n99,1,1,*,x,1\n");
     const ShareKeys changed{ShareKey(f, 1, 1)};
     EXPECT_EQ(cp932::Decode(ResultFile_MergedBytes(file, d, changed)),
         head + "1,1,3,,7,3\r\n1,1,4,*,9,3\r\n99,1,1,*,x,1\r\n1,1,1,*,32,1\r\n");
-    // Without a file: this PC's changed matches alone; a cleared match leaves
-    // the file's lines of its rows out.
+    // Without a file: every result this PC holds; a cleared match leaves the
+    // file's lines of its rows out, a match the file lacks goes in.
     EXPECT_EQ(cp932::Decode(ResultFile_MergedBytes(QByteArray(), d, changed)),
-        " 1 \r\n" + ResultFileHeading + "\r\n1,1,1,*,32,1\r\n");
+        " 2 \r\n" + ResultFileHeading + "\r\n1,1,1,*,32,1\r\n1,1,3,*,31,3\r\n");
     d.KekkaList[1].WinMark.clear();
     d.KekkaList[1].Score.clear();
-    EXPECT_EQ(cp932::Decode(ResultFile_MergedBytes(
-                  cp932::Encode(" 1 \r\n" + ResultFileHeading + "\r\n1,1,1,*,31,1\r\n"), d, changed)),
-        " 0 \r\n" + ResultFileHeading + "\r\n");
+    const QByteArray one = cp932::Encode(" 1 \r\n" + ResultFileHeading + "\r\n1,1,1,*,31,1\r\n");
+    EXPECT_EQ(
+        cp932::Decode(ResultFile_MergedBytes(one, d, changed)), " 1 \r\n" + ResultFileHeading + "\r\n1,1,3,*,31,3\r\n");
+    // Unless this PC took it from the file as it holds it: another PC took it out since.
+    const ShareLines taken{{ShareKey(f, 1, 3), "1,1,3,*,31,3"}};
+    EXPECT_EQ(cp932::Decode(ResultFile_MergedBytes(one, d, changed, taken)), " 0 \r\n" + ResultFileHeading + "\r\n");
+    EXPECT_EQ(cp932::Decode(ResultFile_MergedBytes(QByteArray(), d, changed, taken)),
+        " 1 \r\n" + ResultFileHeading + "\r\n1,1,3,*,31,3\r\n");
+    d.KekkaList[3].Score = "30";   // changed since it was taken: this PC's own again
+    EXPECT_EQ(cp932::Decode(ResultFile_MergedBytes(one, d, changed, taken)),
+        " 1 \r\n" + ResultFileHeading + "\r\n1,1,3,*,30,3\r\n");
 
     // Details by frame, round and row: a changed one that went takes the
-    // file's line with it; nothing left is no file at all.
+    // file's line with it, one the file lacks goes in; nothing left is no
+    // file at all.
     addDetail(f, 1, 3, "c#$#%");
     const QByteArray details = cp932::Encode(" 1 \r\n" + DetailFileHeading + "\r\n1,1,1,1,1,a#$#%,1,0,0\r\n");
-    EXPECT_TRUE(DetailFile_MergedBytes(details, d, ShareKeys{ShareKey(f, 1, 1)}).isNull());
+    EXPECT_EQ(cp932::Decode(DetailFile_MergedBytes(details, d, ShareKeys{ShareKey(f, 1, 1)})),
+        " 1 \r\n" + DetailFileHeading + "\r\n1,1,3,1,1,c#$#%,1,0,0\r\n");
+    EXPECT_TRUE(DetailFile_MergedBytes(
+        details, d, ShareKeys{ShareKey(f, 1, 1)}, ShareLines{{ShareKey(f, 1, 3), "1,1,3,1,1,c#$#%,1,0,0\n"}})
+                    .isNull());
     EXPECT_EQ(cp932::Decode(DetailFile_MergedBytes(details, d, ShareKeys{ShareKey(f, 1, 3)})),
         " 2 \r\n" + DetailFileHeading + "\r\n1,1,1,1,1,a#$#%,1,0,0\r\n1,1,3,1,1,c#$#%,1,0,0\r\n");
 }

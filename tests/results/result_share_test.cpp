@@ -1,12 +1,17 @@
 // Committing with 結果を共有する: the shared files merged in and written under
 // the lock file, the busy lock, a lock that goes away, the write that must not
 // drop what another PC wrote meanwhile, 他の試合結果更新, the switch itself, a
-// correction on one PC that the other PC's later commits keep, and locks left
-// behind by a program that ended.
+// correction on one PC that the other PC's later commits keep, every result a
+// PC holds reaching the files (committed with sharing off, or after a save
+// removed them), files in another encoding or with a line twice, and locks
+// and temporary files left behind by a program that ended.
 #include "ShareFixture.h"
 
+#include "app/FileCommands.h"
 #include "model/Undo.h"
 #include "platform/AtomicFile.h"
+#include "platform/LeftoverFiles.h"
+#include "platform/TextDecode.h"
 #include "results/SharePair.h"
 
 #include <QElapsedTimer>
@@ -361,4 +366,207 @@ TEST_F(ShareCommit, AKilledCommitsPairIsReadWholeAndFinishedByThePCThatTakesOver
     commit();
     EXPECT_TRUE(lines(d.ShareResultPath).contains("1,1,1,*,31,1"));
     EXPECT_EQ(QDir(dir.path()).entryList({"cup.*"}, QDir::Files), QStringList({"cup.dat1", "cup.dat2"}));
+}
+
+TEST_F(TwoPCs, EveryResultAPCHoldsReachesTheFilesAfterSharingOffAndAfterASave)
+{
+    ScriptedUi ui;
+    switchPC();   // B shares match 1 first
+    result(1, 1, "5");
+    detail(1, "b#$#%");
+    commit();
+    switchPC();
+    // A commits matches 1 and 3 with sharing off: the files stay as they are.
+    Form8_結果を共有する(d, s);
+    result(1, 1, "31");
+    result(3, 1, "4");
+    commit();
+    EXPECT_EQ(lines(d.ShareResultPath), QStringList({" 1 ", ResultFileHeading, "1,1,1,*,5,1"}));
+    // With sharing on again another match: both reach the file, A's match 1 over B's.
+    Form8_結果を共有する(d, s);
+    result(5, 1, "6");
+    commit();
+    QStringList shared = lines(d.ShareResultPath);
+    EXPECT_EQ(shared.mid(2), QStringList({"1,1,1,*,31,1", "1,1,3,*,4,3", "1,1,5,*,6,5"}))
+        << shared.join('|').toStdString();
+    EXPECT_EQ(detailOf(1), "b#$#%");
+    switchPC();
+    Form8_cmdUpdt(d, s);
+    EXPECT_EQ(record(f, 1, 1)->Score, "31");
+    EXPECT_EQ(s.Grid.Text(rowOfKey(3), 4), "4");
+    EXPECT_EQ(record(f, 1, 5)->Score, "6");
+
+    // B commits match 7, which A does not take in before a save on A removes the pair.
+    result(7, 1, "8");
+    commit();
+    switchPC();
+    Form1State shell;
+    ASSERT_TRUE(File_Save(d, shell, d.Sv.FilePath[1]));
+    ASSERT_FALSE(QFile::exists(d.ShareResultPath));
+    ASSERT_FALSE(QFile::exists(d.ShareDetailPath));
+    // A's next commit puts back every result and detail A holds, B's included.
+    result(3, 1, "2");
+    commit();
+    shared = lines(d.ShareResultPath);
+    EXPECT_EQ(shared.mid(2), QStringList({"1,1,1,*,31,1", "1,1,3,*,2,3", "1,1,5,*,6,5"}))
+        << shared.join('|').toStdString();
+    EXPECT_EQ(lines(d.ShareDetailPath).mid(2), QStringList({"1,1,1,1,1,b#$#%,1,0,0"}));
+    // B's next commit, which changes nothing, puts back what only B held.
+    switchPC();
+    commit();
+    shared = lines(d.ShareResultPath);
+    EXPECT_TRUE(shared.contains("1,1,7,*,8,7")) << shared.join('|').toStdString();
+    EXPECT_TRUE(shared.contains("1,1,3,*,2,3"));
+    EXPECT_EQ(record(f, 1, 3)->Score, "2");
+    switchPC();
+    Form8_cmdUpdt(d, s);
+    EXPECT_EQ(record(f, 1, 7)->Score, "8");
+    EXPECT_EQ(s.Grid.Text(rowOfKey(7), 4), "8");
+}
+
+TEST_F(TwoPCs, AMatchGivenToTheOtherEntrantOnOnePCHasOneWinnerOnTheOther)
+{
+    ScriptedUi ui;
+    result(1, 1, "3");
+    commit();
+    switchPC();
+    Form8_cmdUpdt(d, s);
+    EXPECT_EQ(record(f, 1, 1)->WinMark, "*");
+    switchPC();
+    result(1, 2, "", "2");   // A gives match 1 to row 2
+    commit();
+    switchPC();
+    Form8_cmdUpdt(d, s);
+    EXPECT_EQ(record(f, 1, 1)->WinMark, "");
+    EXPECT_EQ(record(f, 1, 1)->Score, "");
+    EXPECT_EQ(record(f, 1, 2)->WinMark, "*");
+    EXPECT_EQ(s.Grid.Text(rowOfKey(1), 3), "");
+    EXPECT_EQ(s.Grid.Text(rowOfKey(1), 9), "*");
+    EXPECT_EQ(li(f, 1, 1, 1)->WinFlag, "0");
+    EXPECT_EQ(li(f, 1, 1, 2)->WinFlag, "1");
+    // B's next commit leaves the file as A wrote it.
+    result(3, 1, "1");
+    commit();
+    EXPECT_EQ(lines(d.ShareResultPath).mid(2), QStringList({"1,1,2,*,2,1", "1,1,3,*,1,3"}));
+}
+
+TEST_F(TwoPCs, SharedFilesInUtf8AreWrittenBackWholeInCodePage932)
+{
+    const QByteArray bom("\xEF\xBB\xBF");
+    const QString details[] = {"1,1,1,1,1,団体#$一本#$#%,1,0,0", "1,1,3,1,3,延長 3-2#$#%,1,0,0"};
+    const QString results = "1,1,3,*,ｷ,3";
+    struct Case {
+        const char* what;
+        bool resultsBom, detailsBom;
+    };
+    for (const Case& c : {Case{"details in UTF-8", false, false}, Case{"details with a byte-order mark", false, true},
+             Case{"both with a byte-order mark", true, true}}) {
+        SCOPED_TRACE(c.what);
+        const QString r = " 1 \r\n" + ResultFileHeading + "\r\n" + results + "\r\n";
+        const QString t = " 2 \r\n" + DetailFileHeading + "\r\n" + details[0] + "\r\n" + details[1] + "\r\n";
+        put(d.ShareResultPath, c.resultsBom ? bom + r.toUtf8() : cp932::Encode(r));
+        put(d.ShareDetailPath, (c.detailsBom ? bom : QByteArray()) + t.toUtf8());
+        ScriptedUi ui;
+        result(5, 1, "6");
+        commit();
+        for (const QString& p : {d.ShareResultPath, d.ShareDetailPath}) {
+            const DecodedText text = Text_Decode(bytes(p));
+            EXPECT_EQ(int(text.Encoding), int(TextEncoding::Cp932)) << p.toStdString();
+        }
+        EXPECT_EQ(lines(d.ShareDetailPath), QStringList({" 2 ", DetailFileHeading, details[0], details[1]}));
+        EXPECT_TRUE(lines(d.ShareResultPath).contains(results));
+        // The other PC reads every detail and the next commit keeps them.
+        switchPC();
+        Form8_cmdUpdt(d, s);
+        EXPECT_EQ(detailOf(1), "団体#$一本#$#%");
+        EXPECT_EQ(detailOf(3), "延長 3-2#$#%");
+        EXPECT_EQ(record(f, 1, 3)->Score, "ｷ");
+        result(7, 1, "1");
+        commit();
+        EXPECT_EQ(lines(d.ShareDetailPath), QStringList({" 2 ", DetailFileHeading, details[0], details[1]}));
+        switchPC();
+    }
+}
+
+TEST_F(TwoPCs, ALineTwiceIsTakenOnceTheLastWinningAndWrittenBackOnce)
+{
+    putLines(d.ShareResultPath,
+        {" 6 ", ResultFileHeading, "1,1,1,*,3,1", "1,1,2,,1,1", "1,1,3,*,2,3", "1,1,1,*,4,1", "1,1,2,,1,1",
+            "1,1,3,*,2,3"});
+    putLines(d.ShareDetailPath,
+        {" 3 ", DetailFileHeading, "1,1,1,1,1,a#$#%,1,0,0", "1,1,3,1,3,c#$#%,1,0,0", "1,1,1,1,1,b#$#%,1,0,0"});
+    ScriptedUi ui;
+    // A fresh PC takes one record per row and one detail per match.
+    switchPC();
+    const int before = d.Counts.KekkaCount;
+    Form8_cmdUpdt(d, s);
+    EXPECT_EQ(held(f, 1, 1), 1);
+    EXPECT_EQ(held(f, 1, 2), 1);
+    EXPECT_EQ(held(f, 1, 3), 1);
+    EXPECT_EQ(record(f, 1, 1)->Score, "4");
+    EXPECT_EQ(d.Counts.KindCounts[9], 2);
+    EXPECT_EQ(detailOf(1), "b#$#%");
+    Q_UNUSED(before);
+    // Its commit writes the files back without the lines twice.
+    result(5, 1, "6");
+    commit();
+    EXPECT_EQ(lines(d.ShareResultPath),
+        QStringList({" 4 ", ResultFileHeading, "1,1,1,*,4,1", "1,1,2,,1,1", "1,1,3,*,2,3", "1,1,5,*,6,5"}));
+    EXPECT_EQ(lines(d.ShareDetailPath),
+        QStringList({" 2 ", DetailFileHeading, "1,1,3,1,3,c#$#%,1,0,0", "1,1,1,1,1,b#$#%,1,0,0"}));
+}
+
+// Files of a commit killed while it took the lock or wrote its pair, and of
+// one still running: the next commit (and the window's opening) removes the
+// killed one's and leaves the others.
+TEST_F(ShareCommit, WhatAKilledCommitLeftBesideTheFilesGoesWithTheNextCommit)
+{
+    const auto leave = [&](const QString& tag) {
+        put(d.ShareLockPath + "." + tag, QByteArray());   // its lock text, before it became the lock
+        put(File_PairTemp(d.ShareResultPath, tag), "r");
+        put(File_PairTemp(d.ShareDetailPath, tag), "d");
+        return QStringList({"cup.loc." + tag, "cup.dat1." + tag + ".new", "cup.dat2." + tag + ".new"});
+    };
+    const QStringList tagged{"cup.loc.*", "cup.dat1.*", "cup.dat2.*"};
+    for (const bool byOpening : {false, true}) {
+        SCOPED_TRACE(byOpening);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            leave(FileTag_This());
+            ::raise(SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        const QStringList killed = QDir(dir.path()).entryList(tagged, QDir::Files);
+        ASSERT_EQ(killed.size(), 3);
+        QStringList running = leave(FileTag_This());   // this process's: still running
+        running.sort();
+        ScriptedUi ui;
+        if (byOpening) {
+            d.ShareSettings.ShareResults = -1;
+            ASSERT_EQ(Form8_Load(d, s), Form8Open::Opened);
+        } else {
+            result(1, 1, "2");
+            commit();
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(tagged, QDir::Files), running);
+        for (const QString& name : running) QFile::remove(path(name));
+    }
+    // Those of another machine stay until they are older than any write takes.
+    const QString other = File_PairTemp(d.ShareResultPath, "h1p2s3rabc");
+    ASSERT_FALSE(FileTag_Owner(QString("h1p2s3rabc")).ThisMachine);
+    put(other, "r");
+    ScriptedUi ui;
+    result(3, 1, "2");
+    commit();
+    EXPECT_TRUE(QFile::exists(other));
+    QFile old(other);
+    ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(
+        old.setFileTime(QDateTime::currentDateTime().addMSecs(-2 * LeftoverAgeMs), QFileDevice::FileModificationTime));
+    old.close();
+    result(3, 1, "3");
+    commit();
+    EXPECT_FALSE(QFile::exists(other));
 }
