@@ -175,8 +175,8 @@ protected:
     {
         Form1& w = *p.w;
         Document& d = w.d;
-        while (d.CurPage < page) w.CmdNext->click();
-        while (d.CurPage > page) w.CmdBack->click();
+        for (int n = 0; n < 8 && d.CurPage != page; ++n) (d.CurPage < page ? w.CmdNext : w.CmdBack)->click();
+        EXPECT_EQ(d.CurPage, page);
         int frame = 0;
         for (int k = 1; k <= d.Counts.WakuCount; ++k)
             if (d.Waku[size_t(k)].Page == page && d.Waku[size_t(k)].Level == 0) frame = k;
