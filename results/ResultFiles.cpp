@@ -537,6 +537,16 @@ private:
     ShareLines now_;      // their lines as this PC holds them
 };
 
+// Visits every detail the detail file writes with its key (frame, round, row).
+template <class F> void forWrittenDetails(const Document& d, F visit)
+{
+    const int n = std::min<int>(d.Counts.KindCounts[9], int(d.TdItem.size()) - 1);
+    for (int i = 1; i <= n; ++i) {
+        const TextItem& t = d.TdItem[size_t(i)];
+        if (DetailFile_Writes(t)) visit(t, ShareKey(t.Waku, t.Round, t.Row));
+    }
+}
+
 }   // namespace
 
 ShareLines ResultFile_MatchLines(const Document& d, const ShareKeys* only)
@@ -561,14 +571,9 @@ ShareLines ResultFile_MatchLines(const Document& d, const ShareKeys* only)
 ShareLines DetailFile_Lines(const Document& d, const ShareKeys* only)
 {
     ShareLines out;
-    const int n = std::min<int>(d.Counts.KindCounts[9], int(d.TdItem.size()) - 1);
-    for (int i = 1; i <= n; ++i) {
-        const TextItem& t = d.TdItem[size_t(i)];
-        if (!DetailFile_Writes(t)) continue;
-        const quint64 key = ShareKey(t.Waku, t.Round, t.Row);
-        if (only && !only->count(key)) continue;
-        out[key] += DetailFile_Line(t) + u'\n';
-    }
+    forWrittenDetails(d, [&](const TextItem& t, quint64 key) {
+        if (!only || only->count(key)) out[key] += DetailFile_Line(t) + u'\n';
+    });
     return out;
 }
 
@@ -625,13 +630,9 @@ QByteArray DetailFile_MergedBytes(
             const Lacking lacking(
                 taken, held, changed, [&](const ShareKeys& keys) { return DetailFile_Lines(d, &keys); });
             MineLines mine;
-            const int n = std::min<int>(d.Counts.KindCounts[9], int(d.TdItem.size()) - 1);
-            for (int i = 1; i <= n; ++i) {
-                const TextItem& t = d.TdItem[size_t(i)];
-                if (!DetailFile_Writes(t)) continue;
-                const quint64 key = ShareKey(t.Waku, t.Round, t.Row);
+            forWrittenDetails(d, [&](const TextItem& t, quint64 key) {
                 if (changed.count(key) || lacking(key)) mine.Add(key, DetailFile_Line(t));
-            }
+            });
             return mine;
         });
 }
