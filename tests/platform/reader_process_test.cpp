@@ -16,8 +16,24 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <unistd.h>
 
 namespace {
+
+// A killed process's state as the system tells it once the kill has landed:
+// a signal is delivered asynchronously, so the state is read again for a
+// while as long as the process still runs.
+char StateOnceEnded(pid_t pid)
+{
+    QElapsedTimer waited;
+    waited.start();
+    char state = ChildProcess_State(pid);
+    while (state != 0 && state != 'Z' && waited.elapsed() < 5000) {
+        usleep(10 * 1000);
+        state = ChildProcess_State(pid);
+    }
+    return state;
+}
 
 QByteArray sampleAnswer()
 {
@@ -117,7 +133,7 @@ TEST_F(FakeReader, CrashTimeOutMemoryAndHalfAnswersBecomeMessagesNamingTheFile)
     ASSERT_TRUE(child.open(QIODevice::ReadOnly));
     const pid_t pid = pid_t(child.readAll().trimmed().toLongLong());
     ASSERT_GT(pid, 0);
-    const char state = ChildProcess_State(pid);   // gone, or ended and not yet reaped
+    const char state = StateOnceEnded(pid);   // gone, or ended and not yet reaped
     EXPECT_TRUE(state == 0 || state == 'Z') << state;
 
     qputenv("QX_READER", QFile::encodeName(dir.filePath(QStringLiteral("none"))));
@@ -159,7 +175,7 @@ TEST_F(FakeReader, ASlowReadingShowsProgressAndStopsAtOnce)
     ASSERT_TRUE(child.open(QIODevice::ReadOnly));
     const pid_t pid = pid_t(child.readAll().trimmed().toLongLong());
     ASSERT_GT(pid, 0);
-    const char state = ChildProcess_State(pid);
+    const char state = StateOnceEnded(pid);
     EXPECT_TRUE(state == 0 || state == 'Z') << state;
 }
 
