@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -412,4 +413,42 @@ TEST_F(ResultWindow, AWalkoverCommittedStrikesTheWithdrawnNameOut)
     expectShown(false);
     w->棄権者の字消->trigger();
     expectShown(true);
+}
+
+// The walkover as a user enters it: a click on 田中's 得点 opens the editor,
+// "ｷ" is typed (a plain key or a text the input method commits) and, with the
+// editor still open, 勝 is clicked for 高橋. The typed text is stored before
+// the click is handled, so 更新OK strikes the name out.
+TEST_F(ResultWindow, AWalkoverTypedWithTheEditorOpenWhenWinIsClickedStrikesTheNameOut)
+{
+    Document& d = w->d;
+    NameTheEntries(*w, {"田中", "高橋", "佐藤", "鈴木", "伊藤", "渡辺", "山本", "中村"});
+    struct Road {
+        const char* how;
+        int gridRow;   // 田中/高橋 on row 1, 佐藤/鈴木 on row 2 (bracket rows 3, 4)
+        bool inputMethod;
+    };
+    for (const Road& road : {Road{"a key", 1, false}, Road{"the input method", 2, true}}) {
+        SCOPED_TRACE(road.how);
+        Form8* f = openResults();
+        ASSERT_TRUE(f);
+        clickCell(f, road.gridRow, 4);
+        ASSERT_TRUE(f->s.EditOpen);
+        if (road.inputMethod) {
+            QInputMethodEvent e;
+            e.setCommitString(QStringLiteral("ｷ"));
+            QApplication::sendEvent(f->Text2, &e);
+        } else {
+            key(f->Text2, 0, QStringLiteral("ｷ"));
+        }
+        clickCell(f, road.gridRow, 9);
+        EXPECT_EQ(f->s.Grid.Text(road.gridRow, 4), "ｷ");
+        EXPECT_EQ(f->s.Grid.Text(road.gridRow, 9), "*");
+        f->CmdOK->click();
+        const int withdrawn = 2 * road.gridRow - 1;
+        EXPECT_EQ(StrikeLinesOf(d, withdrawn).size(), 1u);
+        EXPECT_TRUE(StrikeLinesOf(d, withdrawn + 1).empty());
+        f->close();
+        QApplication::processEvents();
+    }
 }
