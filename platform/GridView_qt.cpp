@@ -1,6 +1,10 @@
 #include "platform/GridView_qt.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -162,13 +166,50 @@ void GridView_SetWidth(QTableView* view, int col, double twips)
     if (twips > 0 && view->columnWidth(col) != GridView_Px(twips)) view->setColumnWidth(col, GridView_Px(twips));
 }
 
+namespace {
+
+// The composition the input method shows in a cell editor, kept as the
+// editor's property while it is open.
+constexpr const char* OpenComposition = "qxComposition";
+
+class CompositionWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::InputMethod)
+            watched->setProperty(OpenComposition, static_cast<QInputMethodEvent*>(e)->preeditString());
+        return false;
+    }
+};
+
+}   // namespace
+
 QLineEdit* GridView_NewEditor(QTableView* view)
 {
     auto* editor = new QLineEdit(view->viewport());
     editor->setObjectName(QStringLiteral("Text2"));
     editor->setFrame(false);
+    editor->installEventFilter(new CompositionWatch(editor));
     editor->hide();
     return editor;
+}
+
+QString GridEditor_Text(QLineEdit* editor)
+{
+    if (editor->hasFocus() && !editor->property(OpenComposition).toString().isEmpty())
+        QGuiApplication::inputMethod()->commit();
+    const QString open = editor->property(OpenComposition).toString();
+    if (!open.isEmpty()) {
+        // The input method committed nothing (or had lost the editor): the
+        // characters it showed are what the user typed.
+        QInputMethodEvent e;
+        e.setCommitString(open);
+        QCoreApplication::sendEvent(editor, &e);
+        editor->setProperty(OpenComposition, QString());
+        QGuiApplication::inputMethod()->reset();
+    }
+    return editor->text();
 }
 
 void GridView_PlaceEditor(
@@ -176,6 +217,11 @@ void GridView_PlaceEditor(
 {
     if (!open) {
         if (editor->isVisible() && editor->hasFocus()) view->setFocus();
+        if (!editor->property(OpenComposition).toString().isEmpty()) {
+            // An edit closed without its text (Esc) drops the composition too.
+            editor->setProperty(OpenComposition, QString());
+            QGuiApplication::inputMethod()->reset();
+        }
         editor->hide();
         return;
     }

@@ -76,8 +76,14 @@ QTableView* GridView_New(QWidget* parent, const QString& name);
 GridModel* GridView_Model(const QTableView* view);
 // A column's width in twips; 0 or less hides the column.
 void GridView_SetWidth(QTableView* view, int col, double twips);
-// The hidden cell editor Text2 over the view's cells.
+// The hidden cell editor Text2 over the view's cells. It follows the input
+// method's composition, so that GridEditor_Text can keep it.
 QLineEdit* GridView_NewEditor(QTableView* view);
+// The editor's text as the user sees it: a composition of the input method
+// still open (characters typed but not yet confirmed, as when a cell or a
+// button is clicked straight after typing) is committed into the editor
+// first, by the input method or, where it commits nothing, as it shows.
+QString GridEditor_Text(QLineEdit* editor);
 // Shows the editor over the cell (row counted with the heading row; row 0 is
 // the heading cell) with its text and caret, or hides it (the view takes
 // the focus back from it).

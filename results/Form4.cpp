@@ -147,7 +147,7 @@ void Form4::Sync()
 
 void Form4::readEditor()
 {
-    if (s.EditOpen) s.EditText = Text2->text();
+    if (s.EditOpen) s.EditText = GridEditor_Text(Text2);
 }
 
 void Form4::CmdOK_Click()

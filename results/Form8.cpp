@@ -235,7 +235,7 @@ void Form8::Sync()
 
 void Form8::readEditor()
 {
-    if (s.EditOpen) s.EditText = Text2->text();
+    if (s.EditOpen) s.EditText = GridEditor_Text(Text2);
 }
 
 void Form8::Form_Resize()

@@ -416,9 +416,10 @@ TEST_F(ResultWindow, AWalkoverCommittedStrikesTheWithdrawnNameOut)
 }
 
 // The walkover as a user enters it: a click on 田中's 得点 opens the editor,
-// "ｷ" is typed (a plain key or a text the input method commits) and, with the
-// editor still open, 勝 is clicked for 高橋. The typed text is stored before
-// the click is handled, so 更新OK strikes the name out.
+// "ｷ" is typed (a plain key, a text the input method commits, or one it still
+// shows as an open composition) and, with the editor still open, 勝 is
+// clicked for 高橋. The typed text is stored before the click is handled, so
+// 更新OK strikes the name out.
 TEST_F(ResultWindow, AWalkoverTypedWithTheEditorOpenWhenWinIsClickedStrikesTheNameOut)
 {
     Document& d = w->d;
@@ -427,16 +428,18 @@ TEST_F(ResultWindow, AWalkoverTypedWithTheEditorOpenWhenWinIsClickedStrikesTheNa
         const char* how;
         int gridRow;   // 田中/高橋 on row 1, 佐藤/鈴木 on row 2 (bracket rows 3, 4)
         bool inputMethod;
+        bool confirmed;   // the input method's composition confirmed before the click
     };
-    for (const Road& road : {Road{"a key", 1, false}, Road{"the input method", 2, true}}) {
+    for (const Road& road : {Road{"a key", 1, false, true}, Road{"the input method", 2, true, true},
+             Road{"a composition still open", 3, true, false}}) {
         SCOPED_TRACE(road.how);
         Form8* f = openResults();
         ASSERT_TRUE(f);
         clickCell(f, road.gridRow, 4);
         ASSERT_TRUE(f->s.EditOpen);
         if (road.inputMethod) {
-            QInputMethodEvent e;
-            e.setCommitString(QStringLiteral("ｷ"));
+            QInputMethodEvent e(road.confirmed ? QString() : QStringLiteral("ｷ"), {});
+            if (road.confirmed) e.setCommitString(QStringLiteral("ｷ"));
             QApplication::sendEvent(f->Text2, &e);
         } else {
             key(f->Text2, 0, QStringLiteral("ｷ"));
